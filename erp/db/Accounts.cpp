@@ -1,0 +1,96 @@
+#include "erp/db/Accounts.h"
+
+#include "erp/db/PasswordHash.h"
+#include "erp/db/Sql.h"
+
+namespace erpdb {
+namespace {
+
+constexpr int kFirstUserNumber = 100;
+constexpr int kUserType = 1;
+constexpr int kRoleType = 0;
+
+[[noreturn]] void RaiseOracle(const std::string& message) {
+    throw EDBEngineError(message);
+}
+
+void Grant(dbengine::Connection& connection, int userNumber, const std::string& role) {
+    int granted = Execute(connection,
+                          "INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) "
+                          "SELECT :GRANTEE, R.USER# FROM SYS.USER$ R WHERE R.NAME = :ROLE AND R.TYPE# = :ROLE_TYPE",
+                          {{"GRANTEE", userNumber}, {"ROLE", role}, {"ROLE_TYPE", kRoleType}});
+    if (granted != 1) RaiseOracle("ORA-01919: role '" + role + "' does not exist");
+}
+
+void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, const std::string& name) {
+    if (user.companies.empty()) {
+        Execute(connection,
+                "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+                "SELECT :USUARIO, E.CODIGO_EMPRESA FROM TULVA_FIS.EMPRESA E",
+                {{"USUARIO", name}});
+        return;
+    }
+    for (int company : user.companies)
+        Execute(connection, "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:USUARIO, :EMPRESA)",
+                {{"USUARIO", name}, {"EMPRESA", company}});
+}
+
+void WriteUser(dbengine::Connection& connection, const UserSettings& user, int userNumber) {
+    std::string name = UpperCase(user.name);
+    Execute(connection, "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#, PASSWORD) VALUES (:NUMERO, :NOME, :TIPO, :SENHA)",
+            {{"NUMERO", userNumber}, {"NOME", name}, {"TIPO", kUserType}, {"SENHA", HashPassword(user.password)}});
+    Grant(connection, userNumber, kApplicationRole);
+    for (const std::string& role : user.roles) Grant(connection, userNumber, UpperCase(role));
+    Execute(connection,
+            "INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "VALUES (:USUARIO, :NO_INSERT, :NO_UPDATE, :NO_DELETE)",
+            {{"USUARIO", name},
+             {"NO_INSERT", user.noInsert ? 1 : 0},
+             {"NO_UPDATE", user.noUpdate ? 1 : 0},
+             {"NO_DELETE", user.noDelete ? 1 : 0}});
+    AllowCompanies(connection, user, name);
+}
+
+// The stored hash of a user or role, Null when there is no password, and
+// Unassigned when there is no such name.
+Variant StoredPassword(dbengine::Connection& connection, const std::string& name, int type) {
+    std::unique_ptr<dbengine::Statement> statement =
+        connection.Prepare("SELECT U.PASSWORD FROM SYS.USER$ U WHERE U.NAME = :NOME AND U.TYPE# = :TIPO");
+    statement->Bind("NOME", name);
+    statement->Bind("TIPO", type);
+    statement->Execute();
+    return statement->Fetch() ? statement->Value(0) : Variant();
+}
+
+}  // namespace
+
+void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
+    if (settings.rolePassword.empty())
+        throw Exception("The settings give no password for the role " + std::string(kApplicationRole));
+    Execute(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :ROLE AND TYPE# = :TIPO",
+            {{"SENHA", HashPassword(settings.rolePassword)}, {"ROLE", kApplicationRole}, {"TIPO", kRoleType}});
+    int userNumber = kFirstUserNumber;
+    for (const UserSettings& user : settings.users) WriteUser(connection, user, userNumber++);
+}
+
+void CheckLogon(dbengine::Connection& connection, const std::string& user, const std::string& password) {
+    Variant stored = StoredPassword(connection, UpperCase(user), kUserType);
+    if (stored.IsEmpty() || stored.IsNull() || !PasswordMatches(password, stored.AsString()))
+        RaiseOracle("ORA-01017: invalid username/password; logon denied");
+}
+
+void CheckRole(dbengine::Connection& connection, const std::string& role, const std::string& password) {
+    std::string name = UpperCase(role);
+    Variant stored = StoredPassword(connection, name, kRoleType);
+    if (stored.IsEmpty()) RaiseOracle("ORA-01919: role '" + name + "' does not exist");
+    Variant granted = QueryValue(connection,
+                                 "SELECT 1 FROM SYS.SYSAUTH$ A, SYS.USER$ U, SYS.USER$ R "
+                                 "WHERE A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# "
+                                 "AND U.NAME = :USUARIO AND R.NAME = :ROLE",
+                                 {{"USUARIO", connection.User()}, {"ROLE", name}});
+    if (granted.IsNull()) RaiseOracle("ORA-01924: role '" + name + "' not granted or does not exist");
+    if (!stored.IsNull() && !PasswordMatches(password, stored.AsString()))
+        RaiseOracle("ORA-01979: missing or invalid password for role '" + name + "'");
+}
+
+}  // namespace erpdb

@@ -1,0 +1,89 @@
+#pragma once
+
+// The ERP database stand-in: the engine driver "ORACLE" over one SQLite file
+// per database alias. Opening a file that holds no ERP objects creates the
+// schema, the demo data and the accounts of the settings; opening an existing
+// one only adds objects it lacks, so its data is never lost.
+
+#include "platform/db/Engine.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace erpdb {
+
+// The database server's clock (SYSDATE): the local clock, shifted by an
+// offset, or stopped at a fixed date and time.
+class ServerClock {
+public:
+    static ServerClock Local() { return ServerClock(false, 0); }
+    static ServerClock ShiftedBy(double days) { return ServerClock(false, days); }
+    static ServerClock FixedAt(TDateTime moment) { return ServerClock(true, moment); }
+
+    TDateTime Now() const;
+
+private:
+    ServerClock(bool fixed, double value) : fixed_(fixed), value_(value) {}
+
+    bool fixed_;
+    double value_;  // the offset in days, or the fixed moment
+};
+
+struct UserSettings {
+    std::string name;  // compared in capitals, as Oracle does
+    std::string password;
+    // Rights denied in every program (PKG_TULVA.GET_NO_INSERT/UPDATE/DELETE).
+    bool noInsert = false;
+    bool noUpdate = false;
+    bool noDelete = false;
+    // Roles granted besides the application role TULVA_USER.
+    std::vector<std::string> roles;
+    // The companies of TULVA.EMPRESAS_PERMITIDAS; empty means all of them.
+    std::vector<int> companies;
+};
+
+// Users, rights and the role password are written into a database when it is
+// created; a database that exists keeps its own.
+struct Settings {
+    std::map<std::string, std::string> databases;  // alias in capitals -> SQLite file
+    std::vector<UserSettings> users;
+    std::string rolePassword;  // of TULVA_USER
+    ServerClock clock = ServerClock::Local();
+};
+
+// Reads a settings file (see demo.ini); relative database paths are taken
+// from the file's folder. Raises Exception naming the file and line of an
+// unreadable or unknown entry, never its value.
+Settings LoadSettings(const std::string& iniPath);
+// The settings file named by the environment variable ERPDB_SETTINGS, or
+// defaultPath when it is not set.
+Settings LoadSettingsFromEnvironment(const std::string& defaultPath);
+
+class OracleDriver : public dbengine::Driver {
+public:
+    explicit OracleDriver(Settings settings);
+
+    // Raises EDBEngineError with Oracle's message: ORA-12154 for an unknown
+    // SERVER NAME, ORA-01017 for a wrong user or password.
+    void Open(dbengine::Connection& connection, const dbengine::ConnectionParams& params) override;
+
+    // Applies at once to every connection the driver opened.
+    void SetServerClock(const ServerClock& clock);
+
+private:
+    Settings settings_;
+    std::shared_ptr<ServerClock> clock_;
+};
+
+// Registers a driver for "ORACLE" with the engine, replacing an earlier one.
+std::shared_ptr<OracleDriver> RegisterOracleDriver(Settings settings);
+
+// What the host writes before handing its connection over: one row of
+// TULVA.TULVA_SESSION per parameter, named "*BDE*" + name, numbered in order.
+// Earlier "*BDE*" rows are replaced.
+void WriteSessionParameters(dbengine::Connection& connection, const dbengine::ConnectionParams& params);
+
+}  // namespace erpdb

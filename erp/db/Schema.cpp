@@ -1,0 +1,60 @@
+#include "erp/db/Schema.h"
+
+#include "erp/db/Accounts.h"
+#include "erp/db/EmbeddedSql.h"
+#include "erp/db/Sql.h"
+
+#include <sqlite3.h>
+
+namespace erpdb {
+namespace {
+
+// "TULVA_VEN/GRUPO_ICMS.sql" creates "TULVA_VEN.GRUPO_ICMS"; the folder
+// PUBLIC stands for no schema.
+std::string ObjectName(std::string_view path) {
+    std::string name(path.substr(0, path.rfind(".sql")));
+    size_t slash = name.find('/');
+    if (name.compare(0, slash, "PUBLIC") == 0) return name.substr(slash + 1);
+    name[slash] = '.';
+    return name;
+}
+
+bool ObjectExists(sqlite3* db, const std::string& name) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    bool exists = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return exists;
+}
+
+void RunFile(dbengine::Connection& connection, const SqlFile& file) {
+    try {
+        connection.ExecuteScript(std::string(file.text));
+    } catch (const EDBEngineError& error) {
+        throw EDBEngineError(std::string(file.path) + ": " + error.Message());
+    }
+}
+
+}  // namespace
+
+void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
+    std::vector<const SqlFile*> missing;
+    size_t objects = 0;
+    for (const SqlFile& file : EmbeddedSqlFiles()) {
+        if (file.demo) continue;
+        ++objects;
+        if (!ObjectExists(connection.Sqlite(), ObjectName(file.path))) missing.push_back(&file);
+    }
+    if (missing.empty()) return;
+    bool fresh = missing.size() == objects;
+    InTransaction(connection, [&] {
+        for (const SqlFile* file : missing) RunFile(connection, *file);
+        if (!fresh) return;
+        for (const SqlFile& file : EmbeddedSqlFiles())
+            if (file.demo) RunFile(connection, file);
+        WriteAccounts(connection, settings);
+    });
+}
+
+}  // namespace erpdb

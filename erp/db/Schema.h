@@ -1,0 +1,12 @@
+#pragma once
+
+#include "erp/db/ErpDb.h"
+
+namespace erpdb {
+
+// Creates the objects of the manifest that the database lacks. A database
+// that has none of them is new: it also gets the demo data and the accounts
+// of the settings. All of it is one transaction.
+void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
+
+}  // namespace erpdb

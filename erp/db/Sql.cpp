@@ -1,0 +1,39 @@
+#include "erp/db/Sql.h"
+
+namespace erpdb {
+namespace {
+
+std::unique_ptr<dbengine::Statement> Run(dbengine::Connection& connection, const std::string& sql, const Binds& binds) {
+    std::unique_ptr<dbengine::Statement> statement = connection.Prepare(sql);
+    for (const auto& [name, value] : binds) statement->Bind(name, value);
+    statement->Execute();
+    return statement;
+}
+
+}  // namespace
+
+Variant QueryValue(dbengine::Connection& connection, const std::string& sql, const Binds& binds) {
+    std::unique_ptr<dbengine::Statement> statement = Run(connection, sql, binds);
+    return statement->Fetch() ? statement->Value(0) : Variant::Null();
+}
+
+int Execute(dbengine::Connection& connection, const std::string& sql, const Binds& binds) {
+    return Run(connection, sql, binds)->RowsAffected();
+}
+
+void InTransaction(dbengine::Connection& connection, const std::function<void()>& work) {
+    if (connection.InTransaction()) {
+        work();
+        return;
+    }
+    connection.StartTransaction();
+    try {
+        work();
+    } catch (...) {
+        connection.Rollback();
+        throw;
+    }
+    connection.Commit();
+}
+
+}  // namespace erpdb

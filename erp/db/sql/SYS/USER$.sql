@@ -1,0 +1,12 @@
+-- Users (TYPE# 1) and roles (TYPE# 0). PASSWORD holds a salted hash, never
+-- the password itself; a role without one is enabled without a password.
+CREATE TABLE SYS.USER$ (
+  USER#    NUMBER NOT NULL,
+  NAME     VARCHAR2(128) NOT NULL,
+  TYPE#    NUMBER NOT NULL,
+  PASSWORD VARCHAR2(200),
+  CONSTRAINT PK_SYS_USER PRIMARY KEY (USER#),
+  CONSTRAINT UK_SYS_USER_NAME UNIQUE (NAME)
+);
+INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (10, 'TULVA_USER', 0);
+INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (11, 'TULVA_ADMIN', 0);

@@ -1,0 +1,465 @@
+#include "platform/db/DBTables.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+// ----------------------------------------------------------------- TSession
+
+namespace {
+
+TSession& DefaultSession()
+{
+    // Never freed: databases of any module may outlive static destruction.
+    static TSession* const session = new TSession("Default", dbengine::EngineSession::Default());
+    return *session;
+}
+
+}  // namespace
+
+TSession& Session = DefaultSession();
+
+TSession::TSession(std::string sessionName, dbengine::EngineSession& engine)
+    : TComponent(nullptr), sessionName_(std::move(sessionName)), engine_(engine)
+{
+}
+
+TDatabase* TSession::FindDatabase(const std::string& databaseName) const
+{
+    for (TDatabase* database : databases_)
+        if (SameText(database->DatabaseName(), databaseName))
+            return database;
+    return nullptr;
+}
+
+TDatabase* TSession::OpenDatabase(const std::string& databaseName)
+{
+    TDatabase* database = FindDatabase(databaseName);
+    if (!database)
+        DatabaseError("Database '" + databaseName + "' not found");
+    database->Open();
+    return database;
+}
+
+// ---------------------------------------------------------------- TDatabase
+
+TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner), params_(std::make_unique<TStringList>())
+{
+    params_->OnChanging = [this](TObject*) { CheckInactive(); };
+    DefaultSession().databases_.push_back(this);
+}
+
+TDatabase::~TDatabase()
+{
+    Close();
+    auto& databases = DefaultSession().databases_;
+    databases.erase(std::find(databases.begin(), databases.end(), this));
+}
+
+void TDatabase::CheckInactive() const
+{
+    if (Connected())
+        DatabaseError("Cannot perform this operation on an open database", this);
+}
+
+void TDatabase::CheckConnected() const
+{
+    if (!Connected())
+        DatabaseError("Cannot perform this operation on a closed database", this);
+}
+
+void TDatabase::SetDatabaseName(const std::string& name)
+{
+    CheckInactive();
+    const TDatabase* other = Session.FindDatabase(name);
+    if (!name.empty() && other && other != this)
+        DatabaseError("Duplicate database name '" + name + "'", this);
+    databaseName_ = name;
+}
+
+void TDatabase::SetDriverName(const std::string& name)
+{
+    CheckInactive();
+    driverName_ = name;
+}
+
+void TDatabase::SetSessionName(const std::string& name)
+{
+    CheckInactive();
+    if (!name.empty() && !SameText(name, Session.SessionName()))
+        DatabaseError("Session name '" + name + "' not found", this);
+    sessionName_ = name;
+}
+
+void TDatabase::SetConnected(bool value)
+{
+    if (value == Connected())
+        return;
+    if (value)
+        Connect();
+    else
+        Disconnect();
+}
+
+void TDatabase::Connect()
+{
+    if (BeforeConnect)
+        BeforeConnect(this);
+    dbengine::ConnectionParams params;
+    for (int i = 0; i < params_->Count(); ++i)
+        if (!params_->Names(i).empty())
+            params.emplace_back(params_->Names(i), params_->ValueFromIndex(i));
+    handle_ = Session.Engine().OpenDatabase(driverName_, params);
+    ownsHandle_ = true;
+    if (AfterConnect)
+        AfterConnect(this);
+}
+
+void TDatabase::Disconnect()
+{
+    for (TQuery* query : std::vector<TQuery*>(dataSets_))
+        query->UnPrepare();
+    statements_.clear();
+    const dbengine::hDBIDb handle = handle_;
+    const bool owned = ownsHandle_;
+    handle_ = nullptr;
+    ownsHandle_ = false;
+    if (owned)
+        Session.Engine().CloseDatabase(handle);
+}
+
+void TDatabase::SetHandle(dbengine::hDBIDb handle)
+{
+    Close();
+    if (!handle)
+        return;
+    if (&dbengine::SessionOfHandle(handle) != &Session.Engine())
+        DatabaseError("Database handle owned by a different session", this);
+    handle_ = handle;
+    ownsHandle_ = false;
+}
+
+void TDatabase::CloseDataSets()
+{
+    for (TQuery* query : std::vector<TQuery*>(dataSets_))
+        query->Close();
+}
+
+void TDatabase::RegisterDataSet(TQuery* query)
+{
+    if (std::find(dataSets_.begin(), dataSets_.end(), query) == dataSets_.end())
+        dataSets_.push_back(query);
+}
+
+void TDatabase::UnregisterDataSet(TQuery* query)
+{
+    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), query), dataSets_.end());
+}
+
+void TDatabase::StartTransaction()
+{
+    CheckConnected();
+    handle_->StartTransaction();
+}
+
+void TDatabase::Commit()
+{
+    CheckConnected();
+    handle_->Commit();
+}
+
+void TDatabase::Rollback()
+{
+    CheckConnected();
+    handle_->Rollback();
+}
+
+bool TDatabase::InTransaction() const
+{
+    return handle_ && handle_->InTransaction();
+}
+
+dbengine::Statement& TDatabase::CachedStatement(const std::string& sql)
+{
+    CheckConnected();
+    auto& statement = statements_[sql];
+    if (!statement)
+        statement = handle_->Prepare(sql);
+    return *statement;
+}
+
+// --------------------------------------------------------------- TUpdateSQL
+
+TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner)
+{
+    for (auto& sql : sql_)
+        sql = std::make_unique<TStringList>();
+}
+
+TUpdateSQL::~TUpdateSQL() = default;
+
+// ------------------------------------------------------------------- TQuery
+
+TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner), sql_(std::make_unique<TStringList>())
+{
+    sql_->OnChanging = [this](TObject*) { UnPrepare(); };
+    sql_->OnChange = [this](TObject*) { params_.Rebuild(TParams::ParseSQL(sql_->Text())); };
+}
+
+TQuery::~TQuery()
+{
+    CloseForDestruction();
+    UnPrepare();
+    SetUpdateObject(nullptr);
+}
+
+void TQuery::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TDataSet::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == updateObject_)
+        updateObject_ = nullptr;
+}
+
+void TQuery::SetDatabaseName(const std::string& name)
+{
+    CheckInactive();
+    UnPrepare();
+    databaseName_ = name;
+}
+
+const TFormatSettings& TQuery::FormatSettings() const
+{
+    if (database_ && database_->FormatSettings())
+        return *database_->FormatSettings();
+    return TDataSet::FormatSettings();
+}
+
+TDatabase* TQuery::AcquireDatabase()
+{
+    if (!database_) {
+        TDatabase* database = Session.OpenDatabase(databaseName_);
+        database->RegisterDataSet(this);
+        database_ = database;
+    }
+    return database_;
+}
+
+void TQuery::ReleaseDatabase()
+{
+    statement_.reset();
+    if (database_)
+        database_->UnregisterDataSet(this);
+    database_ = nullptr;
+}
+
+dbengine::Statement& TQuery::PreparedStatement()
+{
+    if (!statement_) {
+        TDatabase* database = AcquireDatabase();
+        statement_ = database->Handle()->Prepare(sql_->Text());
+    }
+    return *statement_;
+}
+
+void TQuery::Prepare()
+{
+    PreparedStatement();
+    prepared_ = true;
+}
+
+void TQuery::UnPrepare()
+{
+    Close();
+    prepared_ = false;
+    ReleaseDatabase();
+}
+
+namespace {
+
+TFieldType DataTypeOfColumn(dbengine::ColumnKind kind)
+{
+    switch (kind) {
+    case dbengine::ColumnKind::Number: return ftFloat;
+    case dbengine::ColumnKind::Date: return ftDateTime;
+    case dbengine::ColumnKind::Memo: return ftMemo;
+    case dbengine::ColumnKind::Blob: return ftBlob;
+    default: return ftString;
+    }
+}
+
+// The length in "VARCHAR2(30)"; 0 without one.
+int DeclaredLength(const std::string& declType)
+{
+    const std::size_t open = declType.find('(');
+    if (open == std::string::npos)
+        return 0;
+    return StrToIntDef(Trim(declType.substr(open + 1, declType.find_first_of(",)", open) - open - 1)), 0);
+}
+
+// Blobs travel as bytes, everything else by its value.
+void BindValue(dbengine::Statement& statement, const std::string& name, TFieldType dataType,
+               const Variant& value)
+{
+    if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
+        statement.BindBlob(name, value.AsString());
+    else
+        statement.Bind(name, value);
+}
+
+}  // namespace
+
+void TQuery::BindParams(dbengine::Statement& statement) const
+{
+    for (const std::string& name : statement.ParamNames()) {
+        const TParam* param = params_.FindParam(name);
+        if (!param)
+            DatabaseError("Parameter '" + name + "' not found", this);
+        BindValue(statement, name, param->DataType(), param->BindValue());
+    }
+}
+
+void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows)
+{
+    dbengine::Statement& statement = PreparedStatement();
+    BindParams(statement);
+    statement.Execute();
+    const int count = statement.ColumnCount();
+    if (count == 0)
+        DatabaseError("Error creating cursor handle", this);
+    bool more = statement.Fetch();
+    // Expression columns take their kind from the first row.
+    for (int i = 0; i < count; ++i)
+        columns.push_back({statement.ColumnName(i), DataTypeOfColumn(statement.ColumnType(i)),
+                           DeclaredLength(statement.ColumnDeclType(i))});
+    for (; more; more = statement.Fetch()) {
+        std::vector<Variant> row;
+        row.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            row.push_back(statement.Value(i));
+        rows.push_back(std::move(row));
+    }
+}
+
+void TQuery::CloseCursor()
+{
+    if (!prepared_)
+        ReleaseDatabase();
+}
+
+void TQuery::ExecSQL()
+{
+    CheckInactive();
+    try {
+        dbengine::Statement& statement = PreparedStatement();
+        BindParams(statement);
+        statement.Execute();
+        rowsAffected_ = statement.RowsAffected();
+    } catch (...) {
+        CloseCursor();
+        throw;
+    }
+    CloseCursor();
+}
+
+void TQuery::SetCachedUpdates(bool value)
+{
+    CheckInactive();
+    cachedUpdates_ = value;
+}
+
+void TQuery::SetUpdateObject(TUpdateSQL* updateObject)
+{
+    if (updateObject == updateObject_)
+        return;
+    if (updateObject_) {
+        updateObject_->dataSet_ = nullptr;
+        RemoveFreeNotification(updateObject_);
+    }
+    if (updateObject && updateObject->dataSet_)
+        updateObject->dataSet_->SetUpdateObject(nullptr);
+    updateObject_ = updateObject;
+    if (updateObject_) {
+        updateObject_->dataSet_ = this;
+        FreeNotification(updateObject_);
+    }
+}
+
+namespace {
+
+TUpdateKind KindOf(TUpdateStatus status)
+{
+    switch (status) {
+    case usInserted: return ukInsert;
+    case usDeleted: return ukDelete;
+    default: return ukModify;
+    }
+}
+
+// An update statement with, for each of its parameters, the field it takes
+// and whether it takes the value as read (":OLD_name").
+struct UpdateStatement {
+    dbengine::Statement* statement = nullptr;
+    std::vector<std::pair<int, bool>> sources;
+};
+
+}  // namespace
+
+void TQuery::ApplyUpdates()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!UpdatesPending())
+        return;
+    std::array<std::optional<UpdateStatement>, 3> prepared;
+    auto statementFor = [&](TUpdateKind kind) -> UpdateStatement& {
+        auto& slot = prepared[kind];
+        if (slot)
+            return *slot;
+        const std::string text = updateObject_ ? updateObject_->SQL(kind)->Text() : std::string();
+        if (Trim(text).empty())
+            DatabaseError("No SQL statement available", this);
+        UpdateStatement update;
+        update.statement = &database_->CachedStatement(text);
+        for (const std::string& name : update.statement->ParamNames()) {
+            const bool old = name.size() > 4 && SameText(name.substr(0, 4), "OLD_");
+            const TField* field = FindField(old ? name.substr(4) : name);
+            if (!field)
+                DatabaseError("No value for parameter '" + name + "'", this);
+            update.sources.emplace_back(field->Index(), old);
+        }
+        return slot.emplace(std::move(update));
+    };
+    auto apply = [&](const TRecord& rec) {
+        UpdateStatement& update = statementFor(KindOf(rec.status));
+        const auto& names = update.statement->ParamNames();
+        for (std::size_t p = 0; p < names.size(); ++p) {
+            const auto [index, old] = update.sources[p];
+            BindValue(*update.statement, names[p], Fields()[index]->DataType(),
+                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
+        }
+        update.statement->Execute();
+        // Anything but one row means the row is not as it was read.
+        if (update.statement->RowsAffected() != 1)
+            DatabaseError("Update failed", this);
+    };
+    const std::vector<TRecordPtr> pending = PendingRecords();
+    for (const TRecordPtr& rec : pending) {
+        for (;;) {
+            try {
+                apply(*rec);
+                break;
+            } catch (EDatabaseError& error) {
+                MakeCurrent(*rec);
+                TUpdateAction action = uaFail;
+                if (OnUpdateError)
+                    OnUpdateError(this, error, KindOf(rec->status), action);
+                if (action == uaFail)
+                    throw;
+                if (action == uaAbort)
+                    Abort();
+                if (action != uaRetry)
+                    break;
+            }
+        }
+    }
+}

@@ -1,0 +1,639 @@
+#include "platform/db/Engine.h"
+
+#include "platform/db/EngineImpl.h"
+#include "platform/db/Translator.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace dbengine {
+
+namespace {
+
+const char* const kInvalidHandle = "Invalid handle to the function.";
+
+// Drivers and live handles of the process.
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Driver>> drivers;
+    std::map<const Connection*, EngineSession*> handles;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+std::string CanonicalName(const std::string& name) { return UpperCase(Trim(name)); }
+
+std::string ParamValue(const ConnectionParams& params, const std::string& name) {
+    std::string key = CanonicalName(name);
+    for (const auto& [n, v] : params)
+        if (CanonicalName(n) == key) return v;
+    return std::string();
+}
+
+void Connection::Impl::Exec(const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
+}
+
+void Connection::Impl::CheckOpen() const {
+    if (!db) throw EDBEngineError("The database is not open.");
+}
+
+// ------------------------------------------------------------------ catalog
+
+Catalog::Catalog() : impl_(std::make_unique<Impl>()) {}
+Catalog::~Catalog() = default;
+
+void Catalog::AddSchema(const std::string& name) { impl_->schemas.insert(CanonicalName(name)); }
+bool Catalog::IsSchema(const std::string& name) const { return impl_->schemas.count(CanonicalName(name)) > 0; }
+
+void Catalog::AddFunction(const std::string& qualifiedName, int minArgs, int maxArgs, Function fn) {
+    Impl::Routine& r = impl_->functions[CanonicalName(qualifiedName)];
+    r.minArgs = minArgs;
+    r.maxArgs = maxArgs;
+    r.function = std::move(fn);
+}
+
+void Catalog::AddProcedure(const std::string& qualifiedName, int minArgs, int maxArgs, Procedure fn) {
+    Impl::Routine& r = impl_->procedures[CanonicalName(qualifiedName)];
+    r.minArgs = minArgs;
+    r.maxArgs = maxArgs;
+    r.procedure = std::move(fn);
+}
+
+void Catalog::AddSequence(const std::string& qualifiedName, double startWith) {
+    impl_->sequences[CanonicalName(qualifiedName)] = startWith;
+}
+
+void Catalog::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check); }
+
+bool Catalog::IsFunction(const std::string& n) const { return impl_->FindFunction(CanonicalName(n)) != nullptr; }
+bool Catalog::IsProcedure(const std::string& n) const { return impl_->FindProcedure(CanonicalName(n)) != nullptr; }
+bool Catalog::IsSequence(const std::string& n) const { return impl_->sequences.count(CanonicalName(n)) > 0; }
+
+const Catalog::Impl::Routine* Catalog::Impl::FindFunction(const std::string& canonicalName) const {
+    auto it = functions.find(canonicalName);
+    return it == functions.end() ? nullptr : &it->second;
+}
+
+const Catalog::Impl::Routine* Catalog::Impl::FindProcedure(const std::string& canonicalName) const {
+    auto it = procedures.find(canonicalName);
+    return it == procedures.end() ? nullptr : &it->second;
+}
+
+// --------------------------------------------------------------- connection
+
+Connection::Connection(EngineSession& session) : impl_(std::make_unique<Impl>()) { impl_->session = &session; }
+
+EngineSession& Connection::Session() const { return *impl_->session; }
+Catalog& Connection::GetCatalog() { return impl_->catalog; }
+sqlite3* Connection::Sqlite() const { return impl_->db; }
+void Connection::SetUser(const std::string& user) { impl_->user = user; }
+const std::string& Connection::User() const { return impl_->user; }
+void Connection::SetClock(std::function<TDateTime()> clock) { impl_->clock = std::move(clock); }
+TDateTime Connection::Now() const { return impl_->clock(); }
+void Connection::SetNumericCharacters(char decimalSeparator, char groupSeparator) {
+    impl_->decimalSeparator = decimalSeparator;
+    impl_->groupSeparator = groupSeparator;
+}
+
+void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = std::move(state); }
+
+void Connection::OpenFile(const std::string& path) {
+    if (impl_->db) throw EDBEngineError("The database is already open.");
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw EDBEngineError("ORA-12154: cannot open the database (" + detail + ")");
+    }
+    impl_->db = db;
+    try {
+        // A double-quoted name is always an identifier, as in Oracle.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        impl_->Exec("CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
+                    "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
+        RegisterOracleFunctions(*this);
+    } catch (...) {
+        sqlite3_close(db);
+        impl_->db = nullptr;
+        throw;
+    }
+}
+
+void Connection::ExecuteScript(const std::string& oracleScript) {
+    std::vector<std::string> statements = SplitScript(oracleScript);
+    for (size_t i = 0; i < statements.size(); ++i) {
+        try {
+            Prepare(statements[i])->Execute();
+        } catch (EDBEngineError& e) {
+            e.SetMessage(e.Message() + " (statement " + std::to_string(i + 1) + " of the script)");
+            throw;
+        }
+    }
+}
+
+bool Connection::InTransaction() const {
+    return impl_->inTransaction && impl_->db && !sqlite3_get_autocommit(impl_->db);
+}
+
+void Connection::StartTransaction() {
+    impl_->CheckOpen();
+    if (InTransaction()) throw EDBEngineError("A transaction is already active.");
+    impl_->Exec("BEGIN");
+    impl_->inTransaction = true;
+}
+
+void Connection::Commit() {
+    impl_->CheckOpen();
+    if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
+    if (!InTransaction()) {
+        // SQLite ended it on an I/O or memory failure.
+        impl_->inTransaction = false;
+        throw EDBEngineError("ORA-02091: transaction rolled back");
+    }
+    impl_->Exec("COMMIT");
+    impl_->inTransaction = false;
+}
+
+void Connection::Rollback() {
+    impl_->CheckOpen();
+    if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
+    impl_->inTransaction = false;
+    if (!sqlite3_get_autocommit(impl_->db)) impl_->Exec("ROLLBACK");
+}
+
+void KeepFunctionError(Connection& connection, std::exception_ptr error) {
+    if (!connection.impl().functionError) connection.impl().functionError = std::move(error);
+}
+
+// ---------------------------------------------------------------- statement
+
+namespace {
+
+// What a bind holds until it is rebound.
+struct BoundValue {
+    Variant value = Variant::Null();
+    std::string blob;
+    bool isBlob = false;
+};
+
+void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
+    if (b.isBlob) {
+        sqlite3_bind_blob64(stmt, index, b.blob.data(), b.blob.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    const Variant& v = b.value;
+    switch (v.Type()) {
+    case varBoolean: sqlite3_bind_int(stmt, index, v.AsBoolean() ? 1 : 0); break;
+    case varInteger: sqlite3_bind_int64(stmt, index, v.AsInteger()); break;
+    case varDouble:
+    case varDate: sqlite3_bind_double(stmt, index, v.AsFloat()); break;
+    case varString: {
+        std::string text = v.AsString();
+        // Oracle's empty text is Null.
+        if (text.empty()) sqlite3_bind_null(stmt, index);
+        else sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    default: sqlite3_bind_null(stmt, index); break;
+    }
+}
+
+// Text holding a number written with the session's decimal separator other
+// than a point ("5,102") is that number, as Oracle converts it; SQLite would
+// keep it as text even in a number column.
+Variant BindableValue(const Variant& v, char decimalSeparator) {
+    if (v.Type() != varString || decimalSeparator == '.') return v;
+    const std::string& s = v.AsString();
+    size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
+    size_t separators = 0, separatorAt = 0;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] >= '0' && s[k] <= '9') continue;
+        if (s[k] == decimalSeparator) ++separators, separatorAt = k;
+        else return v;
+    }
+    if (separators != 1 || separatorAt == i || separatorAt + 1 == s.size()) return v;
+    std::string number = s;
+    number[separatorAt] = '.';
+    return Variant(std::strtod(number.c_str(), nullptr));
+}
+
+Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL: return Variant::Null();
+    case SQLITE_INTEGER:
+        if (date) return Variant::FromDateTime(static_cast<double>(sqlite3_column_int64(stmt, i)));
+        return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        if (date) return Variant::FromDateTime(sqlite3_column_double(stmt, i));
+        return Variant(sqlite3_column_double(stmt, i));
+    default: {
+        const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return Variant(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+    }
+    }
+}
+
+ColumnKind KindOfDeclType(const std::string& declType) {
+    std::string t = CanonicalName(declType);
+    auto has = [&](const char* s) { return t.find(s) != std::string::npos; };
+    if (has("CLOB") || has("TEXT") || t == "LONG") return ColumnKind::Memo;
+    if (has("BLOB") || has("RAW")) return ColumnKind::Blob;
+    if (has("DATE") || has("TIME")) return ColumnKind::Date;
+    if (has("CHAR")) return ColumnKind::Text;
+    return ColumnKind::Number;
+}
+
+struct Column {
+    std::string name;
+    std::string declType;
+    bool kindKnown = false;  // from the declared type or the translator
+    ColumnKind kind = ColumnKind::Text;
+};
+
+// Removes a secret from a message that a check may have built with it.
+std::string WithoutSecret(std::string message, const std::string& secret) {
+    if (secret.empty()) return message;
+    for (size_t p; (p = message.find(secret)) != std::string::npos;) message.replace(p, secret.size(), "****");
+    return message;
+}
+
+}  // namespace
+
+struct Statement::Impl {
+    Connection* connection = nullptr;
+    Translation translation;
+    std::vector<sqlite3_stmt*> stmts;  // per step; null when the step has no SQL
+    std::vector<BoundValue> binds;
+    std::vector<Column> columns;
+    sqlite3_stmt* query = nullptr;
+    bool firstRowPending = false;
+    bool hasRow = false;
+    int rowsAffected = 0;
+
+    ~Impl() {
+        Finalize();
+        if (connection) connection->impl().statements.erase(this);
+    }
+
+    void Finalize() {
+        for (sqlite3_stmt* s : stmts) sqlite3_finalize(s);
+        stmts.clear();
+        query = nullptr;
+        hasRow = firstRowPending = false;
+    }
+
+    Connection& Conn() const {
+        if (!connection) throw EDBEngineError(kInvalidHandle);
+        return *connection;
+    }
+
+    sqlite3* Db() const { return Conn().impl().db; }
+
+    void ApplyBinds(sqlite3_stmt* s) {
+        sqlite3_reset(s);
+        int count = std::min<int>(sqlite3_bind_parameter_count(s), static_cast<int>(binds.size()));
+        for (int i = 0; i < count; ++i) BindValue(s, i + 1, binds[static_cast<size_t>(i)]);
+    }
+
+    // A step of SQLite; a failure becomes the engine's error, or the error a
+    // registered function raised.
+    int Step(sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+        Connection::Impl& c = Conn().impl();
+        if (c.functionError) {
+            std::exception_ptr error = std::exchange(c.functionError, nullptr);
+            sqlite3_reset(s);
+            std::rethrow_exception(error);
+        }
+        RaiseSqliteError(c.db, rc, s);
+    }
+
+    void RunToEnd(sqlite3_stmt* s) {
+        ApplyBinds(s);
+        while (Step(s) == SQLITE_ROW) {
+        }
+        rowsAffected += sqlite3_changes(Db());
+        sqlite3_reset(s);
+    }
+
+    std::vector<Variant> CallArguments(sqlite3_stmt* s) {
+        std::vector<Variant> args;
+        if (!s) return args;
+        ApplyBinds(s);
+        if (Step(s) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(s); ++i) args.push_back(ColumnValue(s, i, false));
+        sqlite3_reset(s);
+        return args;
+    }
+
+    void SetRole(const TranslatedStep& step) {
+        std::string password = step.passwordParam
+                                   ? binds[static_cast<size_t>(step.passwordParam - 1)].value.AsString()
+                                   : step.password;
+        const Catalog::RoleCheck& check = Conn().GetCatalog().impl().roleCheck;
+        if (!check) throw EDBEngineError("ORA-01924: role '" + step.routine + "' not granted or does not exist");
+        try {
+            check(Conn(), step.routine, password);
+        } catch (Exception& e) {
+            e.SetMessage(WithoutSecret(e.Message(), password));
+            throw;
+        }
+    }
+
+    void RunStep(size_t i) {
+        const TranslatedStep& step = translation.steps[i];
+        switch (step.kind) {
+        case TranslatedStep::Kind::Sql: RunToEnd(stmts[i]); break;
+        case TranslatedStep::Kind::Call: {
+            const Catalog::Impl::Routine* r = Conn().GetCatalog().impl().FindProcedure(step.routine);
+            r->procedure(Conn(), CallArguments(stmts[i]));
+            break;
+        }
+        case TranslatedStep::Kind::SetRole: SetRole(step); break;
+        }
+    }
+
+    // A block runs as one statement: all of it or nothing.
+    void RunProgram() {
+        Connection::Impl& c = Conn().impl();
+        c.Exec("SAVEPOINT ORA_STATEMENT");
+        try {
+            for (size_t i = 0; i < translation.steps.size(); ++i) RunStep(i);
+        } catch (...) {
+            sqlite3_exec(c.db, "ROLLBACK TO ORA_STATEMENT; RELEASE ORA_STATEMENT", nullptr, nullptr, nullptr);
+            throw;
+        }
+        c.Exec("RELEASE ORA_STATEMENT");
+    }
+
+    void DescribeQuery() {
+        const TranslatedStep& step = translation.steps.front();
+        for (int i = 0; i < sqlite3_column_count(query); ++i) {
+            Column col;
+            col.name = sqlite3_column_name(query, i);
+            const char* decl = sqlite3_column_decltype(query, i);
+            col.kindKnown = decl != nullptr;
+            if (decl) {
+                col.declType = decl;
+                col.kind = KindOfDeclType(col.declType);
+            } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) != step.dateColumns.end()) {
+                col.kind = ColumnKind::Date;
+                col.kindKnown = true;
+            }
+            columns.push_back(std::move(col));
+        }
+    }
+
+    const Column& ColumnAt(int i) const {
+        if (i < 0 || i >= static_cast<int>(columns.size()))
+            throw EDBEngineError("Column index out of range: " + std::to_string(i));
+        return columns[static_cast<size_t>(i)];
+    }
+};
+
+namespace {
+
+// The word after IDENTIFIED BY, unless it is a bind, becomes "****".
+std::string MaskRolePassword(const std::string& sql) {
+    const std::string upper = UpperCase(sql);
+    const char* const blanks = " \t\r\n";
+    std::string masked;
+    std::size_t copied = 0;
+    for (std::size_t at = upper.find("IDENTIFIED"); at != std::string::npos;
+         at = upper.find("IDENTIFIED", at + 1)) {
+        std::size_t by = upper.find_first_not_of(blanks, at + 10);
+        if (by == std::string::npos || upper.compare(by, 2, "BY") != 0) continue;
+        std::size_t word = upper.find_first_not_of(blanks, by + 2);
+        if (word == std::string::npos || sql[word] == ':') continue;
+        std::size_t end = std::min(upper.find_first_of(" \t\r\n;", word), sql.size());
+        masked += sql.substr(copied, word - copied) + "****";
+        copied = end;
+    }
+    return masked + sql.substr(copied);
+}
+
+}  // namespace
+
+void Connection::SetSqlMonitor(std::function<void(const std::string& oracleSql)> monitor) {
+    impl_->sqlMonitor = std::move(monitor);
+}
+
+std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
+    impl_->CheckOpen();
+    if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
+    auto st = std::make_unique<Statement::Impl>();
+    st->translation = TranslateOracle(oracleSql, impl_->catalog);
+    // Every catalog function, also those that only views call.
+    for (const auto& [name, routine] : impl_->catalog.impl().functions)
+        if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);
+    st->connection = this;
+    impl_->statements.insert(st.get());
+    for (const TranslatedStep& step : st->translation.steps) {
+        sqlite3_stmt* s = nullptr;
+        if (!step.sql.empty()) {
+            int rc = sqlite3_prepare_v3(impl_->db, step.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+            if (rc != SQLITE_OK) RaiseSqliteError(impl_->db, rc);
+        }
+        st->stmts.push_back(s);
+    }
+    st->binds.resize(st->translation.params.size());
+    bool single = st->stmts.size() == 1 && st->translation.steps.front().kind == TranslatedStep::Kind::Sql;
+    if (single && sqlite3_column_count(st->stmts.front()) > 0) {
+        st->query = st->stmts.front();
+        st->DescribeQuery();
+    }
+    return std::make_unique<Statement>(std::move(st));
+}
+
+Connection::~Connection() {
+    for (Statement::Impl* st : impl_->statements) {
+        st->Finalize();
+        st->connection = nullptr;
+    }
+    if (impl_->db) sqlite3_close_v2(impl_->db);
+}
+
+Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Statement::~Statement() = default;
+
+const std::vector<std::string>& Statement::ParamNames() const { return impl_->translation.params; }
+
+namespace {
+
+// Callers mostly write the name as the statement does: match that first,
+// without building a key on every bind.
+size_t BindIndex(const Translation& tr, const std::string& name) {
+    for (size_t i = 0; i < tr.params.size(); ++i)
+        if (tr.params[i] == name) return i;
+    for (size_t i = 0; i < tr.params.size(); ++i)
+        if (SameText(tr.params[i], name)) return i;
+    throw EDBEngineError("ORA-01036: illegal variable name/number (" + name + ")");
+}
+
+}  // namespace
+
+void Statement::Bind(const std::string& name, const Variant& value) {
+    BoundValue& b = impl_->binds[BindIndex(impl_->translation, name)];
+    b.value = BindableValue(value, impl_->Conn().impl().decimalSeparator);
+    b.isBlob = false;
+    b.blob.clear();
+}
+
+void Statement::BindBlob(const std::string& name, const std::string& bytes) {
+    BoundValue& b = impl_->binds[BindIndex(impl_->translation, name)];
+    b.value = Variant::Null();
+    b.isBlob = true;
+    b.blob = bytes;
+}
+
+void Statement::Execute() {
+    Impl& st = *impl_;
+    st.Conn();
+    st.rowsAffected = 0;
+    st.hasRow = st.firstRowPending = false;
+    if (st.query) {
+        st.ApplyBinds(st.query);
+        st.hasRow = st.Step(st.query) == SQLITE_ROW;
+        st.firstRowPending = true;
+        if (!st.hasRow) sqlite3_reset(st.query);
+        return;
+    }
+    bool single = st.stmts.size() == 1 && st.translation.steps.front().kind == TranslatedStep::Kind::Sql;
+    if (single) st.RunToEnd(st.stmts.front());
+    else st.RunProgram();
+}
+
+bool Statement::Fetch() {
+    Impl& st = *impl_;
+    if (!st.query) return false;
+    st.Conn();
+    if (st.firstRowPending) {
+        st.firstRowPending = false;
+        return st.hasRow;
+    }
+    if (!st.hasRow) return false;
+    st.hasRow = st.Step(st.query) == SQLITE_ROW;
+    // Past the last row the read ends, so that statements run meanwhile
+    // outside a transaction commit at once.
+    if (!st.hasRow) sqlite3_reset(st.query);
+    return st.hasRow;
+}
+
+int Statement::RowsAffected() const { return impl_->rowsAffected; }
+int Statement::ColumnCount() const { return static_cast<int>(impl_->columns.size()); }
+const std::string& Statement::ColumnName(int i) const { return impl_->ColumnAt(i).name; }
+const std::string& Statement::ColumnDeclType(int i) const { return impl_->ColumnAt(i).declType; }
+
+ColumnKind Statement::ColumnType(int i) const {
+    const Column& col = impl_->ColumnAt(i);
+    if (col.kindKnown || !impl_->hasRow) return col.kind;
+    switch (sqlite3_column_type(impl_->query, i)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return ColumnKind::Number;
+    case SQLITE_BLOB: return ColumnKind::Blob;
+    default: return ColumnKind::Text;
+    }
+}
+
+Variant Statement::Value(int i) const {
+    const Column& col = impl_->ColumnAt(i);
+    if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
+    impl_->Conn();
+    return ColumnValue(impl_->query, i, col.kind == ColumnKind::Date);
+}
+
+// ------------------------------------------------------------------ session
+
+struct EngineSession::Impl {
+    std::string name;
+    std::vector<std::unique_ptr<Connection>> databases;
+};
+
+EngineSession::EngineSession(std::string name) : impl_(std::make_unique<Impl>()) {
+    TheRegistry();  // constructed first, so that it outlives the default session
+    impl_->name = std::move(name);
+}
+
+EngineSession::~EngineSession() {
+    while (!impl_->databases.empty()) CloseDatabase(impl_->databases.back().get());
+}
+
+EngineSession& EngineSession::Default() {
+    static EngineSession session("Default");
+    return session;
+}
+
+std::unique_ptr<EngineSession> EngineSession::Create(const std::string& name) {
+    return std::unique_ptr<EngineSession>(new EngineSession(name));
+}
+
+const std::string& EngineSession::Name() const { return impl_->name; }
+
+hDBIDb EngineSession::OpenDatabase(const std::string& driverName, const ConnectionParams& params) {
+    std::shared_ptr<Driver> driver;
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.drivers.find(CanonicalName(driverName));
+        if (it == r.drivers.end()) throw EDBEngineError("Unknown database driver: " + driverName);
+        driver = it->second;
+    }
+    auto connection = std::make_unique<Connection>(*this);
+    driver->Open(*connection, params);
+    connection->impl().CheckOpen();
+    hDBIDb handle = connection.get();
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.handles[handle] = this;
+    }
+    impl_->databases.push_back(std::move(connection));
+    return handle;
+}
+
+void EngineSession::CloseDatabase(hDBIDb handle) {
+    auto it = std::find_if(impl_->databases.begin(), impl_->databases.end(),
+                           [&](const std::unique_ptr<Connection>& c) { return c.get() == handle; });
+    if (it == impl_->databases.end()) throw EDBEngineError(kInvalidHandle);
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.handles.erase(handle);
+    }
+    impl_->databases.erase(it);
+}
+
+void RegisterDriver(const std::string& name, std::shared_ptr<Driver> driver) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.drivers[CanonicalName(name)] = std::move(driver);
+}
+
+EngineSession& SessionOfHandle(hDBIDb handle) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.handles.find(handle);
+    if (it == r.handles.end()) throw EDBEngineError(kInvalidHandle);
+    return *it->second;
+}
+
+}  // namespace dbengine

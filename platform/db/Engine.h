@@ -1,0 +1,224 @@
+#pragma once
+
+// The database engine: the process-wide layer under the data-access
+// components. It owns engine sessions and open databases (handles), runs the
+// library's Oracle-dialect SQL on SQLite through the translator, and lets a
+// driver (the ERP database is one) supply the objects that SQL reaches
+// besides tables: schemas, routines, sequences, roles, user and clock.
+//
+// Dates are stored as REAL day numbers in TDateTime days (days since
+// 1899-12-30, the fraction the time of day), so that date arithmetic and
+// TRUNC behave as in Oracle.
+
+#include "platform/rtl/Platform.h"
+#include "platform/rtl/Variant.h"
+#include "platform/db/DBError.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace dbengine {
+
+class EngineSession;
+class Connection;
+
+// Connection parameters as the component hands them over (NAME=VALUE pairs,
+// names compared without regard to case).
+using ConnectionParams = std::vector<std::pair<std::string, std::string>>;
+
+// The value of a parameter, or empty text when it is absent.
+PLATFORM_API std::string ParamValue(const ConnectionParams& params, const std::string& name);
+
+// Objects the SQL of a connection can reach besides tables and views.
+// Names are qualified as written in SQL ("TULVA.PKG_TULVA.GET_EMPRESA") and
+// compared without regard to case. A table or view of schema S is the SQLite
+// object named "S.NAME" (quoted, the dot inside the name); a pipelined
+// function read as TABLE(S.PKG.F) is the table or view named "S.PKG.F".
+class PLATFORM_API Catalog {
+public:
+    using Function = std::function<Variant(Connection&, const std::vector<Variant>&)>;
+    using Procedure = std::function<void(Connection&, const std::vector<Variant>&)>;
+    using RoleCheck =
+        std::function<void(Connection&, const std::string& role, const std::string& password)>;
+
+    void AddSchema(const std::string& name);
+    bool IsSchema(const std::string& name) const;
+
+    // A function callable in SQL, with or without parentheses when it takes
+    // no argument; minArgs..maxArgs arguments. It may run statements on the
+    // connection; what it raises becomes the statement's error.
+    void AddFunction(const std::string& qualifiedName, int minArgs, int maxArgs, Function fn);
+    // A procedure callable as a statement of an anonymous block.
+    void AddProcedure(const std::string& qualifiedName, int minArgs, int maxArgs, Procedure fn);
+    // A sequence whose NEXTVAL the engine serves from its own store in the
+    // database file (table "ENGINE$SEQUENCE"); startWith is its first value.
+    void AddSequence(const std::string& qualifiedName, double startWith = 1);
+    // What SET ROLE ... IDENTIFIED BY ... runs; raises to refuse. Without a
+    // check, SET ROLE is refused. The password never reaches an error text:
+    // a message quoting it is masked.
+    void SetRoleCheck(RoleCheck check);
+
+    bool IsFunction(const std::string& qualifiedName) const;
+    bool IsProcedure(const std::string& qualifiedName) const;
+    bool IsSequence(const std::string& qualifiedName) const;
+
+    struct Impl;
+    Catalog();
+    ~Catalog();
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
+    Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Opens a connection for a driver name ("ORACLE"): opens the SQLite file it
+// chooses from the params (Connection::OpenFile), checks the log-on, sets the
+// user and fills the catalog.
+class PLATFORM_API Driver {
+public:
+    virtual ~Driver() = default;
+    virtual void Open(Connection& connection, const ConnectionParams& params) = 0;
+};
+
+// What a result column holds, from its declared type (VARCHAR2/CHAR: Text,
+// NUMBER: Number, DATE: Date, CLOB/LONG: Memo, BLOB/RAW: Blob). A column
+// of an expression has no declared type: SYSDATE, TO_DATE and TRUNC of them
+// are Date, others follow the value of the current row (Text when null or
+// before the first row).
+enum class ColumnKind { Text, Number, Date, Memo, Blob };
+
+// A statement prepared on a connection: translated once, run many times.
+// Values are read from the current row without copying beyond the Variant.
+class PLATFORM_API Statement {
+public:
+    // Parameter names in order of first appearance, as written after ':'
+    // ("1", "empresa", "OLD_CODIGO"); one name used twice appears once.
+    const std::vector<std::string>& ParamNames() const;
+    // Binds by name without regard to case; empty text and Unassigned bind
+    // as Null, dates as day numbers. Bound values stay until rebound.
+    void Bind(const std::string& name, const Variant& value);
+    void BindBlob(const std::string& name, const std::string& bytes);
+
+    // Runs the statement; a query is then positioned before its first row.
+    // Outside a transaction every statement commits on its own; a block runs
+    // as one statement (all of it or nothing).
+    void Execute();
+    // Next row of a query; false at the end.
+    bool Fetch();
+    int RowsAffected() const;
+
+    int ColumnCount() const;
+    // Result column name as Oracle reports it (unquoted names in capitals,
+    // quoted aliases as written).
+    const std::string& ColumnName(int i) const;
+    // Declared type of the column it comes from ("NUMBER", "VARCHAR2(30)",
+    // "DATE", "CLOB", "BLOB"), or empty for an expression.
+    const std::string& ColumnDeclType(int i) const;
+    ColumnKind ColumnType(int i) const;
+    // Value of the current row: Null, an integer, a double, text (the bytes
+    // for Blob columns) or a date-time for Date columns.
+    Variant Value(int i) const;
+
+    struct Impl;
+    explicit Statement(std::unique_ptr<Impl> impl);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// An open database of the engine: what a handle designates.
+class PLATFORM_API Connection {
+public:
+    EngineSession& Session() const;
+    Catalog& GetCatalog();
+
+    // Used by drivers while opening. The SQLite connection is set up for
+    // Oracle semantics: double-quoted text is never a string, LIKE is
+    // case-sensitive, UPPER/LOWER fold accented letters, foreign keys are
+    // enforced, Oracle's built-ins are registered.
+    void OpenFile(const std::string& path);  // raises EDBEngineError
+    sqlite3* Sqlite() const;
+    void SetUser(const std::string& user);
+    const std::string& User() const;
+    // The server clock (SYSDATE), local time by default; tests replace it.
+    void SetClock(std::function<TDateTime()> clock);
+    TDateTime Now() const;
+    // The session's NLS_NUMERIC_CHARACTERS ('.' and ',' unless set):
+    // implicit conversions between text and numbers use them, and text bound
+    // as a number with the decimal separator ("5,102") binds as the number.
+    void SetNumericCharacters(char decimalSeparator, char groupSeparator);
+    // State a driver keeps per connection (package variables and the like).
+    void SetDriverState(std::shared_ptr<void> state);
+    template <class T> T& DriverState() const { return *static_cast<T*>(driverState_.get()); }
+
+    // Statements in Oracle dialect, translated on the way.
+    std::unique_ptr<Statement> Prepare(const std::string& oracleSql);
+    // Sees the text of every statement prepared here, as written, with a
+    // role password written into it masked: what a SQL monitor shows.
+    void SetSqlMonitor(std::function<void(const std::string& oracleSql)> monitor);
+    // Runs a script of statements separated by ';' or by lines holding '/'.
+    void ExecuteScript(const std::string& oracleScript);
+
+    // One transaction per connection, shared by everything attached to it.
+    bool InTransaction() const;
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+
+    struct Impl;
+    explicit Connection(EngineSession& session);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<void> driverState_;
+};
+
+// The engine handle of an open database (hDBIDb).
+using hDBIDb = Connection*;
+
+// An engine session: the scope in which databases are opened. The process
+// has one default session; components may create further ones. Closing a
+// session closes its databases.
+class PLATFORM_API EngineSession {
+public:
+    static EngineSession& Default();
+    static std::unique_ptr<EngineSession> Create(const std::string& name);
+
+    const std::string& Name() const;
+    // Raises EDBEngineError for an unknown driver or what the driver raises.
+    hDBIDb OpenDatabase(const std::string& driverName, const ConnectionParams& params);
+    // Raises EDBEngineError for a handle that is not open in this session.
+    void CloseDatabase(hDBIDb handle);
+
+    ~EngineSession();
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
+
+private:
+    explicit EngineSession(std::string name);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Drivers known to the process, by name without regard to case.
+PLATFORM_API void RegisterDriver(const std::string& name, std::shared_ptr<Driver> driver);
+// The session a live handle belongs to; raises EDBEngineError "Invalid
+// handle to the function." for a handle that is not an open database.
+PLATFORM_API EngineSession& SessionOfHandle(hDBIDb handle);
+
+}  // namespace dbengine

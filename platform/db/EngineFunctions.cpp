@@ -1,0 +1,710 @@
+// Oracle's built-ins as SQLite functions, with Oracle's semantics: empty
+// text is Null, numbers render as Oracle renders them, dates are day numbers.
+
+#include "platform/db/EngineImpl.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwctype>
+#include <locale.h>
+
+namespace dbengine {
+
+namespace {
+
+// ------------------------------------------------------------------ errors
+
+// Raised inside a function: SQLite gets the text and the statement fails.
+struct FunctionError {
+    std::string message;
+};
+
+[[noreturn]] void Refuse(std::string message) { throw FunctionError{std::move(message)}; }
+
+// --------------------------------------------------------------- UTF-8 text
+
+// Code points of UTF-8 text; a broken sequence gives U+FFFD.
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > s.size()) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out += cp;
+        i += length;
+    }
+    return out;
+}
+
+std::string Encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t cp : s) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Unicode case mapping of the C.UTF-8 locale, whatever the process locale.
+locale_t UnicodeLocale() {
+    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+std::string FoldCase(const std::string& s, bool upper) {
+    std::u32string text = Decode(s);
+    locale_t loc = UnicodeLocale();
+    for (char32_t& cp : text) {
+        if (cp < 0x80) {
+            if (upper && cp >= U'a' && cp <= U'z') cp -= 32;
+            if (!upper && cp >= U'A' && cp <= U'Z') cp += 32;
+        } else if (loc) {
+            wint_t w = static_cast<wint_t>(cp);
+            cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
+        }
+    }
+    return Encode(text);
+}
+
+// ------------------------------------------------------------------ values
+
+bool IsNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+
+void SetText(sqlite3_context* ctx, const std::string& s) {
+    if (s.empty()) sqlite3_result_null(ctx);  // Oracle's empty text is Null
+    else sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void SetNumber(sqlite3_context* ctx, double d) {
+    if (std::floor(d) == d && std::fabs(d) < 9e15) sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+    else sqlite3_result_double(ctx, d);
+}
+
+Connection& ConnectionOf(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
+
+char DecimalOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().decimalSeparator; }
+
+// A number as Oracle renders it in text: integral values without a
+// fraction, no leading zero before the decimal separator ("0.5" is ".5").
+std::string NumberText(double d, char decimal) {
+    if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::string s = buf;
+    if (s.compare(0, 2, "0.") == 0) s.erase(0, 1);
+    if (s.compare(0, 3, "-0.") == 0) s.erase(1, 1);
+    std::replace(s.begin(), s.end(), '.', decimal);
+    return s;
+}
+
+std::string Bytes(sqlite3_value* v) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+}
+
+// A value as text, numbers rendered with the session's decimal separator.
+std::string Text(sqlite3_context* ctx, sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::string();
+    case SQLITE_FLOAT: return NumberText(sqlite3_value_double(v), DecimalOf(ctx));
+    default: return Bytes(v);
+    }
+}
+
+// Implicit text to number conversion, with the session's decimal separator
+// or a point; ORA-01722 when it is none.
+double Number(sqlite3_context* ctx, sqlite3_value* v) {
+    int type = sqlite3_value_type(v);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_value_double(v);
+    std::string s = Text(ctx, v);
+    size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    if (b == std::string::npos) Refuse("ORA-01722: invalid number");
+    s = s.substr(b, e - b + 1);
+    std::replace(s.begin(), s.end(), DecimalOf(ctx), '.');
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) Refuse("ORA-01722: invalid number");
+    return d;
+}
+
+Variant ToVariant(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return Variant::Null();
+    case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+    default: return Variant(Bytes(v));
+    }
+}
+
+void SetVariant(sqlite3_context* ctx, const Variant& v) {
+    switch (v.Type()) {
+    case varEmpty:
+    case varNull: sqlite3_result_null(ctx); break;
+    case varBoolean: sqlite3_result_int(ctx, v.AsBoolean() ? 1 : 0); break;
+    case varInteger: sqlite3_result_int64(ctx, v.AsInteger()); break;
+    case varDouble:
+    case varDate: sqlite3_result_double(ctx, v.AsFloat()); break;
+    case varString: SetText(ctx, v.AsString()); break;
+    }
+}
+
+// Runs a function body, turning what it raises into SQLite's error.
+template <class Body> void Guarded(sqlite3_context* ctx, Body body) {
+    try {
+        body();
+    } catch (const FunctionError& e) {
+        sqlite3_result_error(ctx, e.message.c_str(), -1);
+    } catch (const std::exception& e) {
+        KeepFunctionError(ConnectionOf(ctx), std::current_exception());
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+// ------------------------------------------------------------ number format
+
+// Oracle's number format model: 9 (digit, blank when a leading zero), 0
+// (digit always), '.' or D (decimal point: a point, or the session's
+// separator), ',' or G (group separator likewise), FM (no padding).
+struct NumberModel {
+    bool fm = false;
+    std::string integer;   // the model before the decimal point
+    std::string fraction;  // and after it
+    bool hasPoint = false;
+    bool nlsPoint = false;  // D rather than '.'
+};
+
+bool IsDigitSlot(char c) { return c == '9' || c == '0'; }
+
+NumberModel ParseNumberModel(std::string model) {
+    NumberModel m;
+    model = UpperCase(model);
+    m.fm = model.compare(0, 2, "FM") == 0;
+    if (m.fm) model.erase(0, 2);
+    for (char c : model) {
+        if (c == '.' || c == 'D') {
+            if (m.hasPoint) Refuse("ORA-01481: invalid number format model");
+            m.hasPoint = true;
+            m.nlsPoint = c == 'D';
+        } else if (!IsDigitSlot(c) && c != ',' && c != 'G') {
+            Refuse("ORA-01481: invalid number format model");
+        } else {
+            (m.hasPoint ? m.fraction : m.integer) += c;
+        }
+    }
+    return m;
+}
+
+// The integer positions of the model filled right to left; positions left of
+// the first '0' of the model stay blank when no digit is left for them.
+std::string IntegerField(const std::string& model, const std::string& digits, char group) {
+    size_t firstZero = model.find('0');
+    std::string field(model.size(), ' ');
+    int d = static_cast<int>(digits.size()) - 1;
+    for (size_t at = model.size(); at-- > 0;) {
+        bool forced = firstZero != std::string::npos && at >= firstZero;
+        char c = model[at];
+        if (c == ',' || c == 'G') field[at] = (d >= 0 || forced) ? (c == 'G' ? group : ',') : ' ';
+        else if (d >= 0) field[at] = digits[static_cast<size_t>(d--)];
+        else if (forced) field[at] = '0';
+    }
+    return field;
+}
+
+// The result has one more position than the model, for the sign; a value
+// too wide for the model gives '#'s.
+std::string FormatNumber(double value, const std::string& format, char decimal, char group) {
+    NumberModel m = ParseNumberModel(format);
+    int fracDigits = static_cast<int>(std::count_if(m.fraction.begin(), m.fraction.end(), IsDigitSlot));
+    int intSlots = static_cast<int>(std::count_if(m.integer.begin(), m.integer.end(), IsDigitSlot));
+
+    // Rounded half away from zero as the decimal it was written as (2.675
+    // is stored a little below).
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", fracDigits, std::fabs(value) * (1 + 1e-15));
+    std::string digits = buf;
+    size_t dot = digits.find('.');
+    std::string intDigits = digits.substr(0, dot);
+    std::string frac = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
+    if (intDigits == "0") intDigits = m.fraction.empty() ? "0" : "";
+    bool negative = value < 0 && (intDigits.find_first_not_of('0') != std::string::npos ||
+                                  frac.find_first_not_of('0') != std::string::npos);
+    if (static_cast<int>(intDigits.size()) > intSlots)
+        return std::string(m.integer.size() + m.fraction.size() + m.hasPoint + 1, '#');
+
+    std::string out = " " + IntegerField(m.integer, intDigits, group);
+    size_t firstShown = out.find_first_not_of(' ');
+    if (negative) out[(firstShown == std::string::npos ? out.size() : firstShown) - 1] = '-';
+    if (m.hasPoint) {
+        out += m.nlsPoint ? decimal : '.';
+        size_t f = 0;
+        for (char c : m.fraction)
+            if (IsDigitSlot(c)) out += frac[f++];
+    }
+    if (m.fm) {
+        out.erase(0, out.find_first_not_of(' '));
+        size_t end = out.size();
+        for (size_t i = m.fraction.size(); i > 0 && m.fraction[i - 1] == '9' && out[end - 1] == '0'; --i) --end;
+        out.erase(end);
+    }
+    return out;
+}
+
+// -------------------------------------------------------------- date format
+
+struct DateParts {
+    int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+};
+
+const char* const kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+
+DateParts Split(double days) {
+    if (!(days >= -693593 && days < 2958466)) Refuse(kYearRange);  // years 1 to 9999
+    double rounded = std::round(days * 86400.0) / 86400.0;
+    DateParts p;
+    DecodeDate(std::floor(rounded), p.year, p.month, p.day);
+    int ms = 0;
+    DecodeTime(rounded - std::floor(rounded), p.hour, p.minute, p.second, ms);
+    return p;
+}
+
+enum class Element { YYYY, YY, RRRR, RR, MM, DD, HH24, HH12, MI, SS, AMPM, Literal };
+
+struct FormatItem {
+    Element element;
+    std::string literal;  // separators and quoted text
+};
+
+std::vector<FormatItem> ParseDateFormat(const std::string& format) {
+    static const std::pair<const char*, Element> names[] = {
+        {"YYYY", Element::YYYY}, {"RRRR", Element::RRRR}, {"HH24", Element::HH24}, {"HH12", Element::HH12},
+        {"YY", Element::YY},     {"RR", Element::RR},     {"MM", Element::MM},     {"DD", Element::DD},
+        {"MI", Element::MI},     {"SS", Element::SS},     {"HH", Element::HH12},   {"AM", Element::AMPM},
+        {"PM", Element::AMPM},
+    };
+    std::vector<FormatItem> items;
+    std::string upper = UpperCase(format);
+    for (size_t i = 0; i < upper.size();) {
+        char c = upper[i];
+        if (c == '"') {
+            size_t close = upper.find('"', i + 1);
+            if (close == std::string::npos) Refuse("ORA-01821: date format not recognized");
+            items.push_back({Element::Literal, format.substr(i + 1, close - i - 1)});
+            i = close + 1;
+            continue;
+        }
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            items.push_back({Element::Literal, std::string(1, format[i])});
+            ++i;
+            continue;
+        }
+        bool found = false;
+        for (const auto& [name, element] : names)
+            if (upper.compare(i, std::strlen(name), name) == 0) {
+                items.push_back({element, std::string()});
+                i += std::strlen(name);
+                found = true;
+                break;
+            }
+        if (!found) Refuse("ORA-01821: date format not recognized");
+    }
+    return items;
+}
+
+std::string Pad(int value, int width) {
+    std::string s = std::to_string(value);
+    return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(s.size()))), '0') + s;
+}
+
+std::string FormatDate(double days, const std::string& format) {
+    DateParts p = Split(days);
+    std::string out;
+    for (const FormatItem& item : ParseDateFormat(format)) {
+        switch (item.element) {
+        case Element::YYYY:
+        case Element::RRRR: out += Pad(p.year, 4); break;
+        case Element::YY:
+        case Element::RR: out += Pad(p.year % 100, 2); break;
+        case Element::MM: out += Pad(p.month, 2); break;
+        case Element::DD: out += Pad(p.day, 2); break;
+        case Element::HH24: out += Pad(p.hour, 2); break;
+        case Element::HH12: out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2); break;
+        case Element::MI: out += Pad(p.minute, 2); break;
+        case Element::SS: out += Pad(p.second, 2); break;
+        case Element::AMPM: out += p.hour < 12 ? "AM" : "PM"; break;
+        case Element::Literal: out += item.literal; break;
+        }
+    }
+    return out;
+}
+
+bool IsDateModel(const std::string& model) {
+    std::string m = CanonicalName(model);
+    if (m.compare(0, 2, "FM") == 0) m.erase(0, 2);
+    return m.find_first_not_of("90.,GD") != std::string::npos || m.find_first_of("90") == std::string::npos;
+}
+
+int DaysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// Oracle's RR: a two-digit year near the current one.
+int RoundYear(int yy, int currentYear) {
+    int century = currentYear / 100 * 100, current = currentYear % 100;
+    if (yy < 50 && current >= 50) return century + 100 + yy;
+    if (yy >= 50 && current < 50) return century - 100 + yy;
+    return century + yy;
+}
+
+// The day number of parts read from a text, checked as Oracle checks them.
+double DayNumber(const DateParts& p) {
+    if (p.year < 1 || p.year > 9999) Refuse(kYearRange);
+    if (p.month < 1 || p.month > 12) Refuse("ORA-01843: not a valid month");
+    if (p.day < 1 || p.day > DaysInMonth(p.year, p.month))
+        Refuse("ORA-01847: day of month must be between 1 and last day of month");
+    if (p.hour > 23) Refuse("ORA-01850: hour must be between 0 and 23");
+    if (p.minute > 59) Refuse("ORA-01851: minutes must be between 0 and 59");
+    if (p.second > 59) Refuse("ORA-01852: seconds must be between 0 and 59");
+    return EncodeDate(p.year, p.month, p.day) + (p.hour * 3600 + p.minute * 60 + p.second) / 86400.0;
+}
+
+// TO_DATE: punctuation in the text matches any punctuation of the model, as
+// Oracle allows ('05/03/2024' with 'DD-MM-YYYY'); a text ending early leaves
+// the remaining elements at their defaults.
+double ParseDate(const std::string& text, const std::string& format, double now) {
+    DateParts cur = Split(now);
+    DateParts p;
+    p.year = cur.year;
+    p.month = cur.month;
+    p.day = 1;
+    bool pm = false, twelve = false;
+    size_t i = 0;
+    auto skipPunctuation = [&] {
+        while (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i]))) ++i;
+    };
+    auto number = [&](int maxDigits) {
+        skipPunctuation();
+        size_t start = i;
+        while (i < text.size() && i - start < static_cast<size_t>(maxDigits) &&
+               std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i == start) Refuse("ORA-01858: a non-numeric character was found where a numeric was expected");
+        return std::atoi(text.substr(start, i - start).c_str());
+    };
+    for (const FormatItem& item : ParseDateFormat(format)) {
+        if (item.element == Element::Literal) continue;
+        skipPunctuation();
+        if (i >= text.size()) break;
+        switch (item.element) {
+        case Element::YYYY: p.year = number(4); break;
+        case Element::RRRR: {
+            size_t start = i;
+            int y = number(4);
+            p.year = i - start <= 2 ? RoundYear(y, cur.year) : y;
+            break;
+        }
+        case Element::YY: p.year = cur.year / 100 * 100 + number(2); break;
+        case Element::RR: p.year = RoundYear(number(2), cur.year); break;
+        case Element::MM: p.month = number(2); break;
+        case Element::DD: p.day = number(2); break;
+        case Element::HH24: p.hour = number(2); break;
+        case Element::HH12:
+            p.hour = number(2);
+            twelve = true;
+            break;
+        case Element::MI: p.minute = number(2); break;
+        case Element::SS: p.second = number(2); break;
+        case Element::AMPM: {
+            std::string m = UpperCase(text.substr(i, 2));
+            if (m != "AM" && m != "PM") Refuse("ORA-01855: AM/A.M. or PM/P.M. required");
+            pm = m == "PM";
+            i += 2;
+            break;
+        }
+        case Element::Literal: break;
+        }
+    }
+    skipPunctuation();
+    if (i < text.size()) Refuse("ORA-01830: date format picture ends before converting entire input string");
+    if (twelve) {
+        if (p.hour < 1 || p.hour > 12) Refuse("ORA-01849: hour must be between 1 and 12");
+        p.hour = p.hour % 12 + (pm ? 12 : 0);
+    }
+    return DayNumber(p);
+}
+
+
+const char* const kDefaultDateFormat = "DD/MM/YYYY HH24:MI:SS";
+
+// TRUNC of a date to the unit a format names.
+double TruncDate(double days, const std::string& unit) {
+    std::string u = CanonicalName(unit);
+    DateParts p = Split(days);
+    if (u == "DD" || u == "DDD" || u == "J") return std::floor(days);
+    if (u == "MM" || u == "MON" || u == "MONTH") return EncodeDate(p.year, p.month, 1);
+    if (u == "YYYY" || u == "YEAR" || u == "YY" || u == "Y" || u == "RRRR" || u == "RR") return EncodeDate(p.year, 1, 1);
+    if (u == "HH" || u == "HH24" || u == "HH12") return std::floor(days) + p.hour / 24.0;
+    if (u == "MI") return std::floor(days) + (p.hour * 60 + p.minute) / 1440.0;
+    Refuse("ORA-01821: date format not recognized");
+}
+
+// ---------------------------------------------------------------- built-ins
+
+void OraSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    Guarded(ctx, [&] { sqlite3_result_double(ctx, ConnectionOf(ctx).Now()); });
+}
+
+void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
+    Guarded(ctx, [&] { SetText(ctx, ConnectionOf(ctx).User()); });
+}
+
+void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] { SetNumber(ctx, NextSequenceValue(ConnectionOf(ctx), Text(ctx, argv[0]))); });
+}
+
+void OraCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] { SetNumber(ctx, CurrentSequenceValue(ConnectionOf(ctx), Text(ctx, argv[0]))); });
+}
+
+// Oracle's ||: Null counts as empty text; only nulls give Null.
+void OraConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::string out;
+    for (int i = 0; i < argc; ++i) out += Text(ctx, argv[i]);
+    SetText(ctx, out);
+}
+
+void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+        if (argc == 1) {
+            int type = sqlite3_value_type(argv[0]);
+            return SetText(ctx, type == SQLITE_TEXT ? Text(ctx, argv[0]) : NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
+        }
+        std::string model = Text(ctx, argv[1]);
+        if (IsDateModel(model)) return SetText(ctx, FormatDate(Number(ctx, argv[0]), model));
+        SetText(ctx, FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator));
+    });
+}
+
+void OraToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        std::string format = argc > 1 ? Text(ctx, argv[1]) : kDefaultDateFormat;
+        sqlite3_result_double(ctx, ParseDate(Text(ctx, argv[0]), format, ConnectionOf(ctx).Now()));
+    });
+}
+
+void OraToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        SetNumber(ctx, Number(ctx, argv[0]));
+    });
+}
+
+// TRUNC(number[, digits]) and TRUNC(date[, unit]).
+void OraTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+        double x = Number(ctx, argv[0]);
+        if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) return SetNumber(ctx, TruncDate(x, Text(ctx, argv[1])));
+        double scale = std::pow(10.0, argc > 1 ? std::trunc(Number(ctx, argv[1])) : 0.0);
+        SetNumber(ctx, std::trunc(x * scale) / scale);
+    });
+}
+
+void Upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    SetText(ctx, FoldCase(Text(ctx, argv[0]), true));
+}
+
+void Lower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    SetText(ctx, FoldCase(Text(ctx, argv[0]), false));
+}
+
+// TRIM, LTRIM and RTRIM of a set of characters (blanks by default).
+template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+    std::u32string s = Decode(Text(ctx, argv[0]));
+    std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1])) : U" ";
+    size_t b = 0, e = s.size();
+    while (Left && b < e && set.find(s[b]) != std::u32string::npos) ++b;
+    while (Right && e > b && set.find(s[e - 1]) != std::u32string::npos) --e;
+    SetText(ctx, Encode(s.substr(b, e - b)));
+}
+
+// SUBSTR in characters: position 0 is 1, a negative one counts from the end.
+void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        for (int i = 0; i < argc; ++i)
+            if (IsNull(argv[i])) return sqlite3_result_null(ctx);
+        std::u32string s = Decode(Text(ctx, argv[0]));
+        long long n = static_cast<long long>(s.size());
+        long long pos = static_cast<long long>(std::trunc(Number(ctx, argv[1])));
+        if (pos == 0) pos = 1;
+        if (pos < 0) pos = n + pos + 1;
+        if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
+        long long len = argc > 2 ? static_cast<long long>(std::trunc(Number(ctx, argv[2]))) : n;
+        if (len < 1) return sqlite3_result_null(ctx);
+        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len))));
+    });
+}
+
+// REPLACE(s, from[, to]): without 'to' the occurrences are removed.
+void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    std::string s = Text(ctx, argv[0]);
+    std::string from = Text(ctx, argv[1]);
+    std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
+    if (!from.empty())
+        for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
+    SetText(ctx, s);
+}
+
+struct BuiltIn {
+    const char* name;
+    int args;
+    bool deterministic;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+};
+
+}  // namespace
+
+void RegisterOracleFunctions(Connection& connection) {
+    static const BuiltIn builtIns[] = {
+        {"ORA_SYSDATE", 0, false, OraSysdate}, {"ORA_USER", 0, false, OraUser},
+        {"ORA_NEXTVAL", 1, false, OraNextval}, {"ORA_CURRVAL", 1, false, OraCurrval},
+        {"ORA_CONCAT", -1, true, OraConcat},   {"ORA_TO_CHAR", 1, true, OraToChar},
+        {"ORA_TO_CHAR", 2, true, OraToChar},   {"ORA_TO_DATE", 1, false, OraToDate},
+        {"ORA_TO_DATE", 2, false, OraToDate},  {"ORA_TRUNC", 1, true, OraTrunc},
+        {"ORA_TRUNC", 2, true, OraTrunc},      {"ORA_TO_NUMBER", 1, true, OraToNumber},      {"UPPER", 1, true, Upper},
+        {"LOWER", 1, true, Lower},             {"TRIM", 1, true, Trim<true, true>},
+        {"TRIM", 2, true, Trim<true, true>},   {"LTRIM", 1, true, Trim<true, false>},
+        {"LTRIM", 2, true, Trim<true, false>}, {"RTRIM", 1, true, Trim<false, true>},
+        {"RTRIM", 2, true, Trim<false, true>}, {"SUBSTR", 2, true, Substr},
+        {"SUBSTR", 3, true, Substr},           {"REPLACE", 2, true, Replace},
+        {"REPLACE", 3, true, Replace},
+    };
+    for (const BuiltIn& b : builtIns) {
+        int flags = SQLITE_UTF8 | (b.deterministic ? SQLITE_DETERMINISTIC : 0);
+        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, flags, &connection, b.fn,
+                                            nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
+    }
+}
+
+namespace {
+
+struct CatalogFunction {
+    Connection* connection;
+    const Catalog::Impl::Routine* routine;
+};
+
+void CallCatalogFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* fn = static_cast<CatalogFunction*>(sqlite3_user_data(ctx));
+    try {
+        std::vector<Variant> args;
+        args.reserve(static_cast<size_t>(argc));
+        for (int i = 0; i < argc; ++i) args.push_back(ToVariant(argv[i]));
+        SetVariant(ctx, fn->routine->function(*fn->connection, args));
+    } catch (const std::exception& e) {
+        KeepFunctionError(*fn->connection, std::current_exception());
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,
+                             const Catalog::Impl::Routine& routine) {
+    auto* data = new CatalogFunction{&connection, &routine};
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1,
+                                        SQLITE_UTF8, data, CallCatalogFunction, nullptr, nullptr,
+                                        [](void* p) { delete static_cast<CatalogFunction*>(p); });
+    if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
+}
+
+// ---------------------------------------------------------------- sequences
+
+namespace {
+
+// One row of the store: runs sql with the sequence name and a value, and
+// returns the first column of its row, if any.
+bool StoreQuery(Connection& connection, const char* sql, const std::string& name, double bound, double& value) {
+    sqlite3* db = connection.Sqlite();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
+    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(stmt, 2, bound);
+    rc = sqlite3_step(stmt);
+    bool row = rc == SQLITE_ROW;
+    if (row) value = sqlite3_column_double(stmt, 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        std::string detail = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+        throw EDBEngineError("ORA-08004: sequence cannot be advanced (" + detail + ")");
+    }
+    sqlite3_finalize(stmt);
+    return row;
+}
+
+}  // namespace
+
+// Numbers drawn on this connection are never given again, even when the
+// transaction that drew them rolls back (Oracle's sequences are outside
+// transactions): the store only moves past what the connection has seen.
+double NextSequenceValue(Connection& connection, const std::string& canonicalName) {
+    const auto& sequences = connection.GetCatalog().impl().sequences;
+    auto it = sequences.find(canonicalName);
+    if (it == sequences.end()) throw EDBEngineError("ORA-02289: sequence does not exist");
+    auto& current = connection.impl().currentValues;
+    auto seen = current.find(canonicalName);
+    double last = seen == current.end() ? it->second - 1 : seen->second;
+    double value = 0;
+    if (!StoreQuery(connection,
+                    "UPDATE \"ENGINE$SEQUENCE\" SET LAST_VALUE = MAX(LAST_VALUE, ?2) + 1 WHERE NAME = ?1 "
+                    "RETURNING LAST_VALUE",
+                    canonicalName, last, value))
+        StoreQuery(connection,
+                   "INSERT INTO \"ENGINE$SEQUENCE\" (NAME, LAST_VALUE) VALUES (?1, ?2 + 1) RETURNING LAST_VALUE",
+                   canonicalName, last, value);
+    current[canonicalName] = value;
+    return value;
+}
+
+double CurrentSequenceValue(Connection& connection, const std::string& canonicalName) {
+    const auto& values = connection.impl().currentValues;
+    auto it = values.find(canonicalName);
+    if (it == values.end())
+        throw EDBEngineError("ORA-08002: sequence " + canonicalName + ".CURRVAL is not yet defined in this session");
+    return it->second;
+}
+
+}  // namespace dbengine

@@ -1,0 +1,82 @@
+#pragma once
+
+// Internals of the engine shared by its source files.
+
+#include "platform/db/Engine.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+struct sqlite3_stmt;
+
+namespace dbengine {
+
+// Names of the catalog are kept in capitals.
+std::string CanonicalName(const std::string& name);
+
+struct Catalog::Impl {
+    struct Routine {
+        int minArgs = 0;
+        int maxArgs = 0;
+        Function function;
+        Procedure procedure;
+    };
+
+    std::set<std::string> schemas;
+    std::map<std::string, Routine> functions;
+    std::map<std::string, Routine> procedures;
+    std::map<std::string, double> sequences;
+    RoleCheck roleCheck;
+
+    const Routine* FindFunction(const std::string& canonicalName) const;
+    const Routine* FindProcedure(const std::string& canonicalName) const;
+};
+
+struct Connection::Impl {
+    EngineSession* session = nullptr;
+    Catalog catalog;
+    sqlite3* db = nullptr;
+    std::string user;
+    std::function<TDateTime()> clock = [] { return ::Now(); };
+    bool inTransaction = false;
+    // NLS_NUMERIC_CHARACTERS of the session: implicit conversions between
+    // text and numbers use them.
+    char decimalSeparator = '.';
+    char groupSeparator = ',';
+    std::set<std::string> registeredFunctions;
+    // What a registered function raised while the current statement ran.
+    std::exception_ptr functionError;
+    // Live statements, finalized when the connection closes.
+    std::set<Statement::Impl*> statements;
+    // Values of CURRVAL: the last NEXTVAL of each sequence on this connection.
+    std::map<std::string, double> currentValues;
+    std::function<void(const std::string&)> sqlMonitor;
+
+    void Exec(const char* sql);
+    void CheckOpen() const;
+};
+
+// The error of a failed SQLite call, in Oracle's words where one fits.
+[[noreturn]] void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
+// An error raised inside a registered SQL function, kept so that the
+// statement re-raises the original exception rather than its text.
+void KeepFunctionError(Connection& connection, std::exception_ptr error);
+
+// Registers the Oracle built-ins and the Unicode case folding on a freshly
+// opened SQLite connection.
+void RegisterOracleFunctions(Connection& connection);
+// The SQLite name under which a catalog function is registered; SQL calls it
+// quoted.
+std::string SqliteFunctionName(const std::string& canonicalName);
+// Registers a catalog function under its SQLite name (once per connection).
+void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,
+                             const Catalog::Impl::Routine& routine);
+
+// The next value of a catalog sequence, from the engine's store.
+double NextSequenceValue(Connection& connection, const std::string& canonicalName);
+double CurrentSequenceValue(Connection& connection, const std::string& canonicalName);
+
+}  // namespace dbengine

@@ -1,0 +1,1037 @@
+#include "platform/db/Translator.h"
+
+#include "platform/db/EngineImpl.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace dbengine {
+
+namespace {
+
+// ------------------------------------------------------------------ tokens
+
+enum class Kind { Word, Quoted, String, Number, Bind, Op, End };
+
+struct Token {
+    Kind kind;
+    std::string text;  // Quoted and String: the content, unescaped
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw EDBEngineError(message); }
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsIdentStart(unsigned char c) { return IsLetter(c) || c == '_' || c >= 0x80; }
+bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '#'; }
+
+// Messages never quote the statement: it may hold a password.
+class Tokenizer {
+public:
+    explicit Tokenizer(const std::string& s) : s_(s) {}
+
+    std::vector<Token> Run() {
+        std::vector<Token> out;
+        while (SkipBlanksAndComments()) out.push_back(Next());
+        out.push_back({Kind::End, ""});
+        return out;
+    }
+
+private:
+    bool SkipBlanksAndComments() {
+        while (p_ < s_.size()) {
+            unsigned char c = static_cast<unsigned char>(s_[p_]);
+            if (c <= ' ') {
+                ++p_;
+            } else if (s_.compare(p_, 2, "--") == 0) {
+                p_ = s_.find('\n', p_);
+                if (p_ == std::string::npos) p_ = s_.size();
+            } else if (s_.compare(p_, 2, "/*") == 0) {
+                size_t close = s_.find("*/", p_ + 2);
+                if (close == std::string::npos) Fail("Unterminated comment in the statement.");
+                p_ = close + 2;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Token Next() {
+        unsigned char c = static_cast<unsigned char>(s_[p_]);
+        if (c == '\'') return Delimited('\'', Kind::String, "ORA-01756: quoted string not properly terminated");
+        if (c == '"') return Delimited('"', Kind::Quoted, "ORA-01740: missing double quote in identifier");
+        if (IsDigit(c) || (c == '.' && p_ + 1 < s_.size() && IsDigit(static_cast<unsigned char>(s_[p_ + 1]))))
+            return NumberToken();
+        if (IsIdentStart(c)) return {Kind::Word, Run(p_, IsIdentChar)};
+        if (c == ':' && p_ + 1 < s_.size() && IsIdentChar(static_cast<unsigned char>(s_[p_ + 1]))) {
+            ++p_;
+            return {Kind::Bind, Run(p_, IsIdentChar)};
+        }
+        static const char* const twoChar[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>"};
+        for (const char* op : twoChar)
+            if (s_.compare(p_, 2, op) == 0) {
+                p_ += 2;
+                return {Kind::Op, op};
+            }
+        if (std::string("(),.;+-*/=<>%@").find(static_cast<char>(c)) != std::string::npos) {
+            ++p_;
+            return {Kind::Op, std::string(1, static_cast<char>(c))};
+        }
+        Fail("ORA-00911: invalid character at position " + std::to_string(p_ + 1) + ".");
+    }
+
+    std::string Run(size_t start, bool (*accept)(unsigned char)) {
+        size_t end = start;
+        while (end < s_.size() && accept(static_cast<unsigned char>(s_[end]))) ++end;
+        p_ = end;
+        return s_.substr(start, end - start);
+    }
+
+    Token Delimited(char quote, Kind kind, const char* unterminated) {
+        std::string text;
+        for (size_t i = p_ + 1; i < s_.size(); ++i) {
+            if (s_[i] != quote) {
+                text += s_[i];
+            } else if (i + 1 < s_.size() && s_[i + 1] == quote) {
+                text += quote;
+                ++i;
+            } else {
+                p_ = i + 1;
+                return {kind, text};
+            }
+        }
+        Fail(unterminated);
+    }
+
+    Token NumberToken() {
+        size_t start = p_;
+        Run(p_, IsDigit);
+        if (p_ < s_.size() && s_[p_] == '.') Run(p_ + 1, IsDigit);
+        if (p_ < s_.size() && (s_[p_] == 'e' || s_[p_] == 'E')) {
+            size_t q = p_ + 1;
+            if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
+            if (q < s_.size() && IsDigit(static_cast<unsigned char>(s_[q]))) Run(q, IsDigit);
+        }
+        return {Kind::Number, s_.substr(start, p_ - start)};
+    }
+
+    const std::string& s_;
+    size_t p_ = 0;
+};
+
+// ---------------------------------------------------------------- emitting
+
+Token Word(std::string text) { return {Kind::Word, std::move(text)}; }
+Token Quoted(std::string text) { return {Kind::Quoted, std::move(text)}; }
+Token Op(std::string text) { return {Kind::Op, std::move(text)}; }
+
+bool Is(const Token& t, const char* opText) { return t.kind == Kind::Op && t.text == opText; }
+bool IsWord(const Token& t, const char* upperText) {
+    return t.kind == Kind::Word && CanonicalName(t.text) == upperText;
+}
+
+std::string Delimit(const std::string& text, char quote) {
+    std::string out(1, quote);
+    for (char c : text) {
+        out += c;
+        if (c == quote) out += quote;
+    }
+    return out + quote;
+}
+
+// An unquoted Oracle identifier: capitals, quoted when SQLite would not
+// take it bare.
+Token Identifier(const std::string& text) {
+    std::string upper = CanonicalName(text);
+    if (upper.find_first_of("$#") != std::string::npos) return Quoted(upper);
+    return Word(upper);
+}
+
+// Words that end an expression or open a clause; never an alias.
+bool IsReserved(const std::string& upper) {
+    static const std::set<std::string> words{
+        "ALL",      "AND",     "AS",       "ASC",      "BETWEEN",   "BY",        "CASE",
+        "CHECK",    "COLLATE", "CONNECT",  "CONSTRAINT", "CREATE",  "CROSS",     "DEFAULT",
+        "DELETE",   "DESC",    "DISTINCT", "ELSE",     "END",       "ESCAPE",    "EXCEPT",
+        "EXISTS",   "FOR",     "FROM",     "FULL",     "GLOB",      "GROUP",     "HAVING",
+        "IN",       "INNER",   "INSERT",   "INTERSECT", "INTO",     "IS",        "JOIN",
+        "KEY",      "LEFT",    "LIKE",     "LIMIT",    "MINUS",     "NATURAL",   "NOT",
+        "OFFSET",   "ON",      "OR",       "ORDER",    "OUTER",     "PRIMARY",   "REFERENCES",
+        "RETURNING", "RIGHT",  "SELECT",   "SET",      "START",     "TABLE",     "THEN",
+        "UNION",    "UNIQUE",  "UPDATE",   "USING",    "VALUES",    "VIEW",      "WHEN",
+        "WHERE",    "WINDOW",  "WITH",     "INDEX"};
+    return words.count(upper) > 0;
+}
+
+std::string Emit(const std::vector<Token>& tokens) {
+    std::string out;
+    const Token* prev = nullptr;
+    for (const Token& t : tokens) {
+        bool glue = !prev || Is(*prev, "(") || Is(*prev, ".") || Is(t, ")") || Is(t, ",") ||
+                    Is(t, ".") ||
+                    (Is(t, "(") && ((prev->kind == Kind::Word && !IsReserved(prev->text)) ||
+                                    prev->kind == Kind::Quoted));
+        if (!glue) out += ' ';
+        switch (t.kind) {
+        case Kind::Quoted: out += Delimit(t.text, '"'); break;
+        case Kind::String: out += Delimit(t.text, '\''); break;
+        default: out += t.text; break;
+        }
+        prev = &t;
+    }
+    return out;
+}
+
+// ----------------------------------------------------- || (concatenation)
+//
+// Oracle treats Null as empty text in ||, and || shares the level of + and -
+// (below * and /), where SQLite's || binds tightest and yields Null. Chains
+// holding || become ORA_CONCAT(...) with Oracle's grouping.
+
+class ConcatRewriter {
+public:
+    std::vector<Token> Level(const std::vector<Token>& t, size_t b, size_t e) {
+        std::vector<std::vector<Token>> atoms = Atoms(t, b, e);
+        std::vector<Token> out;
+        for (size_t i = 0; i < atoms.size();) {
+            size_t end = i;
+            std::vector<Token> chain = Chain(atoms, i, end);
+            if (end > i) {
+                out.insert(out.end(), chain.begin(), chain.end());
+                i = end;
+            } else {
+                out.insert(out.end(), atoms[i].begin(), atoms[i].end());
+                ++i;
+            }
+        }
+        return out;
+    }
+
+private:
+    // A token, a parenthesised group or a CASE ... END, inner levels rewritten.
+    std::vector<std::vector<Token>> Atoms(const std::vector<Token>& t, size_t b, size_t e) {
+        std::vector<std::vector<Token>> atoms;
+        for (size_t i = b; i < e;) {
+            bool group = Is(t[i], "(");
+            bool caseExpr = IsWord(t[i], "CASE");
+            if (!group && !caseExpr) {
+                atoms.push_back({t[i++]});
+                continue;
+            }
+            size_t close = Closing(t, i, e);
+            std::vector<Token> atom{t[i]};
+            std::vector<Token> inner = Level(t, i + 1, close);
+            atom.insert(atom.end(), inner.begin(), inner.end());
+            if (close < e) atom.push_back(t[close]);
+            atoms.push_back(std::move(atom));
+            i = close + 1;
+        }
+        return atoms;
+    }
+
+    static size_t Closing(const std::vector<Token>& t, size_t open, size_t e) {
+        int depth = 0;
+        for (size_t i = open; i < e; ++i) {
+            if (Is(t[i], "(") || IsWord(t[i], "CASE")) ++depth;
+            if (Is(t[i], ")") || IsWord(t[i], "END")) --depth;
+            if (depth == 0) return i;
+        }
+        return e;
+    }
+
+    static bool IsOpAtom(const std::vector<Token>& a, const char* op) {
+        return a.size() == 1 && Is(a[0], op);
+    }
+
+    static bool StartsPrimary(const std::vector<Token>& a) {
+        const Token& t = a[0];
+        if (a.size() > 1) return true;  // group or CASE
+        switch (t.kind) {
+        case Kind::Word: return !IsReserved(CanonicalName(t.text));
+        case Kind::Quoted:
+        case Kind::String:
+        case Kind::Number:
+        case Kind::Bind: return true;
+        default: return false;
+        }
+    }
+
+    // [sign] primary { (* | / | %) [sign] primary }; returns the index after
+    // the term, or i when none starts there.
+    static size_t Term(const std::vector<std::vector<Token>>& atoms, size_t i) {
+        size_t end = i;
+        for (size_t k = i;;) {
+            while (k < atoms.size() && (IsOpAtom(atoms[k], "+") || IsOpAtom(atoms[k], "-"))) ++k;
+            if (k >= atoms.size() || !StartsPrimary(atoms[k])) return end;
+            end = k = Primary(atoms, k);
+            bool multiplies = k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/") ||
+                                                   IsOpAtom(atoms[k], "%"));
+            if (!multiplies) return end;
+            ++k;
+        }
+    }
+
+    static size_t Primary(const std::vector<std::vector<Token>>& atoms, size_t k) {
+        bool name = atoms[k].size() == 1 &&
+                    (atoms[k][0].kind == Kind::Word || atoms[k][0].kind == Kind::Quoted);
+        ++k;
+        if (!name) return k;
+        while (k + 1 < atoms.size() && IsOpAtom(atoms[k], ".")) k += 2;
+        if (k < atoms.size() && atoms[k].size() > 1 && Is(atoms[k][0], "(")) ++k;  // a call
+        return k;
+    }
+
+    static void Append(std::vector<Token>& out, size_t from, size_t to,
+                       const std::vector<std::vector<Token>>& atoms) {
+        for (size_t i = from; i < to; ++i) out.insert(out.end(), atoms[i].begin(), atoms[i].end());
+    }
+
+    static std::vector<Token> Concat(const std::vector<std::vector<Token>>& args) {
+        std::vector<Token> out{Word("ORA_CONCAT"), Op("(")};
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (i) out.push_back(Op(","));
+            out.insert(out.end(), args[i].begin(), args[i].end());
+        }
+        out.push_back(Op(")"));
+        return out;
+    }
+
+    // Rewrites the additive chain starting at atom i when it holds ||.
+    std::vector<Token> Chain(const std::vector<std::vector<Token>>& atoms, size_t i, size_t& end) {
+        end = i;
+        size_t k = Term(atoms, i);
+        if (k == i) return {};
+        std::vector<Token> acc;
+        Append(acc, i, k, atoms);
+        std::vector<std::vector<Token>> concatArgs;
+        bool concatenates = false;
+        while (k < atoms.size()) {
+            bool concat = IsOpAtom(atoms[k], "||");
+            if (!concat && !IsOpAtom(atoms[k], "+") && !IsOpAtom(atoms[k], "-")) break;
+            size_t next = Term(atoms, k + 1);
+            if (next == k + 1) break;
+            std::vector<Token> term;
+            Append(term, k + 1, next, atoms);
+            if (concat) {
+                concatenates = true;
+                if (concatArgs.empty()) concatArgs.push_back(std::move(acc));
+                concatArgs.push_back(std::move(term));
+            } else {
+                if (!concatArgs.empty()) {
+                    acc = Concat(concatArgs);
+                    concatArgs.clear();
+                }
+                std::vector<Token> grouped{Op("(")};
+                grouped.insert(grouped.end(), acc.begin(), acc.end());
+                grouped.push_back(atoms[k][0]);
+                grouped.insert(grouped.end(), term.begin(), term.end());
+                grouped.push_back(Op(")"));
+                acc = std::move(grouped);
+            }
+            k = next;
+        }
+        if (!concatenates) return {};
+        if (!concatArgs.empty()) acc = Concat(concatArgs);
+        end = k;
+        return acc;
+    }
+};
+
+// ----------------------------------------------------------- the rewriter
+
+enum class TablePos { None, Alias, AliasWithAs, NoAlias };
+
+struct Level {
+    bool inFrom = false;
+    bool inSelect = false;
+    TablePos pos = TablePos::None;
+    size_t itemStart = 0;    // first output token of the current select item
+    size_t itemStartIn = 0;  // and its first input token
+};
+
+struct BuiltIn {
+    const char* oracle;
+    const char* sqlite;
+    int minArgs;
+    int maxArgs;
+};
+
+const BuiltIn* FindBuiltIn(const std::string& upper) {
+    static const BuiltIn builtIns[] = {
+        {"NVL", "COALESCE", 2, 2},
+        {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
+        {"TO_DATE", "ORA_TO_DATE", 1, 2},
+        {"TRUNC", "ORA_TRUNC", 1, 2},
+        {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
+    };
+    for (const BuiltIn& b : builtIns)
+        if (upper == b.oracle) return &b;
+    return nullptr;
+}
+
+size_t ClosingParen(const std::vector<Token>& out, size_t open, size_t e) {
+    int depth = 0;
+    for (size_t i = open; i < e; ++i) {
+        if (Is(out[i], "(")) ++depth;
+        if (Is(out[i], ")") && --depth == 0) return i;
+    }
+    return e;
+}
+
+// [s, e) is one call giving a date: SYSDATE, TO_DATE, or TRUNC or NVL of one.
+bool IsDateCall(const std::vector<Token>& out, size_t s, size_t e) {
+    if (e < s + 3 || out[s].kind != Kind::Word || !Is(out[s + 1], "(") || ClosingParen(out, s + 1, e) != e - 1)
+        return false;
+    const std::string& w = out[s].text;
+    if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE") return true;
+    if (w != "ORA_TRUNC" && w != "COALESCE") return false;
+    size_t argEnd = s + 2;
+    for (int depth = 0; argEnd < e - 1 && !(depth == 0 && Is(out[argEnd], ",")); ++argEnd) {
+        if (Is(out[argEnd], "(")) ++depth;
+        if (Is(out[argEnd], ")")) --depth;
+    }
+    return IsDateCall(out, s + 2, argEnd);
+}
+
+class Rewriter {
+public:
+    Rewriter(const std::vector<Token>& in, const Catalog::Impl& catalog, Translation& tr)
+        : in_(in), catalog_(catalog), tr_(tr) {}
+
+    void Statement(size_t b, size_t e) {
+        if (b == e) Fail("ORA-00900: invalid SQL statement");
+        std::string first = WordAt(b);
+        if (first == "BEGIN") return Block(b, e);
+        if (first == "DECLARE") Fail("Cannot translate the statement: DECLARE sections in blocks are not supported.");
+        if (first == "SET" && WordAt(b + 1) == "ROLE") return SetRole(b + 2, e);
+        if (first == "COMMIT" || first == "ROLLBACK" || first == "SAVEPOINT")
+            Fail("Cannot translate the statement: " + first + " belongs to the connection's transaction control.");
+        SqlStep(b, e);
+    }
+
+private:
+    std::string WordAt(size_t i) const {
+        return in_[i].kind == Kind::Word ? CanonicalName(in_[i].text) : std::string();
+    }
+
+    int ParamIndex(const std::string& name) {
+        std::string key = CanonicalName(name);
+        for (size_t i = 0; i < tr_.params.size(); ++i)
+            if (CanonicalName(tr_.params[i]) == key) return static_cast<int>(i) + 1;
+        tr_.params.push_back(name);
+        return static_cast<int>(tr_.params.size());
+    }
+
+    bool OuterJoinAt(size_t i) const {
+        return Is(in_[i], "(") && Is(in_[i + 1], "+") && Is(in_[i + 2], ")");
+    }
+
+    [[noreturn]] static void FailOuterJoin() {
+        Fail("Cannot translate the statement: the outer join operator (+) is not supported; write LEFT JOIN.");
+    }
+
+    size_t MatchParen(size_t open) const {
+        int depth = 0;
+        for (size_t i = open; in_[i].kind != Kind::End; ++i) {
+            if (Is(in_[i], "(")) ++depth;
+            if (Is(in_[i], ")") && --depth == 0) return i;
+        }
+        Fail("ORA-00907: missing right parenthesis");
+    }
+
+    std::vector<std::pair<size_t, size_t>> Args(size_t open) const {
+        size_t close = MatchParen(open);
+        std::vector<std::pair<size_t, size_t>> args;
+        if (close == open + 1) return args;
+        int depth = 0;
+        size_t start = open + 1;
+        for (size_t i = open + 1; i < close; ++i) {
+            if (Is(in_[i], "(")) ++depth;
+            if (Is(in_[i], ")")) --depth;
+            if (depth == 0 && Is(in_[i], ",")) {
+                args.emplace_back(start, i);
+                start = i + 1;
+            }
+        }
+        args.emplace_back(start, close);
+        for (auto [s, e] : args)
+            if (s == e) Fail("ORA-00936: missing expression");
+        return args;
+    }
+
+    // ------------------------------------------------------------- steps
+
+    void SqlStep(size_t b, size_t e) {
+        std::string first = WordAt(b);
+        if (first == "CREATE") {
+            if (WordAt(b + 1) == "OR") Fail("Cannot translate the statement: CREATE OR REPLACE is not supported.");
+            if (WordAt(b + 1) == "TRIGGER")
+                Fail("Cannot translate the statement: CREATE TRIGGER is not supported.");
+            createTable_ = WordAt(b + 1) == "TABLE";
+            createdTable_ = createTable_ ? CreatedName(b + 2) : std::string();
+            createIndex_ = WordAt(b + 1) == "INDEX" || WordAt(b + 2) == "INDEX";
+        }
+        if (first == "MERGE") Fail("Cannot translate the statement: MERGE is not supported.");
+        dateColumns_.clear();
+        statementStart_ = b;
+        TranslatedStep step;
+        step.sql = Emit(Rewritten(b, e));
+        step.dateColumns = dateColumns_;
+        tr_.steps.push_back(std::move(step));
+        createTable_ = createIndex_ = false;
+    }
+
+    std::vector<Token> Rewritten(size_t b, size_t e) {
+        std::vector<Token> out = Range(b, e);
+        return ConcatRewriter().Level(out, 0, out.size());
+    }
+
+    void Block(size_t b, size_t e) {
+        size_t last = e;
+        while (last > b && Is(in_[last - 1], ";")) --last;
+        if (last <= b + 1 || WordAt(last - 1) != "END")
+            Fail("PLS-00103: the anonymous block does not end with END;");
+        size_t bodyEnd = last - 1;
+        int depth = 0;
+        size_t start = b + 1;
+        for (size_t i = b + 1; i <= bodyEnd; ++i) {
+            if (i < bodyEnd) {
+                if (Is(in_[i], "(")) ++depth;
+                if (Is(in_[i], ")")) --depth;
+                if (WordAt(i) == "BEGIN" || WordAt(i) == "DECLARE")
+                    Fail("Cannot translate the statement: nested blocks are not supported.");
+            }
+            if (i == bodyEnd || (depth == 0 && Is(in_[i], ";"))) {
+                if (i > start) BlockStatement(start, i);
+                start = i + 1;
+            }
+        }
+    }
+
+    // DML or a procedure call; anything else fails in CallStep.
+    void BlockStatement(size_t b, size_t e) {
+        std::string first = WordAt(b);
+        if (first == "INSERT" || first == "UPDATE" || first == "DELETE") return SqlStep(b, e);
+        if (first == "NULL" && e == b + 1) return;
+        CallStep(b, e);
+    }
+
+    void CallStep(size_t b, size_t e) {
+        std::string name = CanonicalName(in_[b].text);
+        size_t i = b + 1;
+        while (i + 1 < e && Is(in_[i], ".") && in_[i + 1].kind == Kind::Word) {
+            name += "." + CanonicalName(in_[i + 1].text);
+            i += 2;
+        }
+        std::vector<std::pair<size_t, size_t>> args;
+        if (i < e && Is(in_[i], "(")) {
+            args = Args(i);
+            i = MatchParen(i) + 1;
+        }
+        if (i != e)
+            Fail("Cannot translate the block: only procedure calls and DML are supported (" + name + ").");
+        const Catalog::Impl::Routine* routine = catalog_.FindProcedure(name);
+        if (!routine) Fail("PLS-00201: identifier '" + name + "' must be declared");
+        CheckArity(name, *routine, static_cast<int>(args.size()));
+        TranslatedStep step;
+        step.kind = TranslatedStep::Kind::Call;
+        step.routine = name;
+        if (!args.empty()) {
+            std::vector<Token> select{Word("SELECT")};
+            for (size_t a = 0; a < args.size(); ++a) {
+                if (a) select.push_back(Op(","));
+                std::vector<Token> arg = Rewritten(args[a].first, args[a].second);
+                select.insert(select.end(), arg.begin(), arg.end());
+            }
+            step.sql = Emit(select);
+        }
+        tr_.steps.push_back(std::move(step));
+    }
+
+    // The password is a secret: no message here quotes a token.
+    void SetRole(size_t b, size_t e) {
+        while (e > b && Is(in_[e - 1], ";")) --e;
+        TranslatedStep step;
+        step.kind = TranslatedStep::Kind::SetRole;
+        if (b >= e || (in_[b].kind != Kind::Word && in_[b].kind != Kind::Quoted))
+            Fail("Invalid SET ROLE statement.");
+        step.routine = in_[b].kind == Kind::Word ? CanonicalName(in_[b].text) : in_[b].text;
+        size_t i = b + 1;
+        if (i < e) {
+            if (i + 3 != e || WordAt(i) != "IDENTIFIED" || WordAt(i + 1) != "BY")
+                Fail("Invalid SET ROLE statement.");
+            const Token& password = in_[i + 2];
+            if (password.kind == Kind::Bind) {
+                step.passwordParam = ParamIndex(password.text);
+            } else if (password.kind == Kind::Word || password.kind == Kind::Quoted ||
+                       password.kind == Kind::Number) {
+                step.password = password.text;
+            } else {
+                Fail("Invalid SET ROLE statement.");
+            }
+        }
+        tr_.steps.push_back(std::move(step));
+    }
+
+    static void CheckArity(const std::string& name, const Catalog::Impl::Routine& r, int n) {
+        if (n < r.minArgs || n > r.maxArgs)
+            Fail("PLS-00306: wrong number or types of arguments in call to '" + name + "'");
+    }
+
+    // ------------------------------------------------------ expressions
+
+    std::vector<Token> Range(size_t b, size_t e) {
+        std::vector<Token> out;
+        std::vector<Level> levels(1);
+        for (size_t i = b; i < e;) {
+            const Token& t = in_[i];
+            Level& lv = levels.back();
+            switch (t.kind) {
+            case Kind::Word:
+            case Kind::Quoted: i = Name(i, levels, out); continue;
+            case Kind::String:
+                // Oracle's empty text is Null.
+                out.push_back(t.text.empty() ? Word("NULL") : t);
+                break;
+            case Kind::Number: out.push_back(t); break;
+            case Kind::Bind: out.push_back({Kind::Bind, "?" + std::to_string(ParamIndex(t.text))}); break;
+            case Kind::Op:
+                if (t.text == "(") {
+                    if (OuterJoinAt(i)) FailOuterJoin();
+                    lv.pos = TablePos::None;
+                    out.push_back(t);
+                    levels.push_back({});
+                    break;
+                }
+                if (t.text == ")") {
+                    FinishSelectItem(levels.back(), out, i);
+                    if (levels.size() > 1) levels.pop_back();
+                    out.push_back(t);
+                    break;
+                }
+                if (t.text == ",") {
+                    FinishSelectItem(lv, out, i);
+                    out.push_back(t);
+                    lv.itemStart = out.size();
+                    lv.itemStartIn = i + 1;
+                    if (lv.inFrom) lv.pos = TablePos::Alias;
+                    break;
+                }
+                if (t.text == ":=" || t.text == "=>" || t.text == ";")
+                    Fail("Cannot translate the statement: '" + t.text + "' is PL/SQL, not SQL.");
+                if (t.text == "@") Fail("Cannot translate the statement: database links are not supported.");
+                if (t.text == "/") {
+                    // Oracle divides numbers exactly; SQLite truncates integers.
+                    out.insert(out.end(), {Op("*"), Token{Kind::Number, "1.0"}, Op("/")});
+                    break;
+                }
+                out.push_back(t.text == "^=" ? Op("<>") : t);
+                break;
+            case Kind::End: Fail("ORA-00900: invalid SQL statement");
+            }
+            ++i;
+        }
+        FinishSelectItem(levels.back(), out, e);
+        return out;
+    }
+
+    // Oracle's name of a column written without an alias: the expression's
+    // text in capitals without blanks.
+    std::string OracleColumnName(size_t b, size_t e) const {
+        std::string name;
+        for (size_t i = b; i < e; ++i) {
+            const Token& t = in_[i];
+            switch (t.kind) {
+            case Kind::Word: name += CanonicalName(t.text); break;
+            case Kind::Quoted: name += Delimit(t.text, '"'); break;
+            case Kind::String: name += Delimit(t.text, '\''); break;
+            case Kind::Bind: name += ":" + t.text; break;
+            default: name += t.text; break;
+            }
+        }
+        return name;
+    }
+
+    static bool IsColumnReference(const std::vector<Token>& out, size_t s, size_t n) {
+        for (size_t i = s; i < n; ++i) {
+            bool name = (i - s) % 2 == 0;
+            bool ok = name ? (out[i].kind == Kind::Word || out[i].kind == Kind::Quoted || Is(out[i], "*"))
+                           : Is(out[i], ".");
+            if (!ok) return false;
+        }
+        // SQLite names ROWID after an INTEGER primary key; Oracle calls it ROWID.
+        return n > s && (n - s) % 2 == 1 && out[n - 1].text != "ROWID";
+    }
+
+    static bool EndsWithAlias(const std::vector<Token>& out, size_t s, size_t n) {
+        if (n < s + 2) return false;
+        const Token& alias = out[n - 1];
+        const Token& before = out[n - 2];
+        if (alias.kind != Kind::Quoted && (alias.kind != Kind::Word || IsReserved(alias.text))) return false;
+        switch (before.kind) {
+        case Kind::Word: return !IsReserved(before.text) || before.text == "AS" || before.text == "END";
+        case Kind::Op: return before.text == ")";
+        default: return true;
+        }
+    }
+
+    // Ends a select item (its input runs up to endIn): an expression written
+    // without an alias gets Oracle's column name, and an item carrying a date
+    // is recorded by its name.
+    void FinishSelectItem(Level& lv, std::vector<Token>& out, size_t endIn) {
+        if (!lv.inSelect) return;
+        size_t s = lv.itemStart, n = out.size(), si = lv.itemStartIn;
+        if (s < n && (IsWord(out[s], "DISTINCT") || IsWord(out[s], "ALL") || IsWord(out[s], "UNIQUE"))) {
+            ++s;
+            ++si;
+        }
+        if (s >= n || IsColumnReference(out, s, n)) return;
+        size_t exprEnd = n;
+        if (EndsWithAlias(out, s, n)) exprEnd = IsWord(out[n - 2], "AS") ? n - 2 : n - 1;
+        else out.push_back(Quoted(OracleColumnName(si, endIn)));
+        if (IsDateCall(out, s, exprEnd)) dateColumns_.push_back(out.back().text);
+    }
+
+    size_t Name(size_t i, std::vector<Level>& levels, std::vector<Token>& out) {
+        std::vector<const Token*> parts{&in_[i]};
+        size_t j = i + 1;
+        while (Is(in_[j], ".") &&
+               (in_[j + 1].kind == Kind::Word || in_[j + 1].kind == Kind::Quoted || Is(in_[j + 1], "*"))) {
+            parts.push_back(&in_[j + 1]);
+            j += 2;
+            if (Is(*parts.back(), "*")) break;
+        }
+        if (OuterJoinAt(j)) FailOuterJoin();
+        bool call = Is(in_[j], "(");
+        if (parts.size() == 1 && in_[i].kind == Kind::Word) return SingleWord(i, call, levels.back(), out);
+        return Chain(parts, j, call, levels.back(), out);
+    }
+
+    static std::string PartName(const Token& t) { return t.kind == Kind::Word ? CanonicalName(t.text) : t.text; }
+
+    static Token PartToken(const Token& t) {
+        if (t.kind == Kind::Word) return Identifier(t.text);
+        return t;
+    }
+
+    size_t Chain(const std::vector<const Token*>& parts, size_t next, bool call, Level& lv,
+                 std::vector<Token>& out) {
+        std::vector<std::string> names;
+        for (const Token* p : parts) names.push_back(PartName(*p));
+        std::string joined;
+        for (const std::string& n : names) joined += (joined.empty() ? "" : ".") + n;
+        const std::string& last = names.back();
+
+        if (names.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL") && parts.back()->kind == Kind::Word) {
+            std::string sequence = joined.substr(0, joined.size() - last.size() - 1);
+            if (!catalog_.sequences.count(sequence)) Fail("ORA-02289: sequence does not exist");
+            out.insert(out.end(), {Word(last == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL"), Op("("),
+                                   Token{Kind::String, sequence}, Op(")")});
+            return next;
+        }
+        if (const Catalog::Impl::Routine* fn = catalog_.FindFunction(joined))
+            return CatalogCall(joined, *fn, next, call, out);
+        if (call && lv.pos == TablePos::None) Fail("ORA-00904: \"" + joined + "\": invalid identifier");
+
+        bool schema = parts[0]->kind == Kind::Word && catalog_.schemas.count(names[0]);
+        if (schema && names.size() == 2) {
+            out.push_back(Quoted(joined));
+            TableReference(lv, next, names[1], out);
+            return next;
+        }
+        if (schema && names.size() == 3) {
+            out.insert(out.end(), {Quoted(names[1]), Op("."), PartToken(*parts[2])});
+            return next;
+        }
+        if (schema) Fail("ORA-00904: \"" + joined + "\": invalid identifier");
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k) out.push_back(Op("."));
+            out.push_back(PartToken(*parts[k]));
+        }
+        TableReference(lv, next, std::string(), out);
+        return next;
+    }
+
+    // After a table in FROM, JOIN, UPDATE or DELETE: a schema-qualified table
+    // written without an alias gets its bare name as alias, as in Oracle.
+    void TableReference(Level& lv, size_t next, const std::string& implicitAlias, std::vector<Token>& out) {
+        TablePos pos = lv.pos;
+        lv.pos = TablePos::None;
+        if (pos == TablePos::None || pos == TablePos::NoAlias) return;
+        const Token& t = in_[next];
+        bool aliasFollows = t.kind == Kind::Quoted || (t.kind == Kind::Word && !IsReserved(CanonicalName(t.text))) ||
+                            IsWord(t, "AS");
+        if (aliasFollows) {
+            if (pos == TablePos::AliasWithAs && !IsWord(t, "AS")) out.push_back(Word("AS"));
+            return;
+        }
+        if (implicitAlias.empty()) return;
+        if (pos == TablePos::AliasWithAs) out.push_back(Word("AS"));
+        out.push_back(Quoted(implicitAlias));
+    }
+
+    size_t CatalogCall(const std::string& name, const Catalog::Impl::Routine& fn, size_t next, bool call,
+                       std::vector<Token>& out) {
+        CheckArity(name, fn, call ? static_cast<int>(Args(next).size()) : 0);
+        out.push_back(Quoted(SqliteFunctionName(name)));
+        if (!call) out.insert(out.end(), {Op("("), Op(")")});
+        return next;
+    }
+
+    size_t SingleWord(size_t i, bool call, Level& lv, std::vector<Token>& out) {
+        std::string w = CanonicalName(in_[i].text);
+        size_t next = i + 1;
+        if (call && w == "TABLE" && lv.pos != TablePos::None) return TableFunction(next, lv, out);
+        if (Clause(w, i, lv, out)) return w == "DELETE" && WordAt(next) == "FROM" ? next + 1 : next;
+        if (call && w == "DECODE") return Decode(next, out);
+        if (const BuiltIn* b = call ? FindBuiltIn(w) : nullptr) {
+            int n = static_cast<int>(Args(next).size());
+            if (n < b->minArgs || n > b->maxArgs) Fail("ORA-00909: invalid number of arguments (" + w + ")");
+            out.push_back(Word(b->sqlite));
+            return next;
+        }
+        if (const Catalog::Impl::Routine* fn = catalog_.FindFunction(w)) return CatalogCall(w, *fn, next, call, out);
+        if (createTable_ && w == "LONG") {
+            bool raw = WordAt(next) == "RAW";
+            out.push_back(Word(raw ? "BLOB" : "CLOB"));
+            return raw ? next + 1 : next;
+        }
+        if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(in_[next], ")") && in_[i - 1].kind == Kind::Number)
+            return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
+        if (createTable_ && IsTextType(w) && Is(in_[next], "(") && IsColumnDefinition(i))
+            return TextColumnType(i, out);
+        out.push_back(Identifier(w));
+        if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
+        return next;
+    }
+
+    static bool IsTextType(const std::string& w) {
+        return w == "VARCHAR2" || w == "VARCHAR" || w == "CHAR" || w == "NVARCHAR2" || w == "NCHAR";
+    }
+
+    // The type word at i follows a column name that starts a definition.
+    bool IsColumnDefinition(size_t i) const {
+        return i >= 2 && (in_[i - 1].kind == Kind::Quoted ||
+                          (in_[i - 1].kind == Kind::Word && !IsReserved(CanonicalName(in_[i - 1].text)))) &&
+               (Is(in_[i - 2], "(") || Is(in_[i - 2], ","));
+    }
+
+    // VARCHAR2(n) and CHAR(n) hold at most n characters, as in Oracle: a
+    // check named with Oracle's message refuses longer text.
+    size_t TextColumnType(size_t i, std::vector<Token>& out) {
+        size_t close = MatchParen(i + 1);
+        const Token& length = in_[i + 2];
+        if (length.kind != Kind::Number) Fail("ORA-00910: specified length too long for its datatype");
+        std::string column = PartName(in_[i - 1]);
+        out.insert(out.end(), {Word(CanonicalName(in_[i].text)), Op("("), length, Op(")"), Word("CONSTRAINT"),
+                               Quoted("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" +
+                                      column + "\" (maximum: " + length.text + ")"),
+                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(in_[i - 1]), Op(")"),
+                               Op("<="), length, Op(")")});
+        return close + 1;
+    }
+
+    // Keywords that open clauses or stand for Oracle pseudo-columns.
+    bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
+        size_t next = i + 1;
+        if (w == "ROWNUM" || w == "CONNECT" || w == "PRIOR" || w == "LEVEL")
+            Fail("Cannot translate the statement: " + w + " is not supported.");
+        if (w == "FOR" && WordAt(next) == "UPDATE")
+            Fail("Cannot translate the statement: SELECT ... FOR UPDATE is not supported.");
+        if (w == "SYSDATE" || w == "USER") {
+            out.insert(out.end(), {Word("ORA_" + w), Op("("), Op(")")});
+            return true;
+        }
+        if (w == "SELECT") {
+            out.push_back(Word(w));
+            lv.inSelect = true;
+            lv.inFrom = false;
+            lv.itemStart = out.size();
+            lv.itemStartIn = next;
+            return true;
+        }
+        if (w == "FROM") {
+            FinishSelectItem(lv, out, i);
+            lv.inSelect = false;
+            lv.inFrom = true;
+            lv.pos = TablePos::Alias;
+        } else if (w == "JOIN") {
+            lv.pos = TablePos::Alias;
+        } else if ((w == "UPDATE" || w == "DELETE") && i == statementStart_) {
+            out.push_back(Word(w));
+            if (w == "DELETE") out.push_back(Word("FROM"));  // optional in Oracle
+            lv.pos = TablePos::AliasWithAs;
+            return true;
+        } else if (w == "INTO" || w == "TABLE" || w == "VIEW" || w == "REFERENCES" || (w == "ON" && createIndex_)) {
+            out.push_back(Word(w));
+            lv.pos = TablePos::NoAlias;
+            return true;
+        } else if (w == "WHERE" || w == "GROUP" || w == "ORDER" || w == "HAVING" || w == "UNION" ||
+                   w == "INTERSECT" || w == "EXCEPT" || w == "MINUS" || w == "ON" || w == "USING" ||
+                   w == "SET" || w == "VALUES" || w == "START" || w == "WINDOW" || w == "LIMIT" ||
+                   w == "RETURNING") {
+            FinishSelectItem(lv, out, i);
+            lv.inSelect = false;
+            lv.inFrom = false;
+            lv.pos = TablePos::None;
+            out.push_back(Word(w == "MINUS" ? "EXCEPT" : w));
+            return true;
+        } else {
+            return false;
+        }
+        out.push_back(Word(w));
+        return true;
+    }
+
+    // TABLE(schema.package.function): the rows of a pipelined function are
+    // the object of that name.
+    size_t TableFunction(size_t open, Level& lv, std::vector<Token>& out) {
+        size_t close = MatchParen(open);
+        std::string name;
+        std::string bare;
+        size_t i = open + 1;
+        while (i < close && (in_[i].kind == Kind::Word || in_[i].kind == Kind::Quoted)) {
+            bare = PartName(in_[i]);
+            name += (name.empty() ? "" : ".") + bare;
+            ++i;
+            if (i < close && Is(in_[i], ".")) ++i;
+        }
+        if (i + 2 == close && Is(in_[i], "(") && Is(in_[i + 1], ")")) i = close;
+        if (name.empty() || i != close)
+            Fail("Cannot translate the statement: TABLE() takes the name of a pipelined function.");
+        out.push_back(Quoted(name));
+        TableReference(lv, close + 1, bare, out);
+        return close + 1;
+    }
+
+    // DECODE(x, s1, r1, ..., [default]): a null x matches a null search value.
+    size_t Decode(size_t open, std::vector<Token>& out) {
+        std::vector<std::pair<size_t, size_t>> args = Args(open);
+        if (args.size() < 3) Fail("ORA-00938: not enough arguments for function (DECODE)");
+        std::vector<Token> x = Range(args[0].first, args[0].second);
+        auto paren = [&](const std::vector<Token>& part) {
+            out.push_back(Op("("));
+            out.insert(out.end(), part.begin(), part.end());
+            out.push_back(Op(")"));
+        };
+        out.push_back(Word("CASE"));
+        size_t k = 1;
+        for (; k + 1 < args.size(); k += 2) {
+            out.push_back(Word("WHEN"));
+            paren(x);
+            out.push_back(Word("IS"));
+            paren(Range(args[k].first, args[k].second));
+            out.push_back(Word("THEN"));
+            paren(Range(args[k + 1].first, args[k + 1].second));
+        }
+        if (k < args.size()) {
+            out.push_back(Word("ELSE"));
+            paren(Range(args[k].first, args[k].second));
+        }
+        out.push_back(Word("END"));
+        return MatchParen(open) + 1;
+    }
+
+    const std::vector<Token>& in_;
+    const Catalog::Impl& catalog_;
+    Translation& tr_;
+    std::vector<std::string> dateColumns_;
+    // The name of the table a CREATE TABLE makes, as Oracle spells it.
+    std::string CreatedName(size_t i) const {
+        std::string name = PartName(in_[i]);
+        for (; Is(in_[i + 1], ".") && in_[i + 2].kind != Kind::End; i += 2) name += "." + PartName(in_[i + 2]);
+        return name;
+    }
+
+    size_t statementStart_ = 0;
+    std::string createdTable_;
+    bool createTable_ = false;
+    bool createIndex_ = false;
+};
+
+}  // namespace
+
+Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog) {
+    std::vector<Token> tokens = Tokenizer(oracleSql).Run();
+    size_t end = tokens.size() - 1;
+    Translation tr;
+    Rewriter rewriter(tokens, catalog.impl(), tr);
+    bool block = !tokens.empty() && IsWord(tokens[0], "BEGIN");
+    if (!block)
+        while (end > 0 && Is(tokens[end - 1], ";")) --end;
+    rewriter.Statement(0, end);
+    return tr;
+}
+
+std::string SqliteFunctionName(const std::string& canonicalName) { return canonicalName; }
+
+std::vector<std::string> SplitScript(const std::string& script) {
+    std::vector<std::string> statements;
+    std::string current;
+    std::string firstWord;
+    int depth = 0;
+    auto flush = [&] {
+        bool blank = current.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (!blank) statements.push_back(current);
+        current.clear();
+        firstWord.clear();
+        depth = 0;
+    };
+    size_t i = 0;
+    bool lineStart = true;
+    while (i < script.size()) {
+        char c = script[i];
+        if (lineStart) {
+            size_t eol = script.find('\n', i);
+            std::string line = script.substr(i, eol == std::string::npos ? std::string::npos : eol - i);
+            size_t a = line.find_first_not_of(" \t\r");
+            if (a != std::string::npos && line[a] == '/' && line.find_first_not_of(" \t\r", a + 1) == std::string::npos) {
+                flush();
+                i = eol == std::string::npos ? script.size() : eol + 1;
+                continue;
+            }
+        }
+        lineStart = c == '\n';
+        if (c == '\'' || c == '"') {
+            size_t close = i + 1;
+            while (close < script.size() && script[close] != c) ++close;
+            current += script.substr(i, close + 1 - i);
+            i = close + 1;
+            continue;
+        }
+        if (script.compare(i, 2, "--") == 0 || script.compare(i, 2, "/*") == 0) {
+            bool line = script[i + 1] == '-';
+            size_t close = line ? script.find('\n', i) : script.find("*/", i + 2);
+            if (close == std::string::npos) close = script.size();
+            else if (!line) close += 2;
+            current += script.substr(i, close - i);
+            i = close;
+            continue;
+        }
+        if (IsIdentStart(static_cast<unsigned char>(c))) {
+            size_t e = i;
+            while (e < script.size() && IsIdentChar(static_cast<unsigned char>(script[e]))) ++e;
+            std::string word = CanonicalName(script.substr(i, e - i));
+            if (firstWord.empty()) firstWord = word;
+            if (word == "BEGIN" || word == "CASE") ++depth;
+            if (word == "END") --depth;
+            current += script.substr(i, e - i);
+            i = e;
+            continue;
+        }
+        if (c == ';' && depth <= 0) {
+            if (firstWord == "BEGIN" || firstWord == "DECLARE") current += c;
+            flush();
+            ++i;
+            continue;
+        }
+        current += c;
+        ++i;
+    }
+    flush();
+    return statements;
+}
+
+}  // namespace dbengine

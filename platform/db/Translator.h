@@ -1,0 +1,47 @@
+#pragma once
+
+// Oracle dialect to SQLite: the one place where the library's SQL is
+// rewritten. A pure function of the statement text and the catalog of the
+// connection; what it cannot translate faithfully it refuses with an
+// EDBEngineError naming the construct.
+
+#include "platform/rtl/Platform.h"
+
+#include <string>
+#include <vector>
+
+namespace dbengine {
+
+class Catalog;
+
+// One thing a statement does. A plain statement is one Sql step; an
+// anonymous block is a list of Sql and Call steps.
+struct PLATFORM_API TranslatedStep {
+    enum class Kind { Sql, Call, SetRole };
+    Kind kind = Kind::Sql;
+    // SQLite text; a bind is written ?N, N the 1-based index into
+    // Translation::params. For a Call, "SELECT <args>" (empty without args).
+    std::string sql;
+    // Call: the catalog procedure; SetRole: the role (names in capitals).
+    std::string routine;
+    // SetRole: the password as written, or the 1-based bind index giving it.
+    std::string password;
+    int passwordParam = 0;
+    // Result columns (by name) that carry dates although no declared type
+    // says so: SYSDATE, TO_DATE, TRUNC of those.
+    std::vector<std::string> dateColumns;
+};
+
+struct PLATFORM_API Translation {
+    std::vector<TranslatedStep> steps;
+    // Bind names as first written after ':'; one name used twice is one bind.
+    std::vector<std::string> params;
+};
+
+PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog);
+
+// The statements of a script: separated by ';' (a block runs to its END;)
+// or by a line holding only '/'.
+PLATFORM_API std::vector<std::string> SplitScript(const std::string& oracleScript);
+
+}  // namespace dbengine

@@ -1,0 +1,92 @@
+#include "platform/report/ppEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+
+namespace ppengine {
+namespace {
+
+QPageLayout PageLayout(const Document& document)
+{
+    return QPageLayout(QPageSize(QSizeF(document.paperWidth, document.paperHeight), QPageSize::Millimeter),
+                       document.orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString ForcedPdfFolder()
+{
+    return QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR"));
+}
+
+QString DefaultPdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::tempPath() : documents;
+}
+
+// The document's name made a file name; a file already there is never
+// replaced: " (2)", " (3)" ... are added instead.
+QString FreePdfPath(const QString& folder, const std::string& documentName)
+{
+    QString base = QString::fromStdString(documentName);
+    for (QChar& c : base) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    }
+    if (base.trimmed().isEmpty())
+        base = QStringLiteral("Report");
+    QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
+
+void WritePdf(const QString& folder, const Document& document)
+{
+    if (!QDir().mkpath(folder))
+        throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
+    const QString path = FreePdfPath(folder, document.name);
+    QPdfWriter writer(path);
+    writer.setTitle(QString::fromStdString(document.name));
+    writer.setPageLayout(PageLayout(document));
+    try {
+        PaintDocument(writer, document);
+    } catch (const Exception&) {
+        throw Exception("Cannot create file \"" + path.toStdString() + "\"");
+    }
+}
+
+void PrintOn(const QPrinterInfo& printerInfo, const Document& document)
+{
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(document.name));
+    printer.setFullPage(true);
+    printer.setPageLayout(PageLayout(document));
+    PaintDocument(printer, document);
+}
+
+} // namespace
+
+void PrintDocument(const Document& document)
+{
+    if (const QString forced = ForcedPdfFolder(); !forced.isEmpty()) {
+        WritePdf(forced, document);
+        return;
+    }
+    if (const QPrinterInfo printer = QPrinterInfo::defaultPrinter(); !printer.isNull()) {
+        PrintOn(printer, document);
+        return;
+    }
+    WritePdf(DefaultPdfFolder(), document);
+}
+
+} // namespace ppengine

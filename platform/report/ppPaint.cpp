@@ -1,0 +1,60 @@
+#include "platform/report/ppEngine.h"
+#include "platform/report/ppText.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+namespace ppengine {
+namespace {
+
+QPointF At(double xMm, double yMm)
+{
+    return {xMm * referencePerMm, yMm * referencePerMm};
+}
+
+QRectF Rect(const Box& box)
+{
+    return {At(box.left, box.top), At(box.left + box.width, box.top + box.height)};
+}
+
+} // namespace
+
+void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY)
+{
+    painter.save();
+    painter.scale(dpiX / referenceDpi, dpiY / referenceDpi);
+    painter.setPen(Qt::black);
+    for (const TextRun& run : page.texts) {
+        if (run.clipped)
+            painter.setClipRect(Rect(run.clip));
+        else
+            painter.setClipping(false);
+        painter.setFont(ReferenceFont(run.font));
+        painter.drawText(At(run.x, run.baseline), QString::fromStdString(run.text));
+    }
+    painter.setClipping(false);
+    for (const Rule& rule : page.rules) {
+        QPen pen(Qt::black, rule.weight * referenceDpi / 72);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(At(rule.x1, rule.y1), At(rule.x2, rule.y2));
+    }
+    painter.restore();
+}
+
+void PaintDocument(QPagedPaintDevice& device, const Document& document)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Exception("Cannot print \"" + document.name + "\"");
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        PaintPage(painter, document.pages[i], device.logicalDpiX(), device.logicalDpiY());
+    }
+    painter.end();
+}
+
+} // namespace ppengine

@@ -1,0 +1,215 @@
+#include "platform/vcl/ComCtrls.h"
+
+#include "platform/vcl/QtBridge.h"
+
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+using vcl::detail::Q;
+using vcl::detail::S;
+
+namespace vcl::detail {
+
+// A tool button that draws itself as a gap or a divider line by its style.
+class ToolButtonWidget : public QToolButton {
+public:
+    TToolButton* button = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!button || button->style_ == tbsButton || button->style_ == tbsCheck || button->style_ == tbsDropDown) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        if (button->style_ != tbsDivider) return;
+        QPainter painter(this);
+        const int x = width() / 2 - 1;
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(x, 2, x, height() - 3);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(x + 1, 2, x + 1, height() - 3);
+    }
+};
+
+}  // namespace vcl::detail
+
+// ------------------------------------------------------------------ TToolBar
+
+TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    Widget()->setAutoFillBackground(true);
+    SetBounds(0, 0, 150, 29);
+}
+
+void TToolBar::SetButtonWidth(int value) {
+    buttonWidth_ = value;
+    Realign();
+}
+
+void TToolBar::SetButtonHeight(int value) {
+    buttonHeight_ = value;
+    Realign();
+}
+
+void TToolBar::AlignControls() {
+    int x = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* control = Controls(i);
+        if (!control->Visible()) continue;
+        int width = control->Width();
+        int height = control->Height();
+        if (auto* tool = dynamic_cast<TToolButton*>(control)) {
+            const bool gap = tool->Style() == tbsSeparator || tool->Style() == tbsDivider;
+            width = gap ? 8 : buttonWidth_;
+            height = buttonHeight_;
+        }
+        control->Widget()->setGeometry(x, 0, width, height);
+        x += width;
+    }
+}
+
+// --------------------------------------------------------------- TToolButton
+
+TToolButton::TToolButton(TComponent* AOwner) : TGraphicControl(AOwner, new vcl::detail::ToolButtonWidget) {
+    auto* widget = static_cast<vcl::detail::ToolButtonWidget*>(Widget());
+    widget->button = this;
+    widget->setAutoRaise(true);
+    QObject::connect(widget, &QToolButton::clicked, widget, [this] { vcl::Guarded(this, [this] { Click(); }); });
+}
+
+void TToolButton::SetStyle(TToolButtonStyle value) {
+    style_ = value;
+    Widget()->update();
+    RequestParentRealign();
+}
+
+std::string TToolButton::GetText() const { return S(static_cast<QToolButton*>(Widget())->text()); }
+void TToolButton::SetTextValue(const std::string& value) { static_cast<QToolButton*>(Widget())->setText(Q(value)); }
+
+// ----------------------------------------------------------------- TTabSheet
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
+
+void TTabSheet::SetTabVisible(bool value) {
+    tabVisible_ = value;
+    if (pageControl_) pageControl_->RebuildTabs();
+}
+
+int TTabSheet::PageIndex() const {
+    if (!pageControl_) return -1;
+    const auto& pages = pageControl_->pages_;
+    return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+std::string TTabSheet::GetText() const { return caption_; }
+
+void TTabSheet::SetTextValue(const std::string& value) {
+    caption_ = value;
+    if (pageControl_) pageControl_->RebuildTabs();
+}
+
+// -------------------------------------------------------------- TPageControl
+
+TPageControl::TPageControl(TComponent* AOwner)
+    : TWinControl(AOwner, new QWidget), tabs_(new QTabBar(Widget())), stack_(new QStackedWidget(Widget())) {
+    SetTabStop(true);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->setExpanding(false);
+    SetBounds(0, 0, 289, 193);
+    QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) { TabPicked(index); });
+}
+
+QWidget* TPageControl::ClientWidget() const { return stack_; }
+
+void TPageControl::InsertControl(TControl* control) {
+    TWinControl::InsertControl(control);
+    auto* page = dynamic_cast<TTabSheet*>(control);
+    if (!page) return;
+    pages_.push_back(page);
+    page->pageControl_ = this;
+    stack_->addWidget(page->Widget());
+    if (activePage_) page->TControl::SetVisible(false);
+    else SetActivePage(page);
+    RebuildTabs();
+}
+
+void TPageControl::RemoveControl(TControl* control) {
+    const auto page = std::find_if(pages_.begin(), pages_.end(), [control](TTabSheet* p) { return p == control; });
+    if (page != pages_.end()) {
+        (*page)->pageControl_ = nullptr;
+        stack_->removeWidget(control->Widget());
+        const bool wasActive = *page == activePage_;
+        pages_.erase(page);
+        if (wasActive) {
+            activePage_ = nullptr;
+            if (!pages_.empty()) SetActivePage(pages_.front());
+        }
+        RebuildTabs();
+    }
+    TWinControl::RemoveControl(control);
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    if (page == activePage_ || (page && page->pageControl_ != this)) return;
+    if (activePage_) activePage_->TControl::SetVisible(false);
+    activePage_ = page;
+    if (page) {
+        page->TControl::SetVisible(true);
+        stack_->setCurrentWidget(page->Widget());
+    }
+    RebuildTabs();
+}
+
+int TPageControl::ActivePageIndex() const { return activePage_ ? activePage_->PageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int index) {
+    SetActivePage(index >= 0 && index < PageCount() ? pages_[static_cast<size_t>(index)] : nullptr);
+}
+
+void TPageControl::SetStyle(TTabStyle value) {
+    style_ = value;
+    tabs_->setDocumentMode(value != tsTabs);
+    tabs_->setDrawBase(value == tsTabs);
+}
+
+void TPageControl::RebuildTabs() {
+    rebuilding_ = true;
+    while (tabs_->count() > 0) tabs_->removeTab(0);
+    tabPages_.clear();
+    for (TTabSheet* page : pages_) {
+        if (!page->TabVisible()) continue;
+        tabPages_.push_back(page);
+        tabs_->addTab(Q(page->Caption()));
+    }
+    const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
+    if (active != tabPages_.end()) tabs_->setCurrentIndex(static_cast<int>(active - tabPages_.begin()));
+    rebuilding_ = false;
+    Realign();
+}
+
+void TPageControl::TabPicked(int tabIndex) {
+    if (rebuilding_ || tabIndex < 0 || tabIndex >= static_cast<int>(tabPages_.size())) return;
+    TTabSheet* page = tabPages_[static_cast<size_t>(tabIndex)];
+    if (page == activePage_) return;
+    vcl::Guarded(this, [&] {
+        SetActivePage(page);
+        if (OnChange) OnChange(this);
+    });
+}
+
+void TPageControl::AlignControls() {
+    const QRect area = Widget()->rect();
+    const bool tabsShown = !tabPages_.empty();
+    tabs_->setVisible(tabsShown);
+    const int tabHeight = tabsShown ? tabs_->sizeHint().height() : 0;
+    tabs_->setGeometry(area.left(), area.top(), area.width(), tabHeight);
+    stack_->setGeometry(area.left(), area.top() + tabHeight, area.width(), std::max(area.height() - tabHeight, 0));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// Tool bars and page controls.
+
+#include "platform/rtl/Platform.h"
+#include "platform/vcl/Controls.h"
+
+#include <vector>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace vcl::detail {
+class ToolButtonWidget;
+}
+
+// Lays its child controls out from left to right in the order they were
+// added; tool buttons take ButtonWidth and ButtonHeight.
+class PLATFORM_API TToolBar : public TWinControl {
+public:
+    explicit TToolBar(TComponent* AOwner);
+
+    int ButtonWidth() const { return buttonWidth_; }
+    void SetButtonWidth(int value);
+    int ButtonHeight() const { return buttonHeight_; }
+    void SetButtonHeight(int value);
+    bool Flat() const { return flat_; }
+    void SetFlat(bool value) { flat_ = value; }
+
+protected:
+    void AlignControls() override;
+
+private:
+    int buttonWidth_ = 23;
+    int buttonHeight_ = 22;
+    bool flat_ = false;
+};
+
+enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+
+class PLATFORM_API TToolButton : public TGraphicControl {
+public:
+    explicit TToolButton(TComponent* AOwner);
+
+    TToolButtonStyle Style() const { return style_; }
+    void SetStyle(TToolButtonStyle value);
+
+protected:
+    std::string GetText() const override;
+    void SetTextValue(const std::string& value) override;
+    bool ClicksOnMouseUp() const override { return false; }
+
+private:
+    friend class vcl::detail::ToolButtonWidget;
+    TToolButtonStyle style_ = tbsButton;
+};
+
+class TPageControl;
+
+// A page of a page control; it may stay the active page with its tab hidden.
+class PLATFORM_API TTabSheet : public TWinControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+
+    TPageControl* PageControl() const { return pageControl_; }
+    void SetPageControl(TPageControl* pageControl);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool value);
+    int PageIndex() const;
+
+protected:
+    std::string GetText() const override;
+    void SetTextValue(const std::string& value) override;
+
+private:
+    friend class TPageControl;
+    TPageControl* pageControl_ = nullptr;
+    std::string caption_;
+    bool tabVisible_ = true;
+};
+
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
+class PLATFORM_API TPageControl : public TWinControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TTabSheet* Pages(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    TTabSheet* ActivePage() const { return activePage_; }
+    void SetActivePage(TTabSheet* page);
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int index);
+    TTabStyle Style() const { return style_; }
+    void SetStyle(TTabStyle value);
+
+    // Runs when the user picks another tab (not when set by code).
+    TNotifyEvent OnChange;
+
+protected:
+    QWidget* ClientWidget() const override;
+    void InsertControl(TControl* control) override;
+    void RemoveControl(TControl* control) override;
+    void AlignControls() override;
+
+private:
+    friend class TTabSheet;
+    void RebuildTabs();
+    void TabPicked(int tabIndex);
+
+    QTabBar* tabs_;
+    QStackedWidget* stack_;
+    std::vector<TTabSheet*> pages_;
+    std::vector<TTabSheet*> tabPages_;  // pages whose tab shows, in tab order
+    TTabSheet* activePage_ = nullptr;
+    TTabStyle style_ = tsTabs;
+    bool rebuilding_ = false;
+};

@@ -1,0 +1,397 @@
+#include "platform/vcl/DBGrids.h"
+
+#include "platform/vcl/QtBridge.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+#include <map>
+
+using vcl::detail::Q;
+
+namespace vcl::detail {
+
+namespace {
+
+Qt::Alignment AlignmentOf(TAlignment alignment) {
+    const Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
+                                     : alignment == taCenter     ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+// The rows of the dataset as the view sees them. The row count changes
+// only on a reset, so that the view never reads past the dataset.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(TDBGrid& grid) : grid_(grid) {}
+
+    int rows = 0;
+    // Bookmarks of rows seen as the current row, to paint selected rows.
+    std::map<int, TBookmark> rowBookmarks;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(grid_.visible_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rows || index.column() >= columnCount({})) return {};
+        TColumn* column = grid_.visible_[static_cast<size_t>(index.column())];
+        switch (role) {
+        case Qt::DisplayRole: return Q(CellText(*column, index.row()));
+        case Qt::TextAlignmentRole: return static_cast<int>(AlignmentOf(column->Alignment()));
+        case Qt::BackgroundRole:
+            if (Selected(index.row())) return QApplication::palette().color(QPalette::Highlight);
+            return {};
+        case Qt::ForegroundRole:
+            if (Selected(index.row())) return QApplication::palette().color(QPalette::HighlightedText);
+            return {};
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical) {
+            if (role == Qt::DisplayRole) return section == CurrentRow() ? QStringLiteral("\u25B8") : QString();
+            return {};
+        }
+        if (section < 0 || section >= columnCount({})) return {};
+        const TColumn* column = grid_.visible_[static_cast<size_t>(section)];
+        if (role == Qt::DisplayRole) return Q(column->Title().Caption());
+        if (role == Qt::TextAlignmentRole) return static_cast<int>(AlignmentOf(column->Title().Alignment()));
+        return {};
+    }
+
+    int CurrentRow() const {
+        TDataSet* dataSet = grid_.link_ ? DataSetOf() : nullptr;
+        return dataSet && dataSet->Active() ? dataSet->RecNo() - 1 : -1;
+    }
+
+    void Reset(int rowCount) {
+        beginResetModel();
+        rows = rowCount;
+        rowBookmarks.clear();
+        endResetModel();
+    }
+
+    void Refresh() {
+        if (rows > 0 && columnCount({}) > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount({}) - 1));
+        emit headerDataChanged(Qt::Vertical, 0, std::max(rows - 1, 0));
+    }
+
+private:
+    TDataSet* DataSetOf() const;
+
+    std::string CellText(const TColumn& column, int row) const {
+        TField* field = column.Field();
+        TDataSet* dataSet = DataSetOf();
+        if (!field || !dataSet) return {};
+        if (row == CurrentRow()) return field->DisplayText();
+        dataSet->SetDisplayRecord(row + 1);
+        std::string text;
+        try {
+            text = field->DisplayText();
+        } catch (...) {
+            text.clear();
+        }
+        dataSet->SetDisplayRecord(0);
+        return text;
+    }
+
+    bool Selected(int row) const {
+        if (!(grid_.Options() & dgMultiSelect)) return false;
+        const auto found = rowBookmarks.find(row);
+        if (found == rowBookmarks.end()) return false;
+        const auto& list = grid_.selectedRows_.bookmarks_;
+        return std::find(list.begin(), list.end(), found->second) != list.end();
+    }
+
+    TDBGrid& grid_;
+};
+
+class GridLink : public TDataLink {
+public:
+    explicit GridLink(TDBGrid& grid) : grid_(grid) {}
+
+protected:
+    void ActiveChanged() override {
+        grid_.selectedRows_.bookmarks_.clear();
+        grid_.columns_.RebuildDefault();
+        grid_.LayoutChanged();
+    }
+    void DataSetChanged() override { grid_.DataChanged(); }
+    void RecordChanged(TField*) override { grid_.DataChanged(); }
+
+private:
+    TDBGrid& grid_;
+};
+
+TDataSet* GridModel::DataSetOf() const { return grid_.link_->DataSet(); }
+
+}  // namespace vcl::detail
+
+// ------------------------------------------------------------ columns
+
+void TColumnTitle::SetCaption(const std::string& value) {
+    caption_ = value;
+    column_.Changed();
+}
+
+void TColumnTitle::SetAlignment(TAlignment value) {
+    alignment_ = value;
+    column_.Changed();
+}
+
+void TColumn::SetFieldName(const std::string& value) {
+    fieldName_ = value;
+    Changed();
+}
+
+TField* TColumn::Field() const {
+    TDataSet* dataSet = grid_.link_->DataSet();
+    return dataSet && dataSet->Active() ? dataSet->FindField(fieldName_) : nullptr;
+}
+
+void TColumn::SetWidth(int value) {
+    width_ = value;
+    Changed();
+}
+
+void TColumn::SetVisible(bool value) {
+    visible_ = value;
+    Changed();
+}
+
+void TColumn::SetAlignment(TAlignment value) {
+    alignment_ = value;
+    Changed();
+}
+
+int TColumn::Index() const {
+    const auto& columns = grid_.columns_.columns_;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void TColumn::Changed() { grid_.LayoutChanged(); }
+
+TColumn* TDBGridColumns::Add() {
+    if (!customized_) {
+        columns_.clear();
+        customized_ = true;
+    }
+    columns_.push_back(std::unique_ptr<TColumn>(new TColumn(grid_)));
+    grid_.LayoutChanged();
+    return columns_.back().get();
+}
+
+void TDBGridColumns::Clear() {
+    columns_.clear();
+    customized_ = false;
+    RebuildDefault();
+    grid_.LayoutChanged();
+}
+
+void TDBGridColumns::RebuildDefault() {
+    if (customized_) return;
+    columns_.clear();
+    TDataSet* dataSet = grid_.link_->DataSet();
+    if (!dataSet || !dataSet->Active()) return;
+    const QFontMetrics metrics(grid_.view_->font());
+    for (int i = 0; i < dataSet->FieldCount(); ++i) {
+        TField* field = dataSet->Fields()[i];
+        if (!field->Visible()) continue;
+        auto column = std::unique_ptr<TColumn>(new TColumn(grid_));
+        column->fieldName_ = field->FieldName();
+        column->title_.caption_ = field->DisplayLabel();
+        const bool number = dynamic_cast<TNumericField*>(field) != nullptr;
+        const int chars = field->DataType() == ftString ? std::clamp(field->Size(), 4, 40) : number ? 10 : 16;
+        column->width_ = std::max(chars * metrics.averageCharWidth(), metrics.horizontalAdvance(Q(field->DisplayLabel()))) + 8;
+        if (number) column->alignment_ = taRightJustify;
+        columns_.push_back(std::move(column));
+    }
+}
+
+// ------------------------------------------------------------ selected rows
+
+TDataSet* TBookmarkList::DataSet() const { return grid_.link_->DataSet(); }
+
+bool TBookmarkList::CurrentRowSelected() const {
+    TDataSet* dataSet = DataSet();
+    if (!dataSet || !dataSet->Active()) return false;
+    return std::find(bookmarks_.begin(), bookmarks_.end(), dataSet->GetBookmark()) != bookmarks_.end();
+}
+
+void TBookmarkList::SetCurrentRowSelected(bool value) {
+    TDataSet* dataSet = DataSet();
+    if (!dataSet || !dataSet->Active()) return;
+    const TBookmark current = dataSet->GetBookmark();
+    if (current == 0) return;
+    const auto place = std::lower_bound(bookmarks_.begin(), bookmarks_.end(), current,
+                                        [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
+    const bool present = place != bookmarks_.end() && *place == current;
+    if (value && !present) bookmarks_.insert(place, current);
+    if (!value && present) bookmarks_.erase(place);
+    grid_.model_->rowBookmarks[dataSet->RecNo() - 1] = current;
+    grid_.model_->Refresh();
+}
+
+void TBookmarkList::Clear() {
+    bookmarks_.clear();
+    grid_.model_->Refresh();
+}
+
+void TBookmarkList::Refresh() {
+    TDataSet* dataSet = DataSet();
+    std::erase_if(bookmarks_, [dataSet](TBookmark b) { return !dataSet || !dataSet->BookmarkValid(b); });
+    grid_.model_->Refresh();
+}
+
+// -------------------------------------------------------------------- grid
+
+TDBGrid::TDBGrid(TComponent* AOwner)
+    : TWinControl(AOwner, new QTableView),
+      view_(static_cast<QTableView*>(Widget())),
+      model_(std::make_unique<vcl::detail::GridModel>(*this)),
+      link_(std::make_unique<vcl::detail::GridLink>(*this)),
+      columns_(*this),
+      selectedRows_(*this) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 320, 120);
+    view_->setModel(model_.get());
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setWordWrap(false);
+    view_->verticalHeader()->setDefaultSectionSize(QFontMetrics(view_->font()).height() + 6);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setFixedWidth(14);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_, [this](int section) {
+        vcl::Guarded(this, [&] { TitleClick(VisibleColumn(section)); });
+    });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int section, int, int size) {
+        if (TColumn* column = VisibleColumn(section); column && !syncing_) column->width_ = size;
+    });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
+                     [this](const QModelIndex& current) {
+                         if (!syncing_ && current.isValid())
+                             vcl::Guarded(this, [&] { CellPicked(current.row(), current.column()); });
+                     });
+    QObject::connect(view_, &QTableView::clicked, view_, [this] { vcl::Guarded(this, [this] { RowClicked(); }); });
+    SetOptions(options_);
+}
+
+TDBGrid::~TDBGrid() {
+    link_.reset();
+    view_->setModel(nullptr);
+}
+
+TDataSource* TDBGrid::DataSource() const { return link_->DataSource(); }
+
+void TDBGrid::SetDataSource(TDataSource* source) {
+    link_->SetDataSource(source);
+    columns_.RebuildDefault();
+    LayoutChanged();
+}
+
+void TDBGrid::SetOptions(TDBGridOptions value) {
+    options_ = value;
+    view_->horizontalHeader()->setVisible(value & dgTitles);
+    view_->verticalHeader()->setVisible(value & dgIndicator);
+    view_->setShowGrid(value & (dgColLines | dgRowLines));
+    view_->setSelectionBehavior(value & dgRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    view_->horizontalHeader()->setSectionResizeMode(value & dgColumnResize ? QHeaderView::Interactive
+                                                                           : QHeaderView::Fixed);
+    view_->setTabKeyNavigation(value & dgTabs);
+    if (!(value & dgMultiSelect)) selectedRows_.bookmarks_.clear();
+    model_->Refresh();
+}
+
+void TDBGrid::SetSelectedIndex(int value) {
+    const int count = static_cast<int>(visible_.size());
+    selectedIndex_ = count == 0 ? 0 : std::clamp(value, 0, count - 1);
+    SyncCurrentCell();
+}
+
+TColumn* TDBGrid::VisibleColumn(int index) const {
+    return index >= 0 && index < static_cast<int>(visible_.size()) ? visible_[static_cast<size_t>(index)] : nullptr;
+}
+
+TField* TDBGrid::SelectedField() const {
+    TColumn* column = VisibleColumn(selectedIndex_);
+    return column ? column->Field() : nullptr;
+}
+
+int TDBGrid::FieldCount() const {
+    return static_cast<int>(std::count_if(visible_.begin(), visible_.end(), [](TColumn* c) { return c->Field(); }));
+}
+
+void TDBGrid::TitleClick(TColumn* column) {
+    if (column && OnTitleClick) OnTitleClick(column);
+}
+
+bool TDBGrid::WantsKey(Word key, TShiftState) const { return key == VK_TAB && (options_ & dgTabs); }
+
+void TDBGrid::ApplyColor() {
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, vcl::detail::ToQColor(Color()));
+    view_->setPalette(palette);
+}
+
+void TDBGrid::LayoutChanged() {
+    visible_.clear();
+    for (int i = 0; i < columns_.Count(); ++i)
+        if (columns_[i]->Visible()) visible_.push_back(columns_[i]);
+    TDataSet* dataSet = link_->DataSet();
+    model_->Reset(dataSet && dataSet->Active() ? dataSet->RecordCount() : 0);
+    syncing_ = true;
+    for (size_t i = 0; i < visible_.size(); ++i) view_->setColumnWidth(static_cast<int>(i), visible_[i]->Width());
+    syncing_ = false;
+    SetSelectedIndex(selectedIndex_);
+}
+
+void TDBGrid::DataChanged() {
+    TDataSet* dataSet = link_->DataSet();
+    const int rows = dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
+    if (rows != model_->rows) model_->Reset(rows);
+    if (dataSet && dataSet->Active() && dataSet->RecNo() > 0)
+        model_->rowBookmarks[dataSet->RecNo() - 1] = dataSet->GetBookmark();
+    model_->Refresh();
+    SyncCurrentCell();
+}
+
+void TDBGrid::SyncCurrentCell() {
+    const int row = model_->CurrentRow();
+    if (row < 0 || row >= model_->rows || visible_.empty()) return;
+    syncing_ = true;
+    const QModelIndex index = model_->index(row, selectedIndex_);
+    view_->setCurrentIndex(index);
+    view_->scrollTo(index);
+    syncing_ = false;
+}
+
+void TDBGrid::CellPicked(int row, int column) {
+    selectedIndex_ = column;
+    TDataSet* dataSet = link_->DataSet();
+    if (dataSet && dataSet->Active() && dataSet->RecNo() != row + 1) dataSet->SetRecNo(row + 1);
+}
+
+void TDBGrid::RowClicked() {
+    if (!(options_ & dgMultiSelect)) return;
+    if (QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
+    } else {
+        selectedRows_.bookmarks_.clear();
+        selectedRows_.SetCurrentRowSelected(true);
+    }
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+// The data grid: the rows of a data source's dataset, one column per field
+// shown. Clicking or moving in the grid moves the dataset's current record.
+
+#include "platform/db/DB.h"
+#include "platform/rtl/Platform.h"
+#include "platform/vcl/Controls.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTableView;
+class TColumn;
+class TDBGrid;
+
+namespace vcl::detail {
+class GridLink;
+class GridModel;
+}
+
+class PLATFORM_API TColumnTitle {
+public:
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& value);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+
+private:
+    friend class TColumn;
+    friend class TDBGridColumns;
+    explicit TColumnTitle(TColumn& column) : column_(column) {}
+    TColumn& column_;
+    std::string caption_;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+class PLATFORM_API TColumn {
+public:
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(const std::string& value);
+    // The field of that name while the dataset is open, else nullptr.
+    TField* Field() const;
+    TColumnTitle& Title() { return title_; }
+    const TColumnTitle& Title() const { return title_; }
+    int Width() const { return width_; }
+    void SetWidth(int value);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value) { readOnly_ = value; }
+    TDBGrid* Grid() const { return &grid_; }
+    int Index() const;
+
+private:
+    friend class TDBGrid;
+    friend class TDBGridColumns;
+    friend class TColumnTitle;
+    explicit TColumn(TDBGrid& grid) : grid_(grid), title_(*this) {}
+    void Changed();
+
+    TDBGrid& grid_;
+    std::string fieldName_;
+    TColumnTitle title_;
+    int width_ = 64;
+    bool visible_ = true;
+    bool readOnly_ = false;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+// The grid's columns. Until a column is added by code the grid shows a
+// default column for every visible field of the dataset, rebuilt when the
+// dataset opens.
+class PLATFORM_API TDBGridColumns {
+public:
+    int Count() const { return static_cast<int>(columns_.size()); }
+    TColumn* Items(int index) const { return columns_.at(static_cast<size_t>(index)).get(); }
+    TColumn* operator[](int index) const { return Items(index); }
+    TColumn* Add();
+    void Clear();
+    // Whether columns were given by code.
+    bool Customized() const { return customized_; }
+
+private:
+    friend class TDBGrid;
+    friend class TColumn;
+    friend class vcl::detail::GridLink;
+    explicit TDBGridColumns(TDBGrid& grid) : grid_(grid) {}
+    void RebuildDefault();
+
+    TDBGrid& grid_;
+    std::vector<std::unique_ptr<TColumn>> columns_;
+    bool customized_ = false;
+};
+
+// The rows selected in a multi-select grid, as bookmarks in the dataset's
+// row order whatever the order of selection.
+class PLATFORM_API TBookmarkList {
+public:
+    int Count() const { return static_cast<int>(bookmarks_.size()); }
+    TBookmark Items(int index) const { return bookmarks_.at(static_cast<size_t>(index)); }
+    TBookmark operator[](int index) const { return Items(index); }
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool value);
+    void Clear();
+    // Drops bookmarks whose rows are gone.
+    void Refresh();
+
+private:
+    friend class TDBGrid;
+    friend class vcl::detail::GridLink;
+    friend class vcl::detail::GridModel;
+    explicit TBookmarkList(TDBGrid& grid) : grid_(grid) {}
+    TDataSet* DataSet() const;
+
+    TDBGrid& grid_;
+    std::vector<TBookmark> bookmarks_;
+};
+
+enum TDBGridOption : unsigned {
+    dgEditing = 1u << 0,
+    dgTitles = 1u << 1,
+    dgIndicator = 1u << 2,
+    dgColumnResize = 1u << 3,
+    dgColLines = 1u << 4,
+    dgRowLines = 1u << 5,
+    dgTabs = 1u << 6,
+    dgRowSelect = 1u << 7,
+    dgAlwaysShowSelection = 1u << 8,
+    dgConfirmDelete = 1u << 9,
+    dgCancelOnExit = 1u << 10,
+    dgMultiSelect = 1u << 11,
+};
+// A combination of TDBGridOption values.
+using TDBGridOptions = unsigned;
+
+using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+
+class PLATFORM_API TDBGrid : public TWinControl {
+public:
+    explicit TDBGrid(TComponent* AOwner);
+    ~TDBGrid() override;
+
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* source);
+    TDBGridColumns& Columns() { return columns_; }
+    TDBGridOptions Options() const { return options_; }
+    void SetOptions(TDBGridOptions value);
+    // The grid only shows; editing happens in the library's edit forms.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value) { readOnly_ = value; }
+
+    // The current column among the visible ones.
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int value);
+    TField* SelectedField() const;
+    // The number of visible columns with a field.
+    int FieldCount() const;
+    TColumn* VisibleColumn(int index) const;
+    TBookmarkList& SelectedRows() { return selectedRows_; }
+
+    // Runs OnTitleClick as a click on the title of the column.
+    void TitleClick(TColumn* column);
+
+    TDBGridClickEvent OnTitleClick;
+
+protected:
+    bool WantsKey(Word key, TShiftState shift) const override;
+    void ApplyColor() override;
+
+private:
+    friend class TColumn;
+    friend class TDBGridColumns;
+    friend class TBookmarkList;
+    friend class vcl::detail::GridLink;
+    friend class vcl::detail::GridModel;
+
+    void LayoutChanged();
+    void DataChanged();
+    void SyncCurrentCell();
+    void CellPicked(int row, int column);
+    void RowClicked();
+
+    QTableView* view_;
+    std::unique_ptr<vcl::detail::GridModel> model_;
+    std::unique_ptr<vcl::detail::GridLink> link_;
+    TDBGridColumns columns_;
+    TBookmarkList selectedRows_;
+    std::vector<TColumn*> visible_;
+    TDBGridOptions options_ = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
+                              dgTabs | dgConfirmDelete | dgCancelOnExit;
+    bool readOnly_ = false;
+    int selectedIndex_ = 0;
+    int anchorRow_ = -1;
+    bool syncing_ = false;
+};

@@ -1,0 +1,434 @@
+#include "platform/vcl/Forms.h"
+
+#include "platform/vcl/QtBridge.h"
+#include "platform/vcl/VclScript.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+using vcl::detail::Q;
+
+namespace {
+
+void MakeActiveWindow(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();  // no stacking there
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- TApplication
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() { DestroyComponents(); }
+
+void TApplication::HandleException(TObject* Sender) { HandleException(Sender, std::current_exception()); }
+
+void TApplication::HandleException(TObject* Sender, std::exception_ptr error) {
+    auto report = [&](Exception& e) {
+        try {
+            if (OnException) OnException(Sender, e);
+            else ShowException(e);
+        } catch (const EAbort&) {
+        } catch (const Exception& inner) {
+            ShowException(inner);
+        } catch (const std::exception& inner) {
+            ShowException(Exception(inner.what()));
+        } catch (...) {
+            ShowException(Exception("Unknown error"));
+        }
+    };
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (Exception& e) {
+        report(e);
+    } catch (const std::exception& e) {
+        Exception wrapped(e.what());
+        report(wrapped);
+    } catch (...) {
+        Exception wrapped("Unknown error");
+        report(wrapped);
+    }
+}
+
+void TApplication::ShowException(const Exception& E) {
+    std::string message = E.Message();
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    try {
+        MessageBox(message, title_.empty() ? "Error" : title_, MB_OK | MB_ICONSTOP);
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::CreateHandle() {
+    if (!handle_) handle_ = std::make_unique<QWidget>();
+}
+
+std::uintptr_t TApplication::Handle() const { return reinterpret_cast<std::uintptr_t>(handle_.get()); }
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+    std::vector<std::pair<std::string, int>> buttons;
+    int escape = IDCANCEL;
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL: buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
+    case MB_YESNOCANCEL: buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
+    case MB_YESNO:
+        buttons = {{"&Yes", IDYES}, {"&No", IDNO}};
+        escape = IDNO;
+        break;
+    default:
+        buttons = {{"OK", IDOK}};
+        escape = IDOK;
+        break;
+    }
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: icon = QMessageBox::Critical; break;
+    case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+    case MB_ICONWARNING: icon = QMessageBox::Warning; break;
+    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    const vcl::detail::DialogRequest request{static_cast<int>(VclScript::ShownKind::MessageBox), flags & 0xF0,
+                                             caption, text, buttons.front().second};
+    return vcl::detail::RunMessageWindow(request, icon, buttons, escape);
+}
+
+// -------------------------------------------------------------- TCustomForm
+
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner, new QWidget(nullptr, Qt::Window)),
+      alive_(std::make_shared<bool>(true)),
+      releaseContext_(std::make_unique<QObject>()) {
+    visible_ = false;
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    ApplyFont();
+    ApplyWindowFlags();
+}
+
+TCustomForm::~TCustomForm() {
+    DoDestroy();
+    destroyed_ = true;
+    activeControl_ = nullptr;
+    *alive_ = false;
+    QuitModalLoop();
+}
+
+void TCustomForm::DoCreate() {
+    if (created_) return;
+    created_ = true;
+    if (OnCreate) vcl::Guarded(this, [this] { OnCreate(this); });
+}
+
+void TCustomForm::DoDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) vcl::Guarded(this, [this] { OnDestroy(this); });
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+    borderStyle_ = value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons value) {
+    borderIcons_ = value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+        const bool dialog = borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
+        if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((borderIcons_ & biMinimize) && !dialog) flags |= Qt::WindowMinimizeButtonHint;
+        if ((borderIcons_ & biMaximize) && sizeable && !dialog) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = Widget()->isVisible();
+    Widget()->setWindowFlags(flags);
+    SetBounds(Left(), Top(), Width(), Height());
+    if (shown) Widget()->show();
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    QWidget* w = Widget();
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    TWinControl::SetBounds(left, top, width, height);
+    if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(w->size());
+}
+
+void TCustomForm::SetClientWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+void TCustomForm::SetClientHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+
+void TCustomForm::PlaceOnScreen() {
+    if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter &&
+        position_ != poOwnerFormCenter)
+        return;
+    QRect area;
+    QWidget* active = QApplication::activeWindow();
+    if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && active && active != Widget())
+        area = active->geometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty()) return;
+    Widget()->move(area.center() - QPoint(Width() / 2, Height() / 2));
+}
+
+void TCustomForm::SetVisible(bool value) {
+    if (value == visible_) {
+        if (value) BringToFront();
+        return;
+    }
+    if (!value) {
+        visible_ = false;
+        active_ = false;
+        Widget()->hide();
+        if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
+        return;
+    }
+    visible_ = true;
+    try {
+        DoShow();
+        PlaceOnScreen();
+        settingQtFocus_ = true;  // Qt's first focus is not ours: tab order decides
+        Widget()->show();
+        settingQtFocus_ = false;
+        Activated();
+        settingQtFocus_ = true;
+        MakeActiveWindow(Widget());
+        settingQtFocus_ = false;
+        TWinControl* first =
+            activeControl_ && activeControl_->CanFocus() ? activeControl_ : FindNextControl(nullptr, true, true);
+        if (first) {
+            FocusControl(first);
+            GiveQtFocus(first);
+        }
+    } catch (...) {
+        settingQtFocus_ = false;
+        if (*alive_) {
+            visible_ = false;
+            active_ = false;
+            Widget()->hide();
+        }
+        throw;
+    }
+}
+
+void TCustomForm::BringToFront() {
+    if (visible_) MakeActiveWindow(Widget());
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCustomForm::Activated() {
+    if (active_ || destroyed_ || !visible_) return;
+    active_ = true;
+    if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivated() { active_ = false; }
+
+TModalResult TCustomForm::ShowModal() {
+    if (visible_ || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const std::shared_ptr<bool> alive = alive_;
+    auto restorePrevious = [&previous] {
+        if (previous && previous->isVisible()) MakeActiveWindow(previous);
+    };
+    modal_ = true;
+    modalResult_ = mrNone;
+    scriptFinished_ = false;
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    auto leaveModal = [this] {
+        modal_ = false;
+        Widget()->setWindowModality(Qt::NonModal);
+    };
+    try {
+        SetVisible(true);
+    } catch (...) {
+        if (*alive) leaveModal();
+        restorePrevious();
+        throw;
+    }
+    vcl::detail::ModalScript::Started(*this);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    for (;;) {
+        if (modalResult_ == mrNone && !scriptFinished_) loop.exec(QEventLoop::DialogExec);
+        if (!*alive) {
+            restorePrevious();
+            return mrCancel;
+        }
+        if (modalResult_ == mrNone && scriptFinished_) modalResult_ = mrCancel;
+        if (modalResult_ == mrNone) continue;
+        CloseModal();
+        if (modalResult_ != mrNone) break;
+        if (scriptFinished_) {  // the script left the form open: no person will close it
+            modalResult_ = mrCancel;
+            break;
+        }
+    }
+    modalLoop_ = nullptr;
+    const TModalResult result = modalResult_;
+    visible_ = false;
+    active_ = false;
+    Widget()->hide();
+    leaveModal();
+    restorePrevious();
+    vcl::detail::ModalScript::Ended(*this, result);
+    return result;
+}
+
+void TCustomForm::CloseModal() {
+    try {
+        TCloseAction action = caNone;
+        if (CloseQuery()) {
+            action = caHide;
+            DoClose(action);
+        }
+        if (action == caNone) modalResult_ = mrNone;
+        else if (action == caFree) Release();
+    } catch (...) {
+        modalResult_ = mrNone;
+        vcl::Guarded(this, [error = std::current_exception()] { std::rethrow_exception(error); });
+    }
+}
+
+void TCustomForm::SetModalResult(TModalResult value) {
+    modalResult_ = value;
+    if (value != mrNone) QuitModalLoop();
+}
+
+void TCustomForm::QuitModalLoop() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    switch (action) {
+    case caHide: SetVisible(false); break;
+    case caMinimize: Widget()->showMinimized(); break;
+    case caFree: Release(); break;
+    case caNone: break;
+    }
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Release() {
+    QTimer::singleShot(0, releaseContext_.get(), [this] { vcl::Guarded(Owner(), [this] { delete this; }); });
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control == activeControl_) return;
+    if (!visible_) {
+        activeControl_ = control;
+        return;
+    }
+    if (control) {
+        control->SetFocus();
+        return;
+    }
+    TWinControl* old = activeControl_;
+    FocusControl(nullptr);
+    settingQtFocus_ = true;
+    old->Widget()->clearFocus();
+    settingQtFocus_ = false;
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+    if (control == activeControl_) return;
+    if (TWinControl* old = activeControl_) old->DoExit();
+    activeControl_ = control;
+    if (control) control->DoEnter();
+}
+
+void TCustomForm::GiveQtFocus(TWinControl* control) {
+    settingQtFocus_ = true;
+    control->Widget()->setFocus(Qt::OtherFocusReason);
+    settingQtFocus_ = false;
+}
+
+void TCustomForm::FocusChangedByQt(TWinControl* control) {
+    if (settingQtFocus_ || destroyed_ || !visible_ || control == activeControl_) return;
+    TWinControl* old = activeControl_;
+    try {
+        FocusControl(control);
+    } catch (...) {
+        if (activeControl_ == old && old && old->CanFocus()) GiveQtFocus(old);
+        throw;
+    }
+}
+
+void TCustomForm::ControlRemoved(TWinControl* control) {
+    if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+// ------------------------------------------------------------------ TScreen
+
+void TScreen::SetCursor(TCursor value) {
+    if (value == cursor_ || !qApp) return;
+    if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
+    cursor_ = value;
+    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(vcl::detail::CursorShapeOf(value)));
+}
+
+namespace {
+TScreen theScreen;
+}
+
+TScreen* const Screen = &theScreen;
+
+// -------------------------------------------------------------- TDataModule
+
+TDataModule::~TDataModule() {
+    DoDestroy();
+    DestroyComponents();
+}
+
+void TDataModule::DoCreate() {
+    if (created_) return;
+    created_ = true;
+    if (OnCreate) vcl::Guarded(this, [this] { OnCreate(this); });
+}
+
+void TDataModule::DoDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) vcl::Guarded(this, [this] { OnDestroy(this); });
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// Internal to the windows layer: conversions between its types and Qt's,
+// and the event bridge that turns Qt events into the controls' events.
+
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+class TCustomForm;
+class QWidget;
+
+namespace vcl::detail {
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font, const QFont& base);
+
+struct ImageData {
+    QImage image;
+};
+
+// The control a widget belongs to: the nearest one up its parent chain.
+TControl* ControlOfWidget(const QWidget* widget);
+// Installs the application-wide event filter once a QApplication exists.
+void EnsureEventBridge();
+
+// Key codes of Qt keys and back (0 when the key has none).
+Word VirtualKeyOf(int qtKey);
+int QtKeyOf(Word virtualKey);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+Qt::CursorShape CursorShapeOf(TCursor cursor);
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift);
+
+// A dialog or box on screen, or answered by the script.
+struct DialogRequest {
+    int kind;  // VclScript::ShownKind
+    int type;
+    std::string caption;
+    std::string text;
+    int defaultResult;
+};
+// The scripted answer when there is one (recorded), else -1.
+int ScriptedDialogAnswer(const DialogRequest& request);
+void RecordDialog(const DialogRequest& request, int result);
+// Input boxes: true when the script answers (text set, or ok = false).
+bool ScriptedInputAnswer(const DialogRequest& request, std::string& text, bool& ok);
+
+// A message window: buttons as (text, result) in order; the default and the
+// escape result; scripted when the script answers.
+int RunMessageWindow(const DialogRequest& request, int icon,
+                     const std::vector<std::pair<std::string, int>>& buttons, int escapeResult);
+
+// The hooks of the scripting seam into a modal form's loop.
+class ModalScript {
+public:
+    static void Started(TCustomForm& form);
+    static void Ended(TCustomForm& form, int result);
+};
+
+// The parent for a dialog: the active window, if any.
+QWidget* DialogParent();
+
+}  // namespace vcl::detail

@@ -1,0 +1,185 @@
+#include "platform/vcl/VclScript.h"
+
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/QtBridge.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QWidget>
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace {
+
+struct ScriptState {
+    bool scripted = false;
+    std::deque<int> dialogAnswers;
+    std::deque<std::optional<std::string>> inputAnswers;  // nullopt: cancel
+    std::deque<std::function<void(TCustomForm&)>> modalActions;
+    std::vector<VclScript::ShownItem> shown;
+    std::map<const TCustomForm*, size_t> openForms;  // index in shown
+};
+
+ScriptState& State() {
+    static ScriptState state;
+    return state;
+}
+
+bool Recording() { return State().scripted; }
+
+void Record(const vcl::detail::DialogRequest& request, int result) {
+    if (Recording())
+        State().shown.push_back({static_cast<VclScript::ShownKind>(request.kind), request.type, request.caption,
+                                 request.text, result});
+}
+
+void SendKey(QWidget* target, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent event(type, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &event);
+}
+
+QWidget* KeyTarget() {
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    return QApplication::activeWindow();
+}
+
+QString TextOfKey(Word key, TShiftState shift) {
+    if (shift & (ssCtrl | ssAlt)) return {};
+    switch (key) {
+    case VK_RETURN: return QStringLiteral("\r");
+    case VK_ESCAPE: return QStringLiteral("\x1b");
+    case VK_TAB: return QStringLiteral("\t");
+    case VK_BACK: return QStringLiteral("\b");
+    case VK_SPACE: return QStringLiteral(" ");
+    default: break;
+    }
+    if (key >= '0' && key <= '9') return QString(QChar(key));
+    if (key >= 'A' && key <= 'Z') return QString(QChar((shift & ssShift) ? key : key - 'A' + 'a'));
+    return {};
+}
+
+}  // namespace
+
+namespace vcl::detail {
+
+int ScriptedDialogAnswer(const DialogRequest& request) {
+    ScriptState& state = State();
+    int answer = -1;
+    if (!state.dialogAnswers.empty()) {
+        answer = state.dialogAnswers.front();
+        state.dialogAnswers.pop_front();
+    } else if (state.scripted) {
+        answer = request.defaultResult;
+    }
+    if (answer >= 0) Record(request, answer);
+    return answer;
+}
+
+void RecordDialog(const DialogRequest& request, int result) { Record(request, result); }
+
+bool ScriptedInputAnswer(const DialogRequest& request, std::string& text, bool& ok) {
+    ScriptState& state = State();
+    if (!state.inputAnswers.empty()) {
+        const std::optional<std::string> answer = state.inputAnswers.front();
+        state.inputAnswers.pop_front();
+        ok = answer.has_value();
+        if (ok) text = *answer;
+    } else if (!state.scripted) {
+        return false;
+    }
+    Record(request, ok ? 1 : 2);
+    return true;
+}
+
+void ModalScript::Started(TCustomForm& form) {
+    ScriptState& state = State();
+    if (!state.scripted && state.modalActions.empty()) return;
+    std::function<void(TCustomForm&)> action;
+    if (!state.modalActions.empty()) {
+        action = std::move(state.modalActions.front());
+        state.modalActions.pop_front();
+    }
+    if (Recording()) {
+        state.openForms[&form] = state.shown.size();
+        state.shown.push_back({VclScript::ShownKind::ModalForm, 0, form.Caption(), form.Name(), 0});
+    }
+    const std::weak_ptr<bool> alive = form.alive_;
+    QMetaObject::invokeMethod(
+        form.Widget(),
+        [&form, action, alive] {
+            if (alive.expired() || !*alive.lock() || !form.modal_) return;
+            if (action) vcl::Guarded(&form, [&] { action(form); });
+            if (alive.expired() || !*alive.lock()) return;
+            form.scriptFinished_ = true;
+            form.QuitModalLoop();
+        },
+        Qt::QueuedConnection);
+}
+
+void ModalScript::Ended(TCustomForm& form, int result) {
+    ScriptState& state = State();
+    const auto open = state.openForms.find(&form);
+    if (open == state.openForms.end()) return;
+    if (open->second < state.shown.size()) state.shown[open->second].Result = result;
+    state.openForms.erase(open);
+}
+
+}  // namespace vcl::detail
+
+namespace VclScript {
+
+void SetScripted(bool scripted) { State().scripted = scripted; }
+bool Scripted() { return State().scripted; }
+
+void Reset() { State() = ScriptState{}; }
+
+void AnswerDialog(int result) { State().dialogAnswers.push_back(result); }
+void AnswerInputBox(const std::string& text) { State().inputAnswers.emplace_back(text); }
+void CancelInputBox() { State().inputAnswers.emplace_back(std::nullopt); }
+void OnModalForm(std::function<void(TCustomForm& form)> action) { State().modalActions.push_back(std::move(action)); }
+
+int PendingCount() {
+    const ScriptState& state = State();
+    return static_cast<int>(state.dialogAnswers.size() + state.inputAnswers.size() + state.modalActions.size());
+}
+
+const std::vector<ShownItem>& Shown() { return State().shown; }
+
+void ClearShown() {
+    State().shown.clear();
+    State().openForms.clear();
+}
+
+void PressKey(Word key, TShiftState shift) {
+    QWidget* target = KeyTarget();
+    const int qtKey = vcl::detail::QtKeyOf(key);
+    if (!target || qtKey == 0) return;
+    const Qt::KeyboardModifiers modifiers = vcl::detail::ModifiersOf(shift);
+    const QString text = TextOfKey(key, shift);
+    SendKey(target, QEvent::KeyPress, qtKey, modifiers, text);
+    if (QWidget* after = KeyTarget()) SendKey(after, QEvent::KeyRelease, qtKey, modifiers, text);
+}
+
+void TypeText(const std::string& text) {
+    for (const QChar ch : QString::fromStdString(text)) {
+        QWidget* target = KeyTarget();
+        if (!target) return;
+        const char ascii = ch.toLatin1();
+        const int qtKey = (ascii >= 'a' && ascii <= 'z')   ? Qt::Key_A + (ascii - 'a')
+                          : (ascii >= 'A' && ascii <= 'Z') ? Qt::Key_A + (ascii - 'A')
+                          : (ascii >= '0' && ascii <= '9') ? Qt::Key_0 + (ascii - '0')
+                          : ascii == ' '                   ? int(Qt::Key_Space)
+                                                           : int(Qt::Key_unknown);
+        SendKey(target, QEvent::KeyPress, qtKey, Qt::NoModifier, QString(ch));
+        if (QWidget* after = KeyTarget()) SendKey(after, QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(ch));
+    }
+}
+
+bool SaveImage(const TControl& control, const std::string& fileName) {
+    return control.Widget()->grab().save(vcl::detail::Q(fileName));
+}
+
+}  // namespace VclScript

@@ -1,0 +1,68 @@
+#pragma once
+
+// The scripting seam: tests and the host's scripted mode answer dialogs,
+// drive modal forms and type keys without a person and without waiting.
+//
+// While scripted, every message dialog, message box, input box and modal
+// form is recorded. A dialog takes the next queued answer or, with none,
+// its default button (the first of Yes, OK; for an input box its default
+// text). A modal form runs the next queued action inside its own message
+// loop once it is on screen; with none queued, or when the action leaves
+// the form open, the form ends with mrCancel (close handlers that refuse
+// are overruled so that no loop waits for a person). Outside scripted mode
+// queued answers still apply; everything else is shown to the user.
+
+#include "platform/rtl/Platform.h"
+#include "platform/vcl/Controls.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TCustomForm;
+
+namespace VclScript {
+
+enum class ShownKind { MessageDialog, MessageBox, InputBox, ModalForm };
+
+struct ShownItem {
+    ShownKind Kind;
+    // Message dialogs: the TMsgDlgType; message boxes: the icon flags; else 0.
+    int Type = 0;
+    std::string Caption;
+    // The message, the input box's prompt, or the form's Name.
+    std::string Text;
+    // The modal result or ID* answered; for an input box 1 (OK) or 2.
+    int Result = 0;
+};
+
+PLATFORM_API void SetScripted(bool scripted);
+PLATFORM_API bool Scripted();
+// Empties the queues and the record and leaves scripted mode.
+PLATFORM_API void Reset();
+
+// The next message dialog or message box returns this (mrYes, IDNO, ...).
+PLATFORM_API void AnswerDialog(int result);
+// The next input box returns this text, or is cancelled.
+PLATFORM_API void AnswerInputBox(const std::string& text);
+PLATFORM_API void CancelInputBox();
+// Runs inside the next modal form's loop, with the form on screen and
+// active. It may click, type, set ModalResult or open further dialogs.
+PLATFORM_API void OnModalForm(std::function<void(TCustomForm& form)> action);
+// Answers and actions not used yet.
+PLATFORM_API int PendingCount();
+
+PLATFORM_API const std::vector<ShownItem>& Shown();
+PLATFORM_API void ClearShown();
+
+// Real key events to the widget that has the focus (or the active window):
+// key down, the character when the key has one, key up.
+PLATFORM_API void PressKey(Word key, TShiftState shift = 0);
+// One key per character (UTF-8 text).
+PLATFORM_API void TypeText(const std::string& text);
+
+// Writes a picture of the control as it is drawn now (PNG by the file's
+// extension); false when it cannot be written.
+PLATFORM_API bool SaveImage(const TControl& control, const std::string& fileName);
+
+}  // namespace VclScript

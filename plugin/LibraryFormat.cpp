@@ -1,0 +1,6 @@
+#include "plugin/LibraryFormat.h"
+
+TFormatSettings& LibraryFormatSettings() {
+    static TFormatSettings settings = TFormatSettings::Brazilian();
+    return settings;
+}

@@ -1,0 +1,158 @@
+#include "plugin/U_TULVA.h"
+
+#include "plugin/LibraryFormat.h"
+
+#include <initializer_list>
+#include <memory>
+
+std::string NomeFormAtivo;
+bool FormCriado = false;
+bool EntryGridCriado = false;
+
+namespace {
+
+std::unique_ptr<TQuery> QueryOn(const char* databaseName,
+                                std::initializer_list<std::string> lines) {
+    auto query = std::make_unique<TQuery>(nullptr);
+    query->SetDatabaseName(databaseName);
+    for (const std::string& line : lines) query->SQL()->Add(line);
+    return query;
+}
+
+std::unique_ptr<TQuery> OpenedOn(const char* databaseName,
+                                 std::initializer_list<std::string> lines) {
+    auto query = QueryOn(databaseName, lines);
+    query->Open();
+    return query;
+}
+
+Variant FirstValue(const TQuery& query, const std::string& fieldName) {
+    if (query.IsEmpty()) return Variant::Null();
+    return query.FieldByName(fieldName)->Value();
+}
+
+}  // namespace
+
+Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
+                        const std::string& campoChave, const std::string& condicao,
+                        const Variant& chave) {
+    auto query =
+        QueryOn("data_base", {"SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1"});
+    if (!condicao.empty()) query->SQL()->Add("AND (" + condicao + ")");
+    query->ParamByName("1")->SetAsString(chave.AsString(LibraryFormatSettings()));
+    query->Open();
+    if (query->IsEmpty()) return Variant::Null();
+    return query->Fields()[0]->Value();
+}
+
+Variant BuscaConfiguracao(const std::string& campo) {
+    return FirstValue(*OpenedOn("data_base", {"SELECT " + campo + " FROM TULVA.CONFIG_TULVA"}),
+                      campo);
+}
+
+double ProximoSequencial(const std::string& nomeSequencia) {
+    const std::string nome = Trim(nomeSequencia);
+    try {
+        return OpenedOn("Data_Base", {"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"})
+            ->FieldByName("SEQUENCIAL")
+            ->AsFloat();
+    } catch (const Exception&) {
+        throw Exception("Sequence " + nome + " não existe!");
+    }
+}
+
+Variant EmpresaAtual() {
+    auto query = OpenedOn("Data_Base", {"select TULVA.PKG_TULVA.Get_Empresa EMPRESA from dual"});
+    return Variant(query->FieldByName("EMPRESA")->AsInteger());
+}
+
+std::string NomeEmpresa(double codigoEmpresa) {
+    if (codigoEmpresa <= 0) return "<Todas>";
+    auto query = QueryOn("Data_Base",
+                         {"select RAZAO_SOCIAL NOME from TULVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+    query->ParamByName("empresa")->SetAsFloat(codigoEmpresa);
+    query->Open();
+    return UpperCase(FirstValue(*query, "NOME").AsString());
+}
+
+std::string RamoAtividadeEmpresa(double codigoEmpresa) {
+    auto query = QueryOn("Data_Base", {"SELECT RAMO_ATIVIDADE FROM TULVA_FIS.EMPRESA ",
+                                       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
+    query->ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+    query->Open();
+    return FirstValue(*query, "RAMO_ATIVIDADE").AsString();
+}
+
+std::string UsuarioBanco() {
+    return OpenedOn("Data_Base", {"select user \"USER\" from dual"})->FieldByName("USER")->AsString();
+}
+
+TDateTime DataServidor() {
+    return OpenedOn("Data_Base", {"SELECT SYSDATE \"Data\" FROM DUAL"})
+        ->FieldByName("Data")
+        ->AsDateTime();
+}
+
+bool UsuarioPossuiRole(const std::string& role) {
+    auto query = QueryOn("Data_Base",
+                         {"SELECT name USERNAME, user# USER_ID",
+                          "    FROM sys.user$",
+                          "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role",
+                          "                          where privs.grantee# = user$.user#",
+                          "                            and privs.privilege# = role.user#",
+                          "                            and role.name = :ROLE)",
+                          "      AND name = USER"});
+    query->ParamByName("ROLE")->SetAsString(role);
+    query->Open();
+    return !query->IsEmpty();
+}
+
+namespace {
+
+bool FieldAlterado(const TField& field, TDataSetState state) {
+    if (const auto* blob = dynamic_cast<const TBlobField*>(&field)) return blob->Modified();
+    switch (state) {
+        case dsEdit: return field.NewValue().AsString() != field.OldValue().AsString();
+        case dsInsert: return !field.IsNull();
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool RegistroAlterado(const TDataSet* query) {
+    if (query == nullptr || !query->Active()) return false;
+    if (query->IsEmpty() && query->State() != dsInsert) return false;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        if (FieldAlterado(*query->Fields()[i], query->State())) return true;
+    return false;
+}
+
+bool VerificaTributacaoMonofasica(const std::string& cst) {
+    auto query = QueryOn("Data_Base", {"select st.tributacao_monofasica ",
+                                       "  from tulva_fis.situacao_tributaria st ",
+                                       " where nvl(st.tributacao_monofasica,0) = 1 ",
+                                       "   and st.codigo_situacao_tributaria   = :codigo_situacao_tributaria"});
+    query->ParamByName("codigo_situacao_tributaria")->SetAsString(cst);
+    query->Open();
+    if (query->IsEmpty() || Length(cst) < 3) return false;
+    switch (StrToIntDef(Copy(cst, Length(cst) - 1, 2), 0)) {
+        case 2:
+        case 15:
+        case 53:
+        case 61: return true;
+        default: return false;
+    }
+}
+
+std::string ParametrosSessaoBDE() {
+    auto query = OpenedOn("data_base",
+                          {"select * from tulva.tulva_session where name like '*BDE*%' order by n_value"});
+    TStringList linhas;
+    for (; !query->Eof(); query->Next())
+        linhas.Add(StringReplace(query->FieldByName("name")->AsString(), "*BDE*", "", rfReplaceAll) +
+                   "=" + query->FieldByName("c_value")->AsString());
+    query->SQL()->SetText("delete tulva.tulva_session where name like '*BDE*%'");
+    query->ExecSQL();
+    return linhas.Text();
+}

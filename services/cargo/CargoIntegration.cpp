@@ -1,0 +1,3 @@
+#include "services/cargo/CargoContracts.h"
+
+DEFINE_CONTRACT(CargaIntegracao)

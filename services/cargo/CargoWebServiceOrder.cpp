@@ -1,0 +1,6 @@
+#include "services/cargo/CargoContracts.h"
+
+DEFINE_CONTRACT(WebService_Carga_Pedido)
+DEFINE_CONTRACT(CargaPedidoProduto)
+DEFINE_CONTRACT(CentroCusto)
+DEFINE_CONTRACT(PropostaComercial)

@@ -1,0 +1,281 @@
+// The translator's table: each Oracle construct with the result Oracle gives,
+// checked by running the translated statement on SQLite.
+
+#include "platform/db/Translator.h"
+
+#include "tests/db/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using dbengine::Connection;
+using dbengine::EngineSession;
+
+// A value as the tests compare it: kind and contents.
+std::string Describe(const Variant& v) {
+    char buf[64];
+    switch (v.Type()) {
+    case varNull: return "null";
+    case varInteger: return "int:" + std::to_string(v.AsInteger());
+    case varDouble: std::snprintf(buf, sizeof buf, "num:%.10g", v.AsFloat()); return buf;
+    case varString: return "'" + v.AsString() + "'";
+    case varDate: {
+        int y, m, d, h, n, s, ms;
+        DecodeDate(v.AsDateTime(), y, m, d);
+        DecodeTime(v.AsDateTime(), h, n, s, ms);
+        std::snprintf(buf, sizeof buf, "date:%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, n, s);
+        return buf;
+    }
+    default: return "other";
+    }
+}
+
+class TranslatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::RegisterOnce();
+        db = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params());
+        db->SetClock([] { return EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0); });
+    }
+    void TearDown() override { EngineSession::Default().CloseDatabase(db); }
+
+    std::string FirstValue(const std::string& sql) {
+        auto st = db->Prepare(sql);
+        st->Execute();
+        if (!st->Fetch()) return "no row";
+        return Describe(st->Value(0));
+    }
+
+    std::string Translated(const std::string& sql) {
+        dbengine::Translation tr = dbengine::TranslateOracle(sql, db->GetCatalog());
+        return tr.steps.at(0).sql;
+    }
+
+    std::string ErrorOf(const std::string& sql) {
+        try {
+            auto st = db->Prepare(sql);
+            st->Execute();
+            st->Fetch();
+        } catch (const EDBEngineError& e) {
+            return e.Message();
+        }
+        return "no error";
+    }
+
+    Connection* db = nullptr;
+};
+
+struct ResultCase {
+    const char* construct;
+    const char* oracle;
+    const char* expected;  // as Describe renders it
+};
+
+const ResultCase kResults[] = {
+    {"NVL of null", "SELECT NVL(NULL, 5) FROM DUAL", "int:5"},
+    {"NVL of empty text", "SELECT NVL('', 'x') FROM DUAL", "'x'"},
+    {"NVL keeps a value", "SELECT NVL(3, 5) FROM DUAL", "int:3"},
+    {"DECODE matches null with null", "SELECT DECODE(NULL, NULL, 'null', 'other') FROM DUAL", "'null'"},
+    {"DECODE pairs", "SELECT DECODE(2, 1, 'one', 2, 'two', 'other') FROM DUAL", "'two'"},
+    {"DECODE default", "SELECT DECODE(7, 1, 'one', 'other') FROM DUAL", "'other'"},
+    {"DECODE without default", "SELECT DECODE(3, 1, 'one') FROM DUAL", "null"},
+    {"DECODE of a sub-query", "SELECT decode((SELECT COUNT(1) FROM DUAL),1,(SELECT 'one' FROM DUAL),NULL) X FROM DUAL",
+     "'one'"},
+    {"DECODE nested NVL", "SELECT decode(nvl(NULL,0),1,'Sim','Não') FROM DUAL", "'Não'"},
+    {"|| with null", "SELECT 'X - ' || NULL FROM DUAL", "'X - '"},
+    {"|| of nulls only", "SELECT NULL || '' FROM DUAL", "null"},
+    {"|| renders integral numbers", "SELECT 2.0 || '-' || 2.5 || '-' || 0.5 FROM DUAL", "'2-2.5-.5'"},
+    {"|| below *", "SELECT 'a' || 2 * 3 FROM DUAL", "'a6'"},
+    {"|| level with +", "SELECT 1 + 2 || 'x' FROM DUAL", "'3x'"},
+    {"|| inside a function", "SELECT UPPER('a' || NULL || 'b') FROM DUAL", "'AB'"},
+    {"|| inside CASE", "SELECT CASE WHEN 1 = 1 THEN 'a' || NULL END FROM DUAL", "'a'"},
+    {"|| before an alias", "SELECT 'a' || 'b' AB FROM DUAL", "'ab'"},
+    {"TO_CHAR pads with a sign position", "SELECT TO_CHAR(5, '99999999') FROM DUAL", "'        5'"},
+    {"TO_CHAR forces zeros", "SELECT TO_CHAR(60, '99999000') FROM DUAL", "'      060'"},
+    {"TO_CHAR converts text first", "SELECT TO_CHAR('060', '99999000') FROM DUAL", "'      060'"},
+    {"TO_CHAR of zero", "SELECT TO_CHAR(0, '999') FROM DUAL", "'   0'"},
+    {"TO_CHAR negative", "SELECT TO_CHAR(-5, '999') FROM DUAL", "'  -5'"},
+    {"TO_CHAR fraction", "SELECT TO_CHAR(0.5, '99.99') FROM DUAL", "'   .50'"},
+    {"TO_CHAR FM", "SELECT TO_CHAR(1234.5, 'FM9999.00') FROM DUAL", "'1234.50'"},
+    {"TO_CHAR too wide", "SELECT TO_CHAR(123456, '999') FROM DUAL", "'####'"},
+    {"TO_CHAR without a format", "SELECT TO_CHAR(0.5) || '|' || TO_CHAR(3) FROM DUAL", "'.5|3'"},
+    {"TO_CHAR of null", "SELECT TO_CHAR(NULL, '999') FROM DUAL", "null"},
+    {"TO_CHAR with a category text", "SELECT TO_CHAR(7,'99999999')||' - '||'Venda' FROM DUAL", "'        7 - Venda'"},
+    {"TO_CHAR date", "SELECT TO_CHAR(TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
+     "'05/03/2024 14:07:09'"},
+    {"TO_DATE tolerates other separators", "SELECT TO_DATE('05/03/2024', 'DD-MM-YYYY') FROM DUAL",
+     "date:2024-03-05 00:00:00"},
+    {"TO_DATE with time", "SELECT TO_DATE('5/3/2024 9:30', 'DD/MM/YYYY HH24:MI') D FROM DUAL",
+     "date:2024-03-05 09:30:00"},
+    {"TO_DATE of null", "SELECT TO_DATE('', 'DD/MM/YYYY') FROM DUAL", "null"},
+    {"TRUNC of a date", "SELECT TRUNC(TO_DATE('05/03/2024 14:07', 'DD/MM/YYYY HH24:MI')) D FROM DUAL",
+     "date:2024-03-05 00:00:00"},
+    {"TRUNC of a date to the month", "SELECT TRUNC(TO_DATE('05/03/2024','DD/MM/YYYY'), 'MM') D FROM DUAL",
+     "date:2024-03-01 00:00:00"},
+    {"TRUNC of a number", "SELECT TRUNC(5.79, 1) FROM DUAL", "num:5.7"},
+    {"TRUNC toward zero", "SELECT TRUNC(-5.7) FROM DUAL", "int:-5"},
+    {"division is exact", "SELECT 5 / 100 FROM DUAL", "num:0.05"},
+    {"division with NVL of a bind", "SELECT (10 - round(10 * (nvl(NULL,5)/100),2)) - 1 FROM DUAL", "num:8.5"},
+    {"TO_NUMBER", "SELECT TO_NUMBER(' 12.5 ') + 1 FROM DUAL", "num:13.5"},
+    {"SYSDATE is the connection clock", "SELECT SYSDATE \"Data\" FROM DUAL", "date:2024-03-05 14:07:09"},
+    {"TRUNC(SYSDATE) between dates",
+     "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))", "int:1"},
+    {"date arithmetic in days", "SELECT SYSDATE + 1 - SYSDATE FROM DUAL", "num:1"},
+    {"USER", "select user \"USER\" from dual", "'TESTER'"},
+    {"USER compared", "SELECT 1 FROM DUAL WHERE 'TESTER' = USER", "int:1"},
+    {"UPPER of accented letters", "SELECT UPPER('ação') FROM DUAL", "'AÇÃO'"},
+    {"LOWER of accented letters", "SELECT LOWER('ÉRICA ÇÃ') FROM DUAL", "'érica çã'"},
+    {"empty text literal is null", "SELECT CASE WHEN '' IS NULL THEN 1 ELSE 0 END FROM DUAL", "int:1"},
+    {"empty result of TRIM is null", "SELECT NVL(TRIM('   '), 'null') FROM DUAL", "'null'"},
+    {"SUBSTR from position 0", "SELECT SUBSTR('abcdef', 0, 2) FROM DUAL", "'ab'"},
+    {"SUBSTR from the end", "SELECT SUBSTR('abcdef', -2) FROM DUAL", "'ef'"},
+    {"SUBSTR counts characters", "SELECT SUBSTR('ação', 2, 2) FROM DUAL", "'çã'"},
+    {"LIKE is case-sensitive", "SELECT COUNT(*) FROM DUAL WHERE 'abc' LIKE 'A%'", "int:0"},
+    {"LIKE matches", "SELECT COUNT(*) FROM DUAL WHERE '*BDE*LANGUAGE' like '*BDE*%'", "int:1"},
+    {"schema function without parentheses", "SELECT APP.PKG.ANSWER FROM DUAL", "int:42"},
+    {"schema function in any case", "select app.pkg.Answer X from dual", "int:42"},
+    {"schema function with arguments", "SELECT APP.PKG.TWICE(21) FROM DUAL", "num:42"},
+    {"function inside NVL", "SELECT NVL(app.pkg.answer,0) NO_INSERT FROM DUAL", "int:42"},
+    {"function querying the connection", "SELECT APP.PKG.GROUPS FROM DUAL", "int:0"},
+    {"ROWID", "SELECT ROWID FROM DUAL", "int:1"},
+    {"MINUS", "SELECT 1 FROM DUAL MINUS SELECT 2 FROM DUAL", "int:1"},
+    {"derived table without alias", "select * from ( select 7 x from dual )", "int:7"},
+    {"alias glued to a parenthesis", "select nvl(NULL,0)deduz from dual", "int:0"},
+    {"program comment after the first keyword", "SELECT /*PRG# 4433*/ 5 FROM DUAL", "int:5"},
+    {"trailing blank line", "SELECT 5 FROM DUAL\n \n", "int:5"},
+    {"qualified table with implicit alias", "SELECT COUNT(*) FROM SYS.USER$ WHERE user$.user# > 0", "int:3"},
+    {"schema.table.column", "SELECT sys.user$.name FROM sys.user$ WHERE sys.user$.user# = 1", "'TESTER'"},
+    {"role test through the dictionary",
+     "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n"
+     "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
+     "                          where privs.grantee# = user$.user#\n"
+     "                            and privs.privilege# = role.user#\n"
+     "                            and role.name = 'APP_ADMIN')\n      AND name = USER",
+     "'TESTER'"},
+    {"TABLE() of a pipelined function reads the object of its name",
+     "SELECT TMP.NAME FROM TABLE(SYS.USER$) TMP WHERE TMP.USER# = 2", "'APP_ADMIN'"},
+};
+
+TEST_F(TranslatorTest, ConstructsGiveOracleResults) {
+    for (const ResultCase& c : kResults) {
+        SCOPED_TRACE(c.construct);
+        SCOPED_TRACE(Translated(c.oracle));
+        EXPECT_EQ(FirstValue(c.oracle), c.expected);
+    }
+}
+
+struct TextCase {
+    const char* construct;
+    const char* oracle;
+    const char* sqlite;
+};
+
+const TextCase kTexts[] = {
+    {"schema object gets its bare name as alias", "select * from sys.user$",
+     "SELECT * FROM \"SYS.USER$\" \"USER$\""},
+    {"written alias kept", "select u.name from sys.user$ u", "SELECT U.NAME FROM \"SYS.USER$\" U"},
+    {"alias in every FROM item", "select 1 from app.grupo, app.item i, dual",
+     "SELECT 1 \"1\" FROM \"APP.GRUPO\" \"GRUPO\", \"APP.ITEM\" I, DUAL"},
+    {"JOIN", "select 1 from app.grupo g join app.item on item.sequencial_grupo = g.sequencial",
+     "SELECT 1 \"1\" FROM \"APP.GRUPO\" G JOIN \"APP.ITEM\" \"ITEM\" ON ITEM.SEQUENCIAL_GRUPO = G.SEQUENCIAL"},
+    {"$ and # quoted", "select privs.grantee# from sys.sysauth$ privs",
+     "SELECT PRIVS.\"GRANTEE#\" FROM \"SYS.SYSAUTH$\" PRIVS"},
+    {"DELETE without FROM", "delete app.grupo where descricao like '*BDE*%'",
+     "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\" WHERE DESCRICAO LIKE '*BDE*%'"},
+    {"DELETE FROM with alias", "DELETE FROM app.grupo g WHERE g.codigo = 1",
+     "DELETE FROM \"APP.GRUPO\" AS G WHERE G.CODIGO = 1"},
+    {"UPDATE", "update App.Grupo set CODIGO = :CODIGO where SEQUENCIAL = :OLD_SEQUENCIAL",
+     "UPDATE \"APP.GRUPO\" AS \"GRUPO\" SET CODIGO = ?1 WHERE SEQUENCIAL = ?2"},
+    {"INSERT", "insert into App.Grupo (SEQUENCIAL, DESCRICAO) values (APP.SQ_GRUPO.NEXTVAL, :D)",
+     "INSERT INTO \"APP.GRUPO\"(SEQUENCIAL, DESCRICAO) VALUES (ORA_NEXTVAL('APP.SQ_GRUPO'), ?1)"},
+    {"one bind name used twice, any case", "select :a + :A + :1 from dual", "SELECT ?1 + ?1 + ?2 \":a+:A+:1\" FROM DUAL"},
+    {"quoted alias keeps its case", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ORA_SYSDATE() \"Data\" FROM DUAL"},
+    {"NVL", "select nvl(a, 0) from dual", "SELECT COALESCE(A, 0) \"NVL(A,0)\" FROM DUAL"},
+    {"DECODE", "select decode(a, null, 1, 2) from dual",
+     "SELECT CASE WHEN (A) IS (NULL) THEN (1) ELSE (2) END \"DECODE(A,NULL,1,2)\" FROM DUAL"},
+    {"||", "select a || b || c from dual", "SELECT ORA_CONCAT(A, B, C) \"A||B||C\" FROM DUAL"},
+    {"LONG is kept as a text column", "create table app.t (a long, b long raw)",
+     "CREATE TABLE \"APP.T\"(A CLOB, B BLOB)"},
+    {"index on a schema table", "create index app.ix_t on app.t (a)",
+     "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
+    {"view across schemas", "create view app.v as select g.codigo from app.grupo g, sys.user$",
+     "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},
+};
+
+TEST_F(TranslatorTest, TranslatedTexts) {
+    for (const TextCase& c : kTexts) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_EQ(Translated(c.oracle), c.sqlite);
+    }
+}
+
+TEST_F(TranslatorTest, BindNamesAsFirstWritten) {
+    dbengine::Translation tr = dbengine::TranslateOracle(
+        "select * from app.grupo where codigo = :Codigo or sequencial = :CODIGO or descricao = :1", db->GetCatalog());
+    EXPECT_EQ(tr.params, (std::vector<std::string>{"Codigo", "1"}));
+}
+
+TEST_F(TranslatorTest, BlocksBecomeSteps) {
+    dbengine::Translation tr = dbengine::TranslateOracle(
+        "BEGIN  APP.PKG.record(:a, 1);  DELETE APP.GRUPO;END;", db->GetCatalog());
+    ASSERT_EQ(tr.steps.size(), 2u);
+    EXPECT_EQ(tr.steps[0].kind, dbengine::TranslatedStep::Kind::Call);
+    EXPECT_EQ(tr.steps[0].routine, "APP.PKG.RECORD");
+    EXPECT_EQ(tr.steps[0].sql, "SELECT ?1, 1");
+    EXPECT_EQ(tr.steps[1].sql, "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\"");
+}
+
+struct RefusalCase {
+    const char* construct;
+    const char* oracle;
+    const char* message;  // a part of the error text
+};
+
+const RefusalCase kRefusals[] = {
+    {"unknown sequence", "SELECT APP.SQ_NONE.NEXTVAL FROM DUAL", "ORA-02289: sequence does not exist"},
+    {"unknown table", "SELECT * FROM APP.NONE", "ORA-00942: table or view does not exist"},
+    {"double quotes are never text", "SELECT \"abc\" FROM DUAL", "ORA-00904"},
+    {"unknown package function", "SELECT APP.PKG.NONE(1) FROM DUAL", "ORA-00904"},
+    {"wrong argument count", "SELECT APP.PKG.TWICE(1, 2) FROM DUAL", "PLS-00306"},
+    {"NVL argument count", "SELECT NVL(1) FROM DUAL", "ORA-00909"},
+    {"outer join operator", "SELECT 1 FROM DUAL A, DUAL B WHERE A.DUMMY = B.DUMMY (+)", "(+)"},
+    {"ROWNUM", "SELECT 1 FROM DUAL WHERE ROWNUM = 1", "ROWNUM"},
+    {"CONNECT BY", "SELECT 1 FROM DUAL CONNECT BY 1 = 1", "CONNECT"},
+    {"FOR UPDATE", "SELECT 1 FROM DUAL FOR UPDATE", "FOR UPDATE"},
+    {"transaction control in SQL", "COMMIT", "transaction control"},
+    {"unknown procedure in a block", "BEGIN APP.NONE; END;", "PLS-00201: identifier 'APP.NONE' must be declared"},
+    {"PL/SQL beyond calls", "BEGIN IF 1 = 1 THEN NULL; END IF; END;", "IF"},
+    {"invalid number format", "SELECT TO_CHAR(1, '9.9.9') FROM DUAL", "ORA-01481"},
+    {"invalid date", "SELECT TO_DATE('31/02/2024', 'DD/MM/YYYY') FROM DUAL", "ORA-01847"},
+    {"year out of range", "SELECT TO_DATE('05/03/0000', 'DD/MM/YYYY') FROM DUAL", "ORA-01841"},
+    {"date of a number out of range", "SELECT TO_CHAR(1e12, 'DD/MM/YYYY') FROM DUAL", "ORA-01841"},
+    {"text left over", "SELECT TO_DATE('05/03/2024 10', 'DD/MM/YYYY') FROM DUAL", "ORA-01830"},
+    {"not a number", "SELECT TO_CHAR('abc', '999') FROM DUAL", "ORA-01722"},
+    {"unterminated text", "SELECT 'abc FROM DUAL", "ORA-01756"},
+    {"package error reaches the caller", "SELECT APP.PKG.FAIL FROM DUAL", "ORA-20001: the package refused"},
+};
+
+TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
+    for (const RefusalCase& c : kRefusals) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_NE(ErrorOf(c.oracle).find(c.message), std::string::npos) << ErrorOf(c.oracle);
+    }
+}
+
+TEST(SplitScript, StatementsAndBlocks) {
+    std::vector<std::string> s = dbengine::SplitScript(
+        "-- a comment; still a comment\n"
+        "CREATE TABLE A (X VARCHAR2(3) DEFAULT ';');\n"
+        "SELECT CASE WHEN 1 = 1 THEN 1 END FROM DUAL;\n"
+        "BEGIN APP.SETUP; APP.PKG.RECORD; END;\n"
+        "INSERT INTO A VALUES ('x')\n/\n");
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_NE(s[0].find("DEFAULT ';')"), std::string::npos);
+    EXPECT_EQ(s[2], "\nBEGIN APP.SETUP; APP.PKG.RECORD; END;");
+    EXPECT_EQ(s[3], "\nINSERT INTO A VALUES ('x')\n");
+}
+
+}  // namespace

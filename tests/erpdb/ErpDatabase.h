@@ -1,0 +1,108 @@
+#pragma once
+
+// A fresh ERP database file per test, opened through the engine as a client
+// would, and small helpers to run Oracle-dialect statements on it.
+
+#include "erp/db/ErpDb.h"
+#include "platform/db/DBError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace erpdb::testing {
+
+inline constexpr const char* kAlias = "TESTE";
+inline constexpr const char* kRolePassword = "R0LE5ENHA7ESTE9ABCDEFGHIJ1234";
+
+struct UserCase {
+    const char* name;
+    const char* password;
+};
+inline constexpr UserCase kAdmin{"TULVA", "senha-do-admin"};
+inline constexpr UserCase kReader{"CONSULTA", "senha-de-consulta"};
+
+using Binds = std::vector<std::pair<std::string, Variant>>;
+
+inline std::unique_ptr<dbengine::Statement> Exec(dbengine::Connection& connection, const std::string& sql,
+                                                 const Binds& binds = {}) {
+    std::unique_ptr<dbengine::Statement> statement = connection.Prepare(sql);
+    for (const auto& [name, value] : binds) statement->Bind(name, value);
+    statement->Execute();
+    return statement;
+}
+
+// First column of the first row, or Null.
+inline Variant Value(dbengine::Connection& connection, const std::string& sql, const Binds& binds = {}) {
+    std::unique_ptr<dbengine::Statement> statement = Exec(connection, sql, binds);
+    return statement->Fetch() ? statement->Value(0) : Variant::Null();
+}
+
+// The message of the engine error the statement raises.
+inline std::string ErrorOf(dbengine::Connection& connection, const std::string& sql, const Binds& binds = {}) {
+    try {
+        Exec(connection, sql, binds);
+    } catch (const EDBEngineError& error) {
+        return error.Message();
+    }
+    return "(no error)";
+}
+
+class ErpDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("erpdb-" + std::string(test->test_suite_name()) + "-" + test->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        driver_ = RegisterOracleDriver(MakeSettings());
+        session_ = dbengine::EngineSession::Create("erpdb-test");
+    }
+
+    void TearDown() override {
+        session_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    Settings MakeSettings() const {
+        Settings settings;
+        settings.databases[kAlias] = DatabasePath();
+        settings.rolePassword = kRolePassword;
+        UserSettings admin;
+        admin.name = kAdmin.name;
+        admin.password = kAdmin.password;
+        admin.roles = {"TULVA_ADMIN"};
+        UserSettings reader;
+        reader.name = kReader.name;
+        reader.password = kReader.password;
+        reader.noInsert = reader.noUpdate = reader.noDelete = true;
+        reader.companies = {1};
+        settings.users = {admin, reader};
+        return settings;
+    }
+
+    std::string DatabasePath() const { return (folder_ / "erp.db").string(); }
+
+    static dbengine::ConnectionParams Logon(const std::string& user, const std::string& password,
+                                            const std::string& alias = kAlias) {
+        return {{"SERVER NAME", alias}, {"USER NAME", user}, {"PASSWORD", password}};
+    }
+
+    dbengine::Connection& Connect(UserCase user = kAdmin) {
+        return *session_->OpenDatabase("ORACLE", Logon(user.name, user.password));
+    }
+
+    void Close(dbengine::Connection& connection) { session_->CloseDatabase(&connection); }
+
+    std::filesystem::path folder_;
+    std::shared_ptr<OracleDriver> driver_;
+    std::unique_ptr<dbengine::EngineSession> session_;
+};
+
+}  // namespace erpdb::testing

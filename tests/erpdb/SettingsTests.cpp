@@ -1,0 +1,92 @@
+#include "ErpDatabase.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace erpdb::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ErpDbSettings : public ErpDatabase {
+protected:
+    std::string Write(const std::string& text) {
+        std::string path = (folder_ / "settings.ini").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(ErpDbSettings, DemoSettingsDescribeTheDemoDatabase) {
+    Settings demo = LoadSettings(ERPDB_DEMO_SETTINGS);
+    ASSERT_EQ(demo.databases.count("TULVA_DEMO"), 1u);
+    EXPECT_EQ(std::filesystem::path(demo.databases["TULVA_DEMO"]).parent_path(),
+              std::filesystem::path(ERPDB_DEMO_SETTINGS).parent_path());
+    EXPECT_EQ(demo.rolePassword.size(), 29u);
+    EXPECT_EQ(demo.rolePassword.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+    ASSERT_EQ(demo.users.size(), 3u);
+    EXPECT_EQ(demo.users[0].roles, std::vector<std::string>{"TULVA_ADMIN"});
+    EXPECT_TRUE(demo.users[2].noUpdate);
+    EXPECT_EQ(demo.users[1].companies, (std::vector<int>{1, 4, 5}));
+
+    // Every demo user logs on to a database made from these settings.
+    demo.databases = {{kAlias, DatabasePath()}};
+    RegisterOracleDriver(demo);
+    for (const UserSettings& user : demo.users)
+        EXPECT_NO_THROW(session_->OpenDatabase("ORACLE", Logon(user.name, user.password))) << user.name;
+}
+
+TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"[server]\nrole_pasword = SEGREDO\n", "line 2: unknown key role_pasword"},
+        {"role_password = SEGREDO\n", "line 1: entry outside a section"},
+        {"[servidor]\nrole_password = SEGREDO\n", "line 1: unknown section"},
+        {"[user X]\npassword = SEGREDO\nno_update = SEGREDO\n", "line 3: 0 or 1 is expected"},
+        {"[user X]\ncompanies = 1, SEGREDO\n", "line 2: a whole number is expected"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LoadSettings(Write(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const Exception& error) {
+            EXPECT_THAT(error.Message(), HasSubstr(c.where));
+            EXPECT_THAT(error.Message(), Not(HasSubstr("SEGREDO")));
+        }
+    }
+}
+
+TEST_F(ErpDbSettings, EnvironmentNamesTheFile) {
+    std::string path = Write("[alias OUTRA]\npath = outra.db\n");
+    setenv("ERPDB_SETTINGS", path.c_str(), 1);
+    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS).databases.count("OUTRA"), 1u);
+    unsetenv("ERPDB_SETTINGS");
+    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS).databases.count("TULVA_DEMO"), 1u);
+}
+
+TEST_F(ErpDbSettings, ClockOffsetIsGivenInMinutes) {
+    Settings settings = LoadSettings(Write("[server]\nclock_offset_minutes = -180\n"));
+    TDateTime before = ::Now();
+    TDateTime server = settings.clock.Now();
+    EXPECT_GE(server, before - 0.125 - 1e-6);
+    EXPECT_LE(server, ::Now() - 0.125 + 1e-6);
+}
+
+TEST_F(ErpDbSettings, ANewDatabaseNeedsTheRolePassword) {
+    Settings settings = MakeSettings();
+    settings.rolePassword.clear();
+    RegisterOracleDriver(settings);
+    EXPECT_THROW(session_->OpenDatabase("ORACLE", Logon(kAdmin.name, kAdmin.password)), Exception);
+    // Nothing was half created: with the setting the database comes up whole.
+    RegisterOracleDriver(MakeSettings());
+    EXPECT_NO_THROW(Connect());
+}
+
+}  // namespace
+}  // namespace erpdb::testing

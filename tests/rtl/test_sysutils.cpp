@@ -1,0 +1,181 @@
+#include "platform/rtl/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const TFormatSettings kBrazil = TFormatSettings::Brazilian();
+
+struct FloatCase {
+    const char* format;
+    double value;
+    const char* expected;
+};
+
+class FormatFloatTest : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FormatFloatTest, MatchesPicture) {
+    const FloatCase& c = GetParam();
+    EXPECT_EQ(FormatFloat(c.format, c.value, kBrazil), c.expected)
+        << "format \"" << c.format << "\" value " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, FormatFloatTest,
+    testing::Values(
+        // fixed decimals, rounding half away from zero on the decimal form
+        FloatCase{"0.00", 1234.5, "1234,50"}, FloatCase{"0.00", 2.675, "2,68"},
+        FloatCase{"0.00", 1.005, "1,01"}, FloatCase{"0.00", -2.675, "-2,68"},
+        FloatCase{"0.00", 0.125, "0,13"}, FloatCase{"0.00", 0, "0,00"},
+        FloatCase{"0.00", 9.999, "10,00"}, FloatCase{"0", 0.5, "1"}, FloatCase{"0", 2.5, "3"},
+        FloatCase{"0", -2.5, "-3"}, FloatCase{"0", 1e20, "100000000000000000000"},
+        // a value that rounds to zero loses its sign
+        FloatCase{"0.00", -0.001, "0,00"},
+        // thousands with optional decimals
+        FloatCase{",0.00########", 1234567.5, "1.234.567,50"},
+        FloatCase{",0.00########", 0.123456789012, "0,123456789"},
+        FloatCase{",0.00########", -1234.25, "-1.234,25"}, FloatCase{",0.00########", 999, "999,00"},
+        FloatCase{"#,##0.00", 1234567.891, "1.234.567,89"}, FloatCase{"#,##0.00", 0.5, "0,50"},
+        FloatCase{"#,##0.00", -1000, "-1.000,00"}, FloatCase{"#,##0.00", 100, "100,00"},
+        FloatCase{"#,##0", 999999.5, "1.000.000"},
+        // zero padding and digits beyond the picture
+        FloatCase{"000000", 42, "000042"}, FloatCase{"000000", 1234567, "1234567"},
+        FloatCase{"000000", -42, "-000042"}, FloatCase{"00", 7.4, "07"},
+        // optional digits
+        FloatCase{"#.##", 0.5, ",5"}, FloatCase{"#.##", 1, "1"}, FloatCase{"#.##", 0, ""},
+        FloatCase{"0.##", 3.14159, "3,14"}, FloatCase{".00", 12.5, "12,50"},
+        // literal text
+        FloatCase{"Total:,0", 1234, "Total:1.234"}, FloatCase{"0.00 \"kg\"", 1.5, "1,50 kg"},
+        FloatCase{"'R$ '#,##0.00", 10, "R$ 10,00"}, FloatCase{"0%", 15, "15%"},
+        // sections: positive;negative;zero
+        FloatCase{"0.00;(0.00)", -1.5, "(1,50)"}, FloatCase{"0.00;(0.00)", 1.5, "1,50"},
+        FloatCase{"0.00;(0.00);zero", 0, "zero"}, FloatCase{"0.00;(0.00);zero", 0.001, "zero"},
+        FloatCase{"0.00;;zero", -3, "-3,00"}, FloatCase{"0.0;\"a;b\"", -1, "a;b"},
+        // no picture
+        FloatCase{"", 1.5, "1,5"}));
+
+TEST(FormatFloat, UsesTheSeparatorsGiven) {
+    TFormatSettings us;
+    us.DecimalSeparator = '.';
+    us.ThousandSeparator = ',';
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, us), "1,234.50");
+}
+
+TEST(FloatToStr, GeneralForm) {
+    EXPECT_EQ(FloatToStr(1.5, kBrazil), "1,5");
+    EXPECT_EQ(FloatToStr(-0.25, kBrazil), "-0,25");
+    EXPECT_EQ(FloatToStr(100, kBrazil), "100");
+    EXPECT_EQ(FloatToStr(0, kBrazil), "0");
+    EXPECT_EQ(FloatToStr(0.1 + 0.2, kBrazil), "0,3");
+    EXPECT_EQ(FloatToStr(0.0001, kBrazil), "0,0001");
+    EXPECT_EQ(FloatToStr(0.00001, kBrazil), "1E-5");
+    EXPECT_EQ(FloatToStr(123456789012345.0, kBrazil), "123456789012345");
+    EXPECT_EQ(FloatToStr(1.5e20, kBrazil), "1,5E20");
+    EXPECT_EQ(FloatToStr(NAN, kBrazil), "NAN");
+}
+
+TEST(StrToFloat, AcceptsTheDecimalSeparatorOnly) {
+    EXPECT_DOUBLE_EQ(StrToFloat(" 1,5 ", kBrazil), 1.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("-,5", kBrazil), -0.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("+2", kBrazil), 2);
+    EXPECT_DOUBLE_EQ(StrToFloat("1,5E3", kBrazil), 1500);
+    EXPECT_DOUBLE_EQ(StrToFloat("1e-2", kBrazil), 0.01);
+    for (const char* bad : {"", " ", "1.5", "1.000,5", "1,5,0", "abc", "1e", "1,5x", "-", ","}) {
+        double value = 7;
+        EXPECT_FALSE(TryStrToFloat(bad, value, kBrazil)) << bad;
+        EXPECT_EQ(value, 7) << bad;
+    }
+    EXPECT_DOUBLE_EQ(StrToFloatDef("x", 9.5, kBrazil), 9.5);
+    try {
+        StrToFloat("1.5", kBrazil);
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1.5' is not a valid floating point value");
+    }
+}
+
+TEST(StrToInt, FollowsTheClassLibrarysRules) {
+    struct Case {
+        const char* text;
+        int expected;  // StrToIntDef with default -99
+    };
+    const Case cases[] = {
+        {"12", 12},       {"  12", 12},   {"12 ", -99},           {"+7", 7},
+        {"-7", -7},       {"007", 7},     {"$1F", 31},            {"0x1f", 31},
+        {"$FFFFFFFF", -1}, {"", -99},     {"  ", -99},            {"-", -99},
+        {"1.5", -99},     {"1,5", -99},   {"12a", -99},           {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1}, {"2147483648", -99},   {"- 1", -99},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StrToIntDef(c.text, -99), c.expected) << '"' << c.text << '"';
+    int value = 5;
+    EXPECT_FALSE(TryStrToInt("x", value));
+    EXPECT_EQ(value, 5);
+    try {
+        StrToInt("12a");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
+    }
+    EXPECT_EQ(IntToStr(-1234567890123LL), "-1234567890123");
+}
+
+TEST(Exceptions, AbortIsTheSilentException) {
+    try {
+        Abort();
+    } catch (const Exception& e) {
+        EXPECT_NE(dynamic_cast<const EAbort*>(&e), nullptr);
+        EXPECT_EQ(e.Message(), "Operation aborted");
+    }
+    Exception e("first");
+    e.SetMessage("second");
+    EXPECT_STREQ(e.what(), "second");
+}
+
+TEST(Text, CaseFoldingChangesOnlyAsciiLetters) {
+    EXPECT_EQ(UpperCase("ação Zé-1"), "AçãO Zé-1");
+    EXPECT_EQ(LowerCase("AÇÃO ZÉ"), "aÇÃo zÉ");
+    EXPECT_TRUE(SameText("Data_Base", "DATA_BASE"));
+    EXPECT_FALSE(SameText("ação", "AÇÃO"));
+    EXPECT_FALSE(SameText("abc", "abcd"));
+    EXPECT_EQ(CompareText("abc", "ABC"), 0);
+    EXPECT_LT(CompareText("abc", "ABD"), 0);
+    EXPECT_GT(CompareText("b", "A"), 0);
+    EXPECT_LT(CompareText("ab", "abc"), 0);
+}
+
+TEST(Text, TrimRemovesBlanksAndControlCharacters) {
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(TrimLeft("  a "), "a ");
+    EXPECT_EQ(TrimRight("  a "), "  a");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim(" ção "), "ção");
+}
+
+TEST(Text, StringReplace) {
+    EXPECT_EQ(StringReplace("a-b-c", "-", "+", 0), "a+b-c");
+    EXPECT_EQ(StringReplace("a-b-c", "-", "+", rfReplaceAll), "a+b+c");
+    EXPECT_EQ(StringReplace("Ab ab AB", "ab", "x", rfReplaceAll), "Ab x AB");
+    EXPECT_EQ(StringReplace("Ab ab AB", "ab", "x", rfReplaceAll | rfIgnoreCase), "x x x");
+    EXPECT_EQ(StringReplace("aaa", "a", "aa", rfReplaceAll), "aaaaaa");
+    EXPECT_EQ(StringReplace("abc", "", "x", rfReplaceAll), "abc");
+    EXPECT_EQ(QuotedStr("d'água"), "'d''água'");
+}
+
+TEST(Text, PositionsCountCharacters) {
+    EXPECT_EQ(Length("ação"), 4);
+    EXPECT_EQ(Pos("o", "ação"), 4);
+    EXPECT_EQ(Pos("x", "ação"), 0);
+    EXPECT_EQ(Pos("", "abc"), 0);
+    EXPECT_EQ(Copy("ação fiscal", 1, 4), "ação");
+    EXPECT_EQ(Copy("ação fiscal", 6, 100), "fiscal");
+    EXPECT_EQ(Copy("abc", 0, 2), "ab");
+    EXPECT_EQ(Copy("abc", 3, 2147483647), "c");
+    EXPECT_EQ(Copy("abc", 4, 1), "");
+    EXPECT_EQ(Copy("abc", 2, 0), "");
+    EXPECT_EQ(Copy("abc", 2, -1), "");
+}
+
+}  // namespace

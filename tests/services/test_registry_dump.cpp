@@ -1,0 +1,105 @@
+#include "erp/host/regdump/RegistryDump.h"
+#include "services/Registration.h"
+#include "services/ServiceUnits.h"
+#include "services/cargo/CargoArrays.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+std::string Verbatim(std::string_view name) { return std::string(name); }
+}  // namespace
+
+inline constexpr TXSNamespace DumpNamespace{"urn:dump-test", &Verbatim};
+
+#define ELEMENTS_DumpPaginacao(OPT, REQ) \
+    OPT(Itens, ArrayOfint, xoNillable)   \
+    REQ(NumeroTotalDeRegistro, xs_int, xoNone)
+DECLARE_CONTRACT(DumpPaginacao, "PaginacaoOfint", DumpNamespace)
+DEFINE_CONTRACT(DumpPaginacao)
+
+namespace {
+
+constexpr const TTypeInfo* DumpTypes[] = {TypeInfoOf<DumpPaginacao>(), TypeInfoOf<DumpPaginacao_Element>()};
+
+QJsonObject Named(const QJsonArray& entries, const QString& name) {
+    for (const QJsonValue& entry : entries)
+        if (entry.toObject()["name"].toString() == name) return entry.toObject();
+    return {};
+}
+
+class RegistryDump : public ::testing::Test {
+protected:
+    void SetUp() override {
+        units.Initialize(ServiceUnits());
+        RegisterTypes(DumpTypes);
+        std::ostringstream out;
+        WriteRegistryDump(out);
+        QJsonParseError error;
+        const std::string text = out.str();
+        dump = QJsonDocument::fromJson(QByteArray(text.data(), qsizetype(text.size())), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    }
+    void TearDown() override { units.Finalize(); }
+
+    UnitList units;
+    QJsonObject dump;
+};
+
+TEST_F(RegistryDump, ShowsPortTypesWithTheirRegistrationData) {
+    const QJsonObject cargas = Named(dump["portTypes"].toArray(), "ICargas");
+    EXPECT_EQ(cargas["namespace"].toString(), "http://tempuri.org/");
+    EXPECT_EQ(cargas["wsdlEncoding"].toString(), "utf-8");
+    EXPECT_EQ(cargas["defaultSOAPAction"].toString(), "http://tempuri.org/ICargas/%operationName%");
+    EXPECT_EQ(cargas["options"].toArray(),
+              (QJsonArray{"ioDocument", "ioHasDefaultSOAPAction", "ioHasNamespace"}));
+}
+
+TEST_F(RegistryDump, ShowsEveryTypeInRegistrationOrderWithItsDescription) {
+    const QJsonArray types = dump["types"].toArray();
+    EXPECT_EQ(types.first().toObject()["kind"].toString(), "scalar");
+    const QJsonObject conta = Named(types, "TipoContaBanco");
+    EXPECT_EQ(conta["kind"].toString(), "enumeration");
+    EXPECT_EQ(conta["namespace"].toString(),
+              "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+    EXPECT_EQ(conta["values"].toArray(), (QJsonArray{"Nenhum", "Corrente", "Poupança", "Salario"}));
+    const QJsonObject notas = Named(types, "Embarcador_NFe_ArrayOfNotaFiscal");
+    EXPECT_EQ(notas["kind"].toString(), "array");
+    EXPECT_EQ(notas["xmlName"].toString(), "ArrayOfNotaFiscal");
+    EXPECT_EQ(notas["itemType"].toString(), "Embarcador_NFe_NotaFiscal");
+}
+
+TEST_F(RegistryDump, ShowsContractsWithTheirElementsInWireOrder) {
+    const QJsonArray types = dump["types"].toArray();
+    const QJsonObject contract = Named(types, "DumpPaginacao");
+    EXPECT_EQ(contract["kind"].toString(), "contract");
+    EXPECT_EQ(contract["xmlName"].toString(), "PaginacaoOfint");
+    EXPECT_EQ(contract["namespace"].toString(), "urn:dump-test");
+    const QJsonArray elements = contract["elements"].toArray();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements[0].toObject(), (QJsonObject{{"name", "Itens"},
+                                                   {"type", "ArrayOfint"},
+                                                   {"marks", QJsonArray{"optional", "nillable"}},
+                                                   {"itemName", "int"}}));
+    EXPECT_EQ(elements[1].toObject(),
+              (QJsonObject{{"name", "NumeroTotalDeRegistro"}, {"type", "int"}, {"marks", QJsonArray{}}}));
+    const QJsonObject element = Named(types, "DumpPaginacao_Element");
+    EXPECT_EQ(element["kind"].toString(), "element class");
+    EXPECT_EQ(element["contract"].toString(), "DumpPaginacao");
+}
+
+TEST_F(RegistryDump, ShowsTheFieldMapsFiveLists) {
+    const QJsonArray maps = dump["dataMaps"].toArray();
+    ASSERT_EQ(maps.size(), 5);
+    const QJsonObject convenio = Named(maps, "MapaCamposConvenio");
+    EXPECT_EQ(convenio["entries"].toArray().size(), 15);
+    EXPECT_EQ(convenio["entries"].toArray()[9].toArray(),
+              (QJsonArray{"ConvenioDensidaDeRemessa", "", "", "tpInteger"}));
+}
+
+}  // namespace

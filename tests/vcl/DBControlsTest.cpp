@@ -1,0 +1,318 @@
+#include "VclTestSupport.h"
+
+#include "platform/db/DBTables.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+class FileDriver : public dbengine::Driver {
+public:
+    void Open(dbengine::Connection& connection, const dbengine::ConnectionParams& params) override {
+        for (const auto& [name, value] : params)
+            if (name == "PATH") connection.OpenFile(value);
+        connection.SetUser("TESTE");
+    }
+};
+
+void SetLines(TStrings& strings, const std::vector<std::string>& lines) {
+    strings.Clear();
+    for (const auto& line : lines) strings.Add(line);
+}
+
+}  // namespace
+
+// A group table of three rows, a query with cached updates over it and a
+// form with a data source.
+class DBControlsTest : public VclTest {
+protected:
+    void SetUp() override {
+        VclTest::SetUp();
+        static const bool registered = [] {
+            dbengine::RegisterDriver("VCLTESTDB", std::make_shared<FileDriver>());
+            return true;
+        }();
+        (void)registered;
+        path_ = ::testing::TempDir() + "vcl_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
+        std::remove(path_.c_str());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE GRUPO (SEQUENCIAL NUMBER PRIMARY KEY, CODIGO NUMBER, DESCRICAO VARCHAR2(30));"
+                               "INSERT INTO GRUPO VALUES (1, 10, 'Alfa');"
+                               "INSERT INTO GRUPO VALUES (2, 20, 'Beta');"
+                               "INSERT INTO GRUPO VALUES (3, 30, 'Gama');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        database_ = std::make_unique<TDatabase>(nullptr);
+        database_->SetDatabaseName("Data_Base");
+        database_->SetDriverName("VCLTESTDB");
+        database_->SetLoginPrompt(false);
+        database_->Params()->Add("PATH=" + path_);
+
+        form_ = LibraryForm();
+        update_ = new TUpdateSQL(form_);
+        SetLines(*update_->ModifySQL(), {"update GRUPO set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO",
+                                         "where SEQUENCIAL = :OLD_SEQUENCIAL"});
+        query_ = new TQuery(form_);
+        query_->SetDatabaseName("Data_Base");
+        SetLines(*query_->SQL(), {"select * from GRUPO order by SEQUENCIAL"});
+        query_->SetCachedUpdates(true);
+        query_->SetUpdateObject(update_);
+        source_ = new TDataSource(form_);
+        source_->SetDataSet(query_);
+    }
+
+    void TearDown() override {
+        VclTest::TearDown();
+        database_.reset();
+        std::remove(path_.c_str());
+    }
+
+    template <class T>
+    T* Control(const std::string& name) {
+        auto* control = new T(form_);
+        control->SetName(name);
+        control->SetParent(form_);
+        return control;
+    }
+
+    std::string path_;
+    std::unique_ptr<TDatabase> database_;
+    TForm* form_ = nullptr;
+    TUpdateSQL* update_ = nullptr;
+    TQuery* query_ = nullptr;
+    TDataSource* source_ = nullptr;
+};
+
+TEST_F(DBControlsTest, DataEditFollowsTheRecordAndWritesBackOnExit) {
+    auto* descricao = Control<TDBEdit>("DBEdit1");
+    descricao->SetDataSource(source_);
+    descricao->SetDataField("DESCRICAO");
+    auto* other = Control<TEdit>("Edit1");
+    other->SetTop(30);
+    query_->Open();
+    EXPECT_EQ(descricao->Text(), "Alfa");
+    EXPECT_EQ(descricao->MaxLength(), 30);
+    query_->Next();
+    EXPECT_EQ(descricao->Text(), "Beta");
+
+    form_->Show();
+    ASSERT_EQ(form_->ActiveControl(), descricao);
+    descricao->SelectAll();
+    VclScript::TypeText("Delta");
+    EXPECT_EQ(query_->State(), dsEdit);
+    EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Beta");  // not yet written
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(form_->ActiveControl(), other);
+    EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Delta");
+    query_->Post();
+    query_->ApplyUpdates();
+    query_->CommitUpdates();
+    query_->Close();
+    query_->Open();
+    query_->Locate("SEQUENCIAL", 2, {});
+    EXPECT_EQ(descricao->Text(), "Delta");
+}
+
+TEST_F(DBControlsTest, PostTakesThePendingTextOfTheFocusedEdit) {
+    auto* descricao = Control<TDBEdit>("DBEdit1");
+    descricao->SetDataSource(source_);
+    descricao->SetDataField("DESCRICAO");
+    query_->Open();
+    form_->Show();
+    descricao->SetText("Omega");
+    query_->Post();
+    EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Omega");
+}
+
+TEST_F(DBControlsTest, WithoutAutoEditTypingInABrowsingDatasetIsUndone) {
+    source_->SetAutoEdit(false);
+    auto* descricao = Control<TDBEdit>("DBEdit1");
+    descricao->SetDataSource(source_);
+    descricao->SetDataField("DESCRICAO");
+    query_->Open();
+    form_->Show();
+    VclScript::TypeText("x");
+    EXPECT_EQ(descricao->Text(), "Alfa");
+    EXPECT_EQ(query_->State(), dsBrowse);
+    query_->Edit();
+    VclScript::TypeText("x");
+    EXPECT_EQ(descricao->Text(), "Alfax");
+}
+
+TEST_F(DBControlsTest, AValueTheFieldRefusesKeepsTheFocusInTheEdit) {
+    auto* codigo = Control<TDBEdit>("DBEdit1");
+    codigo->SetDataSource(source_);
+    codigo->SetDataField("CODIGO");
+    auto* other = Control<TEdit>("Edit1");
+    query_->Open();
+    form_->Show();
+    codigo->SetText("abc");
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(form_->ActiveControl(), codigo);
+    ASSERT_EQ(libraryErrors_.size(), 1u);
+    (void)other;
+}
+
+TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
+    auto* flag = Control<TDBCheckBox>("DBCheckBox1");
+    flag->SetDataSource(source_);
+    flag->SetDataField("CODIGO");
+    flag->SetValueChecked("20");
+    flag->SetValueUnchecked("0");
+
+    auto* list = new TQuery(form_);
+    list->SetDatabaseName("Data_Base");
+    SetLines(*list->SQL(), {"select SEQUENCIAL, DESCRICAO from GRUPO order by DESCRICAO desc"});
+    auto* listSource = new TDataSource(form_);
+    listSource->SetDataSet(list);
+    auto* lookup = Control<TDBLookupComboBox>("DBLookupComboBox1");
+    lookup->SetListSource(listSource);
+    lookup->SetKeyField("SEQUENCIAL");
+    lookup->SetListField("DESCRICAO");
+    lookup->SetDataSource(source_);
+    lookup->SetDataField("CODIGO");
+    list->Open();
+    query_->Open();
+    EXPECT_EQ(lookup->Items().Count(), 3);
+    EXPECT_EQ(lookup->Items()[0], "Gama");
+    EXPECT_FALSE(flag->Checked());
+    EXPECT_EQ(lookup->ItemIndex(), -1);  // CODIGO 10 is no key of the list
+    query_->Next();
+    EXPECT_TRUE(flag->Checked());
+
+    flag->SetChecked(false);
+    flag->DoExit();
+    EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 0);
+    query_->Cancel();
+    lookup->SetItemIndex(1);  // "Beta"
+    emit static_cast<QComboBox*>(lookup->Widget())->activated(1);
+    EXPECT_EQ(query_->State(), dsEdit);
+    EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 2);
+    EXPECT_EQ(lookup->KeyValue().AsInteger(), 2);
+}
+
+// ---------------------------------------------------------------------- grid
+
+class DBGridTest : public DBControlsTest {
+protected:
+    void SetUp() override {
+        DBControlsTest::SetUp();
+        grid_ = Control<TDBGrid>("DBGrid1");
+        grid_->SetDataSource(source_);
+    }
+    QTableView* View() const { return static_cast<QTableView*>(grid_->Widget()); }
+    TDBGrid* grid_ = nullptr;
+};
+
+TEST_F(DBGridTest, DefaultColumnsFollowTheFieldsAndCodeColumnsReplaceThem) {
+    query_->Open();
+    ASSERT_EQ(grid_->Columns().Count(), 3);
+    EXPECT_EQ(grid_->Columns()[2]->FieldName(), "DESCRICAO");
+    EXPECT_EQ(View()->model()->rowCount(), 3);
+    EXPECT_EQ(View()->model()->index(1, 2).data().toString().toStdString(), "Beta");
+
+    TColumn* codigo = grid_->Columns().Add();
+    codigo->SetFieldName("CODIGO");
+    codigo->Title().SetCaption("Grupo Icms");
+    codigo->SetWidth(105);
+    TColumn* descricao = grid_->Columns().Add();
+    descricao->SetFieldName("DESCRICAO");
+    descricao->Title().SetCaption("Descrição");
+    EXPECT_EQ(grid_->Columns().Count(), 2);
+    EXPECT_EQ(grid_->FieldCount(), 2);
+    EXPECT_EQ(View()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Descrição");
+    EXPECT_EQ(View()->columnWidth(0), 105);
+    codigo->SetVisible(false);
+    EXPECT_EQ(grid_->FieldCount(), 1);
+    EXPECT_EQ(grid_->VisibleColumn(0), descricao);
+}
+
+TEST_F(DBGridTest, SelectedColumnAndCellClicksMoveTheDataset) {
+    query_->Open();
+    grid_->SetSelectedIndex(2);
+    EXPECT_EQ(grid_->SelectedField()->FieldName(), "DESCRICAO");
+    grid_->SetSelectedIndex(9);
+    EXPECT_EQ(grid_->SelectedIndex(), 2);
+    View()->setCurrentIndex(View()->model()->index(2, 1));
+    EXPECT_EQ(query_->RecNo(), 3);
+    EXPECT_EQ(grid_->SelectedIndex(), 1);
+    query_->First();
+    EXPECT_EQ(View()->currentIndex().row(), 0);
+}
+
+TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
+    query_->Open();
+    std::string clicked;
+    grid_->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName(); };
+    int doubles = 0;
+    grid_->OnDblClick = [&](TObject*) { ++doubles; };
+    emit View()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(clicked, "CODIGO");
+    grid_->DblClick();
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(DBGridTest, SelectedRowsStayInTheDatasetsOrder) {
+    grid_->SetOptions(grid_->Options() | dgMultiSelect);
+    query_->Open();
+    std::vector<TBookmark> byRow;
+    for (query_->First(); !query_->Eof(); query_->Next()) byRow.push_back(query_->GetBookmark());
+    for (int recNo : {3, 1, 2}) {
+        query_->SetRecNo(recNo);
+        grid_->SelectedRows().SetCurrentRowSelected(true);
+    }
+    ASSERT_EQ(grid_->SelectedRows().Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid_->SelectedRows()[i], byRow[static_cast<size_t>(i)]);
+    query_->SetRecNo(1);
+    grid_->SelectedRows().SetCurrentRowSelected(false);
+    EXPECT_EQ(grid_->SelectedRows().Count(), 2);
+    EXPECT_EQ(grid_->SelectedRows()[0], byRow[1]);
+    EXPECT_FALSE(grid_->SelectedRows().CurrentRowSelected());
+    query_->Close();
+    query_->Open();
+    EXPECT_EQ(grid_->SelectedRows().Count(), 0);  // the bookmarks went with the rows
+}
+
+TEST_F(DBControlsTest, ControlsReportTheirExactClassNames) {
+    // Code that switches controls by class name relies on these.
+    EXPECT_EQ(Control<TDBEdit>("A")->ClassName(), "TDBEdit");
+    EXPECT_EQ(Control<TDBMemo>("B")->ClassName(), "TDBMemo");
+    EXPECT_EQ(Control<TDBComboBox>("C")->ClassName(), "TDBComboBox");
+    EXPECT_EQ(Control<TDBLookupComboBox>("D")->ClassName(), "TDBLookupComboBox");
+    EXPECT_EQ(Control<TEdit>("E")->ClassName(), "TEdit");
+    EXPECT_EQ(Control<TMemo>("F")->ClassName(), "TMemo");
+    EXPECT_TRUE(Control<TDBMemo>("G")->InheritsFrom<TCustomMemo>());
+    EXPECT_FALSE(Control<TDBEdit>("H")->InheritsFrom<TEdit>());
+}
+
+TEST_F(DBControlsTest, MemoAndComboFollowTheirFields) {
+    auto* memo = Control<TDBMemo>("DBMemo1");
+    memo->SetDataSource(source_);
+    memo->SetDataField("DESCRICAO");
+    auto* combo = Control<TDBComboBox>("DBComboBox1");
+    combo->Items().Add("Alfa");
+    combo->Items().Add("Zeta");
+    combo->SetDataSource(source_);
+    combo->SetDataField("DESCRICAO");
+    query_->Open();
+    EXPECT_EQ(memo->Text(), "Alfa");
+    EXPECT_EQ(combo->Text(), "Alfa");
+    memo->SetText("Linha 1\r\nLinha 2");
+    EXPECT_EQ(query_->State(), dsEdit);
+    memo->DoExit();
+    EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Linha 1\r\nLinha 2");
+    EXPECT_EQ(combo->Text(), "Linha 1\r\nLinha 2");
+}

@@ -1,0 +1,658 @@
+#include "VclTestSupport.h"
+
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+template <class T>
+T* Make(TComponent* owner, TWinControl* parent, const std::string& name) {
+    auto* control = new T(owner);
+    control->SetName(name);
+    control->SetParent(parent);
+    return control;
+}
+
+// A form with three edits in a row, the focus in the first.
+struct EditsForm {
+    TForm* form;
+    TEdit* edit1;
+    TEdit* edit2;
+    TEdit* edit3;
+};
+
+EditsForm MakeEditsForm(TForm* form) {
+    EditsForm f{form, Make<TEdit>(form, form, "Edit1"), Make<TEdit>(form, form, "Edit2"),
+                Make<TEdit>(form, form, "Edit3")};
+    f.edit2->SetTop(30);
+    f.edit3->SetTop(60);
+    return f;
+}
+
+std::string FocusedName() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        const QVariant v = w->property("vclControl");
+        if (v.isValid()) return reinterpret_cast<TControl*>(v.value<quintptr>())->Name();
+    }
+    return "";
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ modal results
+
+struct ModalCase {
+    const char* name;
+    std::function<void(TForm&, TButton&)> action;
+    TModalResult expected;
+};
+
+class ModalResultTest : public VclTest, public ::testing::WithParamInterface<ModalCase> {};
+
+TEST_P(ModalResultTest, ShowModalReturnsTheResultThatEndedTheLoop) {
+    TForm* form = LibraryForm();
+    auto* ok = Make<TButton>(form, form, "B_OK");
+    ok->SetModalResult(mrOk);
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        EXPECT_EQ(&shown, form);
+        EXPECT_TRUE(shown.Visible());
+        GetParam().action(*form, *ok);
+    });
+    EXPECT_EQ(form->ShowModal(), GetParam().expected);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModalResultTest,
+    ::testing::Values(
+        ModalCase{"ButtonWithModalResult", [](TForm&, TButton& b) { static_cast<QAbstractButton*>(b.Widget())->click(); }, mrOk},
+        ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
+        ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
+        ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),
+    [](const auto& param) { return param.param.name; });
+
+TEST_F(VclTest, CloseHandlersRunWhenAModalFormEnds) {
+    TForm* form = LibraryForm();
+    int closeQueries = 0;
+    form->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++closeQueries > 1; };
+    TCloseAction seen = caNone;
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        seen = action;
+        action = caFree;
+    };
+    int destroyed = 0;
+    form->OnDestroy = [&](TObject*) { ++destroyed; };
+    VclScript::OnModalForm([](TCustomForm& f) { f.SetModalResult(mrOk); });
+    // The close query refuses; with the script done nobody could close the
+    // form, so it ends with cancel.
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(closeQueries, 1);
+    EXPECT_EQ(seen, caNone);
+    VclScript::OnModalForm([](TCustomForm& f) { f.SetModalResult(mrOk); });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(seen, caHide);
+    EXPECT_EQ(destroyed, 0);
+    library_->ProcessMessages();  // caFree released it
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(VclTest, AnErrorInOnShowReturnsFromShowModal) {
+    TForm* form = LibraryForm();
+    form->OnShow = [](TObject*) { throw Exception("sem conexão"); };
+    EXPECT_THROW(form->ShowModal(), Exception);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+TEST_F(VclTest, ModalFormEventsRunInOrder) {
+    TForm* form = LibraryForm();
+    std::vector<std::string> events;
+    auto* edit = Make<TEdit>(form, form, "Edit1");
+    edit->OnEnter = [&](TObject*) { events.push_back("enter"); };
+    form->OnShow = [&](TObject*) { events.push_back("show"); };
+    form->OnActivate = [&](TObject*) { events.push_back("activate"); };
+    form->OnClose = [&](TObject*, TCloseAction&) { events.push_back("close"); };
+    VclScript::OnModalForm([&](TCustomForm& f) {
+        events.push_back("script");
+        f.Close();
+    });
+    form->ShowModal();
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "activate", "enter", "script", "close"}));
+}
+
+// ---------------------------------------------------- keys and key preview
+
+TEST_F(VclTest, KeyPreviewLetsTheFormTurnEnterIntoTab) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.form->SetKeyPreview(true);
+    std::string typedInEdit;
+    f.edit1->OnKeyPress = [&](TObject*, char& key) { typedInEdit += key; };
+    f.form->OnKeyPress = [&](TObject*, char& key) {
+        if (key != '\r') return;
+        key = 0;
+        f.form->SelectNext(f.form->ActiveControl(), true, true);
+    };
+    f.form->Show();
+    ASSERT_EQ(FocusedName(), "Edit1");
+    VclScript::TypeText("ab");
+    VclScript::PressKey(VK_RETURN);
+    EXPECT_EQ(FocusedName(), "Edit2");
+    EXPECT_EQ(f.form->ActiveControl(), f.edit2);
+    EXPECT_EQ(typedInEdit, "ab");  // the Enter never reached the edit
+    EXPECT_EQ(f.edit1->Text(), "ab");
+}
+
+TEST_F(VclTest, WithoutKeyPreviewTheFormDoesNotSeeKeys) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    int formKeys = 0;
+    f.form->OnKeyPress = [&](TObject*, char&) { ++formKeys; };
+    f.form->Show();
+    VclScript::TypeText("x");
+    EXPECT_EQ(formKeys, 0);
+    EXPECT_EQ(f.edit1->Text(), "x");
+}
+
+TEST_F(VclTest, AKeyPressHandlerMayReplaceTheCharacter) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.edit1->OnKeyPress = [](TObject*, char& key) {
+        if (key == ',') key = '.';
+    };
+    f.form->Show();
+    VclScript::TypeText("1,5");
+    EXPECT_EQ(f.edit1->Text(), "1.5");
+}
+
+TEST_F(VclTest, EscShortcutOfThePopupMenuClosesAModalFormWithCancel) {
+    TForm* form = LibraryForm();
+    auto* edit = Make<TEdit>(form, form, "Edit1");
+    auto* sair = Make<TSpeedButton>(form, form, "B_Sair");
+    sair->OnClick = [form](TObject*) { form->Close(); };
+    auto* menu = new TPopupMenu(form);
+    auto* item = new TMenuItem(form);
+    item->SetShortCut(ShortCut(VK_ESCAPE, 0));
+    item->OnClick = [sair](TObject*) { sair->Click(); };
+    menu->Add(item);
+    form->SetPopupMenu(menu);
+    VclScript::OnModalForm([&](TCustomForm&) {
+        EXPECT_EQ(FocusedName(), "Edit1");
+        VclScript::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    (void)edit;
+}
+
+TEST_F(VclTest, MenuShortcutRunsTheHandlerOfADisabledButton) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    auto* filtro = Make<TSpeedButton>(f.form, f.form, "B_Filtro");
+    filtro->SetEnabled(false);
+    int clicks = 0;
+    filtro->OnClick = [&](TObject*) { ++clicks; };
+    auto* menu = new TPopupMenu(f.form);
+    auto* filtro1 = new TMenuItem(f.form);
+    filtro1->SetShortCut(ShortCut('F', ssCtrl));
+    filtro1->OnClick = [filtro](TObject*) { filtro->Click(); };
+    auto* novo1 = new TMenuItem(f.form);
+    novo1->SetShortCut(ShortCut(VK_INSERT, 0));
+    novo1->SetEnabled(false);
+    novo1->OnClick = [&](TObject*) { ++clicks; };
+    menu->Add(filtro1);
+    menu->Add(novo1);
+    f.form->SetPopupMenu(menu);
+    f.form->Show();
+    VclScript::PressKey('F', ssCtrl);
+    EXPECT_EQ(clicks, 1);
+    VclScript::PressKey(VK_INSERT);  // a disabled item's shortcut does nothing
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(VclTest, ThePopupMenuOfTheFocusedControlComesBeforeTheFormsOne) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    std::string ran;
+    auto item = [&](const std::string& name) {
+        auto* menu = new TPopupMenu(f.form);
+        auto* i = new TMenuItem(f.form);
+        i->SetShortCut(ShortCut(VK_RETURN, 0));
+        i->OnClick = [&ran, name](TObject*) { ran = name; };
+        menu->Add(i);
+        return menu;
+    };
+    f.form->SetPopupMenu(item("form"));
+    f.edit2->SetPopupMenu(item("edit2"));
+    f.form->Show();
+    VclScript::PressKey(VK_RETURN);
+    EXPECT_EQ(ran, "form");
+    f.edit2->SetFocus();
+    VclScript::PressKey(VK_RETURN);
+    EXPECT_EQ(ran, "edit2");
+}
+
+// --------------------------------------------------------------- tab order
+
+TEST_F(VclTest, SelectNextFollowsTabOrderAndSkipsWhatCannotTakeTheTab) {
+    TForm* form = LibraryForm();
+    auto* panel = Make<TPanel>(form, form, "Panel1");
+    auto* a = Make<TEdit>(form, form, "A");
+    auto* b = Make<TEdit>(form, panel, "B");
+    auto* c = Make<TEdit>(form, panel, "C");
+    auto* d = Make<TEdit>(form, form, "D");
+    auto* noTab = Make<TEdit>(form, form, "NoTab");
+    auto* disabled = Make<TEdit>(form, form, "Disabled");
+    noTab->SetTabStop(false);
+    disabled->SetEnabled(false);
+    panel->SetTabOrder(0);  // the panel's edits come first
+    c->SetTabOrder(0);      // and C before B
+    form->Show();
+    std::vector<std::string> forward;
+    for (int i = 0; i < 5; ++i) {
+        form->SelectNext(form->ActiveControl(), true, true);
+        forward.push_back(form->ActiveControl()->Name());
+    }
+    EXPECT_EQ(forward, (std::vector<std::string>{"B", "A", "D", "C", "B"}));
+    form->SelectNext(form->ActiveControl(), false, true);
+    EXPECT_EQ(form->ActiveControl(), c);
+    form->SelectNext(form->ActiveControl(), false, true);
+    EXPECT_EQ(form->ActiveControl(), d);  // backwards wraps around
+    EXPECT_EQ(FocusedName(), "D");
+    (void)a;
+    (void)b;
+}
+
+TEST_F(VclTest, TabKeyMovesInTabOrder) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.edit3->SetTabOrder(0);
+    f.form->Show();
+    EXPECT_EQ(FocusedName(), "Edit3");
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(FocusedName(), "Edit1");
+    VclScript::PressKey(VK_TAB, ssShift);
+    EXPECT_EQ(FocusedName(), "Edit3");
+}
+
+// ------------------------------------------------------- exit validation
+
+class ExitValidationTest : public VclTest {
+protected:
+    void SetUp() override {
+        VclTest::SetUp();
+        f_ = MakeEditsForm(LibraryForm());
+        f_.edit1->OnExit = [this](TObject*) {
+            ++exits_;
+            if (f_.edit1->Text().empty()) throw Exception("Informe o código!");
+        };
+        f_.edit2->OnEnter = [this](TObject*) { ++enters2_; };
+        f_.form->Show();
+        enters2_ = 0;
+    }
+    void ExpectFocusKeptInEdit1() {
+        EXPECT_EQ(f_.form->ActiveControl(), f_.edit1);
+        EXPECT_EQ(FocusedName(), "Edit1");
+        EXPECT_EQ(enters2_, 0);
+    }
+
+    EditsForm f_{};
+    int exits_ = 0;
+    int enters2_ = 0;
+};
+
+TEST_F(ExitValidationTest, ARaisingExitHandlerKeepsTheFocusOnTab) {
+    VclScript::PressKey(VK_TAB);
+    ExpectFocusKeptInEdit1();
+    EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"Informe o código!"}));
+    VclScript::TypeText("7");
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(FocusedName(), "Edit2");
+    EXPECT_EQ(enters2_, 1);
+    EXPECT_EQ(exits_, 2);
+}
+
+TEST_F(ExitValidationTest, ARaisingExitHandlerKeepsTheFocusWhenQtMovesIt) {
+    f_.edit3->Widget()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f_.form->ActiveControl(), f_.edit1);
+    EXPECT_EQ(FocusedName(), "Edit1");
+    EXPECT_EQ(libraryErrors_.size(), 1u);
+}
+
+TEST_F(ExitValidationTest, SetFocusByCodeRaisesTheValidationError) {
+    EXPECT_THROW(f_.edit2->SetFocus(), Exception);
+    ExpectFocusKeptInEdit1();
+    EXPECT_TRUE(libraryErrors_.empty());  // the caller handles it
+}
+
+TEST_F(ExitValidationTest, TakingTheFocusAwayRunsTheExitHandling) {
+    EXPECT_THROW(f_.form->SetActiveControl(nullptr), Exception);
+    ExpectFocusKeptInEdit1();
+    f_.edit1->SetText("7");
+    f_.form->SetActiveControl(nullptr);
+    EXPECT_EQ(f_.form->ActiveControl(), nullptr);
+    EXPECT_EQ(FocusedName(), "");
+    EXPECT_EQ(exits_, 2);
+    f_.edit1->SetFocus();
+    EXPECT_EQ(f_.form->ActiveControl(), f_.edit1);
+}
+
+TEST_F(ExitValidationTest, AnAbortInTheExitHandlerKeepsTheFocusSilently) {
+    f_.edit1->OnExit = [](TObject*) { Abort(); };
+    VclScript::PressKey(VK_TAB);
+    ExpectFocusKeptInEdit1();
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+// ------------------------------------------------------- exception guard
+
+TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {
+    auto* hostForm = new TForm(host_.get());
+    auto* hostPanel = Make<TPanel>(nullptr, hostForm, "");  // no owner: found through the parent
+    auto* hostButton = Make<TButton>(nullptr, hostPanel, "");
+    hostButton->OnClick = [](TObject*) { throw Exception("host error"); };
+    TForm* libForm = LibraryForm();
+    auto* libButton = Make<TButton>(libForm, libForm, "B_Lib");
+    libButton->OnClick = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
+    auto* silent = Make<TButton>(libForm, libForm, "B_Silent");
+    silent->OnClick = [](TObject*) { Abort(); };
+    auto* foreign = Make<TButton>(libForm, libForm, "B_Foreign");
+    foreign->OnClick = [](TObject*) { throw std::runtime_error("bad alloc somewhere"); };
+
+    for (TControl* b : std::initializer_list<TControl*>{hostButton, libButton, silent, foreign})
+        static_cast<QAbstractButton*>(b->Widget())->click();
+
+    EXPECT_EQ(hostErrors_, (std::vector<std::string>{"host error"}));
+    EXPECT_EQ(libraryErrors_,
+              (std::vector<std::string>{"'x' is not a valid integer value", "bad alloc somewhere"}));
+}
+
+TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
+    library_->OnException = nullptr;
+    TForm* form = LibraryForm();
+    auto* button = Make<TButton>(form, form, "B");
+    button->OnClick = [](TObject*) { throw Exception("Tabela não encontrada"); };
+    static_cast<QAbstractButton*>(button->Widget())->click();
+    library_->SetTitle("Tulva");
+    static_cast<QAbstractButton*>(button->Widget())->click();
+    const auto& shown = VclScript::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Kind, VclScript::ShownKind::MessageBox);
+    EXPECT_EQ(shown[0].Caption, "Error");
+    EXPECT_EQ(shown[0].Text, "Tabela não encontrada.");
+    EXPECT_EQ(shown[0].Type, MB_ICONERROR);
+    EXPECT_EQ(shown[1].Caption, "Tulva");
+}
+
+TEST_F(VclTest, AnErrorInsideTheExceptionHandlerIsShownByTheDefaultBox) {
+    library_->OnException = [](TObject*, Exception&) { throw Exception("pkg_erro missing"); };
+    try {
+        throw Exception("original");
+    } catch (...) {
+        library_->HandleException(nullptr);
+    }
+    ASSERT_EQ(VclScript::Shown().size(), 1u);
+    EXPECT_EQ(VclScript::Shown()[0].Text, "pkg_erro missing.");
+}
+
+TEST_F(VclTest, AnErrorInOnCreateGoesToTheApplicationAndCreationGoesOn) {
+    TForm* form = LibraryForm();
+    form->OnCreate = [](TObject*) { throw Exception("arquivo ilegível"); };
+    form->DoCreate();
+    form->DoCreate();  // once only
+    EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"arquivo ilegível"}));
+}
+
+// ---------------------------------------------------- ownership, release
+
+class DestroySpy : public TComponent {
+public:
+    DestroySpy(TComponent* owner, int& count) : TComponent(owner), count_(count) {}
+    ~DestroySpy() override { ++count_; }
+
+private:
+    int& count_;
+};
+
+TEST_F(VclTest, ReleaseDestroysTheFormAfterThePendingEvents) {
+    TForm* form = LibraryForm();
+    int destroyed = 0;
+    new DestroySpy(form, destroyed);
+    form->OnDestroy = [&](TObject*) { ++destroyed; };
+    form->Show();
+    form->Release();
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(library_->ComponentCount(), 1);
+    library_->ProcessMessages();
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(library_->ComponentCount(), 0);
+}
+
+TEST_F(VclTest, TheOwnerFreesItsFormsWithTheirControls) {
+    TForm* form = LibraryForm();
+    auto* panel = Make<TPanel>(form, form, "Panel1");
+    auto* edit = Make<TEdit>(form, panel, "Edit1");
+    auto* orphan = Make<TLabel>(nullptr, panel, "");  // no owner: freed with its parent
+    int destroyed = 0;
+    form->OnDestroy = [&](TObject*) { ++destroyed; };
+    form->Show();
+    EXPECT_EQ(edit->Parent(), panel);
+    EXPECT_EQ(form->FindComponent("edit1"), edit);
+    library_.reset();
+    EXPECT_EQ(destroyed, 1);
+    (void)orphan;
+}
+
+TEST_F(VclTest, FreeingAControlTakesItOutOfItsParentAndForm) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.form->Show();
+    TEdit* freed = f.edit1;
+    delete f.edit1;
+    EXPECT_NE(f.form->ActiveControl(), freed);
+    EXPECT_EQ(f.form->ControlCount(), 2);
+    EXPECT_EQ(f.form->FindComponent("Edit1"), nullptr);
+    f.form->SelectNext(nullptr, true, true);
+    EXPECT_EQ(f.form->ActiveControl(), f.edit2);
+}
+
+// ------------------------------------------------------------------ layout
+
+TEST_F(VclTest, AlignedControlsShareTheClientArea) {
+    TForm* form = LibraryForm();
+    form->SetClientWidth(300);
+    form->SetClientHeight(200);
+    auto* top = Make<TPanel>(form, form, "Top");
+    top->SetHeight(37);
+    top->SetAlign(alTop);
+    auto* bottom = Make<TPanel>(form, form, "Bottom");
+    bottom->SetHeight(20);
+    bottom->SetAlign(alBottom);
+    auto* client = Make<TPanel>(form, form, "Client");
+    client->SetAlign(alClient);
+    EXPECT_EQ(top->Width(), 300);
+    EXPECT_EQ(client->Top(), 37);
+    EXPECT_EQ(client->Height(), 200 - 37 - 20);
+    EXPECT_EQ(bottom->Top(), 180);
+    form->SetClientHeight(300);
+    EXPECT_EQ(client->Height(), 300 - 37 - 20);
+    top->SetVisible(false);
+    EXPECT_EQ(client->Top(), 0);
+}
+
+TEST_F(VclTest, ToolBarPlacesItsButtonsInOrder) {
+    TForm* form = LibraryForm();
+    auto* bar = Make<TToolBar>(form, form, "ToolBar1");
+    bar->SetButtonHeight(26);
+    bar->SetButtonWidth(70);
+    auto* novo = Make<TSpeedButton>(form, bar, "B_Novo");
+    novo->SetWidth(67);
+    auto* divider = Make<TToolButton>(form, bar, "ToolButton1");
+    divider->SetStyle(tbsDivider);
+    auto* sair = Make<TSpeedButton>(form, bar, "B_Sair");
+    sair->SetWidth(80);
+    EXPECT_EQ(novo->Left(), 0);
+    EXPECT_EQ(divider->Left(), 67);
+    EXPECT_EQ(sair->Left(), 75);
+}
+
+TEST_F(VclTest, APageKeepsBeingActiveWithItsTabHidden) {
+    TForm* form = LibraryForm();
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    auto* geral = new TTabSheet(form);
+    geral->SetCaption("Geral");
+    geral->SetPageControl(pages);
+    auto* impostos = new TTabSheet(form);
+    impostos->SetCaption("Impostos Agregados");
+    impostos->SetPageControl(pages);
+    auto* edit = Make<TEdit>(form, impostos, "Edit1");
+    form->Show();
+    EXPECT_EQ(pages->ActivePage(), geral);
+    EXPECT_FALSE(edit->CanFocus());  // on a page not shown
+    impostos->SetTabVisible(false);
+    pages->SetActivePage(impostos);
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_TRUE(edit->CanFocus());
+    EXPECT_FALSE(geral->Visible());
+}
+
+TEST_F(VclTest, ScriptedModalFormsNestAndTakeTheQueueInOrder) {
+    TForm* browse = LibraryForm("F_Browse");
+    TForm* edit = LibraryForm("F_Edit");
+    std::vector<std::string> steps;
+    VclScript::OnModalForm([&](TCustomForm&) {
+        steps.push_back("browse shown");
+        VclScript::AnswerDialog(mrYes);
+        steps.push_back(MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) == mrYes ? "yes" : "no");
+        steps.push_back(edit->ShowModal() == mrOk ? "edit ok" : "edit cancelled");
+        browse->Close();
+    });
+    VclScript::OnModalForm([&](TCustomForm& f) {
+        steps.push_back("edit shown");
+        EXPECT_FALSE(browse->Active());
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(browse->ShowModal(), mrCancel);
+    EXPECT_EQ(steps, (std::vector<std::string>{"browse shown", "yes", "edit shown", "edit ok"}));
+    const auto& shown = VclScript::Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].Text, "F_Browse");
+    EXPECT_EQ(shown[0].Result, mrCancel);
+    EXPECT_EQ(shown[1].Kind, VclScript::ShownKind::MessageDialog);
+    EXPECT_EQ(shown[2].Text, "F_Edit");
+    EXPECT_EQ(shown[2].Result, mrOk);
+}
+
+struct CloseActionCase {
+    TCloseAction action;
+    bool visibleAfter;
+    bool freedAfterEvents;
+};
+
+class ModelessCloseTest : public VclTest, public ::testing::WithParamInterface<CloseActionCase> {};
+
+TEST_P(ModelessCloseTest, CloseOfAModelessFormDoesWhatOnCloseSays) {
+    TForm* form = LibraryForm();
+    int destroyed = 0;
+    form->OnDestroy = [&](TObject*) { ++destroyed; };
+    form->OnClose = [](TObject*, TCloseAction& action) { action = GetParam().action; };
+    form->Show();
+    form->Close();
+    EXPECT_EQ(form->Visible(), GetParam().visibleAfter);
+    library_->ProcessMessages();
+    EXPECT_EQ(destroyed, GetParam().freedAfterEvents ? 1 : 0);
+    EXPECT_EQ(library_->ComponentCount(), GetParam().freedAfterEvents ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, ModelessCloseTest,
+                         ::testing::Values(CloseActionCase{caHide, false, false}, CloseActionCase{caNone, true, false},
+                                           CloseActionCase{caFree, true, true}));
+
+TEST_F(VclTest, TheWindowsCloseButtonGoesThroughClose) {
+    TForm* first = LibraryForm("F_Um");
+    TForm* second = LibraryForm("F_Dois");
+    int closes = 0;
+    first->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    first->Show();
+    second->Show();
+    EXPECT_FALSE(first->Widget()->close());  // refused by Qt, handled as Close
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(first->Visible());
+    EXPECT_TRUE(second->Visible());
+    EXPECT_EQ(library_->ComponentCount(), 2);
+}
+
+TEST_F(VclTest, MemoLinesAreAViewOfItsText) {
+    TForm* form = LibraryForm();
+    auto* memo = Make<TMemo>(form, form, "Memo1");
+    memo->SetText("Erro de banco\r\nORA-00942");
+    EXPECT_EQ(memo->Lines().Count(), 2);
+    EXPECT_EQ(memo->Lines()[1], "ORA-00942");
+    EXPECT_EQ(memo->Lines().Text(), "Erro de banco\r\nORA-00942\r\n");
+    memo->Lines().Add("linha 3");
+    EXPECT_EQ(memo->Text(), "Erro de banco\r\nORA-00942\r\nlinha 3");
+    memo->Lines().SetText("a\r\n");
+    EXPECT_EQ(memo->Lines().Count(), 1);
+    EXPECT_THROW(memo->Lines()[5], EStringListError);
+}
+
+TEST_F(VclTest, EnterInAMemoStartsANewLine) {
+    TForm* form = LibraryForm();
+    auto* memo = Make<TMemo>(form, form, "Memo1");
+    form->Show();
+    VclScript::TypeText("a");
+    VclScript::PressKey(VK_RETURN);
+    VclScript::TypeText("b");
+    EXPECT_EQ(memo->Lines().Count(), 2);
+    EXPECT_EQ(memo->Text(), "a\r\nb");
+}
+
+TEST_F(VclTest, AMouseClickRunsOnClickOnceWhateverTheControl) {
+    TForm* form = LibraryForm();
+    std::vector<TControl*> controls{Make<TLabel>(form, form, "Label1"), Make<TPanel>(form, form, "Panel1"),
+                                    Make<TSpeedButton>(form, form, "B_Sair"), Make<TButton>(form, form, "Button1"),
+                                    Make<TCheckBox>(form, form, "CheckBox1")};
+    auto* tool = Make<TToolButton>(form, form, "ToolButton1");
+    tool->SetCaption("Tool");
+    controls.push_back(tool);
+    form->Show();
+    for (TControl* control : controls) {
+        int clicks = 0;
+        control->OnClick = [&](TObject*) { ++clicks; };
+        QWidget* widget = control->Widget();
+        widget->resize(60, 20);
+        for (int i = 0; i < 2; ++i) {
+            const QPointF at(5, 5);
+            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &release);
+        }
+        EXPECT_EQ(clicks, 2) << control->Name();
+    }
+}
+
+TEST_F(VclTest, AFormCanBePicturedOffscreen) {
+    TForm* form = LibraryForm();
+    auto* label = Make<TLabel>(form, form, "Label1");
+    label->SetCaption("Mensagem");
+    const std::string file = ::testing::TempDir() + "vcl_form.png";
+    VclScript::OnModalForm([&](TCustomForm& f) {
+        EXPECT_TRUE(VclScript::SaveImage(f, file));
+        f.SetModalResult(mrOk);
+    });
+    form->ShowModal();
+    QImage image(QString::fromStdString(file));
+    EXPECT_EQ(image.width(), 400);
+    EXPECT_EQ(image.height(), 200);
+    std::remove(file.c_str());
+}

@@ -1,0 +1,48 @@
+#include "VclTestSupport.h"
+
+#include <QApplication>
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "vcl_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+void VclTest::SetUp() {
+    VclScript::Reset();
+    VclScript::SetScripted(true);
+    host_ = std::make_unique<TApplication>();
+    library_ = std::make_unique<TApplication>();
+    host_->OnException = [this](TObject*, Exception& e) { hostErrors_.push_back(e.Message()); };
+    library_->OnException = [this](TObject*, Exception& e) { libraryErrors_.push_back(e.Message()); };
+}
+
+void VclTest::TearDown() {
+    library_.reset();
+    host_.reset();
+    QCoreApplication::processEvents();
+    VclScript::Reset();
+}
+
+TForm* VclTest::LibraryForm(const std::string& name) {
+    auto* form = new TForm(library_.get());
+    form->SetName(name);
+    form->SetCaption(name);
+    form->SetClientWidth(400);
+    form->SetClientHeight(200);
+    return form;
+}

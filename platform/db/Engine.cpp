@@ -114,7 +114,11 @@ void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = st
 void Connection::OpenFile(const std::string& path) {
     if (impl_->db) throw EDBEngineError("The database is already open.");
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // A connection is used by one thread only (the host's user-interface
+    // thread), so SQLite's per-call locking is pure cost.
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
         std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);

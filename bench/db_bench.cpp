@@ -1,0 +1,244 @@
+// Measures the data-access components against raw SQLite on the same
+// database and the same translated statements:
+//   - opening a query and fetching 10,000 tax-group item rows;
+//   - applying 1,000 cached inserts of item rows in one transaction.
+// Prints each figure and its ratio; the aims are 1.5 and 2.0.
+
+#include "erp/db/ErpDb.h"
+#include "platform/db/DBTables.h"
+#include "platform/db/Translator.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFetchRows = 10000;
+constexpr int kInserts = 1000;
+constexpr int kRounds = 5;
+constexpr const char* kAlias = "BENCH";
+constexpr const char* kSelect = "select * from tulva_ven.item_grupo_icms";
+
+double BestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset = {}) {
+    double best = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        if (reset) reset();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+void Check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw Exception(std::string("sqlite: ") + sqlite3_errmsg(db));
+}
+
+std::string SqliteText(dbengine::Connection& connection, const std::string& oracleSql) {
+    return dbengine::TranslateOracle(oracleSql, connection.GetCatalog()).steps.front().sql;
+}
+
+void RawExec(sqlite3* db, const std::string& sql) { Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db); }
+
+std::vector<std::string> ItemColumns(TDatabase& database) {
+    TQuery query(nullptr);
+    query.SetDatabaseName(database.DatabaseName());
+    query.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
+    query.Open();
+    std::vector<std::string> columns;
+    for (int i = 0; i < query.FieldCount(); ++i) columns.push_back(query.Fields()[i]->FieldName());
+    return columns;
+}
+
+// Item rows copied from a demo item, each with its own key and category.
+void FillItems(sqlite3* db, const std::vector<std::string>& columns, int count, int firstKey) {
+    std::string list;
+    std::string select;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + column;
+        select += (select.empty() ? "" : ", ");
+        if (column == "SEQUENCIAL_ITEM_GRUPO_ICMS") select += "?1";
+        else if (column == "SEQUENCIAL_CATEGORIA_PEDIDO") select += "?1";
+        else select += column;
+    }
+    const std::string sql = "INSERT INTO \"TULVA_VEN.ITEM_GRUPO_ICMS\" (" + list + ") SELECT " + select +
+                            " FROM \"TULVA_VEN.ITEM_GRUPO_ICMS\" WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = "
+                            "(SELECT MIN(SEQUENCIAL_ITEM_GRUPO_ICMS) FROM \"TULVA_VEN.ITEM_GRUPO_ICMS\")";
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), db);
+    RawExec(db, "BEGIN");
+    for (int key = firstKey; key < firstKey + count; ++key) {
+        sqlite3_bind_int(statement, 1, key);
+        Check(sqlite3_step(statement), db);
+        sqlite3_reset(statement);
+    }
+    RawExec(db, "COMMIT");
+    sqlite3_finalize(statement);
+}
+
+double RawFetch(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), db);
+    double sink = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+                case SQLITE_INTEGER: sink += static_cast<double>(sqlite3_column_int64(statement, i)); break;
+                case SQLITE_FLOAT: sink += sqlite3_column_double(statement, i); break;
+                case SQLITE_TEXT:
+                    sink += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
+                                .size();
+                    break;
+                default: break;
+            }
+        }
+    sqlite3_finalize(statement);
+    return sink;
+}
+
+void RawInserts(sqlite3* db, const std::string& sql, const std::vector<std::vector<Variant>>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), db);
+    RawExec(db, "BEGIN");
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            const Variant& value = row[i];
+            switch (value.Type()) {
+                case varInteger: sqlite3_bind_int64(statement, index, value.AsInteger()); break;
+                case varDouble:
+                case varDate: sqlite3_bind_double(statement, index, value.AsFloat()); break;
+                case varString: {
+                    const std::string text = value.AsString();
+                    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()),
+                                      SQLITE_TRANSIENT);
+                    break;
+                }
+                default: sqlite3_bind_null(statement, index); break;
+            }
+        }
+        Check(sqlite3_step(statement), db);
+        sqlite3_reset(statement);
+    }
+    RawExec(db, "COMMIT");
+    sqlite3_finalize(statement);
+}
+
+std::string InsertSql(const std::vector<std::string>& columns) {
+    std::string list, values;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + column;
+        values += (values.empty() ? ":" : ", :") + column;
+    }
+    return "insert into tulva_ven.item_grupo_icms (" + list + ") values (" + values + ")";
+}
+
+}  // namespace
+
+int main() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tulva-db-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    try {
+        erpdb::Settings settings;
+        settings.databases[kAlias] = (folder / "erp.db").string();
+        settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
+        settings.users.push_back({"BENCH", "bench-password", false, false, false, {}, {}});
+        erpdb::RegisterOracleDriver(settings);
+
+        TDatabase database(nullptr);
+        database.SetDatabaseName("Bench");
+        database.SetDriverName("ORACLE");
+        database.SetLoginPrompt(false);
+        database.Params()->SetText("SERVER NAME=BENCH\nUSER NAME=BENCH\nPASSWORD=bench-password");
+        database.Open();
+        dbengine::Connection& connection = *database.Handle();
+        sqlite3* db = connection.Sqlite();
+
+        const std::vector<std::string> columns = ItemColumns(database);
+        FillItems(db, columns, kFetchRows, 100000);
+
+        TQuery query(nullptr);
+        query.SetDatabaseName("Bench");
+        query.SQL()->SetText(kSelect);
+        const double componentFetch = BestMilliseconds([&] {
+            query.Close();
+            query.Open();
+        });
+        const int rows = query.RecordCount();
+        const std::string translated = SqliteText(connection, kSelect);
+        const double rawFetch = BestMilliseconds([&] { RawFetch(db, translated); });
+
+        // The rows to insert: the fetched rows with new keys and categories.
+        std::vector<std::vector<Variant>> newRows;
+        query.First();
+        for (int n = 0; n < kInserts; ++n, query.Next()) {
+            std::vector<Variant> row;
+            for (int i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields()[i]->Value());
+            newRows.push_back(row);
+        }
+        // Each round inserts rows with keys and categories not used before.
+        int nextKey = 500000;
+        auto renumber = [&] {
+            for (auto& row : newRows) {
+                ++nextKey;
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (columns[i] == "SEQUENCIAL_ITEM_GRUPO_ICMS" || columns[i] == "SEQUENCIAL_CATEGORIA_PEDIDO")
+                        row[i] = nextKey;
+            }
+        };
+
+        TUpdateSQL update(nullptr);
+        update.InsertSQL()->SetText(InsertSql(columns));
+        TQuery target(nullptr);
+        target.SetDatabaseName("Bench");
+        target.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
+        target.SetCachedUpdates(true);
+        target.SetUpdateObject(&update);
+        target.Open();
+        auto cacheInserts = [&] {
+            renumber();
+            target.Close();
+            target.Open();
+            for (const auto& row : newRows) {
+                target.Append();
+                for (std::size_t i = 0; i < row.size(); ++i) target.Fields()[static_cast<int>(i)]->SetValue(row[i]);
+                target.Post();
+            }
+        };
+        const double componentApply = BestMilliseconds(
+            [&] {
+                database.StartTransaction();
+                target.ApplyUpdates();
+                database.Commit();
+                target.CommitUpdates();
+            },
+            cacheInserts);
+        const std::string rawInsert = SqliteText(connection, InsertSql(columns));
+        const double rawApply = BestMilliseconds([&] { RawInserts(db, rawInsert, newRows); }, renumber);
+
+        std::printf("fetch %d rows of %zu columns: TQuery %.1f ms, raw SQLite %.1f ms, ratio %.2f (aim <= 1.5)\n",
+                    rows, columns.size(), componentFetch, rawFetch, componentFetch / rawFetch);
+        std::printf("apply %d cached inserts in one transaction: TQuery %.1f ms, raw SQLite %.1f ms, "
+                    "ratio %.2f (aim <= 2.0)\n",
+                    kInserts, componentApply, rawApply, componentApply / rawApply);
+        database.Close();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "db_bench: %s\n", error.what());
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

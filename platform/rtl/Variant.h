@@ -71,9 +71,12 @@ private:
     struct IntegerTag {};
     Variant(IntegerTag, std::int64_t value);
 
+    // Datasets hold one per field and row: only the member of the type is live.
     TVarType type_ = varEmpty;
-    bool bool_ = false;
-    std::int64_t int_ = 0;
-    double double_ = 0;  // varDouble and varDate
+    union {
+        bool bool_;
+        std::int64_t int_ = 0;
+        double double_;  // varDouble and varDate
+    };
     std::string string_;
 };

@@ -7,6 +7,9 @@
 
 namespace {
 
+// One ordered list cut into the seven pieces in which the peer's binding
+// registers it. Each contract precedes its element class, which at the end of
+// a piece may be left to the start of the next.
 constexpr const TTypeInfo* Procedure1[] = {
     TypeInfoOf<FinalidadeProduto>(),
     TypeInfoOf<FinalidadeProduto_Element>(),

@@ -279,19 +279,28 @@ TEST_F(CargoTypes, ArraysSharingAnXmlNameAreToldApartByNamespace) {
 
 TEST_F(CargoTypes, TypesAreRegisteredInTheirPlaceOfTheOrderedList) {
     struct Counts {
+        int contracts;
+        int elementClasses;
         int arrays;
         int enumerations;
+        int itemNames;
         bool operator==(const Counts&) const = default;
     };
-    const Counts expected[] = {{42, 48}, {3, 0}, {0, 0}, {2, 42}, {25, 1}, {12, 0}, {5, 0}};
+    const Counts expected[] = {{5, 5, 42, 48, 0},   {52, 45, 3, 0, 16}, {50, 50, 0, 0, 22}, {28, 28, 2, 42, 9},
+                               {41, 33, 25, 1, 30}, {46, 42, 12, 0, 33}, {12, 31, 5, 0, 7}};
     std::vector<std::string> ordered;
     const auto procedures = CargasRegistrationProcedures();
     ASSERT_EQ(procedures.size(), std::size(expected));
     for (std::size_t i = 0; i < procedures.size(); ++i) {
-        Counts counts{0, 0};
+        Counts counts{0, 0, 0, 0, 0};
         for (const TTypeInfo* type : procedures[i]) {
+            counts.contracts += type->Kind == TTypeKind::Contract;
+            counts.elementClasses += type->Kind == TTypeKind::ElementClass;
             counts.arrays += type->Kind == TTypeKind::Array;
             counts.enumerations += type->Kind == TTypeKind::Enumeration;
+            if (type->Kind == TTypeKind::Contract)
+                counts.itemNames += int(std::ranges::count(type->Elements, TTypeKind::Array,
+                                                           [](const TElementInfo& e) { return e.Type->Kind; }));
             ordered.emplace_back(type->Name);
         }
         EXPECT_EQ(counts, expected[i]) << "procedure " << i + 1;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -91,6 +92,28 @@ TEST_F(RegistryDump, ShowsContractsWithTheirElementsInWireOrder) {
     const QJsonObject element = Named(types, "DumpPaginacao_Element");
     EXPECT_EQ(element["kind"].toString(), "element class");
     EXPECT_EQ(element["contract"].toString(), "DumpPaginacao");
+}
+
+TEST_F(RegistryDump, ShowsTheWholeCargoBinding) {
+    const QJsonObject cargas = Named(dump["portTypes"].toArray(), "ICargas");
+    EXPECT_EQ(cargas["declaredOperations"].toArray().size(), 101);
+    const QJsonArray operations = cargas["operations"].toArray();
+    ASSERT_EQ(operations.size(), 101);
+    qsizetype parameters = 0;
+    for (const QJsonValue& operation : operations) parameters += operation.toObject()["parameters"].toArray().size();
+    EXPECT_EQ(parameters, 187);
+    EXPECT_EQ(operations[35].toObject()["returnName"].toString(), "BuscarCargaResult");
+
+    std::map<QString, int> kinds;
+    for (const QJsonValue& type : dump["types"].toArray())
+        if (type.toObject()["namespace"].toString().startsWith("http://schemas.datacontract.org/"))
+            ++kinds[type.toObject()["kind"].toString()];
+    EXPECT_EQ(kinds["contract"], 234);
+    EXPECT_EQ(kinds["element class"], 234);
+    const QJsonArray status = Named(dump["types"].toArray(), "BookingStatusAir")["elements"].toArray();
+    ASSERT_EQ(status.size(), 4);
+    EXPECT_EQ(status[1].toObject(),
+              (QJsonObject{{"name", "StatusDateTime"}, {"type", "TXSDateTime"}, {"marks", QJsonArray{}}}));
 }
 
 TEST_F(RegistryDump, ShowsTheFieldMapsFiveLists) {

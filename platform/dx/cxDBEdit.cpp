@@ -1,0 +1,62 @@
+#include "platform/dx/cxDBEdit.h"
+
+#include "platform/vcl/QtBridge.h"
+
+#include <QPlainTextEdit>
+
+using vcl::detail::Q;
+using vcl::detail::S;
+
+TcxDBDateEdit::TcxDBDateEdit(TComponent* AOwner) : TcxCustomDateEdit(AOwner) { EnableDataBinding(); }
+
+// ------------------------------------------------------------------ calc edit
+
+void TcxCalcEditProperties::SetDisplayFormat(const std::string& value) {
+    displayFormat_ = value;
+    Changed();
+}
+
+TcxDBCalcEdit::TcxDBCalcEdit(TComponent* AOwner)
+    : TcxCustomTextEdit(AOwner, std::make_unique<TcxCalcEditProperties>(*this)) {
+    EnableDataBinding();
+}
+
+double TcxDBCalcEdit::Value() const { return EditValue().IsNull() ? 0.0 : EditValue().AsFloat(); }
+
+std::string TcxDBCalcEdit::FormatValue(const Variant& value, bool editing) const {
+    return FormatFloat(editing ? std::string() : Properties().DisplayFormat(), value.AsFloat(), FormatSettings());
+}
+
+Variant TcxDBCalcEdit::ParseText(const std::string& text) const {
+    const std::string number = Trim(text);
+    return number.empty() ? Variant::Null() : Variant(StrToFloat(number, FormatSettings()));
+}
+
+// ----------------------------------------------------------------------- memo
+
+TcxDBMemo::TcxDBMemo(TComponent* AOwner)
+    : TcxCustomEdit(AOwner, new QPlainTextEdit, std::make_unique<TcxMemoProperties>(*this)),
+      edit_(static_cast<QPlainTextEdit*>(Widget())) {
+    SetBounds(0, 0, 185, 89);
+    EnableDataBinding();
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_,
+                     [this] { vcl::Guarded(this, [this] { UserEdited(); }); });
+}
+
+std::string TcxDBMemo::FormatValue(const Variant& value, bool) const { return value.AsString(); }
+
+Variant TcxDBMemo::ParseText(const std::string& text) const {
+    return text.empty() ? Variant::Null() : Variant(text);
+}
+
+std::string TcxDBMemo::EditText() const {
+    return S(edit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+void TcxDBMemo::SetEditText(const std::string& text) {
+    const QString plain = Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Setting the same text again would move the cursor.
+    if (edit_->toPlainText() != plain) edit_->setPlainText(plain);
+}
+
+void TcxDBMemo::ApplyReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }

@@ -1,0 +1,600 @@
+#include "platform/dx/cxGrid.h"
+
+#include "platform/dx/cxLocalizer.h"
+#include "platform/vcl/QtBridge.h"
+
+#include <QAbstractTableModel>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using vcl::detail::Q;
+
+namespace {
+
+// The Office 11 palette.
+const QColor kBorder(0x7F, 0x9D, 0xB9);
+const QColor kShadeTop(0xFF, 0xFF, 0xFF);
+const QColor kShadeMiddle(0xE4, 0xEC, 0xF7);
+const QColor kShadeBottom(0xC5, 0xD5, 0xEB);
+const QColor kShadeLine(0x9E, 0xB6, 0xCE);
+const QColor kGridLine(0xD0, 0xDC, 0xEC);
+const QColor kFooterCell(0xF4, 0xF7, 0xFC);
+const QColor kFocusedRow(0x31, 0x6A, 0xC5);
+const QColor kInactiveRow(0xC5, 0xD5, 0xEE);
+const QColor kInfoText(0x80, 0x80, 0x80);
+
+const char* const kHeaderStyle =
+    "QHeaderView { background: #E4ECF7; border: none; }"
+    "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #FFFFFF, stop:0.45 #E4ECF7, stop:1 #C5D5EB);"
+    " color: #000000; border: none; border-right: 1px solid #9EB6CE;"
+    " border-bottom: 1px solid #8BA0BC; padding: 3px 4px; }";
+
+Qt::Alignment HorizontalOf(TAlignment alignment) {
+    return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Field reads of a dataset take one row, without moving, for the scope's life.
+class DisplayRecordScope {
+public:
+    DisplayRecordScope(TDataSet& dataSet, int row) : dataSet_(dataSet) { dataSet_.SetDisplayRecord(row + 1); }
+    ~DisplayRecordScope() { dataSet_.SetDisplayRecord(0); }
+    DisplayRecordScope(const DisplayRecordScope&) = delete;
+    DisplayRecordScope& operator=(const DisplayRecordScope&) = delete;
+
+private:
+    TDataSet& dataSet_;
+};
+
+// Reads a field in a row of its dataset; the current record is read as it
+// is being edited.
+template <class Read>
+auto ReadAt(TField& field, int row, Read read) {
+    TDataSet& dataSet = *field.DataSet();
+    if (row == dataSet.RecNo() - 1) return read(field);
+    DisplayRecordScope scope(dataSet, row);
+    return read(field);
+}
+
+const TFormatSettings& SettingsOf(const TDataSet* dataSet) {
+    static const TFormatSettings brazilian = TFormatSettings::Brazilian();
+    return dataSet ? dataSet->FormatSettings() : brazilian;
+}
+
+}  // namespace
+
+namespace dx::detail {
+
+// The rows of the view. The row count changes only on a reset, so that Qt
+// never reads past the dataset.
+class ViewModel : public QAbstractTableModel {
+public:
+    explicit ViewModel(TcxGridDBTableView& view) : view_(view) {}
+
+    int rows = 0;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : view_.VisibleColumnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rows || index.column() >= view_.VisibleColumnCount()) return {};
+        const TcxGridDBColumn* column = view_.VisibleColumns(index.column());
+        if (role == Qt::DisplayRole) return Q(view_.DisplayText(index.row(), column));
+        if (role == Qt::TextAlignmentRole) {
+            const bool number = dynamic_cast<TNumericField*>(column->DataBinding().Field()) != nullptr;
+            return static_cast<int>((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= view_.VisibleColumnCount()) return {};
+        const TcxGridDBColumn* column = view_.VisibleColumns(section);
+        if (role == Qt::DisplayRole) return Q(column->Caption());
+        if (role == Qt::TextAlignmentRole)
+            return static_cast<int>(HorizontalOf(column->HeaderAlignmentHorz()) | Qt::AlignVCenter);
+        return {};
+    }
+
+    void Reset(int rowCount) {
+        beginResetModel();
+        rows = rowCount;
+        endResetModel();
+    }
+
+    void Refresh() {
+        if (rows > 0 && columnCount({}) > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount({}) - 1));
+    }
+
+private:
+    TcxGridDBTableView& view_;
+};
+
+class ViewLink : public TDataLink {
+public:
+    explicit ViewLink(TcxGridDBTableView& view) : view_(view) {}
+
+protected:
+    void ActiveChanged() override { view_.DataChanged(); }
+    void DataSetChanged() override { view_.DataChanged(); }
+    void RecordChanged(TField*) override { view_.DataChanged(); }
+
+private:
+    TcxGridDBTableView& view_;
+};
+
+// The rows, with the empty-grid text over an empty view.
+class GridTable : public QTableView {
+public:
+    explicit GridTable(const TcxGrid& grid) : grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() > 0) return;
+        QPainter painter(viewport());
+        painter.setPen(kInfoText);
+        painter.drawText(viewport()->rect().adjusted(4, 8, -4, 0), Qt::AlignHCenter | Qt::AlignTop,
+                         Q(grid_.NoDataText()));
+    }
+
+private:
+    const TcxGrid& grid_;
+};
+
+// The footer: a shaded strip with a sunken cell under each column that has
+// a summary, kept in line with the header as it scrolls and resizes.
+class GridFooter : public QWidget {
+public:
+    explicit GridFooter(QTableView& table) : table_(table) {}
+
+    TcxGridDBTableView* view = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, kShadeMiddle);
+        shade.setColorAt(1, kShadeBottom);
+        painter.fillRect(rect(), shade);
+        painter.setPen(kShadeLine);
+        painter.drawLine(0, 0, width(), 0);
+        if (!view) return;
+        const QHeaderView& header = *table_.horizontalHeader();
+        for (int i = 0; i < view->VisibleColumnCount(); ++i) {
+            const std::string text = view->FooterText(view->VisibleColumns(i));
+            if (text.empty()) continue;
+            const QRect cell(header.sectionViewportPosition(i) + 2, 3, header.sectionSize(i) - 4, height() - 6);
+            painter.fillRect(cell, kFooterCell);
+            painter.setPen(kShadeLine);
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            painter.setPen(Qt::black);
+            painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, Q(text));
+        }
+    }
+
+private:
+    QTableView& table_;
+};
+
+// The widgets of a grid: a bordered frame holding the rows and the footer.
+class GridSite {
+public:
+    explicit GridSite(TcxGrid& grid)
+        : grid_(grid), frame_(static_cast<QFrame*>(grid.Widget())), table_(new GridTable(grid)),
+          footer_(new GridFooter(*table_)) {
+        auto* layout = new QVBoxLayout(frame_);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setSpacing(0);
+        layout->addWidget(table_, 1);
+        layout->addWidget(footer_);
+        frame_->setFocusProxy(table_);
+        QPalette border = frame_->palette();
+        border.setColor(QPalette::Window, kBorder);
+        frame_->setPalette(border);
+        frame_->setAutoFillBackground(true);
+
+        table_->setFrameShape(QFrame::NoFrame);
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table_->setWordWrap(false);
+        table_->setGridStyle(Qt::SolidLine);
+        table_->verticalHeader()->hide();
+        table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
+        QHeaderView* header = table_->horizontalHeader();
+        header->setStyleSheet(kHeaderStyle);
+        header->setHighlightSections(false);
+        header->setSectionsClickable(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        QPalette palette = table_->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const bool active = group == QPalette::Active;
+            palette.setColor(group, QPalette::Highlight, active ? kFocusedRow : kInactiveRow);
+            palette.setColor(group, QPalette::HighlightedText, active ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        table_->setPalette(palette);
+        table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(kGridLine.name()));
+
+        footer_->setFixedHeight(QFontMetrics(footer_->font()).height() + 12);
+        footer_->hide();
+        QObject::connect(header, &QHeaderView::sectionResized, footer_, [this](int section, int, int size) {
+            if (!syncing_ && shown_ && section < shown_->VisibleColumnCount())
+                shown_->VisibleColumns(section)->width_ = size;
+            footer_->update();
+        });
+        QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_,
+                         [this] { footer_->update(); });
+    }
+
+    ~GridSite() { Show(nullptr); }
+
+    void SetBaseColor(const QColor& color) {
+        QPalette palette = table_->palette();
+        palette.setColor(QPalette::Base, color);
+        table_->setPalette(palette);
+    }
+
+    void Show(TcxGridDBTableView* view) {
+        if (view == shown_) return;
+        shown_ = view;
+        footer_->view = view;
+        // The view does not free the selection model it replaces.
+        QItemSelectionModel* replaced = table_->selectionModel();
+        table_->setModel(view ? view->model_.get() : nullptr);
+        delete replaced;
+        if (view)
+            QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
+                             [this](const QModelIndex& current) { RowPicked(current); });
+        ApplyLayout();
+    }
+
+    void ApplyLayout() {
+        syncing_ = true;
+        for (int i = 0; shown_ && i < shown_->VisibleColumnCount(); ++i)
+            table_->setColumnWidth(i, shown_->VisibleColumns(i)->Width());
+        syncing_ = false;
+        footer_->setVisible(shown_ && shown_->OptionsView().Footer());
+        DataChanged();
+    }
+
+    void DataChanged() {
+        footer_->update();
+        table_->viewport()->update();
+        SyncCurrentRow();
+    }
+
+private:
+    void SyncCurrentRow() {
+        if (!shown_) return;
+        const int row = shown_->DataController().FocusedRecordIndex();
+        syncing_ = true;
+        if (row >= 0 && row < shown_->RowCount() && shown_->VisibleColumnCount() > 0) {
+            const QModelIndex index = table_->model()->index(row, 0);
+            table_->setCurrentIndex(index);
+            table_->scrollTo(index);
+        } else {
+            table_->clearSelection();
+        }
+        syncing_ = false;
+    }
+
+    void RowPicked(const QModelIndex& current) {
+        if (syncing_ || !current.isValid() || !shown_) return;
+        vcl::Guarded(&grid_, [&] { shown_->DataController().SetFocusedRecordIndex(current.row()); });
+        SyncCurrentRow();
+    }
+
+    TcxGrid& grid_;
+    QFrame* frame_;
+    GridTable* table_;
+    GridFooter* footer_;
+    TcxGridDBTableView* shown_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace dx::detail
+
+// ------------------------------------------------------------------ columns
+
+void TcxGridItemDBDataBinding::SetFieldName(const std::string& value) {
+    fieldName_ = value;
+    column_.Changed();
+}
+
+TField* TcxGridItemDBDataBinding::Field() const {
+    TDataSet* dataSet = column_.view_.DataController().DataSet();
+    return dataSet && dataSet->Active() ? dataSet->FindField(fieldName_) : nullptr;
+}
+
+TcxGridDBColumn::TcxGridDBColumn(TcxGridDBTableView& view) : TComponent(&view), view_(view), dataBinding_(*this) {}
+
+TcxGridDBColumn::~TcxGridDBColumn() { view_.RemoveColumn(this); }
+
+void TcxGridDBColumn::SetCaption(const std::string& value) {
+    caption_ = value;
+    Changed();
+}
+
+void TcxGridDBColumn::SetWidth(int value) {
+    width_ = std::max(value, 0);
+    Changed();
+}
+
+void TcxGridDBColumn::SetHeaderAlignmentHorz(TAlignment value) {
+    headerAlignment_ = value;
+    Changed();
+}
+
+void TcxGridDBColumn::SetVisible(bool value) {
+    visible_ = value;
+    Changed();
+}
+
+int TcxGridDBColumn::Index() const {
+    const auto& columns = view_.columns_;
+    return static_cast<int>(std::find(columns.begin(), columns.end(), this) - columns.begin());
+}
+
+void TcxGridDBColumn::Changed() { view_.LayoutChanged(); }
+
+// ---------------------------------------------------------------- summaries
+
+void TcxGridDBTableSummaryItem::SetKind(TcxSummaryKind value) {
+    kind_ = value;
+    Changed();
+}
+
+void TcxGridDBTableSummaryItem::SetColumn(TcxGridDBColumn* value) {
+    column_ = value;
+    Changed();
+}
+
+void TcxGridDBTableSummaryItem::SetFieldName(const std::string& value) {
+    fieldName_ = value;
+    Changed();
+}
+
+void TcxGridDBTableSummaryItem::SetFormat(const std::string& value) {
+    format_ = value;
+    Changed();
+}
+
+std::string TcxGridDBTableSummaryItem::Text() const {
+    if (value_.IsNull()) return {};
+    return FormatFloat(format_, value_.AsFloat(), SettingsOf(view_.DataController().DataSet()));
+}
+
+void TcxGridDBTableSummaryItem::Changed() { view_.LayoutChanged(); }
+
+void TcxGridDBTableSummaryItem::Calculate() {
+    value_ = Variant::Null();
+    TDataSet* dataSet = view_.DataController().DataSet();
+    if (!dataSet || !dataSet->Active() || kind_ == skNone) return;
+    const int rows = dataSet->RecordCount();
+    if (kind_ == skCount) {
+        value_ = rows;
+        return;
+    }
+    TField* field = !fieldName_.empty() ? dataSet->FindField(fieldName_)
+                    : column_           ? column_->DataBinding().Field()
+                                        : nullptr;
+    if (!field) return;
+    double sum = 0;
+    for (int row = 0; row < rows; ++row) {
+        const Variant value = ReadAt(*field, row, [](TField& f) { return f.Value(); });
+        if (!value.IsNull()) sum += value.AsFloat();
+    }
+    value_ = sum;
+}
+
+TcxGridDBTableSummaryItem* TcxDataSummaryItems::Add() {
+    items_.push_back(std::unique_ptr<TcxGridDBTableSummaryItem>(new TcxGridDBTableSummaryItem(view_)));
+    return items_.back().get();
+}
+
+TcxGridDBTableSummaryItem* TcxDataSummaryItems::Add(TcxGridDBColumn* column, TcxSummaryKind kind,
+                                                    const std::string& format) {
+    TcxGridDBTableSummaryItem* item = Add();
+    item->column_ = column;
+    item->kind_ = kind;
+    item->format_ = format;
+    item->Changed();
+    return item;
+}
+
+void TcxDataSummaryItems::Clear() {
+    items_.clear();
+    view_.LayoutChanged();
+}
+
+// ----------------------------------------------------------- data controller
+
+TcxGridDBDataController::TcxGridDBDataController(TcxGridDBTableView& view)
+    : view_(view), link_(std::make_unique<dx::detail::ViewLink>(view)), summary_(view) {}
+
+TcxGridDBDataController::~TcxGridDBDataController() = default;
+
+TDataSource* TcxGridDBDataController::DataSource() const { return link_->DataSource(); }
+
+void TcxGridDBDataController::SetDataSource(TDataSource* source) {
+    link_->SetDataSource(source);
+    view_.LayoutChanged();
+}
+
+TDataSet* TcxGridDBDataController::DataSet() const { return link_->DataSet(); }
+
+int TcxGridDBDataController::RecordCount() const {
+    TDataSet* dataSet = DataSet();
+    return dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
+}
+
+int TcxGridDBDataController::FocusedRecordIndex() const {
+    TDataSet* dataSet = DataSet();
+    return dataSet && dataSet->Active() && dataSet->RecNo() > 0 ? dataSet->RecNo() - 1 : -1;
+}
+
+void TcxGridDBDataController::SetFocusedRecordIndex(int index) {
+    TDataSet* dataSet = DataSet();
+    if (dataSet && dataSet->Active() && index != FocusedRecordIndex()) dataSet->SetRecNo(index + 1);
+}
+
+void TcxGridTableOptionsView::SetFooter(bool value) {
+    footer_ = value;
+    view_.LayoutChanged();
+}
+
+// --------------------------------------------------------------------- view
+
+TcxGridDBTableView::TcxGridDBTableView(TComponent* AOwner)
+    : TComponent(AOwner),
+      model_(std::make_unique<dx::detail::ViewModel>(*this)),
+      dataController_(*this),
+      optionsView_(*this) {}
+
+TcxGridDBTableView::~TcxGridDBTableView() {
+    if (level_) level_->SetGridView(nullptr);
+    dataController_.SetDataSource(nullptr);
+    // The columns go before the members they report to do.
+    for (TcxGridDBColumn* column : std::vector<TcxGridDBColumn*>(columns_)) delete column;
+}
+
+TcxGridDBColumn* TcxGridDBTableView::CreateColumn() {
+    auto* column = new TcxGridDBColumn(*this);
+    columns_.push_back(column);
+    LayoutChanged();
+    return column;
+}
+
+TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& fieldName) const {
+    for (TcxGridDBColumn* column : columns_)
+        if (SameText(column->DataBinding().FieldName(), fieldName)) return column;
+    return nullptr;
+}
+
+TcxGrid* TcxGridDBTableView::Control() const { return level_ ? level_->Control() : nullptr; }
+
+int TcxGridDBTableView::RowCount() const { return model_->rows; }
+
+std::string TcxGridDBTableView::DisplayText(int row, const TcxGridDBColumn* column) const {
+    TField* field = column ? column->DataBinding().Field() : nullptr;
+    if (!field || row < 0 || row >= RowCount()) return {};
+    try {
+        return ReadAt(*field, row, [](TField& f) { return f.DisplayText(); });
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+std::string TcxGridDBTableView::FooterText(const TcxGridDBColumn* column) const {
+    if (!optionsView_.Footer() || !column) return {};
+    for (const auto& item : dataController_.Summary().FooterSummaryItems().items_)
+        if (item->Column() == column) return item->Text();
+    return {};
+}
+
+void TcxGridDBTableView::RemoveColumn(TcxGridDBColumn* column) {
+    std::erase(columns_, column);
+    for (const auto& item : dataController_.Summary().FooterSummaryItems().items_)
+        if (item->column_ == column) item->column_ = nullptr;
+    if (!IsDestroying()) LayoutChanged();
+}
+
+void TcxGridDBTableView::LayoutChanged() {
+    visible_.clear();
+    std::copy_if(columns_.begin(), columns_.end(), std::back_inserter(visible_),
+                 [](const TcxGridDBColumn* column) { return column->Visible(); });
+    model_->Reset(dataController_.RecordCount());
+    CalculateSummaries();
+    if (TcxGrid* grid = Control()) grid->LayoutChanged();
+}
+
+void TcxGridDBTableView::DataChanged() {
+    const int rows = dataController_.RecordCount();
+    if (rows != model_->rows) model_->Reset(rows);
+    else model_->Refresh();
+    CalculateSummaries();
+    if (TcxGrid* grid = Control()) grid->DataChanged();
+}
+
+void TcxGridDBTableView::CalculateSummaries() {
+    for (const auto& item : dataController_.Summary().FooterSummaryItems().items_) item->Calculate();
+}
+
+// ------------------------------------------------------------------- levels
+
+TcxGridLevel::TcxGridLevel(TcxGrid& grid) : TComponent(nullptr), grid_(grid) {}
+
+TcxGridLevel::~TcxGridLevel() {
+    if (view_) view_->level_ = nullptr;
+}
+
+void TcxGridLevel::SetGridView(TcxGridDBTableView* view) {
+    if (view == view_) return;
+    if (view && view->level_) view->level_->SetGridView(nullptr);
+    if (view_) view_->level_ = nullptr;
+    view_ = view;
+    if (view_) view_->level_ = this;
+    grid_.ViewChanged();
+}
+
+TcxGridLevel* TcxGridLevels::Add() {
+    levels_.push_back(std::unique_ptr<TcxGridLevel>(new TcxGridLevel(grid_)));
+    return levels_.back().get();
+}
+
+// --------------------------------------------------------------------- grid
+
+TcxGrid::TcxGrid(TComponent* AOwner)
+    : TWinControl(AOwner, new QFrame), site_(std::make_unique<dx::detail::GridSite>(*this)), levels_(*this) {
+    SetTabStop(true);
+    SetBounds(0, 0, 250, 200);
+    SetColor(clWindow);
+}
+
+TcxGrid::~TcxGrid() {
+    site_->Show(nullptr);
+    for (const auto& level : levels_.levels_) level->SetGridView(nullptr);
+}
+
+TcxGridDBTableView* TcxGrid::ActiveView() const {
+    return levels_.Count() > 0 ? levels_.Items(0)->GridView() : nullptr;
+}
+
+void TcxGrid::SetLocalizer(TcxLocalizer* localizer) {
+    if (localizer_) localizer_->RemoveFreeNotification(this);
+    localizer_ = localizer;
+    if (localizer_) localizer_->FreeNotification(this);
+    site_->DataChanged();
+}
+
+std::string TcxGrid::NoDataText() const {
+    return localizer_ ? localizer_->GetResourceString(scxGridNoDataInfoText, scxGridNoDataInfoTextBuiltIn)
+                      : scxGridNoDataInfoTextBuiltIn;
+}
+
+void TcxGrid::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == localizer_) localizer_ = nullptr;
+}
+
+void TcxGrid::ApplyColor() { site_->SetBaseColor(vcl::detail::ToQColor(Color())); }
+
+void TcxGrid::ViewChanged() {
+    if (!IsDestroying()) site_->Show(ActiveView());
+}
+
+void TcxGrid::LayoutChanged() { site_->ApplyLayout(); }
+
+void TcxGrid::DataChanged() { site_->DataChanged(); }

@@ -1,0 +1,336 @@
+#include "DxTestSupport.h"
+
+#include "platform/dx/cxCalendar.h"
+#include "platform/dx/cxDBEdit.h"
+#include "platform/dx/cxGrid.h"
+#include "platform/vcl/RxDBCtrl.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/VclScript.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+
+namespace {
+
+// The editor's text area colour.
+TColor BaseColorOf(const TControl& control) {
+    const QColor c = control.Widget()->palette().color(QPalette::Base);
+    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+QCalendarWidget* OpenCalendar(QAction* button) {
+    button->trigger();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(widget); calendar && calendar->isVisible()) return calendar;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(EditorClasses, ClassNamesAreExactlyTheOnesCodeTestsFor) {
+    TcxDateEdit date(nullptr);
+    TcxDBDateEdit dbDate(nullptr);
+    TcxDBCalcEdit calc(nullptr);
+    TcxDBMemo memo(nullptr);
+    TDBDateEdit rxDate(nullptr);
+    TcxGrid grid(nullptr);
+    TcxGridDBTableView view(nullptr);
+    const std::pair<const TObject*, const char*> cases[] = {
+        {&date, "TcxDateEdit"}, {&dbDate, "TcxDBDateEdit"}, {&calc, "TcxDBCalcEdit"},          {&memo, "TcxDBMemo"},
+        {&rxDate, "TDBDateEdit"}, {&grid, "TcxGrid"},       {&view, "TcxGridDBTableView"},
+    };
+    for (const auto& [object, name] : cases) EXPECT_EQ(object->ClassName(), name);
+    EXPECT_EQ(dynamic_cast<const TCustomEdit*>(static_cast<const TObject*>(&date)), nullptr)
+        << "the suite's editors are no edits of the class library";
+    EXPECT_NE(dynamic_cast<const TCustomEdit*>(static_cast<const TObject*>(&rxDate)), nullptr);
+}
+
+class EditorsTest : public DxDataTest {
+protected:
+    // A second control to move the focus to.
+    void SetUp() override {
+        DxDataTest::SetUp();
+        other_ = Control<TEdit>("Edit1");
+        other_->SetTop(200);
+    }
+
+    TEdit* other_ = nullptr;
+};
+
+TEST_F(EditorsTest, DataAwareEditorsShowTheirFieldAndFollowTheRecord) {
+    auto* date = Control<TcxDBDateEdit>("cxDBDateEdit1");
+    date->DataBinding().SetDataSource(source_);
+    date->DataBinding().SetDataField("DATA");
+    auto* calc = Control<TcxDBCalcEdit>("cxDBCalcEdit1");
+    calc->DataBinding().SetDataSource(source_);
+    calc->DataBinding().SetDataField("VALOR");
+    calc->Properties().SetDisplayFormat(",0.00");
+    auto* memo = Control<TcxDBMemo>("cxDBMemo1");
+    memo->DataBinding().SetDataSource(source_);
+    memo->DataBinding().SetDataField("OBS");
+    auto* rxDate = Control<TDBDateEdit>("DBDateEdit1");
+    rxDate->SetDataSource(source_);
+    rxDate->SetDataField("DATA");
+    query_->Open();
+
+    EXPECT_EQ(date->Text(), "01/03/2024");
+    EXPECT_EQ(date->Date(), 45352);
+    EXPECT_EQ(calc->Text(), "1.234,50");
+    EXPECT_EQ(calc->Value(), 1234.5);
+    EXPECT_EQ(memo->Text(), "primeira\r\nsegunda");
+    EXPECT_EQ(rxDate->Text(), "01/03/2024");
+
+    form_->Show();
+    calc->SetFocus();
+    EXPECT_EQ(calc->Text(), "1234,5") << "typed as a plain number";
+    other_->SetFocus();
+    EXPECT_EQ(calc->Text(), "1.234,50");
+
+    query_->Next();
+    EXPECT_EQ(date->Text(), "");
+    EXPECT_EQ(date->Date(), NullDate);
+    EXPECT_EQ(calc->Text(), "");
+    EXPECT_TRUE(memo->EditValue().IsNull());
+    EXPECT_EQ(rxDate->Text(), "");
+    query_->Close();
+    EXPECT_EQ(date->Text(), "");
+    EXPECT_EQ(query_->State(), dsInactive);
+}
+
+// Editors bound (or not) to a field of the data source, and their
+// read-only switches.
+using EditorFactory = TWinControl* (*)(TForm* form, TDataSource* source, const char* field);
+using ReadOnlySwitch = void (*)(TWinControl* editor);
+
+template <class T>
+TWinControl* BoundCx(TForm* form, TDataSource* source, const char* field) {
+    auto* editor = new T(form);
+    editor->SetParent(form);
+    editor->DataBinding().SetDataSource(source);
+    editor->DataBinding().SetDataField(field);
+    return editor;
+}
+
+TWinControl* BoundRx(TForm* form, TDataSource* source, const char* field) {
+    auto* editor = new TDBDateEdit(form);
+    editor->SetParent(form);
+    editor->SetDataSource(source);
+    editor->SetDataField(field);
+    return editor;
+}
+
+TWinControl* Unbound(TForm* form, TDataSource*, const char*) {
+    auto* editor = new TcxDateEdit(form);
+    editor->SetParent(form);
+    return editor;
+}
+
+template <class T>
+void CxReadOnly(TWinControl* editor) {
+    static_cast<T*>(editor)->Properties().SetReadOnly(true);
+}
+
+void RxReadOnly(TWinControl* editor) { static_cast<TDBDateEdit*>(editor)->SetReadOnly(true); }
+
+// A data-aware editor on the second row (all of whose edited fields are
+// null), and the text to type into it.
+struct TypingCase {
+    const char* name;
+    EditorFactory create;
+    ReadOnlySwitch makeReadOnly;
+    const char* field;
+    const char* typed;
+    const char* stored;  // the field's text afterwards
+};
+
+class TypingTest : public EditorsTest, public ::testing::WithParamInterface<TypingCase> {
+protected:
+    TWinControl* Editor() {
+        const TypingCase& c = GetParam();
+        TWinControl* editor = c.create(form_, source_, c.field);
+        editor->SetTabOrder(0);
+        query_->Open();
+        query_->Next();
+        form_->Show();
+        editor->SetFocus();
+        return editor;
+    }
+};
+
+TEST_P(TypingTest, TypedTextIsWrittenIntoTheFieldOnExit) {
+    const TypingCase& c = GetParam();
+    Editor();
+    VclScript::TypeText(c.typed);
+    EXPECT_EQ(query_->State(), dsEdit);
+    EXPECT_TRUE(query_->FieldByName(c.field)->IsNull()) << "not written before the exit";
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(form_->ActiveControl(), other_);
+    EXPECT_EQ(query_->FieldByName(c.field)->AsString(), c.stored);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_P(TypingTest, PostTakesTheTextOfTheFocusedEditor) {
+    const TypingCase& c = GetParam();
+    Editor();
+    VclScript::TypeText(c.typed);
+    query_->Post();
+    EXPECT_EQ(query_->FieldByName(c.field)->AsString(), c.stored);
+}
+
+TEST_P(TypingTest, ReadOnlyEditorTakesNoTyping) {
+    const TypingCase& c = GetParam();
+    TWinControl* editor = Editor();
+    c.makeReadOnly(editor);
+    VclScript::TypeText(c.typed);
+    EXPECT_EQ(editor->Text(), "");
+    EXPECT_EQ(query_->State(), dsBrowse);
+    VclScript::PressKey(VK_TAB);
+    EXPECT_TRUE(query_->FieldByName(c.field)->IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, TypingTest,
+    ::testing::Values(
+        TypingCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, CxReadOnly<TcxDBDateEdit>, "DATA", "15/4/2024", "15/04/2024"},
+        TypingCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, CxReadOnly<TcxDBCalcEdit>, "VALOR", "12,5", "12,5"},
+        TypingCase{"cxDBMemo", BoundCx<TcxDBMemo>, CxReadOnly<TcxDBMemo>, "OBS", "nova", "nova"},
+        TypingCase{"RxDBDateEdit", BoundRx, RxReadOnly, "DATA", "15/04/2024", "15/04/2024"}),
+    CaseName());
+
+// Text that is no value of the editor keeps the focus there, and the error
+// reaches the application object.
+struct InvalidCase {
+    const char* name;
+    EditorFactory create;
+    const char* field;
+    const char* typed;
+};
+
+class InvalidTextTest : public EditorsTest, public ::testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(InvalidTextTest, KeepsTheFocusInTheEditor) {
+    const InvalidCase& c = GetParam();
+    TWinControl* editor = c.create(form_, source_, c.field);
+    editor->SetTabOrder(0);
+    query_->Open();
+    form_->Show();
+    editor->SetFocus();
+    static_cast<QLineEdit*>(editor->Widget())->selectAll();
+    VclScript::TypeText(c.typed);
+    VclScript::PressKey(VK_TAB);
+    EXPECT_EQ(form_->ActiveControl(), editor);
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(editor->Text(), c.typed) << "the text typed stays for correcting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, InvalidTextTest,
+                         ::testing::Values(InvalidCase{"cxDateEdit", Unbound, "", "31/02/2024"},
+                                           InvalidCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, "DATA", "amanhã"},
+                                           InvalidCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, "VALOR", "1.234,5"},
+                                           InvalidCase{"RxDBDateEdit", BoundRx, "DATA", "32/01/2024"}),
+                         CaseName());
+
+TEST_F(EditorsTest, ValueSetByCodePutsTheDatasetInEditAndIsPosted) {
+    auto* calc = Control<TcxDBCalcEdit>("cxDBCalcEdit1");
+    calc->DataBinding().SetDataSource(source_);
+    calc->DataBinding().SetDataField("VALOR");
+    auto* date = Control<TcxDBDateEdit>("cxDBDateEdit1");
+    date->DataBinding().SetDataSource(source_);
+    date->DataBinding().SetDataField("DATA");
+    query_->Open();
+    calc->SetValue(7);
+    EXPECT_EQ(query_->State(), dsEdit);
+    date->SetDate(NullDate);
+    query_->Post();
+    EXPECT_EQ(query_->FieldByName("VALOR")->AsFloat(), 7);
+    EXPECT_TRUE(query_->FieldByName("DATA")->IsNull());
+}
+
+TEST_F(EditorsTest, WithoutAutoEditTypingIsUndone) {
+    source_->SetAutoEdit(false);
+    auto* calc = Control<TcxDBCalcEdit>("cxDBCalcEdit1");
+    calc->DataBinding().SetDataSource(source_);
+    calc->DataBinding().SetDataField("VALOR");
+    calc->SetTabOrder(0);
+    query_->Open();
+    form_->Show();
+    calc->SetFocus();
+    VclScript::TypeText("9");
+    EXPECT_EQ(calc->Text(), "1234,5");
+    EXPECT_EQ(query_->State(), dsBrowse);
+}
+
+TEST_F(EditorsTest, DateEditHoldsADateInTheSettingsGiven) {
+    auto* date = Control<TcxDateEdit>("cxDateEdit1");
+    date->SetTabOrder(0);
+    EXPECT_EQ(date->Date(), NullDate);
+    EXPECT_TRUE(date->EditValue().IsNull());
+    date->SetDate(45352);
+    EXPECT_EQ(date->Text(), "01/03/2024");
+    TFormatSettings iso;
+    iso.ShortDateFormat = "yyyy-mm-dd";
+    iso.DateSeparator = '-';
+    date->SetFormatSettings(&iso);
+    EXPECT_EQ(date->Text(), "2024-03-01");
+
+    form_->Show();
+    date->SetFocus();
+    date->SelectAll();
+    VclScript::TypeText("2024-12-25");
+    EXPECT_EQ(date->Date(), 45352) << "taken on exit";
+    other_->SetFocus();
+    EXPECT_EQ(date->Date(), EncodeDate(2024, 12, 25));
+    date->SetFocus();
+    date->SelectAll();
+    VclScript::PressKey(VK_DELETE);
+    other_->SetFocus();
+    EXPECT_EQ(date->Date(), NullDate);
+}
+
+TEST_F(EditorsTest, CalendarPicksTheDateUnlessReadOnly) {
+    auto* date = Control<TcxDateEdit>("cxDateEdit1");
+    auto* rxDate = Control<TDBDateEdit>("DBDateEdit1");
+    rxDate->SetDataSource(source_);
+    rxDate->SetDataField("DATA");
+    query_->Open();
+    form_->Show();
+    date->SetDate(45352);
+    QCalendarWidget* calendar = OpenCalendar(date->CalendarButton());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 1));
+    emit calendar->clicked(QDate(2024, 5, 10));
+    EXPECT_EQ(date->Date(), EncodeDate(2024, 5, 10));
+
+    calendar = OpenCalendar(rxDate->CalendarButton());
+    ASSERT_NE(calendar, nullptr);
+    emit calendar->clicked(QDate(2024, 5, 11));
+    EXPECT_EQ(query_->State(), dsEdit);
+    rxDate->DoExit();
+    EXPECT_EQ(query_->FieldByName("DATA")->AsDateTime(), EncodeDate(2024, 5, 11));
+
+    QApplication::processEvents();
+    date->Properties().SetReadOnly(true);
+    EXPECT_EQ(OpenCalendar(date->CalendarButton()), nullptr);
+}
+
+TEST_F(EditorsTest, EditableAndReadOnlyLooksAsTheSwitchSetsThem) {
+    auto* date = Control<TcxDateEdit>("cxDateEdit1");
+    auto* memo = Control<TcxDBMemo>("cxDBMemo1");
+    EXPECT_EQ(date->Style().Color(), clWindow);
+    EXPECT_TRUE(date->TabStop());
+    for (TcxCustomEdit* editor : {static_cast<TcxCustomEdit*>(date), static_cast<TcxCustomEdit*>(memo)}) {
+        editor->Style().SetColor(clMenu);
+        EXPECT_EQ(editor->Color(), clMenu);
+        EXPECT_EQ(BaseColorOf(*editor), static_cast<TColor>(ColorToRGB(clMenu)));
+        editor->Style().SetColor(clWhite);
+        EXPECT_EQ(BaseColorOf(*editor), clWhite);
+    }
+    date->Properties().SetReadOnly(true);
+    memo->Properties().SetReadOnly(true);
+    EXPECT_TRUE(static_cast<QLineEdit*>(date->Widget())->isReadOnly());
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(memo->Widget())->isReadOnly());
+}

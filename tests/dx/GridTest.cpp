@@ -1,0 +1,222 @@
+#include "DxTestSupport.h"
+
+#include "platform/dx/cxGrid.h"
+#include "platform/dx/cxLocalizer.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+struct ColumnSpec {
+    const char* caption;
+    const char* field;
+    int width;
+};
+
+const ColumnSpec kColumns[] = {
+    {"Empresa", "CODIGO_EMPRESA", 76}, {"Data", "DATA", 74},           {"Chave", "CHAVE", 69},
+    {"Espécie", "ESPECIE", 126},       {"Documento", "DOCUMENTO", 146}, {"Descrição", "DESCRICAO", 220},
+};
+
+}  // namespace
+
+// A grid with one level showing a table view of the inconsistencies, as
+// the accounting-inconsistency list has it.
+class GridTest : public DxDataTest {
+protected:
+    void SetUp() override {
+        DxDataTest::SetUp();
+        grid_ = Control<TcxGrid>("cxGrid1");
+        grid_->SetAlign(alClient);
+        view_ = new TcxGridDBTableView(form_);
+        view_->SetName("cxGrid1DBTableView1");
+        view_->DataController().SetDataSource(source_);
+        view_->OptionsView().SetFooter(true);
+        for (const ColumnSpec& spec : kColumns) {
+            TcxGridDBColumn* column = view_->CreateColumn();
+            column->SetCaption(spec.caption);
+            column->DataBinding().SetFieldName(spec.field);
+            column->SetWidth(spec.width);
+            column->SetHeaderAlignmentHorz(taCenter);
+        }
+        grid_->Levels().Add()->SetGridView(view_);
+    }
+
+    TcxGridDBColumn* Column(int index) const { return view_->Columns(index); }
+    QTableView* Table() const { return grid_->Widget()->findChild<QTableView*>(); }
+
+    TcxGrid* grid_ = nullptr;
+    TcxGridDBTableView* view_ = nullptr;
+};
+
+TEST_F(GridTest, TableViewShowsTheQueryRowsUnderItsColumns) {
+    EXPECT_EQ(view_->RowCount(), 0);
+    query_->Open();
+    EXPECT_EQ(grid_->ActiveView(), view_);
+    EXPECT_EQ(view_->Control(), grid_);
+    ASSERT_EQ(view_->RowCount(), 6);
+    QTableView* table = Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 6);
+    ASSERT_EQ(table->model()->columnCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(kColumns[i].caption);
+        EXPECT_EQ(table->model()->headerData(i, Qt::Horizontal).toString().toStdString(), kColumns[i].caption);
+        EXPECT_EQ(table->columnWidth(i), kColumns[i].width);
+        const auto alignment = table->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+        EXPECT_TRUE(alignment & Qt::AlignHCenter);
+    }
+    EXPECT_EQ(view_->DisplayText(0, Column(0)), "1");
+    EXPECT_EQ(view_->DisplayText(0, Column(1)), "01/03/2024");
+    EXPECT_EQ(view_->DisplayText(5, Column(5)), "Período fechado");
+    EXPECT_EQ(table->model()->index(2, 3).data().toString().toStdString(), "NF");
+    EXPECT_EQ(view_->DisplayText(1, Column(1)), "") << "a null date shows nothing";
+    EXPECT_EQ(view_->DisplayText(6, Column(0)), "") << "past the last row";
+
+    Column(2)->SetVisible(false);
+    EXPECT_EQ(view_->VisibleColumnCount(), 5);
+    EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString().toStdString(), "Espécie");
+    query_->Close();
+    EXPECT_EQ(view_->RowCount(), 0);
+}
+
+TEST_F(GridTest, RowsFollowInsertsAndDeletes) {
+    query_->Open();
+    query_->Last();
+    query_->Delete();
+    EXPECT_EQ(view_->RowCount(), 5);
+    query_->Append();
+    query_->FieldByName("CODIGO_EMPRESA")->SetAsFloat(9);
+    query_->Post();
+    EXPECT_EQ(view_->RowCount(), 6);
+    EXPECT_EQ(view_->DisplayText(5, Column(0)), "9");
+}
+
+struct FooterCase {
+    const char* name;
+    TcxSummaryKind kind;
+    const char* field;  // empty: the column's
+    const char* format;
+    const char* expected;
+};
+
+class FooterTest : public GridTest, public ::testing::WithParamInterface<FooterCase> {};
+
+TEST_P(FooterTest, ShowsTheSummaryUnderItsColumnInItsFormat) {
+    const FooterCase& c = GetParam();
+    TcxGridDBTableSummaryItem* item =
+        view_->DataController().Summary().FooterSummaryItems().Add(Column(0), c.kind, c.format);
+    item->SetFieldName(c.field);
+    query_->Open();
+    EXPECT_EQ(view_->FooterText(Column(0)), c.expected);
+    EXPECT_EQ(view_->FooterText(Column(1)), "") << "no summary under the second column";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FooterTest,
+    ::testing::Values(FooterCase{"CountInTheListsFormat", skCount, "", "Total:,0", "Total:6"},
+                      FooterCase{"CountWithoutFormat", skCount, "", "", "6"},
+                      FooterCase{"SumSkipsNullsWithThousands", skSum, "VALOR", ",0.00", "1.250,50"},
+                      FooterCase{"SumOfTheColumnsField", skSum, "", "0", "12"},
+                      FooterCase{"NoneShowsNothing", skNone, "", "Total:,0", ""}),
+    CaseName());
+
+TEST_F(GridTest, FooterFollowsTheDataAndItsSwitch) {
+    view_->DataController().Summary().FooterSummaryItems().Add(Column(0), skCount, "Total:,0");
+    EXPECT_EQ(view_->FooterText(Column(0)), "") << "closed";
+    query_->Open();
+    query_->Delete();
+    EXPECT_EQ(view_->FooterText(Column(0)), "Total:5");
+    view_->OptionsView().SetFooter(false);
+    EXPECT_EQ(view_->FooterText(Column(0)), "");
+    view_->OptionsView().SetFooter(true);
+    delete Column(0);
+    EXPECT_EQ(view_->DataController().Summary().FooterSummaryItems().Items(0)->Column(), nullptr);
+    EXPECT_EQ(view_->ColumnCount(), 5);
+}
+
+TEST_F(GridTest, FocusedRowFollowsTheDatasetAndClicksMoveIt) {
+    form_->Show();
+    query_->Open();
+    QTableView* table = Table();
+    EXPECT_EQ(view_->DataController().FocusedRecordIndex(), 0);
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    query_->Next();
+    query_->Next();
+    EXPECT_EQ(view_->DataController().FocusedRecordIndex(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(2, {}));
+
+    const QPoint cell = table->visualRect(table->model()->index(4, 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, cell, table->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, cell, table->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &press);
+    QApplication::sendEvent(table->viewport(), &release);
+    EXPECT_EQ(query_->RecNo(), 5);
+
+    view_->DataController().SetFocusedRecordIndex(1);
+    EXPECT_EQ(query_->RecNo(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(GridTest, AMoveTheDatasetRefusesReachesTheApplicationAndKeepsTheRow) {
+    form_->Show();
+    query_->Open();
+    query_->BeforeScroll = [](TDataSet*) { throw Exception("Registro bloqueado"); };
+    QTableView* table = Table();
+    table->setCurrentIndex(table->model()->index(3, 0));
+    EXPECT_EQ(query_->RecNo(), 1);
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "Registro bloqueado");
+}
+
+TEST_F(GridTest, EmptyViewTextComesFromTheGridsLocalizer) {
+    EXPECT_EQ(grid_->NoDataText(), "<No data to display>");
+    const std::string file = ::testing::TempDir() + "dx_grid_localizer.ini";
+    std::ofstream(file) << "[English]\n[Português]\nscxGridNoDataInfoText=<Nenhum dado para exibir>\n";
+    auto* localizer = new TcxLocalizer(form_);
+    localizer->LoadFromFile(file);
+    std::remove(file.c_str());
+    localizer->SetLanguageIndex(1);
+    grid_->SetLocalizer(localizer);
+    EXPECT_EQ(grid_->NoDataText(), "<No data to display>") << "inactive localizer";
+    localizer->SetActive(true);
+    EXPECT_EQ(grid_->NoDataText(), "<Nenhum dado para exibir>");
+    delete localizer;
+    EXPECT_EQ(grid_->Localizer(), nullptr);
+    EXPECT_EQ(grid_->NoDataText(), "<No data to display>");
+}
+
+TEST_F(GridTest, ViewGridAndLevelMayGoInAnyOrder) {
+    query_->Open();
+    delete view_;
+    EXPECT_EQ(grid_->ActiveView(), nullptr);
+    EXPECT_EQ(grid_->Levels().Items(0)->GridView(), nullptr);
+
+    auto* second = new TcxGridDBTableView(form_);
+    second->DataController().SetDataSource(source_);
+    grid_->Levels().Items(0)->SetGridView(second);
+    EXPECT_EQ(Table()->model()->rowCount(), 6);
+    delete grid_;
+    EXPECT_EQ(second->Control(), nullptr);
+    query_->Next();
+    EXPECT_EQ(second->DataController().FocusedRecordIndex(), 1);
+}
+
+TEST_F(GridTest, AViewMovedToAnotherLevelLeavesTheFirst) {
+    TcxGridLevel* second = grid_->Levels().Add();
+    second->SetGridView(view_);
+    EXPECT_EQ(grid_->Levels().Items(0)->GridView(), nullptr);
+    EXPECT_EQ(second->GridView(), view_);
+    EXPECT_EQ(grid_->ActiveView(), nullptr) << "the grid shows its first level";
+}

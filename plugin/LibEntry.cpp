@@ -1,6 +1,8 @@
 // The plug-in's load and unload: the loader runs LibEntry when the host
 // loads the shared object and LibUnload when the host unloads it.
 
+#include "plugin/LibraryApplication.h"
+#include "plugin/Tulva.h"
 #include "platform/rtl/Units.h"
 #include "services/ServiceUnits.h"
 
@@ -30,12 +32,25 @@ template <class Step> void ReportFailure(const char* what, Step step) {
     }
 }
 
+// An error of the start routine goes to the default error box of the
+// library's application object; the load itself succeeds, and DBSync then
+// refuses to run on a library that did not start.
+void StartLibrary() {
+    try {
+        tulva::LibInit();
+    } catch (...) {
+        LibraryApplication().HandleException(nullptr);
+    }
+}
+
 __attribute__((constructor)) void LibEntry() {
     ReportFailure("start-up", [] { LibraryUnits().Initialize(AllUnits()); });
+    StartLibrary();
 }
 
 __attribute__((destructor)) void LibUnload() {
     ReportFailure("unload", [] { LibraryUnits().Finalize(); });
+    ReportFailure("unload", [] { tulva::LibUnload(); });
 }
 
 }  // namespace

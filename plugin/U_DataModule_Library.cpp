@@ -3,7 +3,9 @@
 #include "plugin/LibraryFormat.h"
 #include "plugin/LibrarySettings.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -51,7 +53,13 @@ void StoreConnectionParams(TStrings& params) {
     params.Add("DEFAULT COMPANY=1");
 }
 
+std::string HostProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
 TDataModule_Library::TDataModule_Library(TComponent* AOwner) : TDataModule(AOwner) {
+    siLangDispatcher_Main = new TsiLangDispatcher(this);
+    siLangDispatcher_Main->SetName("siLangDispatcher_Main");
     Database1 = new TDatabase(this);
     Database1->SetName("Database1");
     Database1->SetDatabaseName("Data_Base");
@@ -61,7 +69,28 @@ TDataModule_Library::TDataModule_Library(TComponent* AOwner) : TDataModule(AOwne
     Database1->SetFormatSettings(&LibraryFormatSettings());
     StoreConnectionParams(*Database1->Params());
     Database1->AfterConnect = [this](TObject* Sender) { Database1AfterConnect(Sender); };
+    cxLocalizer = new TcxLocalizer(this);
+    cxLocalizer->SetName("cxLocalizer");
+    Main_StyleRepository = new TcxStyleRepository(this);
+    Main_StyleRepository->SetName("Main_StyleRepository");
+    CreateStyles();
+    OnCreate = [this](TObject* Sender) { DataModuleCreate(Sender); };
     DoCreate();
+}
+
+void TDataModule_Library::CreateStyles() {
+    for (int i = 1; i <= 23; ++i) Main_StyleRepository->CreateStyle("cxStyle" + std::to_string(i));
+    Main_StyleRepository->CreateStyleSheet("Default", "Windows Standard");
+    Main_StyleRepository->CreateStyleSheet("Default2", "Windows Standard");
+}
+
+void TDataModule_Library::DataModuleCreate(TObject*) {
+    const std::filesystem::path file =
+        std::filesystem::path(HostProgramFolder()) / "traducaodevexpress.ini";
+    if (!std::filesystem::exists(file)) return;
+    cxLocalizer->LoadFromFile(file.string());
+    cxLocalizer->SetLanguageIndex(1);
+    cxLocalizer->SetActive(true);
 }
 
 TDataModule_Library::~TDataModule_Library() {

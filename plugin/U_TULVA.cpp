@@ -1,9 +1,16 @@
 #include "plugin/U_TULVA.h"
 
+#include "plugin/LibraryApplication.h"
 #include "plugin/LibraryFormat.h"
+#include "platform/db/DBError.h"
+#include "platform/dx/cxCalendar.h"
+#include "platform/dx/cxDBEdit.h"
+#include "platform/vcl/RxDBCtrl.h"
+#include "platform/vcl/StdCtrls.h"
 
 #include <initializer_list>
 #include <memory>
+#include <typeindex>
 
 std::string NomeFormAtivo;
 bool FormCriado = false;
@@ -75,6 +82,19 @@ std::string NomeEmpresa(double codigoEmpresa) {
     return UpperCase(FirstValue(*query, "NOME").AsString());
 }
 
+std::unique_ptr<TBitmap> LogotipoEmpresa() {
+    try {
+        auto query = OpenedOn("Data_Base", {"SELECT LOGOTIPO FROM TULVA_FIS.EMPRESA",
+                                            " WHERE CODIGO_EMPRESA = TULVA.PKG_TULVA.GET_EMPRESA"});
+        if (query->IsEmpty() || query->FieldByName("LOGOTIPO")->IsNull()) return nullptr;
+        auto logotipo = std::make_unique<TBitmap>();
+        logotipo->LoadFromBytes(query->FieldByName("LOGOTIPO")->AsString());
+        return logotipo;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::string RamoAtividadeEmpresa(double codigoEmpresa) {
     auto query = QueryOn("Data_Base", {"SELECT RAMO_ATIVIDADE FROM TULVA_FIS.EMPRESA ",
                                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
@@ -128,6 +148,88 @@ bool RegistroAlterado(const TDataSet* query) {
     return false;
 }
 
+namespace {
+
+constexpr TColor kCorEditavel = clWhite;
+constexpr TColor kCorSomenteLeitura = clMenu;
+
+// Read-only takes the tab stop away, except from memos, which stay
+// reachable with Tab.
+template <class Controle, bool kTabStopSomenteLeitura>
+void HabilitaEditor(TControl& controle, bool editavel) {
+    auto& editor = static_cast<Controle&>(controle);
+    if (editavel) editor.SetEnabled(true);
+    editor.SetReadOnly(!editavel);
+    editor.SetTabStop(editavel || kTabStopSomenteLeitura);
+    editor.SetColor(editavel ? kCorEditavel : kCorSomenteLeitura);
+}
+
+// The grid suite's editors keep read-only in their properties and the
+// colour in their style; its memo keeps its enabled state and tab stop.
+template <class Editor, bool kMudaEnabledETabStop>
+void HabilitaEditorCx(TControl& controle, bool editavel) {
+    auto& editor = static_cast<Editor&>(controle);
+    if (kMudaEnabledETabStop) {
+        if (editavel) editor.SetEnabled(true);
+        editor.SetTabStop(editavel);
+    }
+    editor.Properties().SetReadOnly(!editavel);
+    editor.Style().SetColor(editavel ? kCorEditavel : kCorSomenteLeitura);
+}
+
+template <class Controle> constexpr auto Campo = &HabilitaEditor<Controle, false>;
+template <class Controle> constexpr auto Memo = &HabilitaEditor<Controle, true>;
+template <class Editor> constexpr auto CampoCx = &HabilitaEditorCx<Editor, true>;
+template <class Editor> constexpr auto MemoCx = &HabilitaEditorCx<Editor, false>;
+
+struct RegraHabilitacao {
+    std::type_index classe;
+    void (*habilita)(TControl& controle, bool editavel);
+};
+
+// By exact class: a descendant is not recognised.
+const RegraHabilitacao kRegrasHabilitacao[] = {
+    {typeid(TEdit), Campo<TEdit>},
+    {typeid(TDBEdit), Campo<TDBEdit>},
+    {typeid(TMemo), Memo<TMemo>},
+    {typeid(TDBMemo), Memo<TDBMemo>},
+    {typeid(TDBLookupComboBox), Campo<TDBLookupComboBox>},
+    {typeid(TDBComboBox), Campo<TDBComboBox>},
+    {typeid(TDBDateEdit), Campo<TDBDateEdit>},
+    {typeid(TcxDateEdit), CampoCx<TcxDateEdit>},
+    {typeid(TcxDBDateEdit), CampoCx<TcxDBDateEdit>},
+    {typeid(TcxDBCalcEdit), CampoCx<TcxDBCalcEdit>},
+    {typeid(TcxDBMemo), MemoCx<TcxDBMemo>},
+};
+
+}  // namespace
+
+void HabilitaEdicao(TControl* controle, bool editavel) { HabilitaControle(controle, editavel ? 1 : 0); }
+
+void HabilitaControle(TControl* controle, int modo) {
+    if (controle == nullptr) return;
+    for (const RegraHabilitacao& regra : kRegrasHabilitacao)
+        if (regra.classe == std::type_index(typeid(*controle))) regra.habilita(*controle, modo != 0);
+}
+
+void HabilitaDiferimento(const std::string& cst, TDBEdit* edit, int flag) {
+    if (flag == -1 && !cst.empty())
+        flag = BuscaValorCampo("Tulva_fis.Situacao_Tributaria", "diferimento", "codigo_situacao_tributaria",
+                               "", Variant(cst))
+                   .AsInteger();
+    if (flag == 1) {
+        edit->SetEnabled(true);
+        edit->SetColor(kCorEditavel);
+        return;
+    }
+    edit->SetEnabled(false);
+    TField* campo = edit->Field();
+    // An edit whose dataset is closed has no field to zero.
+    if (campo == nullptr) throw EDatabaseError("Field '" + edit->DataField() + "' not found");
+    campo->SetAsFloat(0);
+    edit->SetColor(kCorSomenteLeitura);
+}
+
 bool VerificaTributacaoMonofasica(const std::string& cst) {
     auto query = QueryOn("Data_Base", {"select st.tributacao_monofasica ",
                                        "  from tulva_fis.situacao_tributaria st ",
@@ -155,4 +257,22 @@ std::string ParametrosSessaoBDE() {
     query->SQL()->SetText("delete tulva.tulva_session where name like '*BDE*%'");
     query->ExecSQL();
     return linhas.Text();
+}
+
+bool VerificaCategoriaPedido(double categoria) {
+    if (categoria == 0) return true;
+    auto query = QueryOn("Data_Base", {" Select Ativa ", "   from tulva_ven.categoria_pedido ",
+                                       "  where sequencial_categoria_pedido = :sequencial_categoria_pedido"});
+    query->ParamByName("sequencial_categoria_pedido")->SetAsFloat(categoria);
+    query->Open();
+    if (query->IsEmpty()) {
+        LibraryApplication().MessageBox("Categoria não cadastrada!", "Atenção", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (const TField* ativa = query->FieldByName("Ativa"); !ativa->IsNull() && ativa->AsFloat() == 0) {
+        LibraryApplication().MessageBox("Atenção! Esta categoria está desativada!", "Atenção",
+                                        MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }

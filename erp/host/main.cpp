@@ -1,80 +1,88 @@
 // The ERP host: logs on to the demo ERP database (created and seeded on
-// first use), writes the session rows the library reads, hands its
-// connection to the library's data module and prints what the library's
-// session routines read through it.
+// first use), writes the session rows the library reads, loads the library,
+// hands it its connection and offers the library's tax groups from its
+// menu. With --script it runs the same steps without a person.
 
 #include "erp/db/ErpDb.h"
-#include "plugin/LibraryFormat.h"
-#include "plugin/U_DataModule_Library.h"
-#include "plugin/U_TULVA.h"
+#include "erp/host/HostScript.h"
+#include "erp/host/HostSettings.h"
+#include "erp/host/HostWindow.h"
+#include "erp/host/TulvaPlugin.h"
+#include "platform/vcl/VclScript.h"
 
-#include <QSettings>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <cstdlib>
 #include <iostream>
-#include <string>
+#include <memory>
 
 namespace {
 
-struct HostSettings {
-    dbengine::ConnectionParams logon;
-    dbengine::ConnectionParams session;
+// The host's connection to the ERP database, set up as the ERP does.
+class HostDatabase {
+public:
+    explicit HostDatabase(const HostSettings& settings)
+        : handle_(dbengine::EngineSession::Default().OpenDatabase("ORACLE", settings.logon)) {
+        handle_->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();
+        auto company = handle_->Prepare("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(:empresa); END;");
+        company->Bind("empresa", settings.defaultCompany);
+        company->Execute();
+        erpdb::WriteSessionParameters(*handle_, settings.session);
+    }
+    ~HostDatabase() { dbengine::EngineSession::Default().CloseDatabase(handle_); }
+    HostDatabase(const HostDatabase&) = delete;
+    HostDatabase& operator=(const HostDatabase&) = delete;
+
+    dbengine::hDBIDb Handle() const { return handle_; }
+
+private:
+    dbengine::hDBIDb handle_;
 };
 
-HostSettings LoadHostSettings(const std::string& path) {
-    QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
-    auto text = [&](const char* key) { return ini.value(key).toString().toStdString(); };
-    HostSettings settings;
-    settings.logon = {{"SERVER NAME", text("connection/server_name")},
-                      {"USER NAME", text("connection/user_name")},
-                      {"PASSWORD", text("connection/password")}};
-    // The session table is readable by every session: the password stays out of it.
-    settings.session = {{"SERVER NAME", text("connection/server_name")},
-                        {"USER NAME", text("connection/user_name")},
-                        {"LANGUAGE", text("connection/language")},
-                        {"DEFAULT COMPANY", text("connection/default_company")}};
-    return settings;
+std::string SessionText(const HostSettings& settings) {
+    return "Usuário " + dbengine::ParamValue(settings.logon, "USER NAME") + " em " +
+           dbengine::ParamValue(settings.logon, "SERVER NAME") + ", empresa " +
+           dbengine::ParamValue(settings.session, "DEFAULT COMPANY");
 }
 
-std::string EnvironmentOr(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value ? value : fallback;
-}
+int RunHost(QApplication& app, const std::vector<std::string>& steps) {
+    const HostSettings settings = LoadHostSettings(ERP_HOST_SETTINGS);
+    erpdb::RegisterOracleDriver(erpdb::LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS));
+    HostDatabase database(settings);
+    ExportLibrarySettings(settings);
+    TulvaPlugin plugin(PluginPath(TULVA_PLUGIN_PATH));
 
-void PrintSessionReport() {
-    const TFormatSettings& fs = LibraryFormatSettings();
-    const double empresa = EmpresaAtual().AsFloat();
-    std::cout << "Parâmetros da sessão:\n" << ParametrosSessaoBDE()
-              << "Usuário do banco: " << UsuarioBanco() << '\n'
-              << "Administrador: " << (UsuarioPossuiRole("TULVA_ADMIN") ? "sim" : "não") << '\n'
-              << "Empresa atual: " << FormatFloat("0", empresa, fs) << " - " << NomeEmpresa(empresa) << '\n'
-              << "Ramo de atividade: " << RamoAtividadeEmpresa(empresa) << '\n'
-              << "Data do servidor: " << DateTimeToStr(DataServidor(), fs) << '\n'
-              << "Plano de contas unificado: " << BuscaConfiguracao("PLANO_CONTAS_UNIFICADO").AsString(fs)
-              << '\n'
-              << "CST 061 monofásica: " << (VerificaTributacaoMonofasica("061") ? "sim" : "não") << '\n';
+    HostWindow window(plugin, database.Handle(), SessionText(settings));
+    window.show();
+    if (steps.empty()) {
+        window.SyncLibrary();
+        const int result = app.exec();
+        window.EndLibrary();
+        return result;
+    }
+    window.SetErrorSink([](const std::string& message) { std::cerr << "erp-host: " << message << std::endl; });
+    HostScript script(window, steps);
+    script.Start();
+    app.exec();
+    return script.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The library's windows hide when closed: only the main window ends the host.
+    app.setQuitOnLastWindowClosed(false);
+    const std::vector<std::string> steps = ScriptSteps(app.arguments());
+    // The windows layer lives in the shared platform, once per process: its
+    // scripting seam ends the library's modal forms and answers its dialogs.
+    VclScript::SetScripted(!steps.empty());
     try {
-        const HostSettings host = LoadHostSettings(EnvironmentOr("ERP_HOST_SETTINGS", ERP_HOST_SETTINGS));
-        erpdb::RegisterOracleDriver(erpdb::LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS));
-
-        dbengine::EngineSession& engine = dbengine::EngineSession::Default();
-        dbengine::hDBIDb handle = engine.OpenDatabase("ORACLE", host.logon);
-        erpdb::WriteSessionParameters(*handle, host.session);
-        handle->Prepare("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;")->Execute();
-
-        DataModule_Library = new TDataModule_Library(nullptr);
-        DataModule_Library->Database1->SetHandle(handle);
-        PrintSessionReport();
-        delete std::exchange(DataModule_Library, nullptr);
-        engine.CloseDatabase(handle);
-        return EXIT_SUCCESS;
+        return RunHost(app, steps);
     } catch (const std::exception& error) {
-        std::cerr << "erp-host: " << error.what() << '\n';
+        std::cerr << "erp-host: " << error.what() << std::endl;
+        if (steps.empty()) QMessageBox::critical(nullptr, "ERP Tulva", QString::fromUtf8(error.what()));
         return EXIT_FAILURE;
     }
 }

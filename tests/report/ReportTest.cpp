@@ -4,7 +4,6 @@
 #include "platform/report/ppReport.h"
 #include "platform/report/ppText.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-    void TearDown() override { app.reset(); }
-
-private:
-    int argc = 1;
-    char arg0[12] = "report_test";
-    char* argv[2] = {arg0, nullptr};
-    std::unique_ptr<QApplication> app;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Rows as a dataset would hand them over.
 class Rows : public IppRowSource {

@@ -1,0 +1,38 @@
+#pragma once
+
+// The library as the host sees it: a shared object loaded with dlopen and
+// its C exports. An export's error reaches the caller as the Exception it
+// raised.
+
+#include "plugin/Exports.h"
+
+#include <string>
+
+class TulvaPlugin {
+public:
+    // Loads the library (its start routine runs); raises Exception with
+    // dlerror's text when it cannot be loaded or lacks an export.
+    explicit TulvaPlugin(const std::string& path);
+    // Unloads the library if Unload has not run yet.
+    ~TulvaPlugin();
+    TulvaPlugin(const TulvaPlugin&) = delete;
+    TulvaPlugin& operator=(const TulvaPlugin&) = delete;
+
+    void DBSync(dbengine::hDBIDb handle) const { dbSync_(nullptr, handle, nullptr); }
+    void GruposIcms(bool modal) const { executaGrupoIcms_(nullptr, modal); }
+    void LibExit() const { libExit_(); }
+    // dlclose; the library's units finalize and its windows go.
+    void Unload();
+    bool Loaded() const { return handle_ != nullptr; }
+
+private:
+    template <class Proc> Proc Export(const char* name) const;
+
+    void* handle_ = nullptr;
+    DBSyncProc dbSync_ = nullptr;
+    ExecutaGrupoIcmsProc executaGrupoIcms_ = nullptr;
+    LibExitProc libExit_ = nullptr;
+};
+
+// The plug-in's path: ERP_HOST_PLUGIN, or the one built beside the host.
+std::string PluginPath(const std::string& builtPath);

@@ -1,0 +1,99 @@
+#include "framework/FormFrame.h"
+
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+bool NameTaken(const TCustomForm& form, const std::string& name) {
+    const TComponent* existing = form.Owner() ? form.Owner()->FindComponent(name) : nullptr;
+    return existing && existing != &form;
+}
+
+TPanel* WhitePanel(TCustomForm& form, TWinControl* parent, const std::string& name, int height) {
+    auto* panel = new TPanel(&form);
+    panel->SetName(name);
+    panel->SetParent(parent);
+    panel->SetAlign(alTop);
+    panel->SetHeight(height);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clWhite);
+    return panel;
+}
+
+void SelectNextColumn(TDBGrid& grid) {
+    grid.SetSelectedIndex(grid.SelectedIndex() < grid.FieldCount() - 1 ? grid.SelectedIndex() + 1 : 0);
+}
+
+}  // namespace
+
+void SetFormName(TCustomForm& form, const std::string& name) {
+    std::string unique = name;
+    for (int i = 1; NameTaken(form, unique); ++i) unique = name + "_" + std::to_string(i);
+    form.SetName(unique);
+}
+
+TToolBarFrame BuildToolBarFrame(TCustomForm& form) {
+    TToolBarFrame frame{};
+    frame.Panel_ToolBar = WhitePanel(form, &form, "Panel_ToolBar", 37);
+
+    frame.Bevel_Panel = new TBevel(&form);
+    frame.Bevel_Panel->SetName("Bevel_Panel");
+    frame.Bevel_Panel->SetParent(frame.Panel_ToolBar);
+    frame.Bevel_Panel->SetAlign(alBottom);
+    frame.Bevel_Panel->SetHeight(3);
+    frame.Bevel_Panel->SetShape(bsBottomLine);
+
+    frame.Panel_TopToolBar = WhitePanel(form, frame.Panel_ToolBar, "Panel_TopToolBar", 5);
+
+    frame.ToolBar1 = new TToolBar(&form);
+    frame.ToolBar1->SetName("ToolBar1");
+    frame.ToolBar1->SetParent(frame.Panel_ToolBar);
+    frame.ToolBar1->SetAlign(alTop);
+    frame.ToolBar1->SetHeight(30);
+    frame.ToolBar1->SetButtonHeight(26);
+    frame.ToolBar1->SetButtonWidth(70);
+    frame.ToolBar1->SetColor(clWhite);
+    frame.ToolBar1->SetFlat(false);
+    return frame;
+}
+
+TExitControls BuildExitControls(TCustomForm& form, TToolBar& toolBar, const TExitButtonLook& look) {
+    TExitControls exit{};
+    exit.B_Sair = new TSpeedButton(&form);
+    exit.B_Sair->SetName("B_Sair");
+    exit.B_Sair->SetParent(&toolBar);
+    exit.B_Sair->SetBounds(0, 0, look.Width, 26);
+    exit.B_Sair->SetCaption("&Sair");
+    exit.B_Sair->SetHint(look.Hint);
+    exit.B_Sair->SetShowHint(true);
+    exit.B_Sair->SetFlat(true);
+    exit.B_Sair->Font().SetStyle(fsBold);
+    exit.B_Sair->Font().SetColor(clNavy);
+
+    exit.PopupMenu3 = new TPopupMenu(&form);
+    exit.PopupMenu3->SetName("PopupMenu3");
+    exit.Sair1 = new TMenuItem(&form);
+    exit.Sair1->SetName("Sair1");
+    exit.Sair1->SetCaption(look.MenuCaption);
+    exit.Sair1->SetShortCut(ShortCut(VK_ESCAPE, 0));
+    exit.PopupMenu3->Add(exit.Sair1);
+    form.SetPopupMenu(exit.PopupMenu3);
+    return exit;
+}
+
+void LetPendingMessagesRun(const TCustomForm& form) {
+    if (TApplication* application = vcl::ApplicationOf(&form)) application->ProcessMessages();
+}
+
+void EnterAsTab(TCustomForm& form, char& key, TEnterInMemo memo) {
+    if (key != '\r') return;
+    TWinControl* active = form.ActiveControl();
+    if (auto* grid = dynamic_cast<TDBGrid*>(active)) {
+        SelectNextColumn(*grid);
+        return;
+    }
+    if (memo == TEnterInMemo::NewLine && dynamic_cast<TCustomMemo*>(active)) return;
+    key = 0;
+    form.SelectNext(active, true, true);
+}

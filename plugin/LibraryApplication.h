@@ -1,0 +1,12 @@
+#pragma once
+
+// The library's own application object, distinct from the host's: it owns
+// every form and the data module of the library, handles the errors that
+// reach them and owns the library's message boxes.
+
+#include "platform/vcl/Forms.h"
+
+// Created on first use.
+TApplication& LibraryApplication();
+// Destroys it together with every window it still owns.
+void FreeLibraryApplication();

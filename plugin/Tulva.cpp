@@ -1,0 +1,113 @@
+#include "plugin/Tulva.h"
+
+#include "plugin/LibraryApplication.h"
+#include "plugin/LibraryFormat.h"
+#include "plugin/U_DataModule_Library.h"
+#include "plugin/U_Erro.h"
+#include "plugin/U_TULVA.h"
+#include "platform/dx/dxUnitsLoader.h"
+#include "platform/vcl/Dialogs.h"
+
+#include <memory>
+#include <utility>
+
+TF_Single_Form* F_Grupo_Icms = nullptr;
+
+namespace tulva {
+
+namespace {
+
+constexpr double kToleranciaRelogio = 0.125;  // days: three hours
+
+// A global is cleared before its object is freed.
+template <class T> void FreeGlobal(T*& global) { delete std::exchange(global, nullptr); }
+
+void ShowGrupoIcmsModal(TF_Single_Form& form) {
+    if (RelogioDivergente(Now(), DataServidor()))
+        MessageDlg("Data/hora do servidor é muito diferente do computador local.", mtWarning, mbOK);
+    else
+        form.ShowModal();
+}
+
+}  // namespace
+
+void LibInit() {
+    dxInitialize();
+    TApplication& application = LibraryApplication();
+    // The four lookup dialogs F_PesquisaGlobal, F_PesquisaGlobal2,
+    // F_PesquisaGlobal5 and F_PesquisaGlobal5Report join here, in this
+    // order and before F_Erro, once they exist.
+    F_Erro = new TF_Erro(&application);
+    DataModule_Library = new TDataModule_Library(&application);
+    LibraryFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+void DBSync(dbengine::hDBIDb handle) {
+    // After LibExit, or when the start routine failed.
+    if (!DataModule_Library || !F_Erro) throw Exception("A biblioteca não foi iniciada.");
+    TApplication& application = LibraryApplication();
+    application.CreateHandle();
+    // Looks the dialog up on each error, so that an error after LibExit
+    // gets the default box instead of a freed dialog.
+    application.OnException = [&application](TObject* Sender, Exception& E) {
+        if (F_Erro)
+            F_Erro->Translate(Sender, E);
+        else
+            application.ShowException(E);
+    };
+    TDatabase& database = *DataModule_Library->Database1;
+    database.CloseDataSets();
+    database.Close();
+    database.SetHandle(handle);
+    const std::string parametros = ParametrosSessaoBDE();
+    database.SetHandle(nullptr);
+    database.Params()->SetText(parametros);
+    database.SetHandle(handle);
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(
+        StrToIntDef(database.Params()->Values("LANGUAGE"), 1));
+}
+
+void executa_grupo_icms(bool modal) {
+    auto* form = new TF_Single_Form(&LibraryApplication());
+    form->SetCaption("Grupo Icms");
+    F_Grupo_Icms = form;
+    AbreGrupoIcms(form, modal);
+}
+
+// Each modeless call makes a form of its own, and F_Grupo_Icms designates
+// the newest. An earlier modeless form keeps working on the objects it made
+// itself and never reaches another form through the globals; modeless forms
+// are freed only with the application object, so none is ever reached
+// after it is gone.
+void AbreGrupoIcms(TF_Single_Form* form, bool modal) {
+    if (!modal) {
+        form->Show();
+        return;
+    }
+    // Freed however the run ends, the server's clock failing included.
+    std::unique_ptr<TF_Single_Form> owned(form);
+    struct ClearGlobal {
+        ~ClearGlobal() { F_Grupo_Icms = nullptr; }
+    } clear;
+    ShowGrupoIcmsModal(*form);
+}
+
+bool RelogioDivergente(TDateTime local, TDateTime servidor) {
+    return local < servidor - kToleranciaRelogio || local > servidor + kToleranciaRelogio;
+}
+
+void LibExit() {
+    // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
+    // F_PesquisaGlobal5Report are freed first, in this order, once they
+    // exist: the last holds a grid and must go before dxFinalize.
+    FreeGlobal(F_Erro);
+    FreeGlobal(DataModule_Library);
+    dxFinalize();
+}
+
+void LibUnload() {
+    F_Grupo_Icms = nullptr;
+    FreeLibraryApplication();
+}
+
+}  // namespace tulva

@@ -1,0 +1,248 @@
+#include "erp/db/ErpDb.h"
+#include "platform/vcl/Clipbrd.h"
+#include "plugin/U_DataModule_Library.h"
+#include "plugin/U_Erro.h"
+#include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
+#include "tests/framework/LibraryForms.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr const char* kGravaInconsistencia =
+    "BEGIN  TULVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;\r\n";
+constexpr const char* kZeraInconsistencia =
+    "BEGIN  TULVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+    "TULVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;\r\n";
+constexpr const char* kMensagemErro = "select tulva.pkg_erro.mensagem_erro(:1) mensagem from dual\r\n";
+
+// The error dialog as DBSync installs it, on the host's connection.
+class ErrorDialog : public LibraryForms {
+protected:
+    void SetUp() override {
+        LibraryForms::SetUp();
+        AttachLibrary();
+        F_Erro = new TF_Erro(application_.get());
+        application_->OnException = [](TObject* Sender, Exception& E) { F_Erro->Translate(Sender, E); };
+    }
+
+    void TearDown() override {
+        F_Erro = nullptr;
+        LibraryForms::TearDown();
+    }
+
+    void Raise(const std::string& message) {
+        application_->HandleException(nullptr, std::make_exception_ptr(Exception(message)));
+    }
+
+    // Runs inside the next modal form, seeing it as the class it is.
+    template <class Form> void WhileShown(std::function<void(Form&)> action) {
+        VclScript::OnModalForm([action](TCustomForm& form) { action(dynamic_cast<Form&>(form)); });
+    }
+
+    void RecordInconsistency(int empresa, const std::string& data, int chave, const std::string& especie,
+                             const std::string& documento, const std::string& descricao) {
+        HostExec("INSERT INTO TULVA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+                 "DESCRICAO_ERRO) VALUES (" +
+                 std::to_string(empresa) + ", TO_DATE('" + data + "', 'DD/MM/YYYY'), " + std::to_string(chave) +
+                 ", '" + especie + "', '" + documento + "', '" + descricao + "')");
+    }
+
+    // What the library sent: its SQL lines each end with a line break, the
+    // database's own statements inside its packages do not.
+    std::vector<std::string> LibraryStatements() {
+        std::vector<std::string> library;
+        for (std::string& statement : TakeSentSql())
+            if (statement.ends_with("\r\n")) library.push_back(std::move(statement));
+        return library;
+    }
+
+    int Rows(const std::string& table) { return HostValue("SELECT COUNT(*) FROM " + table).AsInteger(); }
+};
+
+TEST_F(ErrorDialog, AnOrdinaryErrorShowsTheDatabasesTextAndKeepsTheRawOne) {
+    struct Case {
+        const char* raw;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{"ORA-00001: unique constraint (TULVA_VEN.PK_GRUPO_ICMS) violated",
+                  "Registro já cadastrado. Verifique os dados que não podem se repetir."},
+             Case{"ORA-20001: Grupo de ICMS em uso.\nORA-06512: at line 3", "Grupo de ICMS em uso."},
+             Case{"Falha no lançamento ctb_online", "Falha no lançamento ctb_online"},
+         }) {
+        VclScript::ClearShown();
+        std::string memo;
+        WhileShown<TF_Erro>([&](TF_Erro& dialog) { memo = dialog.Memo1->Text(); });
+        Raise(c.raw);
+        EXPECT_EQ(memo, c.shown) << c.raw;
+        EXPECT_EQ(F_Erro->sMensagemTecnica, c.raw);
+        ASSERT_EQ(VclScript::Shown().size(), 1u);
+        EXPECT_EQ(VclScript::Shown()[0].Text, "F_Erro");
+        EXPECT_THAT(LibraryStatements(), ::testing::ElementsAre(kMensagemErro)) << "no accounting block for " << c.raw;
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ErrorDialog, EnterAndTheOkButtonCloseTheDialogWithOk) {
+    for (const std::function<void(TF_Erro&)>& close :
+         {std::function<void(TF_Erro&)>([](TF_Erro&) { VclScript::PressKey(VK_RETURN); }),
+          std::function<void(TF_Erro&)>([](TF_Erro& dialog) { dialog.SpeedButton1->Click(); })}) {
+        VclScript::ClearShown();
+        WhileShown<TF_Erro>(close);
+        Raise("ORA-01400: cannot insert NULL");
+        ASSERT_EQ(VclScript::Shown().size(), 1u);
+        EXPECT_EQ(VclScript::Shown()[0].Result, mrOk);
+    }
+}
+
+TEST_F(ErrorDialog, CopiesTheTechnicalInformationWithBothHeaders) {
+    struct Case {
+        const char* raw;
+        const char* clipboard;
+    };
+    for (const Case& c : {
+             Case{"ORA-01722: invalid number",
+                  "****** Mensagem Exibida ******\r\nNúmero inválido.\r\n\r\n\r\n"
+                  "****** Mensagem Técnica ******\r\nORA-01722: invalid number\r\n"},
+             Case{"ORA-20002: ", "****** Mensagem Exibida ******\r\n\r\n\r\n"
+                                 "****** Mensagem Técnica ******\r\nORA-20002: \r\n"},
+         }) {
+        Clipboard()->Clear();
+        WhileShown<TF_Erro>([](TF_Erro& dialog) { dialog.Copiarinformaestcnicas1->Click(); });
+        Raise(c.raw);
+        EXPECT_EQ(Clipboard()->AsText(), c.clipboard) << c.raw;
+    }
+}
+
+TEST_F(ErrorDialog, AFailureOfTheHandlerItselfShowsTheRawMessageInTheDialog) {
+    HostExec("DROP TABLE TULVA.ERRO_MENSAGEM");
+    std::string memo;
+    WhileShown<TF_Erro>([&](TF_Erro& dialog) { memo = dialog.Memo1->Text(); });
+    Raise("ORA-00054: resource busy");
+    EXPECT_EQ(memo, "ORA-00054: resource busy");
+    EXPECT_THAT(F_Erro->sMensagemTecnica, ::testing::StartsWith("ORA-00054: resource busy\r\n"));
+    EXPECT_GT(F_Erro->sMensagemTecnica.size(), std::string("ORA-00054: resource busy\r\n").size())
+        << "the failure's own message follows";
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ErrorDialog, TheDialogLooksFinished) {
+    bool saved = false;
+    WhileShown<TF_Erro>([&](TF_Erro& dialog) { saved = VclScript::SaveImage(dialog, ScreenshotPath("erro")); });
+    Raise("ORA-02292: integrity constraint (TULVA_VEN.FK_ITEM_GRUPO_ICMS) violated - child record found");
+    EXPECT_TRUE(saved);
+}
+
+// ------------------------------------------------- accounting inconsistencies
+
+class AccountingInconsistencies : public ErrorDialog {
+protected:
+    void SetUp() override {
+        ErrorDialog::SetUp();
+        driver_->SetServerClock(erpdb::ServerClock::FixedAt(EncodeDate(2026, 3, 14) + EncodeTime(10, 30, 0, 0)));
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+        TakeSentSql();
+    }
+
+    static constexpr const char* kCtbOnline = "ORA-20100: CTB_ONLINE: lançamento sem conta contábil";
+};
+
+TEST_F(AccountingInconsistencies, AreListedModallyAndClearedAfterwards) {
+    RecordInconsistency(1, "12/03/2026", 4711, "NF-e", "000123", "Conta contábil não informada para o CFOP 5101");
+    RecordInconsistency(1, "11/03/2026", 4712, "CT-e", "000045", "Histórico padrão inexistente");
+    int rows = 0;
+    std::string footer, empresa, periodo, firstDocument;
+    WhileShown<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& list) {
+        TcxGridDBTableView& view = *list.cxGrid1DBTableView1;
+        rows = view.RowCount();
+        firstDocument = view.DisplayText(0, list.cxGrid1DBTableView1DOCUMENTO);
+        footer = view.FooterText(list.cxGrid1DBTableView1CODIGO_EMPRESA);
+        empresa = list.sEmpresaContabil;
+        periodo = list.sPeriodoContabil;
+        VclScript::SaveImage(list, ScreenshotPath("inconsistencias"));
+    });
+    Raise(kCtbOnline);
+
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(firstDocument, "000045") << "ordered by date";
+    EXPECT_EQ(footer, "Total:2");
+    EXPECT_EQ(empresa, "FRIGORíFICO BOI PANTANEIRO LTDA.");
+    EXPECT_EQ(periodo, "14/03/2026 a 14/03/2026");
+    ASSERT_EQ(VclScript::Shown().size(), 1u) << "the list only, not the error dialog";
+    EXPECT_EQ(VclScript::Shown()[0].Text, "F_ProcessarContabilizacaoInconsistencia");
+    const std::vector<std::string> sent = LibraryStatements();
+    EXPECT_EQ(sent.front(), kGravaInconsistencia);
+    EXPECT_EQ(sent.back(), kZeraInconsistencia);
+    EXPECT_THAT(sent, Not(Contains(kMensagemErro)));
+    EXPECT_EQ(Rows("TULVA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+    EXPECT_EQ(Rows("TULVA_FIS.INCONSISTENCIA_PENDENTE"), 0);
+    EXPECT_EQ(F_Erro->sMensagemTecnica, "") << "the dialog keeps its last ordinary error";
+
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+    const int owned = application_->ComponentCount();
+    ProcessEvents();
+    EXPECT_EQ(application_->ComponentCount(), owned - 1) << "the released list is gone";
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AccountingInconsistencies, WithoutAnyNothingIsShownAndTheClearingStillRuns) {
+    Raise(kCtbOnline);
+    EXPECT_TRUE(VclScript::Shown().empty());
+    const std::vector<std::string> sent = LibraryStatements();
+    EXPECT_EQ(sent.front(), kGravaInconsistencia);
+    EXPECT_EQ(sent.back(), kZeraInconsistencia);
+    ProcessEvents();
+    EXPECT_EQ(application_->FindComponent("F_ProcessarContabilizacaoInconsistencia"), nullptr);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AccountingInconsistencies, ThatCannotBeRecordedShowTheRawMessageInTheDialog) {
+    HostExec("DROP TABLE TULVA_FIS.INCONSISTENCIA_PENDENTE");
+    std::string memo;
+    WhileShown<TF_Erro>([&](TF_Erro& dialog) { memo = dialog.Memo1->Text(); });
+    Raise(kCtbOnline);
+    EXPECT_EQ(memo, kCtbOnline);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AccountingInconsistencies, PrintingSendsTheReportToThePrinterEveryTime) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tulva-inconsistencias-pdf";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("TULVA_PDF_DIR", folder.c_str(), 1);
+    RecordInconsistency(1, "12/03/2026", 4711, "NF-e", "000123", std::string(300, 'x'));
+    std::string device, empresa, periodo;
+    WhileShown<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& list) {
+        list.B_Imprime->Click();
+        list.B_Imprime->Click();
+        device = list.Relatorio->DeviceType();
+        empresa = list.pplbEmpresa->Caption();
+        periodo = list.pplbPeriodo->Caption();
+    });
+    Raise(kCtbOnline);
+    unsetenv("TULVA_PDF_DIR");
+
+    EXPECT_EQ(device, "Printer");
+    EXPECT_EQ(empresa, "FRIGORíFICO BOI PANTANEIRO LTDA.");
+    EXPECT_EQ(periodo, "14/03/2026 a 14/03/2026");
+    int pdfs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) pdfs += entry.path().extension() == ".pdf";
+    EXPECT_EQ(pdfs, 2);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(errors_.empty());
+}
+
+}  // namespace
+}  // namespace tulva::testing

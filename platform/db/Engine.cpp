@@ -239,18 +239,21 @@ Variant BindableValue(const Variant& v, char decimalSeparator) {
     return Variant(std::strtod(number.c_str(), nullptr));
 }
 
-Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date) {
+// Values of a column declared NUMBER arrive as doubles, as the engine maps
+// Oracle numbers with integers switched off.
+Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_NULL: return Variant::Null();
     case SQLITE_INTEGER:
         if (date) return Variant::FromDateTime(static_cast<double>(sqlite3_column_int64(stmt, i)));
+        if (number) return Variant(static_cast<double>(sqlite3_column_int64(stmt, i)));
         return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)));
     case SQLITE_FLOAT:
         if (date) return Variant::FromDateTime(sqlite3_column_double(stmt, i));
         return Variant(sqlite3_column_double(stmt, i));
     default: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return Variant(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        return Variant(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
     }
     }
 }
@@ -270,6 +273,8 @@ struct Column {
     std::string declType;
     bool kindKnown = false;  // from the declared type or the translator
     ColumnKind kind = ColumnKind::Text;
+    // Declared as an Oracle NUMBER: its values arrive as doubles.
+    bool oracleNumber = false;
 };
 
 // Removes a secret from a message that a check may have built with it.
@@ -399,6 +404,7 @@ struct Statement::Impl {
             if (decl) {
                 col.declType = decl;
                 col.kind = KindOfDeclType(col.declType);
+                col.oracleNumber = CanonicalName(col.declType).starts_with("NUMBER");
             } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) != step.dateColumns.end()) {
                 col.kind = ColumnKind::Date;
                 col.kindKnown = true;
@@ -562,7 +568,7 @@ Variant Statement::Value(int i) const {
     const Column& col = impl_->ColumnAt(i);
     if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
     impl_->Conn();
-    return ColumnValue(impl_->query, i, col.kind == ColumnKind::Date);
+    return ColumnValue(impl_->query, i, col.kind == ColumnKind::Date, col.oracleNumber);
 }
 
 // ------------------------------------------------------------------ session

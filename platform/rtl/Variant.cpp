@@ -39,11 +39,37 @@ bool RoundToInteger(double value, std::int64_t& result) {
 
 }  // namespace
 
-Variant::Variant(bool value) : type_(varBoolean), bool_(value) {}
-Variant::Variant(IntegerTag, std::int64_t value) : type_(varInteger), int_(value) {}
-Variant::Variant(double value) : type_(varDouble), double_(value) {}
-Variant::Variant(const char* value) : type_(varString), string_(value) {}
-Variant::Variant(std::string value) : type_(varString), string_(std::move(value)) {}
+Variant::Variant(bool value) : type_(varBoolean) { SetPayload(value); }
+Variant::Variant(IntegerTag, std::int64_t value) : type_(varInteger) { SetPayload(value); }
+Variant::Variant(double value) : type_(varDouble) { SetPayload(value); }
+Variant::Variant(const char* value) : Variant(std::string_view(value)) {}
+Variant::Variant(const std::string& value) : Variant(std::string_view(value)) {}
+Variant::Variant(std::string_view value) : type_(varString) { SetText(value); }
+
+void Variant::SetText(std::string_view text) {
+    if (text.size() <= kInlineText) {
+        std::memcpy(bytes_, text.data(), text.size());
+        textSize_ = static_cast<std::uint8_t>(text.size());
+        return;
+    }
+    char* block = static_cast<char*>(::operator new(sizeof(std::size_t) + text.size()));
+    const std::size_t size = text.size();
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), size);
+    SetPayload(block);
+    textSize_ = kHeapText;
+}
+
+void Variant::FreeHeapText() { ::operator delete(Payload<char*>()); }
+
+std::string_view Variant::Text() const {
+    if (type_ != varString) return {};
+    if (textSize_ != kHeapText) return {bytes_, textSize_};
+    const char* block = Payload<const char*>();
+    std::size_t size;
+    std::memcpy(&size, block, sizeof size);
+    return {block + sizeof size, size};
+}
 
 Variant Variant::Null() {
     Variant value;
@@ -60,14 +86,14 @@ Variant Variant::FromDateTime(TDateTime value) {
 std::string Variant::AsString() const { return AsString(DefaultSettings()); }
 
 std::string Variant::AsString(const TFormatSettings& fs) const {
-    switch (type_) {
+    switch (Type()) {
     case varEmpty:
     case varNull: return {};
-    case varBoolean: return bool_ ? "True" : "False";
-    case varInteger: return IntToStr(int_);
-    case varDouble: return FloatToStr(double_, fs);
-    case varString: return string_;
-    case varDate: return DateTimeToStr(double_, fs);
+    case varBoolean: return Payload<bool>() ? "True" : "False";
+    case varInteger: return IntToStr(Payload<std::int64_t>());
+    case varDouble: return FloatToStr(Payload<double>(), fs);
+    case varString: return std::string(Text());
+    case varDate: return DateTimeToStr(Payload<double>(), fs);
     }
     return {};
 }
@@ -76,23 +102,23 @@ std::int64_t Variant::AsInteger() const { return AsInteger(DefaultSettings()); }
 
 std::int64_t Variant::AsInteger(const TFormatSettings& fs) const {
     std::int64_t result = 0;
-    switch (type_) {
+    switch (Type()) {
     case varEmpty: return 0;
-    case varNull: CastError(type_, "Integer");
-    case varBoolean: return bool_ ? -1 : 0;
-    case varInteger: return int_;
+    case varNull: CastError(Type(), "Integer");
+    case varBoolean: return Payload<bool>() ? -1 : 0;
+    case varInteger: return Payload<std::int64_t>();
     case varDouble:
     case varDate:
-        if (!RoundToInteger(double_, result))
-            CastError(type_, "Integer");
+        if (!RoundToInteger(Payload<double>(), result))
+            CastError(Type(), "Integer");
         return result;
     case varString: {
         int asInt = 0;
-        if (TryStrToInt(string_, asInt))
+        if (TryStrToInt(std::string(Text()), asInt))
             return asInt;
         double asFloat = 0;
-        if (!TryStrToFloat(string_, asFloat, fs) || !RoundToInteger(asFloat, result))
-            CastError(type_, "Integer");
+        if (!TryStrToFloat(std::string(Text()), asFloat, fs) || !RoundToInteger(asFloat, result))
+            CastError(Type(), "Integer");
         return result;
     }
     }
@@ -102,17 +128,17 @@ std::int64_t Variant::AsInteger(const TFormatSettings& fs) const {
 double Variant::AsFloat() const { return AsFloat(DefaultSettings()); }
 
 double Variant::AsFloat(const TFormatSettings& fs) const {
-    switch (type_) {
+    switch (Type()) {
     case varEmpty: return 0;
-    case varNull: CastError(type_, "Double");
-    case varBoolean: return bool_ ? -1 : 0;
-    case varInteger: return static_cast<double>(int_);
+    case varNull: CastError(Type(), "Double");
+    case varBoolean: return Payload<bool>() ? -1 : 0;
+    case varInteger: return static_cast<double>(Payload<std::int64_t>());
     case varDouble:
-    case varDate: return double_;
+    case varDate: return Payload<double>();
     case varString: {
         double value = 0;
-        if (!TryStrToFloat(string_, value, fs))
-            CastError(type_, "Double");
+        if (!TryStrToFloat(std::string(Text()), value, fs))
+            CastError(Type(), "Double");
         return value;
     }
     }
@@ -122,21 +148,21 @@ double Variant::AsFloat(const TFormatSettings& fs) const {
 bool Variant::AsBoolean() const { return AsBoolean(DefaultSettings()); }
 
 bool Variant::AsBoolean(const TFormatSettings& fs) const {
-    switch (type_) {
+    switch (Type()) {
     case varEmpty: return false;
-    case varNull: CastError(type_, "Boolean");
-    case varBoolean: return bool_;
-    case varInteger: return int_ != 0;
+    case varNull: CastError(Type(), "Boolean");
+    case varBoolean: return Payload<bool>();
+    case varInteger: return Payload<std::int64_t>() != 0;
     case varDouble:
-    case varDate: return double_ != 0;
+    case varDate: return Payload<double>() != 0;
     case varString: {
-        if (SameText(string_, "True"))
+        if (SameText(std::string(Text()), "True"))
             return true;
-        if (SameText(string_, "False"))
+        if (SameText(std::string(Text()), "False"))
             return false;
         double value = 0;
-        if (!TryStrToFloat(string_, value, fs))
-            CastError(type_, "Boolean");
+        if (!TryStrToFloat(std::string(Text()), value, fs))
+            CastError(Type(), "Boolean");
         return value != 0;
     }
     }
@@ -147,12 +173,12 @@ TDateTime Variant::AsDateTime() const { return AsDateTime(DefaultSettings()); }
 
 TDateTime Variant::AsDateTime(const TFormatSettings& fs) const {
     if (type_ == varNull)
-        CastError(type_, "Date");
+        CastError(Type(), "Date");
     if (type_ != varString)
         return AsFloat(fs);
     TDateTime value = 0;
-    if (!TryStrToDateTime(string_, value, fs))
-        CastError(type_, "Date");
+    if (!TryStrToDateTime(std::string(Text()), value, fs))
+        CastError(Type(), "Date");
     return value;
 }
 
@@ -162,10 +188,10 @@ bool Variant::operator==(const Variant& other) const {
     if (type_ == varEmpty && other.type_ == varEmpty)
         return true;
     if (type_ == varString && other.type_ == varString)
-        return string_ == other.string_;
+        return Text() == other.Text();
     if ((type_ == varEmpty && other.type_ == varString) || (type_ == varString && other.type_ == varEmpty))
-        return string_.empty() && other.string_.empty();
+        return Text().empty() && other.Text().empty();
     if (type_ == varInteger && other.type_ == varInteger)
-        return int_ == other.int_;
+        return Payload<std::int64_t>() == other.Payload<std::int64_t>();
     return AsFloat() == other.AsFloat();
 }

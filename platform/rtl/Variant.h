@@ -11,8 +11,10 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <concepts>
+#include <cstring>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class PLATFORM_API EVariantError : public Exception {
 public:
@@ -37,12 +39,34 @@ public:
     Variant(char) = delete;  // a character is text: pass a string
     Variant(double value);
     Variant(const char* value);
-    Variant(std::string value);
+    Variant(const std::string& value);
+    Variant(std::string_view value);
+
+    // Inline: a dataset copies, moves and frees one per field and row.
+    Variant(const Variant& other) : textSize_(other.textSize_), type_(other.type_) {
+        if (HoldsHeapText()) SetText(other.Text());
+        else std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    }
+    Variant(Variant&& other) noexcept : textSize_(other.textSize_), type_(other.type_) {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.type_ = varEmpty;
+    }
+    Variant& operator=(Variant other) noexcept {
+        if (HoldsHeapText()) FreeHeapText();
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        textSize_ = other.textSize_;
+        type_ = other.type_;
+        other.type_ = varEmpty;
+        return *this;
+    }
+    ~Variant() {
+        if (HoldsHeapText()) FreeHeapText();
+    }
 
     static Variant Null();
     static Variant FromDateTime(TDateTime value);
 
-    TVarType Type() const { return type_; }
+    TVarType Type() const { return static_cast<TVarType>(type_); }
     bool IsNull() const { return type_ == varNull; }
     bool IsEmpty() const { return type_ == varEmpty; }  // Unassigned
 
@@ -71,12 +95,25 @@ private:
     struct IntegerTag {};
     Variant(IntegerTag, std::int64_t value);
 
-    // Datasets hold one per field and row: only the member of the type is live.
-    TVarType type_ = varEmpty;
-    union {
-        bool bool_;
-        std::int64_t int_ = 0;
-        double double_;  // varDouble and varDate
-    };
-    std::string string_;
+    // Datasets hold one per field and row, so a variant takes 16 bytes:
+    // text of up to kInlineText bytes lives inside it, longer text in one
+    // heap block (its size, then the bytes); other values are a payload in
+    // the first 8 bytes.
+    static constexpr std::size_t kInlineText = 14;
+    static constexpr std::uint8_t kHeapText = 0xFF;
+
+    template <class T> T Payload() const {
+        T value;
+        std::memcpy(&value, bytes_, sizeof value);
+        return value;
+    }
+    template <class T> void SetPayload(T value) { std::memcpy(bytes_, &value, sizeof value); }
+    bool HoldsHeapText() const { return type_ == varString && textSize_ == kHeapText; }
+    void SetText(std::string_view text);
+    void FreeHeapText();
+    std::string_view Text() const;
+
+    alignas(8) char bytes_[kInlineText] = {};
+    std::uint8_t textSize_ = 0;
+    std::uint8_t type_ = varEmpty;
 };

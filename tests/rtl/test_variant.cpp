@@ -119,4 +119,25 @@ TEST(Variant, Equality) {
     EXPECT_THROW((void)(Variant("x") == Variant(1)), EVariantTypeCastError);
 }
 
+// Short text is kept inside the variant, long text outside: both must
+// survive copies, moves and assignments over each other.
+TEST(Variant, TextOfAnyLengthSurvivesCopiesMovesAndAssignments) {
+    const std::string shortText = "Atenção";
+    const std::string longText = "Frigorífico Boi Pantaneiro Ltda. - Filial Três Lagoas";
+    for (const std::string& text : {std::string(), shortText, std::string(14, 'x'), longText}) {
+        Variant original(text);
+        Variant copy(original);
+        Variant moved(std::move(copy));
+        Variant assigned(longText + "!");
+        assigned = moved;
+        Variant overwritten(text);
+        overwritten = Variant(7);
+        EXPECT_EQ(original.AsString(), text);
+        EXPECT_EQ(moved.AsString(), text);
+        EXPECT_EQ(assigned.AsString(), text);
+        EXPECT_EQ(assigned.Type(), varString);
+        EXPECT_EQ(overwritten.AsInteger(), 7);
+    }
+}
+
 }  // namespace

@@ -11,11 +11,11 @@
 
 #define TULVA_EXPORT extern "C" __attribute__((visibility("default")))
 
-// Only the handle is read; the first and last arguments are the host's
-// application and screen objects, which the library does not use.
-TULVA_EXPORT void DBSync(void* application, dbengine::hDBIDb handle, void* screen);
+// Only the handle is read; the other two arguments are part of the host's
+// calling convention and unused.
+TULVA_EXPORT void DBSync(void* unused1, dbengine::hDBIDb handle, void* unused2);
 // Only the modal flag is read.
-TULVA_EXPORT void executa_grupo_icms(void* application, bool modal);
+TULVA_EXPORT void executa_grupo_icms(void* unused, bool modal);
 TULVA_EXPORT void LibExit();
 
 using DBSyncProc = decltype(&DBSync);

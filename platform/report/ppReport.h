@@ -21,7 +21,6 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/Controls.h"  // TAlignment
 
 #include <memory>
 #include <string>

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// How text sits in its box, for controls and printed reports alike.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // ------------------------------------------------------------------ TObject
 
 class PLATFORM_API TObject {

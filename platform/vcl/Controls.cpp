@@ -358,6 +358,13 @@ TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), wi
     font_.OnChange = [this](TObject*) { ApplyFont(); };
 }
 
+bool TControl::SetTranslatedText(const std::string& property, const std::string& text) {
+    if (SameText(property, "Caption") || SameText(property, "Text")) SetText(text);
+    else if (SameText(property, "Hint")) SetHint(text);
+    else return false;
+    return true;
+}
+
 TControl::~TControl() {
     if (parent_) parent_->RemoveControl(this);
     widget_->setProperty(vcl::detail::kControlProperty, QVariant());

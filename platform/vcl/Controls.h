@@ -6,6 +6,7 @@
 // library did). Positions and sizes are in pixels of the parent's client
 // area.
 
+#include "platform/lang/siLang.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
 #include "platform/vcl/Graphics.h"
@@ -63,8 +64,6 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 using TBorderStyle = TFormBorderStyle;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
 using TCursor = int;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crArrow = -2;
@@ -79,9 +78,12 @@ public:
     using Exception::Exception;
 };
 
-class PLATFORM_API TControl : public TComponent {
+// A translation table writes Caption (or Text) and Hint of any control.
+class PLATFORM_API TControl : public TComponent, public ITranslatable {
 public:
     ~TControl() override;
+
+    bool SetTranslatedText(const std::string& property, const std::string& text) override;
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);

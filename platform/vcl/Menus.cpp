@@ -35,6 +35,12 @@ QString ShortCutText(TShortCut shortCut) {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
+bool TMenuItem::SetTranslatedText(const std::string& property, const std::string& text) {
+    if (!SameText(property, "Caption")) return false;
+    SetCaption(text);
+    return true;
+}
+
 TMenuItem::~TMenuItem() {
     if (menu_) menu_->Remove(this);
 }

@@ -6,6 +6,7 @@
 // are searched in that order, so a form's pop-up menu acts on the whole
 // form.
 
+#include "platform/lang/siLang.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
 #include "platform/vcl/Controls.h"
@@ -24,10 +25,13 @@ PLATFORM_API TShortCut ShortCut(Word key, TShiftState shift);
 
 class TPopupMenu;
 
-class PLATFORM_API TMenuItem : public TComponent {
+class PLATFORM_API TMenuItem : public TComponent, public ITranslatable {
 public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
+
+    // A translation table writes its Caption.
+    bool SetTranslatedText(const std::string& property, const std::string& text) override;
 
     // "-" makes a separator.
     const std::string& Caption() const { return caption_; }

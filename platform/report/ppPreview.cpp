@@ -1,6 +1,7 @@
 #include "platform/report/ppPreview.h"
 
 #include "platform/report/ppEngine.h"
+#include "platform/vcl/VclScript.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -201,10 +202,13 @@ TppPreview::~TppPreview() = default;
 
 void TppPreview::Run()
 {
-    if (const TppPreviewHook& hook = PreviewHook()) {
+    // A scripted run never waits on a person: the preview shows its first
+    // page and closes again.
+    const TppPreviewHook& hook = PreviewHook();
+    if (hook || VclScript::Scripted()) {
         impl_->dialog.show();
         impl_->ShowPage();
-        hook(*this);
+        if (hook) hook(*this);
         Close();
         return;
     }

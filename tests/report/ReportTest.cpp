@@ -3,6 +3,7 @@
 #include "platform/report/ppPreview.h"
 #include "platform/report/ppReport.h"
 #include "platform/report/ppText.h"
+#include "platform/vcl/VclScript.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -220,6 +221,15 @@ TEST_F(ReportTest, BeforePrintRunsBeforeThePagesAreMade)
     const auto pages = PreviewTexts();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Empresa 1", "5", "linha"}));
+}
+
+TEST_F(ReportTest, AScriptedRunNeverWaitsOnThePreview)
+{
+    Use({{{"CODIGO", "1"}, {"DESCRICAO", "linha"}}});
+    VclScript::SetScripted(true);
+    report.Print();
+    VclScript::Reset();
+    EXPECT_EQ(report.PageCount(), 1);
 }
 
 TEST_F(ReportTest, PreviewNavigationStaysWithinThePages)

@@ -1,6 +1,7 @@
 #include "plugin/U_DataModule_Library.h"
 
 #include "plugin/LibraryFormat.h"
+#include "plugin/LibraryQuery.h"
 #include "plugin/LibrarySettings.h"
 
 #include <filesystem>
@@ -17,12 +18,6 @@ void RunSetEmpresa(TQuery& query, double empresa) {
     query.SQL()->SetText(kSetEmpresa);
     query.ParamByName("empresa")->SetAsFloat(empresa);
     query.ExecSQL();
-}
-
-std::unique_ptr<TQuery> DataBaseQuery() {
-    auto query = std::make_unique<TQuery>(nullptr);
-    query->SetDatabaseName("Data_Base");
-    return query;
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ TDataModule_Library::~TDataModule_Library() {
 
 void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
     auto* database = static_cast<TDatabase*>(Sender);
-    auto query = DataBaseQuery();
+    auto query = QueryOn("Data_Base", {});
     // The password is bound, so it never becomes part of the statement.
     query->SQL()->SetText("SET ROLE TULVA_USER IDENTIFIED BY :senha");
     query->ParamByName("senha")->SetAsString(LibrarySettings::FromEnvironment().RolePassword);
@@ -112,5 +107,5 @@ void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
-    RunSetEmpresa(*DataBaseQuery(), codigo_empresa);
+    RunSetEmpresa(*QueryOn("Data_Base", {}), codigo_empresa);
 }

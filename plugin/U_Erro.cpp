@@ -3,6 +3,7 @@
 #include "framework/Pictures.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Clipbrd.h"
+#include "plugin/LibraryQuery.h"
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <exception>
@@ -33,10 +34,7 @@ bool ErroDaContabilizacao(const std::string& mensagem) { return mensagem.find("C
 void ExecutaBloco(std::initializer_list<const char*> linhas) {
     std::string bloco;
     for (const char* linha : linhas) bloco += linha;
-    TQuery query(nullptr);
-    query.SetDatabaseName("Data_Base");
-    query.SQL()->Add(bloco);
-    query.ExecSQL();
+    QueryOn("Data_Base", {bloco})->ExecSQL();
 }
 
 void MostraInconsistencias(TComponent* owner) {
@@ -191,9 +189,8 @@ void TF_Erro::Translate(TObject*, const Exception& E) {
 
 void TF_Erro::MostraMensagemDoBanco(const std::string& mensagem) {
     sMensagemTecnica = mensagem;
-    std::unique_ptr<TQuery> query = std::make_unique<TQuery>(this);
-    query->SetDatabaseName("Data_Base");
-    query->SQL()->Add("select tulva.pkg_erro.mensagem_erro(:1) mensagem from dual");
+    std::unique_ptr<TQuery> query =
+        QueryOn("Data_Base", {"select tulva.pkg_erro.mensagem_erro(:1) mensagem from dual"}, this);
     query->ParamByName("1")->SetAsString(mensagem);
     query->Open();
     Memo1->SetText(query->FieldByName("mensagem")->AsString());

@@ -2,6 +2,7 @@
 
 #include "plugin/LibraryApplication.h"
 #include "plugin/LibraryFormat.h"
+#include "plugin/LibraryQuery.h"
 #include "platform/db/DBError.h"
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxDBEdit.h"
@@ -17,14 +18,6 @@ bool FormCriado = false;
 bool EntryGridCriado = false;
 
 namespace {
-
-std::unique_ptr<TQuery> QueryOn(const char* databaseName,
-                                std::initializer_list<std::string> lines) {
-    auto query = std::make_unique<TQuery>(nullptr);
-    query->SetDatabaseName(databaseName);
-    for (const std::string& line : lines) query->SQL()->Add(line);
-    return query;
-}
 
 std::unique_ptr<TQuery> OpenedOn(const char* databaseName,
                                  std::initializer_list<std::string> lines) {

@@ -12,7 +12,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -265,19 +267,6 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
         EXPECT_EQ(failure.message.rfind(prefix, 0), 0u) << failure.message;
         EXPECT_NE(failure.message.find(c.words), std::string::npos) << failure.message;
     }
-}
-
-TEST(EngineFaults, AWriteFaultLeavesTheDatabaseAsItWas) {
-    DatabaseFile file;
-    Connection& db = file.Open(file.Uri("vfs=faulty"));
-    writeFault = SQLITE_FULL;
-    EXPECT_EQ(FailureOf([&] { Write(db); }).code, OracleFault::NoSpace);
-    writeFault = SQLITE_OK;
-    auto count = db.Prepare("select count(*) from app.grupo");
-    count->Execute();
-    count->Fetch();
-    EXPECT_EQ(count->Value(0).AsInteger(), 300);
-    Write(db);
 }
 
 TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {

@@ -13,5 +13,27 @@ public:
 // under it reaches callers as this, carrying the database's message.
 class PLATFORM_API EDBEngineError : public EDatabaseError {
 public:
-    using EDatabaseError::EDatabaseError;
+    // The Oracle code is the first "ORA-nnnnn" of the message, so that a
+    // caller that puts words before it (a file name) keeps the code.
+    explicit EDBEngineError(std::string message);
+    // The number of the database's error (1653 for ORA-01653), 0 for an
+    // error of the engine itself. Kept when the message is changed.
+    int OracleCode() const noexcept { return oracleCode_; }
+
+private:
+    int oracleCode_ = 0;
 };
+
+// Oracle codes of the faults of the storage under the database, one per kind
+// of fault, so that a caller can tell them apart (and say what to do) without
+// reading the text.
+namespace OracleFault {
+constexpr int ResourceBusy = 54;       // ORA-00054: another session holds a lock
+constexpr int FileRemoved = 1116;      // ORA-01116: the file was removed or moved while open
+constexpr int FileTruncated = 1200;    // ORA-01200: the file is shorter than its header says
+constexpr int BlockCorrupted = 1578;   // ORA-01578: garbage where the database's pages are
+constexpr int NoSpace = 1653;          // ORA-01653: the disk is full
+constexpr int ReadOnly = 16000;        // ORA-16000: the file can only be read
+constexpr int CannotOpen = 27041;      // ORA-27041: the file cannot be opened
+constexpr int IOError = 27072;         // ORA-27072: reading or writing the file failed
+}  // namespace OracleFault

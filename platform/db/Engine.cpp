@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -29,7 +30,37 @@ Registry& TheRegistry() {
     return registry;
 }
 
+// Zero before any code runs, so a screen installed while the platform loads
+// finds it ready.
+DBScreen* theDBScreen = nullptr;
+
+// Shows the SQL-wait cursor while SQLite works on a call.
+class SqlWaitCursor {
+public:
+    SqlWaitCursor() : screen_(theDBScreen), previous_(screen_ ? screen_->ShowSQLWait() : 0) {}
+    ~SqlWaitCursor() {
+        if (screen_) screen_->RestoreCursor(previous_);
+    }
+    SqlWaitCursor(const SqlWaitCursor&) = delete;
+    SqlWaitCursor& operator=(const SqlWaitCursor&) = delete;
+
+private:
+    DBScreen* screen_;
+    int previous_;
+};
+
+// SQLite's busy handler: asks the connection's lock wait.
+int AskLockWait(void* connection, int attempts) {
+    try {
+        return static_cast<Connection::Impl*>(connection)->lockWait(attempts) ? 1 : 0;
+    } catch (...) {
+        return 0;  // nothing may unwind through SQLite
+    }
+}
+
 }  // namespace
+
+void SetDBScreen(DBScreen* screen) { theDBScreen = screen; }
 
 std::string CanonicalName(const std::string& name) { return UpperCase(Trim(name)); }
 
@@ -41,9 +72,11 @@ std::string ParamValue(const ConnectionParams& params, const std::string& name) 
 }
 
 void Connection::Impl::Exec(const char* sql) {
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    sqlite3_free(message);
+    int rc;
+    {
+        SqlWaitCursor waiting;
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
     if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
 }
 
@@ -120,17 +153,18 @@ void Connection::OpenFile(const std::string& path) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
-        std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        EDBEngineError error = SqliteError(db, rc);
         sqlite3_close(db);
-        throw EDBEngineError("ORA-12154: cannot open the database (" + detail + ")");
+        throw error;
     }
     impl_->db = db;
     try {
         // A double-quoted name is always an identifier, as in Oracle.
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        sqlite3_busy_timeout(db, 5000);
+        SetLockWait(impl_->lockWait);
         impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        CheckNotTruncated(db);
         impl_->Exec("CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
                     "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
         RegisterOracleFunctions(*this);
@@ -151,6 +185,13 @@ void Connection::ExecuteScript(const std::string& oracleScript) {
             throw;
         }
     }
+}
+
+void Connection::SetLockWait(std::function<bool(int attempts)> wait) {
+    impl_->lockWait = std::move(wait);
+    if (!impl_->db) return;
+    if (impl_->lockWait) sqlite3_busy_handler(impl_->db, AskLockWait, impl_.get());
+    else sqlite3_busy_timeout(impl_->db, kLockWaitMilliseconds);
 }
 
 bool Connection::InTransaction() const {
@@ -325,7 +366,11 @@ struct Statement::Impl {
     // A step of SQLite; a failure becomes the engine's error, or the error a
     // registered function raised.
     int Step(sqlite3_stmt* s) {
-        int rc = sqlite3_step(s);
+        int rc;
+        {
+            SqlWaitCursor waiting;
+            rc = sqlite3_step(s);
+        }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
         Connection::Impl& c = Conn().impl();
         if (c.functionError) {
@@ -422,21 +467,67 @@ struct Statement::Impl {
 
 namespace {
 
-// The word after IDENTIFIED BY, unless it is a bind, becomes "****".
+// The mask reads the statement as tokens: whatever stands between them
+// (blanks, control characters, comments) is skipped.
+bool IsSeparator(unsigned char c) { return c <= ' ' || c == 0x7f; }
+
+std::size_t SkipSeparators(const std::string& sql, std::size_t at) {
+    while (at < sql.size()) {
+        if (IsSeparator(static_cast<unsigned char>(sql[at]))) ++at;
+        else if (sql.compare(at, 2, "--") == 0) at = std::min(sql.find('\n', at), sql.size());
+        else if (sql.compare(at, 2, "/*") == 0) at = std::min(sql.find("*/", at + 2), sql.size() - 2) + 2;
+        else break;
+    }
+    return at;
+}
+
+bool IsWordChar(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
+}
+
+// A quoted token ends at its closing quote (a doubled one stands for itself).
+std::size_t QuotedEnd(const std::string& sql, std::size_t at) {
+    const char quote = sql[at];
+    for (std::size_t i = at + 1; i < sql.size(); ++i) {
+        if (sql[i] != quote) continue;
+        if (i + 1 < sql.size() && sql[i + 1] == quote) ++i;
+        else return i + 1;
+    }
+    return sql.size();
+}
+
+std::size_t TokenEnd(const std::string& sql, std::size_t at) {
+    if (sql[at] == '"' || sql[at] == '\'') return QuotedEnd(sql, at);
+    std::size_t end = at;
+    while (end < sql.size() && IsWordChar(sql[end])) ++end;
+    return std::max(end, at + 1);
+}
+
+// A written password runs to its closing quote, or unquoted to whatever ends
+// a word of the statement, so that no part of an odd one shows.
+std::size_t PasswordEnd(const std::string& sql, std::size_t at) {
+    if (sql[at] == '"' || sql[at] == '\'') return QuotedEnd(sql, at);
+    std::size_t end = at;
+    while (end < sql.size() && !IsSeparator(static_cast<unsigned char>(sql[end])) && sql[end] != ';' &&
+           sql.compare(end, 2, "--") != 0 && sql.compare(end, 2, "/*") != 0)
+        ++end;
+    return end;
+}
+
+// The token after IDENTIFIED BY, unless it is a bind, becomes "****".
 std::string MaskRolePassword(const std::string& sql) {
-    const std::string upper = UpperCase(sql);
-    const char* const blanks = " \t\r\n";
     std::string masked;
     std::size_t copied = 0;
-    for (std::size_t at = upper.find("IDENTIFIED"); at != std::string::npos;
-         at = upper.find("IDENTIFIED", at + 1)) {
-        std::size_t by = upper.find_first_not_of(blanks, at + 10);
-        if (by == std::string::npos || upper.compare(by, 2, "BY") != 0) continue;
-        std::size_t word = upper.find_first_not_of(blanks, by + 2);
-        if (word == std::string::npos || sql[word] == ':') continue;
-        std::size_t end = std::min(upper.find_first_of(" \t\r\n;", word), sql.size());
-        masked += sql.substr(copied, word - copied) + "****";
-        copied = end;
+    std::string previous, beforePrevious;  // the two words before, in capitals
+    for (std::size_t at = SkipSeparators(sql, 0), end; at < sql.size(); at = SkipSeparators(sql, end)) {
+        bool password = previous == "BY" && beforePrevious == "IDENTIFIED" && sql[at] != ':' && sql[at] != ';';
+        end = password ? PasswordEnd(sql, at) : TokenEnd(sql, at);
+        if (password) {
+            masked += sql.substr(copied, at - copied) + "****";
+            copied = end;
+        }
+        beforePrevious = std::exchange(previous, UpperCase(sql.substr(at, end - at)));
     }
     return masked + sql.substr(copied);
 }
@@ -460,6 +551,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     for (const TranslatedStep& step : st->translation.steps) {
         sqlite3_stmt* s = nullptr;
         if (!step.sql.empty()) {
+            SqlWaitCursor waiting;  // reading the schema may wait on a lock
             int rc = sqlite3_prepare_v3(impl_->db, step.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) RaiseSqliteError(impl_->db, rc);
         }

@@ -34,6 +34,23 @@ using ConnectionParams = std::vector<std::pair<std::string, std::string>>;
 // The value of a parameter, or empty text when it is absent.
 PLATFORM_API std::string ParamValue(const ConnectionParams& params, const std::string& name);
 
+// The screen as the engine sees it. platform/db knows no screen: the
+// user-interface layer installs one (platform/vcl does, when it is loaded),
+// as the class library's forms unit installs the data unit's screen. While a
+// call waits on the database (a statement runs, another session holds a
+// lock), the engine shows the SQL-wait cursor and then gives back the one
+// shown before, also when the call fails.
+class PLATFORM_API DBScreen {
+public:
+    virtual ~DBScreen() = default;
+    // Shows the SQL-wait cursor; returns the cursor shown before.
+    virtual int ShowSQLWait() = 0;
+    virtual void RestoreCursor(int previous) = 0;
+};
+
+// nullptr removes it; an installed screen must outlive its installation.
+PLATFORM_API void SetDBScreen(DBScreen* screen);
+
 // Objects the SQL of a connection can reach besides tables and views.
 // Names are qualified as written in SQL ("TULVA.PKG_TULVA.GET_EMPRESA") and
 // compared without regard to case. A table or view of schema S is the SQLite
@@ -169,6 +186,14 @@ public:
     void SetSqlMonitor(std::function<void(const std::string& oracleSql)> monitor);
     // Runs a script of statements separated by ';' or by lines holding '/'.
     void ExecuteScript(const std::string& oracleScript);
+
+    // While another session holds a lock a call needs, SQLite's busy handler
+    // asks this, with the number of times it asked before, whether to wait
+    // on; when it says no the call fails with ORA-00054. Without it (and
+    // after SetLockWait(nullptr)) the wait is SQLite's, for at most
+    // kLockWaitMilliseconds. Tests decide without sleeping.
+    static constexpr int kLockWaitMilliseconds = 5000;
+    void SetLockWait(std::function<bool(int attempts)> wait);
 
     // One transaction per connection, shared by everything attached to it.
     bool InTransaction() const;

@@ -54,13 +54,20 @@ struct Connection::Impl {
     // Values of CURRVAL: the last NEXTVAL of each sequence on this connection.
     std::map<std::string, double> currentValues;
     std::function<void(const std::string&)> sqlMonitor;
+    std::function<bool(int)> lockWait;
 
     void Exec(const char* sql);
     void CheckOpen() const;
 };
 
-// The error of a failed SQLite call, in Oracle's words where one fits.
+// The error of a failed SQLite call, in Oracle's words where one fits; a
+// fault of the storage (disk full, read-only, removed, corrupt, truncated,
+// locked) gets its OracleFault code and a Portuguese text.
+EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 [[noreturn]] void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
+// SQLite reads a file cut short inside its last page as if whole until that
+// page is needed: opening tells at once.
+void CheckNotTruncated(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.
 void KeepFunctionError(Connection& connection, std::exception_ptr error);

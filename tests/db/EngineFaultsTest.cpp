@@ -1,0 +1,374 @@
+// Faults of the storage under the engine (disk full, I/O error, read-only,
+// removed, corrupt, truncated and locked files), locks held by another
+// session, and what errors and the SQL monitor must never show.
+// Faults come from SQLite itself: a file layer over the default one that
+// fails writes, and real files spoilt on disk.
+
+#include "platform/db/Engine.h"
+
+#include "tests/db/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <utility>
+#include <unistd.h>
+
+namespace {
+
+using dbengine::Connection;
+using dbengine::EngineSession;
+
+// ------------------------------------------------------ faulty file layer
+
+// Registered as "faulty" over the default file layer; its writes fail with
+// writeFault while that is not SQLITE_OK.
+struct FaultyFile {
+    sqlite3_file base;
+    sqlite3_file* real;  // the default layer's file, right after this
+};
+
+int writeFault = SQLITE_OK;
+
+sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultyFile*>(f)->real; }
+
+const sqlite3_io_methods kFaultyMethods = {
+    1,
+    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+    [](sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), data, n, at); },
+    [](sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
+        return writeFault != SQLITE_OK ? writeFault : Real(f)->pMethods->xWrite(Real(f), data, n, at);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+void RegisterFaultyVfs() {
+    static sqlite3_vfs faulty = [] {
+        sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs vfs = *real;
+        vfs.zName = "faulty";
+        vfs.szOsFile = static_cast<int>(sizeof(FaultyFile)) + real->szOsFile;
+        vfs.pAppData = real;
+        vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            auto* under = static_cast<sqlite3_vfs*>(self->pAppData);
+            auto* ff = reinterpret_cast<FaultyFile*>(file);
+            ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
+            int rc = under->xOpen(under, name, ff->real, flags, outFlags);
+            file->pMethods = ff->real->pMethods ? &kFaultyMethods : nullptr;
+            return rc;
+        };
+        return vfs;
+    }();
+    static const int registered = sqlite3_vfs_register(&faulty, 0);
+    (void)registered;
+}
+
+// ------------------------------------------------------ a database file
+
+// A folder of its own, removed with what it holds (journals too).
+class TempFolder {
+public:
+    TempFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("engine-faults-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(dir_); }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    static inline int counter_ = 0;
+    std::filesystem::path dir_;
+};
+
+Connection& OpenTestDb(const std::string& name, bool create = false) {
+    testdb::RegisterOnce();
+    return *EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(name, create));
+}
+
+// The test database with rows over many pages, so that spoilt pages are
+// read; made once, copied for each test (writing it costs many syncs).
+const std::string& SeededFile() {
+    static TempFolder folder;
+    static const std::string path = [] {
+        std::string file = folder.File("seeded.db");
+        Connection& db = OpenTestDb(file, true);
+        auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, :d)");
+        db.StartTransaction();
+        for (int n = 1; n <= 300; ++n) {
+            insert->Bind("n", Variant(n));
+            insert->Bind("d", Variant("GRUPO DE TESTE " + std::to_string(n)));
+            insert->Execute();
+        }
+        db.Commit();
+        insert.reset();
+        EngineSession::Default().CloseDatabase(&db);
+        return file;
+    }();
+    return path;
+}
+
+// A copy of the seeded database; it closes what it opened and lifts the
+// write fault.
+class DatabaseFile {
+public:
+    DatabaseFile() : path_(folder_.File("erp.db")) {
+        RegisterFaultyVfs();
+        std::filesystem::copy_file(SeededFile(), path_);
+    }
+    ~DatabaseFile() {
+        writeFault = SQLITE_OK;
+        if (locker_) sqlite3_close(locker_);
+        for (Connection* db : opened_) EngineSession::Default().CloseDatabase(db);
+    }
+
+    const std::string& Path() const { return path_; }
+    // The file opened through SQLite's URI with the given query ("vfs=faulty").
+    std::string Uri(const std::string& query) const { return "file:" + path_ + "?" + query; }
+
+    Connection& Open(const std::string& name) {
+        Connection& db = OpenTestDb(name);
+        opened_.push_back(&db);
+        return db;
+    }
+
+    void Overwrite(std::uintmax_t from, std::uintmax_t count) {
+        std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(from));
+        f << std::string(count, '\xA5');
+    }
+    std::uintmax_t Size() const { return std::filesystem::file_size(path_); }
+    static constexpr std::uintmax_t kPageSize = 4096;
+
+    // Another program holding the file's exclusive lock.
+    void LockElsewhere() {
+        sqlite3_open(path_.c_str(), &locker_);
+        sqlite3_exec(locker_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    void UnlockElsewhere() { sqlite3_exec(locker_, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    TempFolder folder_;
+    std::string path_;
+    std::vector<Connection*> opened_;
+    sqlite3* locker_ = nullptr;
+};
+
+void Read(Connection& db) {
+    auto st = db.Prepare("select count(*), max(descricao) from app.grupo");
+    st->Execute();
+    st->Fetch();
+}
+
+void Write(Connection& db) { db.Prepare("insert into app.grupo (sequencial, descricao) values (999, 'NOVO')")->Execute(); }
+
+struct Failure {
+    int code = 0;
+    std::string message = "no error";
+};
+
+template <class F> Failure FailureOf(F&& action) {
+    try {
+        action();
+    } catch (const EDBEngineError& e) {
+        return {e.OracleCode(), e.Message()};
+    }
+    return {};
+}
+
+// ------------------------------------------------------ storage faults
+
+struct StorageFaultCase {
+    const char* what;
+    void (*fault)(DatabaseFile&);
+    int code;
+    const char* words;  // of the Portuguese text
+};
+
+TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
+    const StorageFaultCase cases[] = {
+        {"disk full",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Uri("vfs=faulty"));
+             writeFault = SQLITE_FULL;
+             Write(db);
+         },
+         OracleFault::NoSpace, "não há espaço em disco"},
+        {"write fails",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Uri("vfs=faulty"));
+             writeFault = SQLITE_IOERR_WRITE;
+             Write(db);
+         },
+         OracleFault::IOError, "erro de leitura ou gravação"},
+        {"read-only file", [](DatabaseFile& f) { Write(f.Open(f.Uri("mode=ro"))); }, OracleFault::ReadOnly,
+         "somente para leitura"},
+        {"file removed while open",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Path());
+             std::filesystem::remove(f.Path());
+             Write(db);
+         },
+         OracleFault::FileRemoved, "removido"},
+        {"garbage over the header",
+         [](DatabaseFile& f) {
+             f.Overwrite(0, DatabaseFile::kPageSize);
+             f.Open(f.Path());
+         },
+         OracleFault::BlockCorrupted, "bloco de dados corrompido"},
+        {"garbage over the pages of a table",
+         [](DatabaseFile& f) {
+             f.Overwrite(2 * DatabaseFile::kPageSize, f.Size() - 2 * DatabaseFile::kPageSize);
+             Read(f.Open(f.Path()));
+         },
+         OracleFault::BlockCorrupted, "bloco de dados corrompido"},
+        {"truncated at a page",
+         [](DatabaseFile& f) {
+             std::filesystem::resize_file(f.Path(), f.Size() / 2 / DatabaseFile::kPageSize * DatabaseFile::kPageSize);
+             Read(f.Open(f.Path()));
+         },
+         OracleFault::FileTruncated, "truncado"},
+        {"truncated inside a page",
+         [](DatabaseFile& f) {
+             std::filesystem::resize_file(f.Path(), f.Size() - 100);
+             Read(f.Open(f.Path()));
+         },
+         OracleFault::FileTruncated, "truncado"},
+        {"folder missing", [](DatabaseFile& f) { f.Open(f.Path() + ".d/erp.db"); }, OracleFault::CannotOpen,
+         "não foi possível abrir"},
+        {"locked by another program",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Path());
+             f.LockElsewhere();
+             db.SetLockWait([](int) { return false; });
+             Read(db);
+         },
+         OracleFault::ResourceBusy, "outra sessão"},
+    };
+    for (const StorageFaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Failure failure = FailureOf([&] { c.fault(file); });
+        EXPECT_EQ(failure.code, c.code) << failure.message;
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", c.code);
+        EXPECT_EQ(failure.message.rfind(prefix, 0), 0u) << failure.message;
+        EXPECT_NE(failure.message.find(c.words), std::string::npos) << failure.message;
+    }
+}
+
+TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
+    EDBEngineError wrapped("erp.db: ORA-01653: não há espaço em disco para gravar no banco de dados");
+    EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);
+    wrapped.SetMessage("Banco de dados erp.db: " + wrapped.Message());
+    EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);
+    EXPECT_EQ(EDBEngineError("The database is not open.").OracleCode(), 0);
+}
+
+// ------------------------------------------------------ locks of another session
+
+// Records the cursor as a screen would show it.
+class RecordingScreen : public dbengine::DBScreen {
+public:
+    static constexpr int kSQLWait = -17;
+    RecordingScreen() { dbengine::SetDBScreen(this); }
+    ~RecordingScreen() override { dbengine::SetDBScreen(nullptr); }
+    int ShowSQLWait() override { return std::exchange(cursor, kSQLWait); }
+    void RestoreCursor(int previous) override { cursor = previous; }
+
+    int cursor = 0;
+};
+
+TEST(EngineFaults, ALockHeldElsewhereIsWaitedForWithTheWaitCursor) {
+    DatabaseFile file;
+    RecordingScreen screen;
+    Connection& db = file.Open(file.Path());
+    file.LockElsewhere();
+    screen.cursor = 1;
+    std::vector<int> cursorsWhileWaiting;
+    db.SetLockWait([&](int attempts) {
+        cursorsWhileWaiting.push_back(screen.cursor);
+        if (attempts == 1) file.UnlockElsewhere();
+        return true;
+    });
+    Read(db);
+    EXPECT_EQ(cursorsWhileWaiting, (std::vector<int>{RecordingScreen::kSQLWait, RecordingScreen::kSQLWait}));
+    EXPECT_EQ(screen.cursor, 1);
+}
+
+TEST(EngineFaults, ALockThatDoesNotGoFailsAndGivesTheCursorBack) {
+    DatabaseFile file;
+    RecordingScreen screen;
+    Connection& db = file.Open(file.Path());
+    db.StartTransaction();
+    Write(db);
+    // Another session of the engine wants to write meanwhile.
+    Connection& other = file.Open(file.Path());
+    int waits = 0;
+    other.SetLockWait([&](int attempts) {
+        EXPECT_EQ(screen.cursor, RecordingScreen::kSQLWait);
+        waits = attempts + 1;
+        return attempts < 3;
+    });
+    Failure failure = FailureOf([&] { Write(other); });
+    EXPECT_EQ(failure.code, OracleFault::ResourceBusy) << failure.message;
+    EXPECT_EQ(waits, 4);
+    EXPECT_EQ(screen.cursor, 0);
+    db.Commit();
+}
+
+// ------------------------------------------------------ secrets
+
+TEST(EngineFaults, SyntaxErrorsNeverQuoteALiteralOfTheStatement) {
+    Connection* db = &OpenTestDb(std::string());
+    const char* const statements[] = {
+        "select descricao from app.grupo where descricao = 'segredo' 'segredo'",
+        "insert into app.grupo (sequencial, descricao) values (1 'segredo')",
+        "update app.grupo set descricao = 'a' 'segredo' where sequencial = 1",
+    };
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        Failure failure = FailureOf([&] { db->Prepare(sql)->Execute(); });
+        EXPECT_EQ(failure.message.rfind("ORA-", 0), 0u) << failure.message;
+        EXPECT_EQ(failure.message.find("segredo"), std::string::npos) << failure.message;
+    }
+    EngineSession::Default().CloseDatabase(db);
+}
+
+TEST(EngineFaults, TheSqlMonitorMasksAWrittenRolePasswordWhateverStandsAround) {
+    Connection* db = &OpenTestDb(std::string());
+    std::string seen;
+    db->SetSqlMonitor([&](const std::string& sql) { seen = sql; });
+    const std::pair<std::string, std::string> cases[] = {
+        {"SET ROLE R IDENTIFIED /* papel */ BY segredo", "SET ROLE R IDENTIFIED /* papel */ BY ****"},
+        {"SET ROLE R IDENTIFIED -- papel\r\n BY segredo", "SET ROLE R IDENTIFIED -- papel\r\n BY ****"},
+        {"SET ROLE R IDENTIFIED BY /* a senha: */ segredo", "SET ROLE R IDENTIFIED BY /* a senha: */ ****"},
+        {"SET ROLE R IDENTIFIED\x01" "BY\x0bsegredo", "SET ROLE R IDENTIFIED\x01" "BY\x0b****"},
+        {"SET ROLE R IDENTIFIED BY \"um segredo com brancos\"", "SET ROLE R IDENTIFIED BY ****"},
+        {"SET ROLE R identified by 'um ''segredo'' citado';", "SET ROLE R identified by ****;"},
+        {"SET ROLE R IDENTIFIED BY segredo/**/", "SET ROLE R IDENTIFIED BY ****/**/"},
+        {"SET ROLE R IDENTIFIED BY seg-re!do", "SET ROLE R IDENTIFIED BY ****"},
+        {"SET ROLE R IDENTIFIED BY /* bind */ :senha", "SET ROLE R IDENTIFIED BY /* bind */ :senha"},
+        {"select 'identified by segredo' from dual", "select 'identified by segredo' from dual"},
+    };
+    for (const auto& [sql, masked] : cases) {
+        SCOPED_TRACE(sql);
+        FailureOf([&] { db->Prepare(sql); });
+        EXPECT_EQ(seen, masked);
+    }
+    EngineSession::Default().CloseDatabase(db);
+}
+
+}  // namespace

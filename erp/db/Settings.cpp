@@ -159,6 +159,7 @@ void SettingsLineError(const std::string& path, int line, const std::string& wha
 
 Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder) {
     Settings settings;
+    settings.path = iniPath;
     IniReader(iniPath, databaseFolder, settings).Read();
     return settings;
 }

@@ -35,6 +35,16 @@ std::string DatabaseFile(const HostSettings& settings, const erpdb::Settings& da
     }
 }
 
+// The statement is gone on return: a query left open would hold its read
+// lock into the writes that follow, and a write waiting on another
+// program's lock while holding one fails at once instead of waiting.
+bool CompanyAllowed(dbengine::Connection& connection, int company) {
+    auto allowed = connection.Prepare("SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :empresa");
+    allowed->Bind("empresa", company);
+    allowed->Execute();
+    return allowed->Fetch() && allowed->Value(0).AsInteger() > 0;
+}
+
 }  // namespace
 
 StorageFault StorageFaultOf(const std::string& engineMessage) {
@@ -101,10 +111,7 @@ HostDatabase::~HostDatabase() {
 
 void HostDatabase::SetUpSession(const HostSettings& settings) {
     handle_->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();
-    auto allowed = handle_->Prepare("SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :empresa");
-    allowed->Bind("empresa", settings.defaultCompany);
-    allowed->Execute();
-    if (!allowed->Fetch() || allowed->Value(0).AsInteger() == 0)
+    if (!CompanyAllowed(*handle_, settings.defaultCompany))
         settings.Refuse({"connection/default_company"},
                         "user " + UpperCase(dbengine::ParamValue(settings.logon, "USER NAME")) +
                             " may not use company " + std::to_string(settings.defaultCompany));

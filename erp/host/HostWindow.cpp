@@ -42,7 +42,8 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
             [this] { OpenGruposIcms(false); });
     cadastros->addSeparator();
     QAction* sair = cadastros->addAction("&Sair");
-    sair->setShortcut(QKeySequence::Quit);
+    // Not QKeySequence::Quit: some platform themes have none.
+    sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(sair, &QAction::triggered, this, &QWidget::close);
     auto* session = new QLabel(QString::fromStdString(sessionText), this);
     session->setAlignment(Qt::AlignCenter);

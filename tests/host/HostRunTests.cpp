@@ -195,14 +195,12 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
 
 TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {
     MakeDatabase();
-    // The folder and the database belong to someone else now.
-    fs::permissions(Database(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::others_read);
+    fs::permissions(Database(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Outcome run = Start({"--script", "dbsync,exit"}, {}, true);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " cannot be written"));
 
-    fs::permissions(HostSettings(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(HostSettings(), fs::perms::none);
     run = Start({"--script", "dbsync,exit"}, {}, true);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Cannot read the settings file " + HostSettings().string() + ": Permission denied"));

@@ -88,7 +88,7 @@ std::string ExplainStorageFault(StorageFault fault, const std::string& databaseF
         what = "cannot be opened or created. Its folder must exist and be writable by this user.";
         break;
     case StorageFault::None:
-        what = "failed.";
+        what = "could not be opened for the host's session.";
         break;
     }
     return engineMessage + "\nThe ERP database " + databaseFile + " " + what;

@@ -1,10 +1,42 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the host need.
+# Installs the Debian packages the build, the tests and the host need. When
+# they are all there it changes nothing and needs no root; otherwise it
+# installs only the missing ones, one run at a time.
 set -eu
 PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev \
-  qt6-base-dev libqt6printsupport6 xvfb xauth valgrind"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get install -y --no-install-recommends $PACKAGES \
-  || { $SUDO apt-get update && $SUDO apt-get install -y --no-install-recommends $PACKAGES; }
+  qt6-base-dev libqt6printsupport6 valgrind"
+
+missing_packages() {
+  for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+      || printf ' %s' "$package"
+  done
+}
+
+missing=$(missing_packages)
+[ -n "$missing" ] || exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "install-deps: these Debian packages are missing:$missing" >&2
+  echo "install-deps: installing them needs root; as root run: apt-get install$missing" >&2
+  exit 1
+fi
+
+# Runs side by side take turns here; apt waits for a package manager that
+# something else holds.
+lock="${TMPDIR:-/tmp}/tulva-install-deps.lock"
+[ -e "$lock" ] || : >"$lock"
+exec 9<"$lock"
+flock 9
+missing=$(missing_packages)
+[ -n "$missing" ] || exit 0
+
+echo "install-deps: installing$missing"
+apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+apt install -y --no-install-recommends $missing \
+  || { apt update && apt install -y --no-install-recommends $missing; } \
+  || { echo "install-deps: could not install$missing (root rights are needed: sudo or root)" >&2; exit 1; }

@@ -48,19 +48,38 @@ struct UserSettings {
 // Users, rights and the role password are written into a database when it is
 // created; a database that exists keeps its own.
 struct Settings {
+    std::string path;  // the file they were read from; empty when made in code
     std::map<std::string, std::string> databases;  // alias in capitals -> SQLite file
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER
     ServerClock clock = ServerClock::Local();
 };
 
+// One line of a settings file that carries something: a "[section]" header
+// (key empty) or a "key = value" entry of the section above it.
+struct SettingsLine {
+    int number = 0;
+    std::string section;  // the header's text, trimmed
+    std::string key;      // in lower case; empty on a header
+    std::string value;
+};
+
+// The lines of a settings file, without blank lines and comments (';' or
+// '#'). Raises Exception naming the file when it is missing, unreadable or
+// empty, and the line of an entry outside a section or without '='.
+std::vector<SettingsLine> ReadSettingsLines(const std::string& path);
+// Raises Exception "Settings file <path>, line <n>: <what>".
+[[noreturn]] void SettingsLineError(const std::string& path, int line, const std::string& what);
+
 // Reads a settings file (see demo.ini); relative database paths are taken
-// from the file's folder. Raises Exception naming the file and line of an
-// unreadable or unknown entry, never its value.
-Settings LoadSettings(const std::string& iniPath);
-// The settings file named by the environment variable ERPDB_SETTINGS, or
-// defaultPath when it is not set.
-Settings LoadSettingsFromEnvironment(const std::string& defaultPath);
+// from databaseFolder, or from the file's folder when it is empty. Raises
+// Exception naming the file and line of an unreadable or unknown entry,
+// never its value.
+Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder = {});
+// The settings file named by the environment variable ERPDB_SETTINGS, with
+// its databases beside it; when it is not set, defaultPath with its
+// databases in defaultDatabaseFolder.
+Settings LoadSettingsFromEnvironment(const std::string& defaultPath, const std::string& defaultDatabaseFolder = {});
 
 class OracleDriver : public dbengine::Driver {
 public:

@@ -28,6 +28,25 @@ bool ObjectExists(sqlite3* db, const std::string& name) {
     return exists;
 }
 
+size_t SchemaObjectCount() {
+    size_t objects = 0;
+    for (const SqlFile& file : EmbeddedSqlFiles()) objects += !file.demo;
+    return objects;
+}
+
+std::vector<const SqlFile*> MissingObjects(dbengine::Connection& connection) {
+    std::vector<const SqlFile*> missing;
+    for (const SqlFile& file : EmbeddedSqlFiles())
+        if (!file.demo && !ObjectExists(connection.Sqlite(), ObjectName(file.path))) missing.push_back(&file);
+    return missing;
+}
+
+// A write that changes nothing: the transaction holds the file's write lock
+// from here on, waiting (the busy handler) while another connection holds it.
+void TakeWriteLock(dbengine::Connection& connection) {
+    Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0");
+}
+
 void RunFile(dbengine::Connection& connection, const SqlFile& file) {
     try {
         connection.ExecuteScript(std::string(file.text));
@@ -39,18 +58,16 @@ void RunFile(dbengine::Connection& connection, const SqlFile& file) {
 }  // namespace
 
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
-    std::vector<const SqlFile*> missing;
-    size_t objects = 0;
-    for (const SqlFile& file : EmbeddedSqlFiles()) {
-        if (file.demo) continue;
-        ++objects;
-        if (!ObjectExists(connection.Sqlite(), ObjectName(file.path))) missing.push_back(&file);
-    }
-    if (missing.empty()) return;
-    bool fresh = missing.size() == objects;
+    if (MissingObjects(connection).empty()) return;
     InTransaction(connection, [&] {
+        // Another program may be creating the same file: holding the write
+        // lock before looking again makes one of them create it while the
+        // other waits, then finds it whole.
+        TakeWriteLock(connection);
+        const std::vector<const SqlFile*> missing = MissingObjects(connection);
+        if (missing.empty()) return;
         for (const SqlFile* file : missing) RunFile(connection, *file);
-        if (!fresh) return;
+        if (missing.size() != SchemaObjectCount()) return;
         for (const SqlFile& file : EmbeddedSqlFiles())
             if (file.demo) RunFile(connection, file);
         WriteAccounts(connection, settings);

@@ -1,6 +1,8 @@
 #include "erp/db/ErpDb.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,21 +32,19 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 class IniReader {
 public:
-    IniReader(const std::string& path, Settings& settings)
-        : path_(path), folder_(std::filesystem::absolute(path).parent_path()), settings_(settings) {}
+    IniReader(const std::string& path, const std::string& databaseFolder, Settings& settings)
+        : path_(path),
+          folder_(databaseFolder.empty() ? std::filesystem::absolute(path).parent_path()
+                                         : std::filesystem::path(databaseFolder)),
+          settings_(settings) {}
 
     void Read() {
-        std::ifstream in(path_);
-        if (!in) throw Exception("Cannot read the settings file " + path_);
-        std::string line;
-        while (std::getline(in, line)) {
-            ++lineNumber_;
-            line = Trim(line);
-            if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-            if (line.front() == '[' && line.back() == ']')
-                Section(Trim(line.substr(1, line.size() - 2)));
+        for (const SettingsLine& line : ReadSettingsLines(path_)) {
+            lineNumber_ = line.number;
+            if (line.key.empty())
+                Section(line.section);
             else
-                Entry(line);
+                section_(line.key, line.value);
         }
     }
 
@@ -66,12 +66,6 @@ private:
         } else {
             Fail("unknown section");
         }
-    }
-
-    void Entry(const std::string& line) {
-        size_t equals = line.find('=');
-        if (equals == std::string::npos || !section_) Fail("entry outside a section or without '='");
-        section_(LowerCase(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
     }
 
     void Server(const std::string& key, const std::string& value) {
@@ -116,9 +110,7 @@ private:
         return value == "1";
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw Exception("Settings file " + path_ + ", line " + std::to_string(lineNumber_) + ": " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) const { SettingsLineError(path_, lineNumber_, what); }
 
     std::string path_;
     std::filesystem::path folder_;
@@ -127,17 +119,55 @@ private:
     std::function<void(const std::string&, const std::string&)> section_;
 };
 
+// Why a settings file cannot be read, in words a user acts on.
+std::string UnreadableBecause(const std::string& path, int error) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return "it does not exist";
+    if (std::filesystem::is_directory(path, ignored)) return "it is a folder";
+    return std::strerror(error);
+}
+
 }  // namespace
 
-Settings LoadSettings(const std::string& iniPath) {
+std::vector<SettingsLine> ReadSettingsLines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in || std::filesystem::is_directory(path))
+        throw Exception("Cannot read the settings file " + path + ": " + UnreadableBecause(path, errno));
+    std::vector<SettingsLine> lines;
+    std::string section;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        text = Trim(text);
+        if (text.empty() || text[0] == ';' || text[0] == '#') continue;
+        if (text.front() == '[' && text.back() == ']') {
+            section = Trim(text.substr(1, text.size() - 2));
+            lines.push_back({number, section, "", ""});
+            continue;
+        }
+        size_t equals = text.find('=');
+        if (equals == std::string::npos || section.empty())
+            SettingsLineError(path, number, "entry outside a section or without '='");
+        lines.push_back({number, section, LowerCase(Trim(text.substr(0, equals))), Trim(text.substr(equals + 1))});
+    }
+    if (lines.empty()) throw Exception("The settings file " + path + " holds no settings");
+    return lines;
+}
+
+void SettingsLineError(const std::string& path, int line, const std::string& what) {
+    throw Exception("Settings file " + path + ", line " + std::to_string(line) + ": " + what);
+}
+
+Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder) {
     Settings settings;
-    IniReader(iniPath, settings).Read();
+    settings.path = iniPath;
+    IniReader(iniPath, databaseFolder, settings).Read();
     return settings;
 }
 
-Settings LoadSettingsFromEnvironment(const std::string& defaultPath) {
+Settings LoadSettingsFromEnvironment(const std::string& defaultPath, const std::string& defaultDatabaseFolder) {
     const char* path = std::getenv("ERPDB_SETTINGS");
-    return LoadSettings(path && *path ? path : defaultPath);
+    if (path && *path) return LoadSettings(path);
+    return LoadSettings(defaultPath, defaultDatabaseFolder);
 }
 
 }  // namespace erpdb

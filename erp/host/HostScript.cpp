@@ -1,17 +1,104 @@
 #include "erp/host/HostScript.h"
 
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/VclScript.h"
+
 #include <QApplication>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
 
-std::vector<std::string> ScriptSteps(const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf("--script");
-    if (at < 0 || at + 1 >= arguments.size()) return {};
-    std::vector<std::string> steps;
-    for (const QString& step : arguments[at + 1].split(',', Qt::SkipEmptyParts))
-        steps.push_back(step.trimmed().toStdString());
-    return steps;
+namespace {
+
+constexpr const char* kExit = "exit";
+
+// What the library showed since the record had `from` items, as a person
+// would read it.
+std::string MessagesShownSince(std::size_t from) {
+    std::string messages;
+    const std::vector<VclScript::ShownItem>& shown = VclScript::Shown();
+    for (std::size_t i = from; i < shown.size(); ++i)
+        if (shown[i].Kind != VclScript::ShownKind::ModalForm)
+            messages += (messages.empty() ? "\"" : ", \"") + shown[i].Text + "\"";
+    return messages.empty() ? "nothing" : messages;
+}
+
+bool ModalFormShownSince(std::size_t from) {
+    const std::vector<VclScript::ShownItem>& shown = VclScript::Shown();
+    for (std::size_t i = from; i < shown.size(); ++i)
+        if (shown[i].Kind == VclScript::ShownKind::ModalForm) return true;
+    return false;
+}
+
+}  // namespace
+
+const HostScript::Step HostScript::kSteps[] = {
+    {"dbsync", "hands the host's session to the library (DBSync)", &HostScript::DbSync},
+    {"grupo-modal", "opens the ICMS tax groups as a modal form, which ends by itself", &HostScript::GruposModal},
+    {"grupo-modeless", "opens the ICMS tax groups in a window of their own", &HostScript::GruposModeless},
+    {"close-forms", "closes the library's windows", &HostScript::CloseForms},
+    {"screenshot=", "saves a PNG picture of the windows on screen to FILE", &HostScript::Screenshot},
+    {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
+};
+
+const HostScript::Step* HostScript::Find(const std::string& item) {
+    for (const Step& step : kSteps) {
+        const std::string name = step.name;
+        if (name.back() == '=' ? item.starts_with(name) && item.size() > name.size() : item == name) return &step;
+    }
+    return nullptr;
+}
+
+HostCommand ParseCommandLine(const std::vector<std::string>& arguments) {
+    auto refuse = [](const std::string& problem) {
+        return HostCommand{HostCommand::Kind::Refused, {}, problem};
+    };
+    if (arguments.empty()) return {};
+    for (const std::string& argument : arguments)
+        if (argument == "--help" || argument == "-h") return {HostCommand::Kind::Help, {}, {}};
+    if (arguments[0].starts_with("--script="))
+        return refuse("write the steps after --script and a blank: --script " + arguments[0].substr(9));
+    if (arguments[0] != "--script") return refuse("unknown option " + arguments[0]);
+    if (arguments.size() < 2 || Trim(arguments[1]).empty()) return refuse("--script needs its steps");
+    if (arguments.size() > 2) return refuse("unexpected argument " + arguments[2]);
+
+    HostCommand command{HostCommand::Kind::Script, {}, {}};
+    const std::string& list = arguments[1];
+    for (std::size_t start = 0; start <= list.size();) {
+        std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string step = Trim(list.substr(start, comma - start));
+        start = comma + 1;
+        if (step.empty()) return refuse("an empty step in " + list);
+        if (!command.steps.empty() && command.steps.back() == kExit)
+            return refuse("a step after exit would never run: " + step);
+        if (!HostScript::Find(step)) {
+            const std::string lower = LowerCase(step);
+            return refuse("unknown step " + step +
+                          (HostScript::Find(lower) ? " (steps are written in small letters: " + lower + ")" : ""));
+        }
+        command.steps.push_back(step);
+    }
+    return command;
+}
+
+std::string Usage(const std::string& hostSettings, const std::string& databaseSettings) {
+    std::string usage =
+        "Usage: erp-host                 the host for a person (needs a display)\n"
+        "       erp-host --script STEP,...\n"
+        "                                the same steps without a person\n"
+        "       erp-host --help          this text\n"
+        "\nSteps, run in order:\n";
+    for (const HostScript::Step& step : HostScript::kSteps) {
+        std::string name = step.name;
+        if (name.back() == '=') name += "FILE";
+        usage += "  " + name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') + step.what + "\n";
+    }
+    usage += "A relative FILE is taken from the folder the command was started in.\n"
+             "\nSettings: " +
+             hostSettings + " (or the file ERP_HOST_SETTINGS names)\n          " + databaseSettings +
+             " (or the file ERPDB_SETTINGS names)\n";
+    return usage;
 }
 
 HostScript::HostScript(HostWindow& window, std::vector<std::string> steps)
@@ -23,32 +110,62 @@ void HostScript::Start() {
 
 void HostScript::RunNext() {
     if (next_ == steps_.size()) {
-        if (!ended_) Run("exit");
+        if (!ended_) succeeded_ = Run(kExit).ok && succeeded_;
         return;
     }
     const std::string step = steps_[next_++];
-    const bool ok = Run(step);
-    succeeded_ = succeeded_ && ok;
-    std::cout << step << (ok ? ": ok" : ": failed") << std::endl;
+    const Outcome outcome = Run(step);
+    succeeded_ = succeeded_ && outcome.ok;
+    std::cout << step << (outcome.ok ? ": ok" : ": failed")
+              << (outcome.detail.empty() ? "" : " (" + outcome.detail + ")") << std::endl;
     if (!ended_) QTimer::singleShot(0, &window_, [this] { RunNext(); });
 }
 
-bool HostScript::Run(const std::string& step) {
-    const std::string screenshot = "screenshot=";
-    if (step == "dbsync") return window_.SyncLibrary();
-    if (step == "grupo-modal") return window_.OpenGruposIcms(true);
-    if (step == "grupo-modeless") return window_.OpenGruposIcms(false);
-    if (step == "close-forms") {
-        window_.CloseOtherWindows();
-        return true;
-    }
-    if (step.starts_with(screenshot)) return window_.SaveScreenshot(step.substr(screenshot.size()));
-    if (step == "exit") {
-        ended_ = true;
-        const bool ok = window_.EndLibrary();
-        QApplication::quit();
-        return ok;
-    }
-    std::cerr << "erp-host: unknown step " << step << std::endl;
-    return false;
+HostScript::Outcome HostScript::Run(const std::string& item) {
+    const Step* step = Find(item);
+    return (this->*step->run)(item.substr(std::string(step->name).size()));
+}
+
+HostScript::Outcome HostScript::DbSync(const std::string&) {
+    const std::string error = window_.SyncLibrary();
+    return {error.empty(), error};
+}
+
+HostScript::Outcome HostScript::GruposModal(const std::string&) {
+    const std::size_t before = VclScript::Shown().size();
+    const std::string error = window_.OpenGruposIcms(true);
+    if (!error.empty()) return {false, error};
+    if (!ModalFormShownSince(before))
+        return {false, "no tax groups form opened; the library showed " + MessagesShownSince(before)};
+    return {};
+}
+
+HostScript::Outcome HostScript::GruposModeless(const std::string&) {
+    const std::size_t shownBefore = VclScript::Shown().size();
+    const std::size_t before = window_.OtherWindowsOnScreen();
+    const std::string error = window_.OpenGruposIcms(false);
+    if (!error.empty()) return {false, error};
+    if (window_.OtherWindowsOnScreen() <= before)
+        return {false, "no tax groups window opened; the library showed " + MessagesShownSince(shownBefore)};
+    return {};
+}
+
+HostScript::Outcome HostScript::CloseForms(const std::string&) {
+    window_.CloseOtherWindows();
+    const std::size_t left = window_.OtherWindowsOnScreen();
+    if (left > 0) return {false, std::to_string(left) + " window(s) stayed open"};
+    return {};
+}
+
+HostScript::Outcome HostScript::Screenshot(const std::string& file) {
+    std::string detail;
+    const bool ok = window_.SaveScreenshot(std::filesystem::absolute(file).lexically_normal().string(), detail);
+    return {ok, detail};
+}
+
+HostScript::Outcome HostScript::Exit(const std::string&) {
+    ended_ = true;
+    const std::string error = window_.EndLibrary();
+    QApplication::quit();
+    return {error.empty(), error};
 }

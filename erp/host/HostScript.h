@@ -1,24 +1,34 @@
 #pragma once
 
-// The host's scripted mode: the steps a person would take, from the command
-// line, run one after the other inside the host's message loop.
+// The host's command line and its scripted mode: the steps a person would
+// take, run one after the other inside the host's message loop. The steps
+// and what each does are the table in HostScript.cpp, which --help prints.
 //
-//   --script dbsync,grupo-modal,grupo-modeless,close-forms,screenshot=FILE,exit
+//   erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=FILE,exit
 //
-// dbsync hands the session to the library; grupo-modal and grupo-modeless
-// open the tax groups (a modal form ends by itself: the windows layer's
-// scripting seam is on); close-forms closes the library's windows;
-// screenshot=FILE saves a picture of the windows on screen; exit ends the
-// library's session, unloads it and quits. The script always ends as exit
-// does. Each step prints "<step>: ok" or "<step>: failed".
+// The script always ends as exit does. Each step prints "<step>: ok" or
+// "<step>: failed", with what it found; a step that did not do what it
+// says fails the run.
 
 #include "erp/host/HostWindow.h"
 
 #include <string>
 #include <vector>
 
-// The steps after --script, or nothing when the host runs for a person.
-std::vector<std::string> ScriptSteps(const QStringList& arguments);
+struct HostCommand {
+    enum class Kind { Interactive, Script, Help, Refused };
+    Kind kind = Kind::Interactive;
+    std::vector<std::string> steps;
+    std::string problem;  // why the command line is refused
+};
+
+// The arguments after the program's name. The steps are checked before the
+// host starts: an unknown or misspelt step, a step after exit, an empty
+// list, "--script=..." and unknown options are refused.
+HostCommand ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The options, every step, and the settings files the host reads.
+std::string Usage(const std::string& hostSettings, const std::string& databaseSettings);
 
 class HostScript {
 public:
@@ -26,12 +36,35 @@ public:
 
     // Starts the steps once the message loop runs.
     void Start();
-    // Every step succeeded.
+    // Every step did what it says.
     bool Succeeded() const { return succeeded_; }
 
 private:
+    struct Outcome {
+        bool ok = true;
+        std::string detail;  // what the step found, or why it failed
+    };
+    struct Step {
+        const char* name;  // ending in '=' when a file follows
+        const char* what;
+        Outcome (HostScript::*run)(const std::string& file);
+    };
+    static const Step kSteps[];
+    // The step a command-line item names, or nullptr.
+    static const Step* Find(const std::string& item);
+
+    friend HostCommand ParseCommandLine(const std::vector<std::string>& arguments);
+    friend std::string Usage(const std::string& hostSettings, const std::string& databaseSettings);
+
     void RunNext();
-    bool Run(const std::string& step);
+    Outcome Run(const std::string& item);
+
+    Outcome DbSync(const std::string&);
+    Outcome GruposModal(const std::string&);
+    Outcome GruposModeless(const std::string&);
+    Outcome CloseForms(const std::string&);
+    Outcome Screenshot(const std::string& file);
+    Outcome Exit(const std::string&);
 
     HostWindow& window_;
     std::vector<std::string> steps_;

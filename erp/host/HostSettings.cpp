@@ -1,8 +1,10 @@
 #include "erp/host/HostSettings.h"
 
-#include <QSettings>
+#include "erp/db/ErpDb.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -20,22 +22,87 @@ const dbengine::ConnectionParams kDriverParams = {
     {"BLOB SIZE", "8192"},
 };
 
+// Every entry the host reads, each required.
+const char* const kEntries[] = {
+    "connection/server_name", "connection/user_name", "connection/password",
+    "connection/language",    "connection/default_company", "library/server_name",
+    "library/user_name",      "library/password",   "library/role_password",
+};
+
+const char* const kWhatToDo = " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
+                              "erp/host/host.ini in the sources shows every entry)";
+
+class HostIni {
+public:
+    explicit HostIni(const std::string& path) : path_(path) {
+        try {
+            Read();
+        } catch (const Exception& error) {
+            throw Exception(error.Message() + kWhatToDo);
+        }
+    }
+
+    const std::string& Text(const std::string& entry) const { return values_.at(entry); }
+    const std::map<std::string, int>& Lines() const { return lines_; }
+
+    int WholeNumber(const std::string& entry, int low, int high, const std::string& expected) const {
+        int number = 0;
+        if (!TryStrToInt(Text(entry), number) || number < low || number > high)
+            erpdb::SettingsLineError(path_, lines_.at(entry), entry + ": " + expected + kWhatToDo);
+        return number;
+    }
+
+private:
+    void Read() {
+        for (const erpdb::SettingsLine& line : erpdb::ReadSettingsLines(path_)) {
+            if (line.section != "connection" && line.section != "library")
+                erpdb::SettingsLineError(path_, line.number, "unknown section [" + line.section + "]");
+            if (line.key.empty()) continue;
+            const std::string entry = line.section + "/" + line.key;
+            if (std::find(std::begin(kEntries), std::end(kEntries), entry) == std::end(kEntries))
+                erpdb::SettingsLineError(path_, line.number, "unknown key " + line.key + " in [" + line.section + "]");
+            values_[entry] = line.value;
+            lines_[entry] = line.number;
+        }
+        for (const char* entry : kEntries)
+            if (!values_.count(entry))
+                throw Exception("Settings file " + path_ + ": " + entry + " is missing");
+    }
+
+    std::string path_;
+    std::map<std::string, std::string> values_;
+    std::map<std::string, int> lines_;
+};
+
 }  // namespace
+
+void HostSettings::Refuse(const std::vector<std::string>& entries, const std::string& reason) const {
+    std::string where;
+    for (const std::string& entry : entries)
+        where += (where.empty() ? "" : ", ") + std::string("line ") + std::to_string(lines.at(entry)) + " (" +
+                 entry + ")";
+    throw Exception("Settings file " + path + ", " + where + ": " + reason);
+}
 
 HostSettings LoadHostSettings(const std::string& defaultPath) {
     const char* override = std::getenv("ERP_HOST_SETTINGS");
-    QSettings ini(QString::fromStdString(override ? override : defaultPath), QSettings::IniFormat);
-    auto text = [&](const char* key) { return ini.value(key).toString().toStdString(); };
     HostSettings settings;
+    settings.path = override && *override ? override : defaultPath;
+    const HostIni ini(settings.path);
+    auto text = [&](const char* entry) { return ini.Text(entry); };
+    settings.lines = ini.Lines();
     settings.logon = {{"SERVER NAME", text("connection/server_name")},
                       {"USER NAME", text("connection/user_name")},
                       {"PASSWORD", text("connection/password")}};
     settings.session = {{"SERVER NAME", text("connection/server_name")},
                         {"USER NAME", text("connection/user_name")}};
     settings.session.insert(settings.session.end(), kDriverParams.begin(), kDriverParams.end());
+    ini.WholeNumber("connection/language", 1, 3, "1, 2 or 3 is expected (Portuguese, Spanish, English)");
     settings.session.push_back({"LANGUAGE", text("connection/language")});
-    settings.session.push_back({"DEFAULT COMPANY", text("connection/default_company")});
-    settings.defaultCompany = ini.value("connection/default_company", 1).toDouble();
+    settings.defaultCompany =
+        ini.WholeNumber("connection/default_company", 1, std::numeric_limits<int>::max(),
+                        "a whole number above 0 is expected");
+    settings.session.push_back({"DEFAULT COMPANY", std::to_string(settings.defaultCompany)});
     settings.libraryEnvironment = {{"TULVA_SERVER_NAME", text("library/server_name")},
                                    {"TULVA_USER_NAME", text("library/user_name")},
                                    {"TULVA_PASSWORD", text("library/password")},

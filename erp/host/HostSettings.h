@@ -5,21 +5,32 @@
 
 #include "platform/db/Engine.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct HostSettings {
+    std::string path;  // the file they were read from
     dbengine::ConnectionParams logon;
     // Written to the session table, which other sessions can read: no
     // password goes there.
     dbengine::ConnectionParams session;
-    double defaultCompany = 1;
+    int defaultCompany = 1;
     // Environment variables the library reads its own settings from.
     std::vector<std::pair<std::string, std::string>> libraryEnvironment;
+    // The line of each entry, by "section/key".
+    std::map<std::string, int> lines;
+
+    // Raises Exception naming the file and the lines of the entries that
+    // are wrong, with the reason; never their values.
+    [[noreturn]] void Refuse(const std::vector<std::string>& entries, const std::string& reason) const;
 };
 
-// The file named by ERP_HOST_SETTINGS, or defaultPath.
+// The file named by ERP_HOST_SETTINGS, or defaultPath. Every entry of
+// [connection] and [library] must be there; an unknown section or key, a
+// company that is not a whole number or a language other than 1, 2 or 3 is
+// refused with the file, the line and the reason.
 HostSettings LoadHostSettings(const std::string& defaultPath);
 
 // Before the library is loaded, so that it finds them from its start.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,76 +12,118 @@
 #include <QStatusBar>
 
 #include <exception>
+#include <filesystem>
+
+namespace {
+
+QList<QWidget*> OtherWindows(const QWidget* main) {
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != main && window->isVisible()) windows.push_back(window);
+    return windows;
+}
+
+std::string Describe(const QWidget* window) {
+    const QRect area = window->frameGeometry();
+    return "\"" + window->windowTitle().toStdString() + "\" at " + std::to_string(area.x()) + "," +
+           std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" + std::to_string(area.height());
+}
+
+}  // namespace
 
 HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std::string& sessionText)
-    : plugin_(plugin), database_(database) {
+    : plugin_(plugin), database_(database), status_(new QLabel(this)) {
     setWindowTitle("ERP Tulva");
     resize(720, 420);
     QMenu* cadastros = menuBar()->addMenu("&Cadastros");
-    connect(cadastros->addAction("Grupos de ICMS (modal)"), &QAction::triggered, this,
+    connect(cadastros->addAction("Grupos de ICMS (&modal)"), &QAction::triggered, this,
             [this] { OpenGruposIcms(true); });
-    connect(cadastros->addAction("Grupos de ICMS (não modal)"), &QAction::triggered, this,
+    connect(cadastros->addAction("Grupos de ICMS (&não modal)"), &QAction::triggered, this,
             [this] { OpenGruposIcms(false); });
     cadastros->addSeparator();
-    connect(cadastros->addAction("Sair"), &QAction::triggered, this, &QWidget::close);
+    QAction* sair = cadastros->addAction("&Sair");
+    // Not QKeySequence::Quit: some platform themes have none.
+    sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(sair, &QAction::triggered, this, &QWidget::close);
     auto* session = new QLabel(QString::fromStdString(sessionText), this);
     session->setAlignment(Qt::AlignCenter);
     setCentralWidget(session);
-    statusBar()->showMessage("Biblioteca carregada");
+    status_->setObjectName("status");
+    statusBar()->addWidget(status_, 1);
+    SetStatus("Biblioteca carregada");
     errorSink_ = [this](const std::string& message) {
         QMessageBox::critical(this, "Erro", QString::fromStdString(message));
     };
 }
 
-bool HostWindow::RunExport(const std::function<void()>& call) {
+void HostWindow::SetStatus(const QString& text) {
+    status_->setText(text);
+}
+
+std::string HostWindow::RunExport(const std::function<void()>& call) {
+    std::string error;
     try {
         call();
-        return true;
-    } catch (const Exception& error) {
-        errorSink_(error.Message());
-    } catch (const std::exception& error) {
-        errorSink_(error.what());
+        return {};
+    } catch (const Exception& raised) {
+        error = raised.Message();
+    } catch (const std::exception& raised) {
+        error = raised.what();
     }
-    return false;
+    errorSink_(error);
+    return error;
 }
 
-bool HostWindow::SyncLibrary() {
-    const bool ok = RunExport([this] { plugin_.DBSync(database_); });
-    statusBar()->showMessage(ok ? "Sessão entregue à biblioteca" : "A biblioteca não recebeu a sessão");
-    return ok;
+std::string HostWindow::SyncLibrary() {
+    std::string error = RunExport([this] { plugin_.DBSync(database_); });
+    SetStatus(error.empty() ? "Sessão entregue à biblioteca" : "A biblioteca não recebeu a sessão");
+    return error;
 }
 
-bool HostWindow::OpenGruposIcms(bool modal) {
+std::string HostWindow::OpenGruposIcms(bool modal) {
     return RunExport([this, modal] { plugin_.GruposIcms(modal); });
 }
 
-bool HostWindow::EndLibrary() {
-    const bool ok = RunExport([this] { plugin_.LibExit(); });
+std::string HostWindow::EndLibrary() {
+    std::string error = RunExport([this] { plugin_.LibExit(); });
     plugin_.Unload();
-    return ok;
+    return error;
 }
 
-bool HostWindow::SaveScreenshot(const std::string& fileName) {
+bool HostWindow::SaveScreenshot(const std::string& fileName, std::string& detail) {
+    const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+    if (!std::filesystem::is_directory(folder)) {
+        detail = "the folder " + folder.string() + " does not exist";
+        return false;
+    }
+    const QList<QWidget*> others = OtherWindows(this);
     QRect area = frameGeometry();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows)
-        if (window->isVisible()) area |= window->frameGeometry();
+    for (const QWidget* window : others) area |= window->frameGeometry();
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(QColor(0x3a, 0x6e, 0xa5));
     QPainter painter(&picture);
+    detail = Describe(this);
     auto paint = [&](QWidget* window) {
         painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
     };
     paint(this);
-    for (QWidget* window : windows)
-        if (window != this && window->isVisible()) paint(window);
+    for (QWidget* window : others) {
+        paint(window);
+        detail += ", " + Describe(window);
+    }
     painter.end();
-    return picture.save(QString::fromStdString(fileName));
+    QImageWriter writer(QString::fromStdString(fileName));
+    if (writer.write(picture)) return true;
+    detail = writer.errorString().toStdString();
+    return false;
 }
 
 void HostWindow::CloseOtherWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && window->isVisible()) window->close();
+    for (QWidget* window : OtherWindows(this)) window->close();
+}
+
+std::size_t HostWindow::OtherWindowsOnScreen() const {
+    return static_cast<std::size_t>(OtherWindows(this).size());
 }
 
 void HostWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 // menu. With --script it runs the same steps without a person.
 
 #include "erp/db/ErpDb.h"
+#include "erp/host/HostDatabase.h"
 #include "erp/host/HostScript.h"
 #include "erp/host/HostSettings.h"
 #include "erp/host/HostWindow.h"
@@ -15,30 +16,11 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <memory>
+#include <string_view>
 
 namespace {
 
-// The host's connection to the ERP database, set up as the ERP does.
-class HostDatabase {
-public:
-    explicit HostDatabase(const HostSettings& settings)
-        : handle_(dbengine::EngineSession::Default().OpenDatabase("ORACLE", settings.logon)) {
-        handle_->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();
-        auto company = handle_->Prepare("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(:empresa); END;");
-        company->Bind("empresa", settings.defaultCompany);
-        company->Execute();
-        erpdb::WriteSessionParameters(*handle_, settings.session);
-    }
-    ~HostDatabase() { dbengine::EngineSession::Default().CloseDatabase(handle_); }
-    HostDatabase(const HostDatabase&) = delete;
-    HostDatabase& operator=(const HostDatabase&) = delete;
-
-    dbengine::hDBIDb Handle() const { return handle_; }
-
-private:
-    dbengine::hDBIDb handle_;
-};
+constexpr int kUsageStatus = 2;
 
 std::string SessionText(const HostSettings& settings) {
     return "Usuário " + dbengine::ParamValue(settings.logon, "USER NAME") + " em " +
@@ -46,10 +28,26 @@ std::string SessionText(const HostSettings& settings) {
            dbengine::ParamValue(settings.session, "DEFAULT COMPANY");
 }
 
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Whether a person could see the host's windows.
+bool PersonCanSee() {
+    if (Set("QT_QPA_PLATFORM")) {
+        const std::string_view platform = std::getenv("QT_QPA_PLATFORM");
+        return platform != "offscreen" && platform != "minimal";
+    }
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
+
 int RunHost(QApplication& app, const std::vector<std::string>& steps) {
     const HostSettings settings = LoadHostSettings(ERP_HOST_SETTINGS);
-    erpdb::RegisterOracleDriver(erpdb::LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS));
-    HostDatabase database(settings);
+    const erpdb::Settings databases =
+        erpdb::LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS, ERPDB_DEMO_DATABASE_FOLDER);
+    erpdb::RegisterOracleDriver(databases);
+    HostDatabase database(settings, databases);
     ExportLibrarySettings(settings);
     TulvaPlugin plugin(PluginPath(TULVA_PLUGIN_PATH));
 
@@ -61,7 +59,8 @@ int RunHost(QApplication& app, const std::vector<std::string>& steps) {
         window.EndLibrary();
         return result;
     }
-    window.SetErrorSink([](const std::string& message) { std::cerr << "erp-host: " << message << std::endl; });
+    // The step's line tells what went wrong.
+    window.SetErrorSink([](const std::string&) {});
     HostScript script(window, steps);
     script.Start();
     app.exec();
@@ -71,18 +70,41 @@ int RunHost(QApplication& app, const std::vector<std::string>& steps) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before Qt starts: --help and a refused command line need no display.
+    const HostCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string usage = Usage(ERP_HOST_SETTINGS, ERPDB_DEMO_SETTINGS);
+    switch (command.kind) {
+    case HostCommand::Kind::Help:
+        std::cout << usage;
+        return EXIT_SUCCESS;
+    case HostCommand::Kind::Refused:
+        std::cerr << "erp-host: " << command.problem << "\n\n" << usage;
+        return kUsageStatus;
+    case HostCommand::Kind::Interactive:
+        if (!PersonCanSee()) {
+            std::cerr << "erp-host: no display, so no person could use the host; run its steps without one:\n"
+                         "  erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=host.png,exit\n\n"
+                      << usage;
+            return kUsageStatus;
+        }
+        break;
+    case HostCommand::Kind::Script:
+        // The steps need no person and so no display.
+        if (!PersonCanSee()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        break;
+    }
     QApplication app(argc, argv);
     // The library's windows hide when closed: only the main window ends the host.
     app.setQuitOnLastWindowClosed(false);
-    const std::vector<std::string> steps = ScriptSteps(app.arguments());
+    const bool scripted = command.kind == HostCommand::Kind::Script;
     // The windows layer lives in the shared platform, once per process: its
     // scripting seam ends the library's modal forms and answers its dialogs.
-    VclScript::SetScripted(!steps.empty());
+    VclScript::SetScripted(scripted);
     try {
-        return RunHost(app, steps);
+        return RunHost(app, command.steps);
     } catch (const std::exception& error) {
         std::cerr << "erp-host: " << error.what() << std::endl;
-        if (steps.empty()) QMessageBox::critical(nullptr, "ERP Tulva", QString::fromUtf8(error.what()));
+        if (!scripted) QMessageBox::critical(nullptr, "ERP Tulva", QString::fromUtf8(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(ErpDbSettings, DemoSettingsDescribeTheDemoDatabase) {
-    Settings demo = LoadSettings(ERPDB_DEMO_SETTINGS);
+    Settings demo = LoadSettings(ERPDB_DEMO_SETTINGS, ERPDB_DEMO_DATABASE_FOLDER);
     ASSERT_EQ(demo.databases.count("TULVA_DEMO"), 1u);
     EXPECT_EQ(std::filesystem::path(demo.databases["TULVA_DEMO"]).parent_path(),
-              std::filesystem::path(ERPDB_DEMO_SETTINGS).parent_path());
+              std::filesystem::path(ERPDB_DEMO_DATABASE_FOLDER));
     EXPECT_EQ(demo.rolePassword.size(), 29u);
     EXPECT_EQ(demo.rolePassword.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
     ASSERT_EQ(demo.users.size(), 3u);
@@ -50,6 +50,8 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[servidor]\nrole_password = SEGREDO\n", "line 1: unknown section"},
         {"[user X]\npassword = SEGREDO\nno_update = SEGREDO\n", "line 3: 0 or 1 is expected"},
         {"[user X]\ncompanies = 1, SEGREDO\n", "line 2: a whole number is expected"},
+        {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},
+        {"; SEGREDO\n\n", "holds no settings"},
     };
     for (const Case& c : cases) {
         try {
@@ -62,12 +64,25 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
     }
 }
 
+TEST_F(ErpDbSettings, AMissingFileIsNamedWithTheReason) {
+    const std::string missing = (folder_ / "nenhum.ini").string();
+    try {
+        LoadSettings(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Cannot read the settings file " + missing + ": it does not exist");
+    }
+}
+
 TEST_F(ErpDbSettings, EnvironmentNamesTheFile) {
     std::string path = Write("[alias OUTRA]\npath = outra.db\n");
     setenv("ERPDB_SETTINGS", path.c_str(), 1);
-    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS).databases.count("OUTRA"), 1u);
+    // A file named by the environment keeps its databases beside itself.
+    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS, "/elsewhere").databases["OUTRA"],
+              (folder_ / "outra.db").string());
     unsetenv("ERPDB_SETTINGS");
-    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS).databases.count("TULVA_DEMO"), 1u);
+    EXPECT_EQ(LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS, "/elsewhere").databases["TULVA_DEMO"],
+              "/elsewhere/tulva_demo.db");
 }
 
 TEST_F(ErpDbSettings, ClockOffsetIsGivenInMinutes) {

@@ -1,0 +1,326 @@
+// erp-host run as a user runs it, as a process: its command line, its
+// start-up errors, its scripted steps and the picture it saves.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+const char* const kSteps[] = {"dbsync", "grupo-modal", "grupo-modeless", "close-forms", "screenshot=", "exit"};
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Replace(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path) << text;
+}
+
+class Host : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() / ("erp-host-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::permissions(folder_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+        fs::copy_file(ERPDB_DEMO_SETTINGS, DemoSettings());
+        fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings());
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path DemoSettings() const { return folder_ / "demo.ini"; }
+    fs::path HostSettings() const { return folder_ / "host.ini"; }
+    fs::path Database() const { return folder_ / "tulva_demo.db"; }
+
+    // The host, as this user or (when the test runs as root, whom no file
+    // permission stops) as an unprivileged one.
+    Outcome Start(const QStringList& arguments, const fs::path& workingFolder = {}, bool asOtherUser = false) const {
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ERPDB_SETTINGS", QString::fromStdString(DemoSettings().string()));
+        environment.insert("ERP_HOST_SETTINGS", QString::fromStdString(HostSettings().string()));
+        host.setProcessEnvironment(environment);
+        host.setWorkingDirectory(QString::fromStdString((workingFolder.empty() ? folder_ : workingFolder).string()));
+        if (asOtherUser && geteuid() == 0)
+            host.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ERP_HOST_PATH} +
+                                      arguments);
+        else
+            host.start(ERP_HOST_PATH, arguments);
+        Outcome run;
+        if (!host.waitForFinished(120000)) {
+            host.kill();
+            host.waitForFinished();
+            ADD_FAILURE() << "the host did not end: " << arguments.join(' ').toStdString();
+            return run;
+        }
+        run.status = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+        run.out = host.readAllStandardOutput().toStdString();
+        run.err = host.readAllStandardError().toStdString();
+        return run;
+    }
+
+    void MakeDatabase() const {
+        const Outcome run = Start({"--script", "exit"});
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(Host, HelpListsEveryStepAndTheSettingsFilesOfTheSources) {
+    const Outcome run = Start({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* step : kSteps) EXPECT_THAT(run.out, HasSubstr(std::string("  ") + step)) << step;
+    // The files a user edits are the ones the built host reads.
+    EXPECT_THAT(run.out, AllOf(HasSubstr(ERP_HOST_SOURCE_SETTINGS), HasSubstr(ERPDB_DEMO_SETTINGS)));
+}
+
+TEST_F(Host, AFaultyCommandLineIsRefusedWithTheUsage) {
+    struct Case {
+        QStringList arguments;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"--script"}, "--script needs its steps"},
+        {{"--script", ""}, "--script needs its steps"},
+        {{"--script=dbsync,exit"}, "write the steps after --script and a blank"},
+        {{"--verbose"}, "unknown option --verbose"},
+        {{"--script", "dbsync", "exit"}, "unexpected argument exit"},
+        {{"--script", "dbsync,exit,grupo-modal"}, "a step after exit would never run: grupo-modal"},
+        {{"--script", "DBSync,exit"}, "unknown step DBSync (steps are written in small letters: dbsync)"},
+        {{"--script", "dbsync,,exit"}, "an empty step"},
+        {{"--script", "screenshot=,exit"}, "unknown step screenshot="},
+        // Offscreen nobody sees the host: it never waits for a person there.
+        {{}, "no display, so no person could use the host"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Start(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.problem;
+        EXPECT_THAT(run.err, AllOf(HasSubstr(c.problem), HasSubstr("Usage: erp-host"))) << c.problem;
+        EXPECT_EQ(run.out, "") << c.problem;
+    }
+}
+
+TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<std::string> expected;
+    };
+    const std::string host = HostSettings().string();
+    const std::string database = Database().string();
+    const std::string recreate = "Deleting it makes the host create a fresh demo database there";
+    const Case cases[] = {
+        {"missing settings", [&] { fs::remove(HostSettings()); },
+         {"Cannot read the settings file " + host + ": it does not exist", "ERP_HOST_SETTINGS"}},
+        {"empty settings", [&] { std::ofstream(HostSettings()).flush(); },
+         {"The settings file " + host + " holds no settings", "erp/host/host.ini"}},
+        {"entry without '='", [&] { Replace(HostSettings(), "language = 1", "language 1"); },
+         {"Settings file " + host + ", line 8: entry outside a section or without '='"}},
+        {"missing entry", [&] { Replace(HostSettings(), "role_password =", "; role_password ="); },
+         {"Settings file " + host + ": library/role_password is missing"}},
+        {"company not a whole number", [&] { Replace(HostSettings(), "default_company = 1", "default_company = um"); },
+         {"Settings file " + host + ", line 9: connection/default_company: a whole number above 0 is expected"}},
+        {"company the user may not use",
+         [&] {
+             Replace(HostSettings(), "user_name = TULVA", "user_name = VENDAS");
+             Replace(HostSettings(), "password = tulva-demo-2024", "password = vendas-demo-2024");
+             Replace(HostSettings(), "default_company = 1", "default_company = 2");
+         },
+         {"Settings file " + host + ", line 9 (connection/default_company): user VENDAS may not use company 2"}},
+        {"user unknown to the database", [&] { Replace(HostSettings(), "user_name = TULVA", "user_name = NINGUEM"); },
+         {"Settings file " + host + ", line 6 (connection/user_name), line 7 (connection/password): the database " +
+          database + " knows no such user with this password (ORA-01017)"}},
+        {"wrong password", [&] { Replace(HostSettings(), "password = tulva-demo-2024", "password = errada"); },
+         {"line 7 (connection/password)", "ORA-01017", "Give a user of the database and its password"}},
+        {"alias the database settings lack", [&] { Replace(HostSettings(), "server_name = TULVA_DEMO", "server_name = X"); },
+         {"Settings file " + host + ", line 5 (connection/server_name): the database settings have no [alias X] (" +
+          DemoSettings().string() + ")"}},
+        {"corrupted database", [&] { std::ofstream(Database()) << std::string(8192, 'x'); },
+         {"The ERP database " + database + " is damaged", recreate}},
+        {"truncated database",
+         [&] {
+             MakeDatabase();
+             fs::resize_file(Database(), 40960);
+         },
+         {"The ERP database " + database + " is damaged", recreate}},
+    };
+    for (const Case& c : cases) {
+        fs::remove(Database());
+        fs::copy_file(ERPDB_DEMO_SETTINGS, DemoSettings(), fs::copy_options::overwrite_existing);
+        fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
+        c.setUp();
+        const Outcome run = Start({"--script", "dbsync,exit"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        for (const std::string& text : c.expected) EXPECT_THAT(run.err, HasSubstr(text)) << c.name;
+        EXPECT_THAT(run.err, Not(HasSubstr("tulva-demo-2024"))) << c.name;
+    }
+}
+
+TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {
+    MakeDatabase();
+    fs::permissions(Database(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Outcome run = Start({"--script", "dbsync,exit"}, {}, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " cannot be written"));
+
+    fs::permissions(HostSettings(), fs::perms::none);
+    run = Start({"--script", "dbsync,exit"}, {}, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("Cannot read the settings file " + HostSettings().string() + ": Permission denied"));
+}
+
+TEST_F(Host, ADatabaseAnotherProgramLocksIsNamed) {
+    MakeDatabase();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Outcome run = Start({"--script", "dbsync,exit"});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " is locked by another program"));
+}
+
+TEST_F(Host, HostsStartedTogetherOnNoDatabaseAllComeUp) {
+    std::vector<std::unique_ptr<QProcess>> hosts;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ERPDB_SETTINGS", QString::fromStdString(DemoSettings().string()));
+    environment.insert("ERP_HOST_SETTINGS", QString::fromStdString(HostSettings().string()));
+    for (int i = 0; i < 4; ++i) {
+        hosts.push_back(std::make_unique<QProcess>());
+        hosts.back()->setProcessEnvironment(environment);
+        hosts.back()->start(ERP_HOST_PATH, {"--script", "dbsync,exit"});
+    }
+    for (auto& host : hosts) {
+        ASSERT_TRUE(host->waitForFinished(120000));
+        EXPECT_EQ(host->exitCode(), 0) << host->readAllStandardError().toStdString();
+    }
+    // Created once: the demo data is there once.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* users = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM \"SYS.USER$\" WHERE NAME = 'TULVA'", -1, &users, nullptr);
+    ASSERT_EQ(sqlite3_step(users), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(users, 0), 1);
+    sqlite3_finalize(users);
+    sqlite3_close(db);
+}
+
+TEST_F(Host, AStepThatDidNotHappenFailsTheRunAndSaysWhy) {
+    Replace(DemoSettings(), "clock_offset_minutes = 0", "clock_offset_minutes = 600");
+    Outcome run = Start({"--script", "dbsync,grupo-modal,exit"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("grupo-modal: failed (no tax groups form opened; the library showed "
+                                   "\"Data/hora do servidor é muito diferente do computador local.\")"));
+
+    run = Start({"--script", "screenshot=nenhuma/host.png,screenshot=host.txt-bmp,exit"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr("screenshot=nenhuma/host.png: failed (the folder " + (folder_ / "nenhuma").string() +
+                                   " does not exist)"));
+    EXPECT_THAT(run.out, HasSubstr("screenshot=host.txt-bmp: failed (Unsupported image format)"));
+}
+
+struct Window {
+    std::string title;
+    QRect area;
+};
+
+// The windows a screenshot step says it drew.
+std::vector<Window> WindowsDrawn(const std::string& out) {
+    static const QRegularExpression drawn(R"re("([^"]*)" at (-?\d+),(-?\d+) (\d+)x(\d+))re");
+    const std::string line = out.substr(out.find("screenshot="));
+    std::vector<Window> windows;
+    for (auto match = drawn.globalMatch(QString::fromStdString(line.substr(0, line.find('\n')))); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        windows.push_back({m.captured(1).toStdString(),
+                           QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                                 m.captured(5).toInt())});
+    }
+    return windows;
+}
+
+std::size_t ColoursIn(const QImage& picture, const QRect& area) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) colours.insert(picture.pixel(x, y));
+    return colours.size();
+}
+
+TEST_F(Host, AScriptedRunSavesAPictureOfTheHostAndTheFormsItOpened) {
+    fs::create_directories(folder_ / "inicio");
+    const Outcome run = Start({"--script", "dbsync,grupo-modal,grupo-modeless,grupo-modeless,screenshot=host.png,exit"},
+                          folder_ / "inicio");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    for (const char* step : {"dbsync: ok", "grupo-modal: ok", "grupo-modeless: ok", "exit: ok"})
+        EXPECT_THAT(run.out, HasSubstr(step));
+
+    // Relative to the folder the host was started in.
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString((folder_ / "inicio" / "host.png").string())));
+    const std::vector<Window> windows = WindowsDrawn(run.out);
+    ASSERT_EQ(windows.size(), 3u) << run.out;
+    EXPECT_EQ(windows[0].title, "ERP Tulva");
+    QRect all;
+    for (const Window& window : windows) all |= window.area;
+    ASSERT_EQ(picture.size(), all.size());
+
+    const QColor background(0x3a, 0x6e, 0xa5);
+    for (const Window& window : windows) {
+        const QRect area = window.area.translated(-all.topLeft());
+        EXPECT_NE(QColor(picture.pixel(area.center())), background) << window.title;
+        EXPECT_GT(ColoursIn(picture, area), 3u) << window.title << ": drawn, not a blank rectangle";
+    }
+    // The main window's menu bar, drawn first at its place: "Cadastros" in
+    // dark letters on the light bar.
+    const QRect menu = QRect(windows[0].area.topLeft() - all.topLeft(), QSize(90, 18));
+    int dark = 0;
+    int light = 0;
+    for (int y = menu.top(); y <= menu.bottom(); ++y)
+        for (int x = menu.left(); x <= menu.right(); ++x) {
+            const int lightness = QColor(picture.pixel(x, y)).lightness();
+            dark += lightness < 96;
+            light += lightness > 200;
+        }
+    EXPECT_GT(dark, 20);
+    EXPECT_GT(light, menu.width() * menu.height() / 2);
+}
+
+}  // namespace

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
 // The file of the host's alias; the alias is the host's setting, so an
 // unknown one is refused at its line.
 std::string DatabaseFile(const HostSettings& settings, const erpdb::Settings& databases) {
@@ -25,13 +21,13 @@ std::string DatabaseFile(const HostSettings& settings, const erpdb::Settings& da
     try {
         throw;
     } catch (const EDBEngineError& error) {
-        if (StartsWith(error.Message(), "ORA-01017"))
+        if (error.OracleCode() == 1017)
             settings.Refuse({"connection/user_name", "connection/password"},
                             "the database " + file +
                                 " knows no such user with this password (ORA-01017). Give a user of the database "
                                 "and its password: a new demo database gets the [user] sections of the database "
                                 "settings; one that exists keeps the users it was made with.");
-        throw Exception(ExplainStorageFault(StorageFaultOf(error.Message()), file, error.Message()));
+        throw Exception(ExplainStorageFault(StorageFaultOf(error), file, error.Message()));
     }
 }
 
@@ -47,20 +43,18 @@ bool CompanyAllowed(dbengine::Connection& connection, int company) {
 
 }  // namespace
 
-StorageFault StorageFaultOf(const std::string& engineMessage) {
-    // SQLite's words, as the engine passes them on.
-    static const std::pair<const char*, StorageFault> kFaults[] = {
-        {"file is not a database", StorageFault::Damaged},
-        {"database disk image is malformed", StorageFault::Damaged},
-        {"attempt to write a readonly database", StorageFault::ReadOnly},
-        {"database is locked", StorageFault::Locked},
-        {"disk I/O error", StorageFault::InputOutput},
-        {"database or disk is full", StorageFault::Full},
-        {"unable to open database file", StorageFault::Unopenable},
-    };
-    for (const auto& [text, fault] : kFaults)
-        if (engineMessage.find(text) != std::string::npos) return fault;
-    return StorageFault::None;
+StorageFault StorageFaultOf(const EDBEngineError& error) {
+    switch (error.OracleCode()) {
+    case OracleFault::BlockCorrupted:
+    case OracleFault::FileTruncated: return StorageFault::Damaged;
+    case OracleFault::ReadOnly: return StorageFault::ReadOnly;
+    case OracleFault::ResourceBusy: return StorageFault::Locked;
+    case OracleFault::IOError:
+    case OracleFault::FileRemoved: return StorageFault::InputOutput;
+    case OracleFault::NoSpace: return StorageFault::Full;
+    case OracleFault::CannotOpen: return StorageFault::Unopenable;
+    default: return StorageFault::None;
+    }
 }
 
 std::string ExplainStorageFault(StorageFault fault, const std::string& databaseFile, const std::string& engineMessage) {

@@ -6,14 +6,15 @@
 
 #include "erp/db/ErpDb.h"
 #include "erp/host/HostSettings.h"
+#include "platform/db/DBError.h"
 
 #include <string>
 
 // What can be wrong with the database file itself.
 enum class StorageFault { None, Damaged, ReadOnly, Locked, InputOutput, Full, Unopenable };
 
-// The one place that reads a storage fault from the engine's message.
-StorageFault StorageFaultOf(const std::string& engineMessage);
+// The one place that tells a storage fault from the engine's error.
+StorageFault StorageFaultOf(const EDBEngineError& error);
 
 // The engine's message, the file and what to do about the fault.
 std::string ExplainStorageFault(StorageFault fault, const std::string& databaseFile, const std::string& engineMessage);

@@ -749,7 +749,8 @@ private:
     }
 
     // Oracle's name of a column written without an alias: the expression's
-    // text in capitals without blanks.
+    // text in capitals without blanks (and without NUL bytes, which no
+    // SQLite name can hold).
     std::string OracleColumnName(size_t b, size_t e) const {
         std::string name;
         for (size_t i = b; i < e; ++i) {
@@ -762,6 +763,7 @@ private:
             default: name += t.text; break;
             }
         }
+        name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
         return name;
     }
 

@@ -319,7 +319,7 @@ TEST_F(TranslatorTest, QuotedTextComesBackUnchanged) {
         SCOPED_TRACE(text);
         std::string literal;
         for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
-        auto st = db->Prepare("SELECT '" + literal + "' X FROM DUAL");
+        auto st = db->Prepare("SELECT '" + literal + "' FROM DUAL");
         st->Execute();
         ASSERT_TRUE(st->Fetch());
         EXPECT_EQ(st->Value(0).AsString(), text);

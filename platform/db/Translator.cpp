@@ -1072,8 +1072,26 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The rewriting recurses per parenthesis and CASE: deeper nesting than any
+// statement needs is refused before it could exhaust the stack.
+void CheckNesting(const std::vector<Token>& tokens) {
+    constexpr int kMaxDepth = 255;
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (Is(t, "(") || IsWord(t, "CASE")) ++depth;
+        if ((Is(t, ")") || IsWord(t, "END")) && depth > 0) --depth;
+        if (depth > kMaxDepth)
+            Fail("Cannot translate the statement: parentheses and CASE nest more than 255 deep.");
+    }
+}
+
+}  // namespace
+
 Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog) {
     std::vector<Token> tokens = Tokenizer(oracleSql).Run();
+    CheckNesting(tokens);
     size_t end = tokens.size() - 1;
     Translation tr;
     Rewriter rewriter(tokens, catalog.impl(), tr);

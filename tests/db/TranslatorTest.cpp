@@ -342,6 +342,20 @@ TEST_F(TranslatorTest, RefusalsNeverQuoteALiteral) {
     for (const char* sql : statements) EXPECT_EQ(ErrorOf(sql).find("S3CRET"), std::string::npos) << ErrorOf(sql);
 }
 
+TEST_F(TranslatorTest, DeepNestingIsRefusedBeforeItExhaustsTheStack) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string sql = "SELECT ";
+        for (int i = 0; i < depth; ++i) sql += open;
+        sql += "1";
+        for (int i = 0; i < depth; ++i) sql += close;
+        return sql + " FROM DUAL";
+    };
+    EXPECT_EQ(FirstValue(nested("(", ")", 50)), "int:1");
+    EXPECT_NE(ErrorOf(nested("(", ")", 200000)).find("nest more than 255 deep"), std::string::npos);
+    EXPECT_NE(ErrorOf(nested("CASE WHEN 1 = 1 THEN ", " END", 50000)).find("nest more than 255 deep"),
+              std::string::npos);
+}
+
 TEST(SplitScript, StatementsAndBlocks) {
     std::vector<std::string> s = dbengine::SplitScript(
         "-- a comment; still a comment\n"

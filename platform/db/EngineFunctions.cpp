@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,71 @@ void SetText(sqlite3_context* ctx, const std::string& s) {
     else sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// ----------------------------------------------------------------- decimals
+//
+// Oracle's NUMBER is decimal. The engine keeps doubles and takes the
+// 15-significant-digit decimal form of a double as its value, as the run
+// time's number formatting does: arithmetic results are that form (0.1 + 0.2
+// is 0.3), ROUND and TRUNC work on its digits (TRUNC(1.15, 2) is 1.15).
+
+// |value| in 15 significant digits: value = 0.digits x 10^point, digits
+// without zeros at their ends (empty for zero).
+struct Decimal {
+    std::string digits;
+    int point = 0;
+};
+
+Decimal ToDecimal(double value) {
+    Decimal d;
+    if (value == 0 || !std::isfinite(value)) return d;
+    char buf[64];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    std::string text(buf, r.ptr);  // d.dddddddddddddde+XX
+    size_t e = text.find('e');
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    d.point = std::atoi(text.c_str() + e + 1) + 1;
+    return d;
+}
+
+double FromDecimal(bool negative, const std::string& digits, int point) {
+    if (digits.empty()) return 0;
+    std::string text = "0." + digits + "e" + std::to_string(point);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return negative ? -value : value;
+}
+
+// The value of a double: its decimal form.
+double DecimalValue(double value) {
+    if (!std::isfinite(value) || (std::floor(value) == value && std::fabs(value) < 1e15)) return value;
+    Decimal d = ToDecimal(value);
+    return FromDecimal(value < 0, d.digits, d.point);
+}
+
+// TRUNC and ROUND (half away from zero) to `places` fraction digits, which
+// may be negative.
+double ToPlaces(double value, double places, bool round) {
+    if (!std::isfinite(value)) return value;
+    Decimal d = ToDecimal(value);
+    long long keep = d.point + static_cast<long long>(std::clamp(std::trunc(places), -1000.0, 1000.0));
+    if (keep >= static_cast<long long>(d.digits.size())) return FromDecimal(value < 0, d.digits, d.point);
+    if (keep < 0) return 0;
+    std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
+    int point = d.point;
+    if (round && d.digits[static_cast<size_t>(keep)] >= '5') {
+        size_t at = kept.size();
+        while (at > 0 && kept[at - 1] == '9') kept[--at] = '0';
+        if (at > 0) {
+            ++kept[at - 1];
+        } else {
+            kept.insert(kept.begin(), '1');
+            ++point;
+        }
+    }
+    return FromDecimal(value < 0, kept, point);
+}
+
 void SetNumber(sqlite3_context* ctx, double d) {
     if (std::floor(d) == d && std::fabs(d) < 9e15) sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
     else sqlite3_result_double(ctx, d);
@@ -109,17 +175,26 @@ Connection& ConnectionOf(sqlite3_context* ctx) { return *static_cast<Connection*
 
 char DecimalOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().decimalSeparator; }
 
-// A number as Oracle renders it in text: integral values without a
-// fraction, no leading zero before the decimal separator ("0.5" is ".5").
+// A number as Oracle renders it in text: its decimal form written out
+// (1E20 in its 21 digits, no leading zero before the decimal separator: ".5"),
+// in scientific notation only beyond Oracle's 64 characters.
 std::string NumberText(double d, char decimal) {
     if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
-    if (s.compare(0, 2, "0.") == 0) s.erase(0, 1);
-    if (s.compare(0, 3, "-0.") == 0) s.erase(1, 1);
-    std::replace(s.begin(), s.end(), '.', decimal);
-    return s;
+    if (!std::isfinite(d)) return d < 0 ? "-~" : "~";  // Oracle's infinity
+    Decimal form = ToDecimal(d);
+    const std::string& digits = form.digits;
+    std::string s = d < 0 ? "-" : "";
+    if (form.point <= 0) {
+        s += decimal + std::string(static_cast<size_t>(-form.point), '0') + digits;
+    } else if (static_cast<size_t>(form.point) >= digits.size()) {
+        s += digits + std::string(static_cast<size_t>(form.point) - digits.size(), '0');
+    } else {
+        s += digits.substr(0, static_cast<size_t>(form.point)) + decimal + digits.substr(static_cast<size_t>(form.point));
+    }
+    if (s.size() <= 64) return s;
+    std::string exponent = std::to_string(std::abs(form.point - 1));
+    std::string mantissa = digits.substr(0, 1) + (digits.size() > 1 ? decimal + digits.substr(1) : std::string());
+    return (d < 0 ? "-" : "") + mantissa + "E" + (form.point - 1 < 0 ? "-" : "+") + exponent;
 }
 
 std::string Bytes(sqlite3_value* v) {
@@ -146,9 +221,12 @@ double Number(sqlite3_context* ctx, sqlite3_value* v) {
     if (b == std::string::npos) Refuse("ORA-01722: invalid number");
     s = s.substr(b, e - b + 1);
     std::replace(s.begin(), s.end(), DecimalOf(ctx), '.');
-    char* end = nullptr;
-    double d = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) Refuse("ORA-01722: invalid number");
+    if (s[0] == '+') s.erase(0, 1);
+    // Digits, a point and an exponent only: never "inf" or "nan".
+    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) Refuse("ORA-01722: invalid number");
+    double d = 0;
+    std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) Refuse("ORA-01722: invalid number");
     return d;
 }
 
@@ -245,8 +323,10 @@ std::string FormatNumber(double value, const std::string& format, char decimal, 
     // Rounded half away from zero as the decimal it was written as (2.675
     // is stored a little below).
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", fracDigits, std::fabs(value) * (1 + 1e-15));
-    std::string digits = buf;
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(ToPlaces(value, fracDigits, true)),
+                                           std::chars_format::fixed, fracDigits);
+    if (r.ec != std::errc()) return std::string(m.integer.size() + m.fraction.size() + m.hasPoint + 1, '#');
+    std::string digits(buf, r.ptr);
     size_t dot = digits.find('.');
     std::string intDigits = digits.substr(0, dot);
     std::string frac = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
@@ -527,14 +607,79 @@ void OraToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
-// TRUNC(number[, digits]) and TRUNC(date[, unit]).
-void OraTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+// TRUNC(number[, digits]) and TRUNC(date[, unit]); ROUND(number[, digits]).
+template <bool Round> void OraToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
         double x = Number(ctx, argv[0]);
-        if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) return SetNumber(ctx, TruncDate(x, Text(ctx, argv[1])));
-        double scale = std::pow(10.0, argc > 1 ? std::trunc(Number(ctx, argv[1])) : 0.0);
-        SetNumber(ctx, std::trunc(x * scale) / scale);
+        if (!Round && argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
+            return SetNumber(ctx, TruncDate(x, Text(ctx, argv[1])));
+        SetNumber(ctx, ToPlaces(x, argc > 1 ? Number(ctx, argv[1]) : 0.0, Round));
+    });
+}
+
+bool IsNumeric(sqlite3_value* v) {
+    int type = sqlite3_value_type(v);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// + - * / of Oracle: text operands are converted to numbers, integers stay
+// exact, other results are their decimal form.
+template <char Op> void OraArithmetic(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
+        if (Op != '/' && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+            sqlite3_int64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]), result = 0;
+            bool overflow = Op == '+'   ? __builtin_add_overflow(a, b, &result)
+                            : Op == '-' ? __builtin_sub_overflow(a, b, &result)
+                                        : __builtin_mul_overflow(a, b, &result);
+            if (!overflow) return sqlite3_result_int64(ctx, result);
+        }
+        double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
+        if (Op == '/' && b == 0) Refuse("ORA-01476: divisor is equal to zero");
+        double result = Op == '+' ? a + b : Op == '-' ? a - b : Op == '*' ? a * b : a / b;
+        if (!std::isfinite(result)) Refuse("ORA-01426: numeric overflow");
+        SetNumber(ctx, DecimalValue(result));
+    });
+}
+
+int Sign(double d) { return (d > 0) - (d < 0); }
+
+// Oracle's comparison: a text compared with a number is converted to a
+// number; numbers compare by their decimal form, texts byte by byte.
+int Compare(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b) {
+    if (sqlite3_value_type(a) == SQLITE_BLOB || sqlite3_value_type(b) == SQLITE_BLOB)
+        Refuse("ORA-00932: inconsistent datatypes");
+    if (IsNumeric(a) || IsNumeric(b)) {
+        if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
+            sqlite3_int64 x = sqlite3_value_int64(a), y = sqlite3_value_int64(b);
+            return (x > y) - (x < y);
+        }
+        return Sign(DecimalValue(Number(ctx, a)) - DecimalValue(Number(ctx, b)));
+    }
+    std::string x = Bytes(a), y = Bytes(b);
+    return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
+}
+
+void OraCompare(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
+        sqlite3_result_int(ctx, Compare(ctx, argv[0], argv[1]));
+    });
+}
+
+// DECODE's match of x with a search value: Null matches Null, and x is
+// compared as the type of the search value (a number with a text search
+// value as its text).
+void OraDecodeMatch(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        sqlite3_value* x = argv[0];
+        sqlite3_value* search = argv[1];
+        bool match = IsNull(x) || IsNull(search) ? IsNull(x) && IsNull(search)
+                     : IsNumeric(x) && sqlite3_value_type(search) == SQLITE_TEXT
+                         ? NumberText(Number(ctx, x), DecimalOf(ctx)) == Bytes(search)
+                         : Compare(ctx, x, search) == 0;
+        sqlite3_result_int(ctx, match ? 1 : 0);
     });
 }
 
@@ -602,8 +747,12 @@ void RegisterOracleFunctions(Connection& connection) {
         {"ORA_NEXTVAL", 1, false, OraNextval}, {"ORA_CURRVAL", 1, false, OraCurrval},
         {"ORA_CONCAT", -1, true, OraConcat},   {"ORA_TO_CHAR", 1, true, OraToChar},
         {"ORA_TO_CHAR", 2, true, OraToChar},   {"ORA_TO_DATE", 1, false, OraToDate},
-        {"ORA_TO_DATE", 2, false, OraToDate},  {"ORA_TRUNC", 1, true, OraTrunc},
-        {"ORA_TRUNC", 2, true, OraTrunc},      {"ORA_TO_NUMBER", 1, true, OraToNumber},      {"UPPER", 1, true, Upper},
+        {"ORA_TO_DATE", 2, false, OraToDate},  {"ORA_TRUNC", 1, true, OraToPlaces<false>},
+        {"ORA_TRUNC", 2, true, OraToPlaces<false>},   {"ORA_ROUND", 1, true, OraToPlaces<true>},
+        {"ORA_ROUND", 2, true, OraToPlaces<true>},    {"ORA_ADD", 2, true, OraArithmetic<'+'>},
+        {"ORA_SUB", 2, true, OraArithmetic<'-'>},     {"ORA_MUL", 2, true, OraArithmetic<'*'>},
+        {"ORA_DIV", 2, true, OraArithmetic<'/'>},     {"ORA_COMPARE", 2, true, OraCompare},
+        {"ORA_DECODE_MATCH", 2, true, OraDecodeMatch},      {"ORA_TO_NUMBER", 1, true, OraToNumber},      {"UPPER", 1, true, Upper},
         {"LOWER", 1, true, Lower},             {"TRIM", 1, true, Trim<true, true>},
         {"TRIM", 2, true, Trim<true, true>},   {"LTRIM", 1, true, Trim<true, false>},
         {"LTRIM", 2, true, Trim<true, false>}, {"RTRIM", 1, true, Trim<false, true>},

@@ -75,7 +75,7 @@ private:
                 p_ += 2;
                 return {Kind::Op, op};
             }
-        if (std::string("(),.;+-*/=<>%@").find(static_cast<char>(c)) != std::string::npos) {
+        if (std::string("(),.;+-*/=<>@").find(static_cast<char>(c)) != std::string::npos) {
             ++p_;
             return {Kind::Op, std::string(1, static_cast<char>(c))};
         }
@@ -99,6 +99,9 @@ private:
                 ++i;
             } else {
                 p_ = i + 1;
+                if (kind == Kind::Quoted && text.empty()) Fail("ORA-01741: illegal zero-length identifier");
+                if (kind == Kind::Quoted && text.find('\0') != std::string::npos)
+                    Fail("ORA-00911: invalid character in a quoted identifier");
                 return {kind, text};
             }
         }
@@ -141,6 +144,19 @@ std::string Delimit(const std::string& text, char quote) {
     return out + quote;
 }
 
+// SQLite's statement text ends at a NUL byte: text holding one is written
+// as its bytes.
+std::string StringLiteral(const std::string& text) {
+    if (text.find('\0') == std::string::npos) return Delimit(text, '\'');
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "(CAST(X'";
+    for (unsigned char c : text) {
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    }
+    return out + "' AS TEXT))";
+}
+
 // An unquoted Oracle identifier: capitals, quoted when SQLite would not
 // take it bare.
 Token Identifier(const std::string& text) {
@@ -176,7 +192,7 @@ std::string Emit(const std::vector<Token>& tokens) {
         if (!glue) out += ' ';
         switch (t.kind) {
         case Kind::Quoted: out += Delimit(t.text, '"'); break;
-        case Kind::String: out += Delimit(t.text, '\''); break;
+        case Kind::String: out += StringLiteral(t.text); break;
         default: out += t.text; break;
         }
         prev = &t;
@@ -184,32 +200,52 @@ std::string Emit(const std::vector<Token>& tokens) {
     return out;
 }
 
-// ----------------------------------------------------- || (concatenation)
+// ------------------------------------------------------------- operators
 //
-// Oracle treats Null as empty text in ||, and || shares the level of + and -
-// (below * and /), where SQLite's || binds tightest and yields Null. Chains
-// holding || become ORA_CONCAT(...) with Oracle's grouping.
+// Oracle's operators at Oracle's precedence, as functions of the engine:
+// || shares the level of + and - (below * and /), where SQLite's || binds
+// tightest and yields Null; arithmetic works on decimal values and converts
+// text operands to numbers (ORA-01722 when they are none); a comparison of
+// two computed values converts text compared with a number to a number.
+// A comparison with a column is left to SQLite, whose column affinity does
+// the same and keeps the column's index usable.
 
-class ConcatRewriter {
+class ExpressionRewriter {
 public:
     std::vector<Token> Level(const std::vector<Token>& t, size_t b, size_t e) {
         std::vector<std::vector<Token>> atoms = Atoms(t, b, e);
         std::vector<Token> out;
         for (size_t i = 0; i < atoms.size();) {
-            size_t end = i;
-            std::vector<Token> chain = Chain(atoms, i, end);
-            if (end > i) {
-                out.insert(out.end(), chain.begin(), chain.end());
-                i = end;
-            } else {
+            Operand left;
+            size_t end = Chain(atoms, i, left);
+            if (end == i) {
                 out.insert(out.end(), atoms[i].begin(), atoms[i].end());
                 ++i;
+                continue;
             }
+            Operand right;
+            size_t rightEnd = end < atoms.size() && IsComparison(atoms[end]) ? Chain(atoms, end + 1, right) : end;
+            if (rightEnd > end + 1 && left.computed && right.computed) {
+                out.insert(out.end(), {Word("ORA_COMPARE"), Op("(")});
+                out.insert(out.end(), left.tokens.begin(), left.tokens.end());
+                out.push_back(Op(","));
+                out.insert(out.end(), right.tokens.begin(), right.tokens.end());
+                out.insert(out.end(), {Op(")"), atoms[end][0], Token{Kind::Number, "0"}});
+                i = rightEnd;
+                continue;
+            }
+            out.insert(out.end(), left.tokens.begin(), left.tokens.end());
+            i = end;
         }
         return out;
     }
 
 private:
+    struct Operand {
+        std::vector<Token> tokens;
+        bool computed = false;  // neither a column nor a row of values
+    };
+
     // A token, a parenthesised group or a CASE ... END, inner levels rewritten.
     std::vector<std::vector<Token>> Atoms(const std::vector<Token>& t, size_t b, size_t e) {
         std::vector<std::vector<Token>> atoms;
@@ -241,8 +277,12 @@ private:
         return e;
     }
 
-    static bool IsOpAtom(const std::vector<Token>& a, const char* op) {
-        return a.size() == 1 && Is(a[0], op);
+    static bool IsOpAtom(const std::vector<Token>& a, const char* op) { return a.size() == 1 && Is(a[0], op); }
+
+    static bool IsComparison(const std::vector<Token>& a) {
+        for (const char* op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+            if (IsOpAtom(a, op)) return true;
+        return false;
     }
 
     static bool StartsPrimary(const std::vector<Token>& a) {
@@ -258,24 +298,8 @@ private:
         }
     }
 
-    // [sign] primary { (* | / | %) [sign] primary }; returns the index after
-    // the term, or i when none starts there.
-    static size_t Term(const std::vector<std::vector<Token>>& atoms, size_t i) {
-        size_t end = i;
-        for (size_t k = i;;) {
-            while (k < atoms.size() && (IsOpAtom(atoms[k], "+") || IsOpAtom(atoms[k], "-"))) ++k;
-            if (k >= atoms.size() || !StartsPrimary(atoms[k])) return end;
-            end = k = Primary(atoms, k);
-            bool multiplies = k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/") ||
-                                                   IsOpAtom(atoms[k], "%"));
-            if (!multiplies) return end;
-            ++k;
-        }
-    }
-
     static size_t Primary(const std::vector<std::vector<Token>>& atoms, size_t k) {
-        bool name = atoms[k].size() == 1 &&
-                    (atoms[k][0].kind == Kind::Word || atoms[k][0].kind == Kind::Quoted);
+        bool name = atoms[k].size() == 1 && (atoms[k][0].kind == Kind::Word || atoms[k][0].kind == Kind::Quoted);
         ++k;
         if (!name) return k;
         while (k + 1 < atoms.size() && IsOpAtom(atoms[k], ".")) k += 2;
@@ -283,59 +307,93 @@ private:
         return k;
     }
 
-    static void Append(std::vector<Token>& out, size_t from, size_t to,
-                       const std::vector<std::vector<Token>>& atoms) {
-        for (size_t i = from; i < to; ++i) out.insert(out.end(), atoms[i].begin(), atoms[i].end());
+    // [sign] primary; returns the index after it, or i when none starts there.
+    static size_t Factor(const std::vector<std::vector<Token>>& atoms, size_t i) {
+        size_t k = i;
+        while (k < atoms.size() && (IsOpAtom(atoms[k], "+") || IsOpAtom(atoms[k], "-"))) ++k;
+        if (k >= atoms.size() || !StartsPrimary(atoms[k])) return i;
+        return Primary(atoms, k);
     }
 
-    static std::vector<Token> Concat(const std::vector<std::vector<Token>>& args) {
-        std::vector<Token> out{Word("ORA_CONCAT"), Op("(")};
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (i) out.push_back(Op(","));
-            out.insert(out.end(), args[i].begin(), args[i].end());
+    static std::vector<Token> Joined(const std::vector<std::vector<Token>>& atoms, size_t from, size_t to) {
+        std::vector<Token> out;
+        for (size_t i = from; i < to; ++i) out.insert(out.end(), atoms[i].begin(), atoms[i].end());
+        return out;
+    }
+
+    static std::vector<Token> Call(const char* function, const std::vector<std::vector<Token>>& args) {
+        std::vector<Token> out{Word(function), Op("(")};
+        for (size_t a = 0; a < args.size(); ++a) {
+            if (a) out.push_back(Op(","));
+            out.insert(out.end(), args[a].begin(), args[a].end());
         }
         out.push_back(Op(")"));
         return out;
     }
 
-    // Rewrites the additive chain starting at atom i when it holds ||.
-    std::vector<Token> Chain(const std::vector<std::vector<Token>>& atoms, size_t i, size_t& end) {
-        end = i;
-        size_t k = Term(atoms, i);
-        if (k == i) return {};
+    // factor { (* | /) factor }; returns the index after the term, or i.
+    static size_t Term(const std::vector<std::vector<Token>>& atoms, size_t i, std::vector<Token>& term) {
+        size_t k = Factor(atoms, i);
+        if (k == i) return i;
+        term = Joined(atoms, i, k);
+        while (k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/"))) {
+            size_t next = Factor(atoms, k + 1);
+            if (next == k + 1) break;
+            term = Call(IsOpAtom(atoms[k], "*") ? "ORA_MUL" : "ORA_DIV", {term, Joined(atoms, k + 1, next)});
+            k = next;
+        }
+        return k;
+    }
+
+    // A column reference as SQLite gives it affinity: names joined by dots.
+    static bool IsColumn(const std::vector<Token>& t) {
+        if (t.empty() || IsWord(t[0], "NULL")) return false;
+        for (size_t i = 0; i < t.size(); ++i) {
+            bool ok = i % 2 == 0 ? t[i].kind == Kind::Word || t[i].kind == Kind::Quoted : Is(t[i], ".");
+            if (!ok) return false;
+        }
+        return t.size() % 2 == 1;
+    }
+
+    // (a, b): a row of values, compared by SQLite item by item.
+    static bool IsRow(const std::vector<Token>& t) {
+        if (t.empty() || !Is(t[0], "(")) return false;
+        int depth = 0;
+        for (const Token& x : t) {
+            if (Is(x, "(")) ++depth;
+            if (Is(x, ")")) --depth;
+            if (depth == 1 && Is(x, ",")) return true;
+        }
+        return false;
+    }
+
+    // term { (+ | - | ||) term } from atom i, left to right; consecutive ||
+    // make one ORA_CONCAT. Returns the index after it, or i.
+    size_t Chain(const std::vector<std::vector<Token>>& atoms, size_t i, Operand& operand) {
         std::vector<Token> acc;
-        Append(acc, i, k, atoms);
+        size_t k = Term(atoms, i, acc);
+        if (k == i) return i;
         std::vector<std::vector<Token>> concatArgs;
-        bool concatenates = false;
         while (k < atoms.size()) {
             bool concat = IsOpAtom(atoms[k], "||");
             if (!concat && !IsOpAtom(atoms[k], "+") && !IsOpAtom(atoms[k], "-")) break;
-            size_t next = Term(atoms, k + 1);
-            if (next == k + 1) break;
             std::vector<Token> term;
-            Append(term, k + 1, next, atoms);
+            size_t next = Term(atoms, k + 1, term);
+            if (next == k + 1) break;
             if (concat) {
-                concatenates = true;
                 if (concatArgs.empty()) concatArgs.push_back(std::move(acc));
                 concatArgs.push_back(std::move(term));
             } else {
-                if (!concatArgs.empty()) {
-                    acc = Concat(concatArgs);
-                    concatArgs.clear();
-                }
-                std::vector<Token> grouped{Op("(")};
-                grouped.insert(grouped.end(), acc.begin(), acc.end());
-                grouped.push_back(atoms[k][0]);
-                grouped.insert(grouped.end(), term.begin(), term.end());
-                grouped.push_back(Op(")"));
-                acc = std::move(grouped);
+                if (!concatArgs.empty()) acc = Call("ORA_CONCAT", concatArgs);
+                concatArgs.clear();
+                acc = Call(IsOpAtom(atoms[k], "+") ? "ORA_ADD" : "ORA_SUB", {acc, term});
             }
             k = next;
         }
-        if (!concatenates) return {};
-        if (!concatArgs.empty()) acc = Concat(concatArgs);
-        end = k;
-        return acc;
+        if (!concatArgs.empty()) acc = Call("ORA_CONCAT", concatArgs);
+        operand.computed = !IsColumn(acc) && !IsRow(acc);
+        operand.tokens = std::move(acc);
+        return k;
     }
 };
 
@@ -364,6 +422,7 @@ const BuiltIn* FindBuiltIn(const std::string& upper) {
         {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
         {"TO_DATE", "ORA_TO_DATE", 1, 2},
         {"TRUNC", "ORA_TRUNC", 1, 2},
+        {"ROUND", "ORA_ROUND", 1, 2},
         {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
     };
     for (const BuiltIn& b : builtIns)
@@ -380,19 +439,36 @@ size_t ClosingParen(const std::vector<Token>& out, size_t open, size_t e) {
     return e;
 }
 
-// [s, e) is one call giving a date: SYSDATE, TO_DATE, or TRUNC or NVL of one.
-bool IsDateCall(const std::vector<Token>& out, size_t s, size_t e) {
+// The argument ranges of the call that [s, e) is, if it is one.
+bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vector<std::pair<size_t, size_t>>& args) {
     if (e < s + 3 || out[s].kind != Kind::Word || !Is(out[s + 1], "(") || ClosingParen(out, s + 1, e) != e - 1)
         return false;
-    const std::string& w = out[s].text;
-    if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE") return true;
-    if (w != "ORA_TRUNC" && w != "COALESCE") return false;
-    size_t argEnd = s + 2;
-    for (int depth = 0; argEnd < e - 1 && !(depth == 0 && Is(out[argEnd], ",")); ++argEnd) {
-        if (Is(out[argEnd], "(")) ++depth;
-        if (Is(out[argEnd], ")")) --depth;
+    size_t start = s + 2;
+    int depth = 0;
+    for (size_t i = start; i < e - 1; ++i) {
+        if (Is(out[i], "(")) ++depth;
+        if (Is(out[i], ")")) --depth;
+        if (depth == 0 && Is(out[i], ",")) {
+            args.emplace_back(start, i);
+            start = i + 1;
+        }
     }
-    return IsDateCall(out, s + 2, argEnd);
+    args.emplace_back(start, e - 1);
+    return true;
+}
+
+// [s, e) gives a date: SYSDATE, TO_DATE, TRUNC, ROUND or NVL of one, a date
+// plus or minus days (a date minus a date is a number of days).
+bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
+    std::vector<std::pair<size_t, size_t>> args;
+    if (!CallArguments(out, s, e, args)) return false;
+    const std::string& w = out[s].text;
+    auto date = [&](size_t a) { return a < args.size() && IsDateExpression(out, args[a].first, args[a].second); };
+    if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE") return true;
+    if (w == "ORA_TRUNC" || w == "ORA_ROUND" || w == "COALESCE") return date(0);
+    if (w == "ORA_ADD") return date(0) != date(1);
+    if (w == "ORA_SUB") return date(0) && !date(1);
+    return false;
 }
 
 class Rewriter {
@@ -400,20 +476,48 @@ public:
     Rewriter(const std::vector<Token>& in, const Catalog::Impl& catalog, Translation& tr)
         : in_(in), catalog_(catalog), tr_(tr) {}
 
+    // Oracle's statements only: SQLite's own (PRAGMA, ATTACH, VACUUM, ...)
+    // never reach the database through here.
     void Statement(size_t b, size_t e) {
-        if (b == e) Fail("ORA-00900: invalid SQL statement");
+        limit_ = e;
         std::string first = WordAt(b);
         if (first == "BEGIN") return Block(b, e);
         if (first == "DECLARE") Fail("Cannot translate the statement: DECLARE sections in blocks are not supported.");
         if (first == "SET" && WordAt(b + 1) == "ROLE") return SetRole(b + 2, e);
         if (first == "COMMIT" || first == "ROLLBACK" || first == "SAVEPOINT")
             Fail("Cannot translate the statement: " + first + " belongs to the connection's transaction control.");
+        if (first == "MERGE") Fail("Cannot translate the statement: MERGE is not supported.");
+        static const std::set<std::string> statements{"SELECT", "WITH",   "INSERT", "UPDATE",
+                                                      "DELETE", "CREATE", "DROP",   "ALTER"};
+        if (!statements.count(first)) Fail("ORA-00900: invalid SQL statement");
         SqlStep(b, e);
     }
 
 private:
+    // Every look-ahead stops at the end of the statement (or block step).
+    const Token& At(size_t i) const { return i < limit_ ? in_[i] : in_.back(); }
+
+    // The token at i, which the statement cannot end without.
+    const Token& Required(size_t i) const {
+        if (i >= limit_) Fail("ORA-00921: unexpected end of SQL command");
+        return in_[i];
+    }
+
+    // Narrows the look-ahead to [.., e) while a step is translated.
+    class StepLimit {
+    public:
+        StepLimit(size_t& limit, size_t e) : limit_(limit), saved_(limit) { limit_ = e; }
+        ~StepLimit() { limit_ = saved_; }
+        StepLimit(const StepLimit&) = delete;
+        StepLimit& operator=(const StepLimit&) = delete;
+
+    private:
+        size_t& limit_;
+        size_t saved_;
+    };
+
     std::string WordAt(size_t i) const {
-        return in_[i].kind == Kind::Word ? CanonicalName(in_[i].text) : std::string();
+        return At(i).kind == Kind::Word ? CanonicalName(At(i).text) : std::string();
     }
 
     int ParamIndex(const std::string& name) {
@@ -425,7 +529,7 @@ private:
     }
 
     bool OuterJoinAt(size_t i) const {
-        return Is(in_[i], "(") && Is(in_[i + 1], "+") && Is(in_[i + 2], ")");
+        return Is(At(i), "(") && Is(At(i + 1), "+") && Is(At(i + 2), ")");
     }
 
     [[noreturn]] static void FailOuterJoin() {
@@ -434,9 +538,9 @@ private:
 
     size_t MatchParen(size_t open) const {
         int depth = 0;
-        for (size_t i = open; in_[i].kind != Kind::End; ++i) {
-            if (Is(in_[i], "(")) ++depth;
-            if (Is(in_[i], ")") && --depth == 0) return i;
+        for (size_t i = open; At(i).kind != Kind::End; ++i) {
+            if (Is(At(i), "(")) ++depth;
+            if (Is(At(i), ")") && --depth == 0) return i;
         }
         Fail("ORA-00907: missing right parenthesis");
     }
@@ -448,9 +552,9 @@ private:
         int depth = 0;
         size_t start = open + 1;
         for (size_t i = open + 1; i < close; ++i) {
-            if (Is(in_[i], "(")) ++depth;
-            if (Is(in_[i], ")")) --depth;
-            if (depth == 0 && Is(in_[i], ",")) {
+            if (Is(At(i), "(")) ++depth;
+            if (Is(At(i), ")")) --depth;
+            if (depth == 0 && Is(At(i), ",")) {
                 args.emplace_back(start, i);
                 start = i + 1;
             }
@@ -464,16 +568,11 @@ private:
     // ------------------------------------------------------------- steps
 
     void SqlStep(size_t b, size_t e) {
+        StepLimit limit(limit_, e);
         std::string first = WordAt(b);
-        if (first == "CREATE") {
-            if (WordAt(b + 1) == "OR") Fail("Cannot translate the statement: CREATE OR REPLACE is not supported.");
-            if (WordAt(b + 1) == "TRIGGER")
-                Fail("Cannot translate the statement: CREATE TRIGGER is not supported.");
-            createTable_ = WordAt(b + 1) == "TABLE";
-            createdTable_ = createTable_ ? CreatedName(b + 2) : std::string();
-            createIndex_ = WordAt(b + 1) == "INDEX" || WordAt(b + 2) == "INDEX";
-        }
-        if (first == "MERGE") Fail("Cannot translate the statement: MERGE is not supported.");
+        Required(b + 1);
+        if (first == "CREATE") Create(b + 1);
+        if (first == "INSERT" && WordAt(b + 1) != "INTO") Fail("ORA-00925: missing INTO keyword");
         dateColumns_.clear();
         statementStart_ = b;
         TranslatedStep step;
@@ -483,14 +582,28 @@ private:
         createTable_ = createIndex_ = false;
     }
 
+    // CREATE TABLE, VIEW, [UNIQUE] INDEX; what follows CREATE is at i.
+    void Create(size_t i) {
+        std::string what = WordAt(i);
+        if (what == "OR") Fail("Cannot translate the statement: CREATE OR REPLACE is not supported.");
+        if (what == "TRIGGER") Fail("Cannot translate the statement: CREATE TRIGGER is not supported.");
+        if (what == "UNIQUE" && WordAt(i + 1) == "INDEX") what = WordAt(++i);
+        if (what != "TABLE" && what != "VIEW" && what != "INDEX") Fail("ORA-00901: invalid CREATE command");
+        const Token& name = Required(i + 1);
+        if (name.kind != Kind::Word && name.kind != Kind::Quoted) Fail("ORA-00903: invalid table name");
+        createTable_ = what == "TABLE";
+        createIndex_ = what == "INDEX";
+        createdTable_ = createTable_ ? CreatedName(i + 1) : std::string();
+    }
+
     std::vector<Token> Rewritten(size_t b, size_t e) {
         std::vector<Token> out = Range(b, e);
-        return ConcatRewriter().Level(out, 0, out.size());
+        return ExpressionRewriter().Level(out, 0, out.size());
     }
 
     void Block(size_t b, size_t e) {
         size_t last = e;
-        while (last > b && Is(in_[last - 1], ";")) --last;
+        while (last > b && Is(At(last - 1), ";")) --last;
         if (last <= b + 1 || WordAt(last - 1) != "END")
             Fail("PLS-00103: the anonymous block does not end with END;");
         size_t bodyEnd = last - 1;
@@ -498,12 +611,12 @@ private:
         size_t start = b + 1;
         for (size_t i = b + 1; i <= bodyEnd; ++i) {
             if (i < bodyEnd) {
-                if (Is(in_[i], "(")) ++depth;
-                if (Is(in_[i], ")")) --depth;
+                if (Is(At(i), "(")) ++depth;
+                if (Is(At(i), ")")) --depth;
                 if (WordAt(i) == "BEGIN" || WordAt(i) == "DECLARE")
                     Fail("Cannot translate the statement: nested blocks are not supported.");
             }
-            if (i == bodyEnd || (depth == 0 && Is(in_[i], ";"))) {
+            if (i == bodyEnd || (depth == 0 && Is(At(i), ";"))) {
                 if (i > start) BlockStatement(start, i);
                 start = i + 1;
             }
@@ -519,14 +632,17 @@ private:
     }
 
     void CallStep(size_t b, size_t e) {
-        std::string name = CanonicalName(in_[b].text);
+        StepLimit limit(limit_, e);
+        if (At(b).kind != Kind::Word)
+            Fail("Cannot translate the block: only procedure calls and DML are supported.");
+        std::string name = CanonicalName(At(b).text);
         size_t i = b + 1;
-        while (i + 1 < e && Is(in_[i], ".") && in_[i + 1].kind == Kind::Word) {
-            name += "." + CanonicalName(in_[i + 1].text);
+        while (i + 1 < e && Is(At(i), ".") && At(i + 1).kind == Kind::Word) {
+            name += "." + CanonicalName(At(i + 1).text);
             i += 2;
         }
         std::vector<std::pair<size_t, size_t>> args;
-        if (i < e && Is(in_[i], "(")) {
+        if (i < e && Is(At(i), "(")) {
             args = Args(i);
             i = MatchParen(i) + 1;
         }
@@ -552,17 +668,17 @@ private:
 
     // The password is a secret: no message here quotes a token.
     void SetRole(size_t b, size_t e) {
-        while (e > b && Is(in_[e - 1], ";")) --e;
+        while (e > b && Is(At(e - 1), ";")) --e;
         TranslatedStep step;
         step.kind = TranslatedStep::Kind::SetRole;
-        if (b >= e || (in_[b].kind != Kind::Word && in_[b].kind != Kind::Quoted))
+        if (b >= e || (At(b).kind != Kind::Word && At(b).kind != Kind::Quoted))
             Fail("Invalid SET ROLE statement.");
-        step.routine = in_[b].kind == Kind::Word ? CanonicalName(in_[b].text) : in_[b].text;
+        step.routine = At(b).kind == Kind::Word ? CanonicalName(At(b).text) : At(b).text;
         size_t i = b + 1;
         if (i < e) {
             if (i + 3 != e || WordAt(i) != "IDENTIFIED" || WordAt(i + 1) != "BY")
                 Fail("Invalid SET ROLE statement.");
-            const Token& password = in_[i + 2];
+            const Token& password = At(i + 2);
             if (password.kind == Kind::Bind) {
                 step.passwordParam = ParamIndex(password.text);
             } else if (password.kind == Kind::Word || password.kind == Kind::Quoted ||
@@ -586,7 +702,7 @@ private:
         std::vector<Token> out;
         std::vector<Level> levels(1);
         for (size_t i = b; i < e;) {
-            const Token& t = in_[i];
+            const Token& t = At(i);
             Level& lv = levels.back();
             switch (t.kind) {
             case Kind::Word:
@@ -622,11 +738,6 @@ private:
                 if (t.text == ":=" || t.text == "=>" || t.text == ";")
                     Fail("Cannot translate the statement: '" + t.text + "' is PL/SQL, not SQL.");
                 if (t.text == "@") Fail("Cannot translate the statement: database links are not supported.");
-                if (t.text == "/") {
-                    // Oracle divides numbers exactly; SQLite truncates integers.
-                    out.insert(out.end(), {Op("*"), Token{Kind::Number, "1.0"}, Op("/")});
-                    break;
-                }
                 out.push_back(t.text == "^=" ? Op("<>") : t);
                 break;
             case Kind::End: Fail("ORA-00900: invalid SQL statement");
@@ -638,11 +749,12 @@ private:
     }
 
     // Oracle's name of a column written without an alias: the expression's
-    // text in capitals without blanks.
+    // text in capitals without blanks (and without NUL bytes, which no
+    // SQLite name can hold).
     std::string OracleColumnName(size_t b, size_t e) const {
         std::string name;
         for (size_t i = b; i < e; ++i) {
-            const Token& t = in_[i];
+            const Token& t = At(i);
             switch (t.kind) {
             case Kind::Word: name += CanonicalName(t.text); break;
             case Kind::Quoted: name += Delimit(t.text, '"'); break;
@@ -651,6 +763,7 @@ private:
             default: name += t.text; break;
             }
         }
+        name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
         return name;
     }
 
@@ -691,21 +804,22 @@ private:
         size_t exprEnd = n;
         if (EndsWithAlias(out, s, n)) exprEnd = IsWord(out[n - 2], "AS") ? n - 2 : n - 1;
         else out.push_back(Quoted(OracleColumnName(si, endIn)));
-        if (IsDateCall(out, s, exprEnd)) dateColumns_.push_back(out.back().text);
+        std::vector<Token> expression = ExpressionRewriter().Level(out, s, exprEnd);
+        if (IsDateExpression(expression, 0, expression.size())) dateColumns_.push_back(out.back().text);
     }
 
     size_t Name(size_t i, std::vector<Level>& levels, std::vector<Token>& out) {
-        std::vector<const Token*> parts{&in_[i]};
+        std::vector<const Token*> parts{&At(i)};
         size_t j = i + 1;
-        while (Is(in_[j], ".") &&
-               (in_[j + 1].kind == Kind::Word || in_[j + 1].kind == Kind::Quoted || Is(in_[j + 1], "*"))) {
-            parts.push_back(&in_[j + 1]);
+        while (Is(At(j), ".") &&
+               (At(j + 1).kind == Kind::Word || At(j + 1).kind == Kind::Quoted || Is(At(j + 1), "*"))) {
+            parts.push_back(&At(j + 1));
             j += 2;
             if (Is(*parts.back(), "*")) break;
         }
         if (OuterJoinAt(j)) FailOuterJoin();
-        bool call = Is(in_[j], "(");
-        if (parts.size() == 1 && in_[i].kind == Kind::Word) return SingleWord(i, call, levels.back(), out);
+        bool call = Is(At(j), "(");
+        if (parts.size() == 1 && At(i).kind == Kind::Word) return SingleWord(i, call, levels.back(), out);
         return Chain(parts, j, call, levels.back(), out);
     }
 
@@ -760,7 +874,7 @@ private:
         TablePos pos = lv.pos;
         lv.pos = TablePos::None;
         if (pos == TablePos::None || pos == TablePos::NoAlias) return;
-        const Token& t = in_[next];
+        const Token& t = At(next);
         bool aliasFollows = t.kind == Kind::Quoted || (t.kind == Kind::Word && !IsReserved(CanonicalName(t.text))) ||
                             IsWord(t, "AS");
         if (aliasFollows) {
@@ -781,7 +895,7 @@ private:
     }
 
     size_t SingleWord(size_t i, bool call, Level& lv, std::vector<Token>& out) {
-        std::string w = CanonicalName(in_[i].text);
+        std::string w = CanonicalName(At(i).text);
         size_t next = i + 1;
         if (call && w == "TABLE" && lv.pos != TablePos::None) return TableFunction(next, lv, out);
         if (Clause(w, i, lv, out)) return w == "DELETE" && WordAt(next) == "FROM" ? next + 1 : next;
@@ -798,9 +912,9 @@ private:
             out.push_back(Word(raw ? "BLOB" : "CLOB"));
             return raw ? next + 1 : next;
         }
-        if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(in_[next], ")") && in_[i - 1].kind == Kind::Number)
+        if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
-        if (createTable_ && IsTextType(w) && Is(in_[next], "(") && IsColumnDefinition(i))
+        if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i))
             return TextColumnType(i, out);
         out.push_back(Identifier(w));
         if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
@@ -813,22 +927,24 @@ private:
 
     // The type word at i follows a column name that starts a definition.
     bool IsColumnDefinition(size_t i) const {
-        return i >= 2 && (in_[i - 1].kind == Kind::Quoted ||
-                          (in_[i - 1].kind == Kind::Word && !IsReserved(CanonicalName(in_[i - 1].text)))) &&
-               (Is(in_[i - 2], "(") || Is(in_[i - 2], ","));
+        return i >= 2 && (At(i - 1).kind == Kind::Quoted ||
+                          (At(i - 1).kind == Kind::Word && !IsReserved(CanonicalName(At(i - 1).text)))) &&
+               (Is(At(i - 2), "(") || Is(At(i - 2), ","));
     }
 
     // VARCHAR2(n) and CHAR(n) hold at most n characters, as in Oracle: a
-    // check named with Oracle's message refuses longer text.
+    // check named with Oracle's message refuses longer text. The length is a
+    // number, optionally followed by CHAR or BYTE.
     size_t TextColumnType(size_t i, std::vector<Token>& out) {
-        size_t close = MatchParen(i + 1);
-        const Token& length = in_[i + 2];
+        const Token& length = Required(i + 2);
         if (length.kind != Kind::Number) Fail("ORA-00910: specified length too long for its datatype");
-        std::string column = PartName(in_[i - 1]);
-        out.insert(out.end(), {Word(CanonicalName(in_[i].text)), Op("("), length, Op(")"), Word("CONSTRAINT"),
+        size_t close = WordAt(i + 3) == "CHAR" || WordAt(i + 3) == "BYTE" ? i + 4 : i + 3;
+        if (!Is(Required(close), ")")) Fail("ORA-00907: missing right parenthesis");
+        std::string column = PartName(At(i - 1));
+        out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")"), Word("CONSTRAINT"),
                                Quoted("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" +
                                       column + "\" (maximum: " + length.text + ")"),
-                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(in_[i - 1]), Op(")"),
+                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"),
                                Op("<="), length, Op(")")});
         return close + 1;
     }
@@ -892,13 +1008,13 @@ private:
         std::string name;
         std::string bare;
         size_t i = open + 1;
-        while (i < close && (in_[i].kind == Kind::Word || in_[i].kind == Kind::Quoted)) {
-            bare = PartName(in_[i]);
+        while (i < close && (At(i).kind == Kind::Word || At(i).kind == Kind::Quoted)) {
+            bare = PartName(At(i));
             name += (name.empty() ? "" : ".") + bare;
             ++i;
-            if (i < close && Is(in_[i], ".")) ++i;
+            if (i < close && Is(At(i), ".")) ++i;
         }
-        if (i + 2 == close && Is(in_[i], "(") && Is(in_[i + 1], ")")) i = close;
+        if (i + 2 == close && Is(At(i), "(") && Is(At(i + 1), ")")) i = close;
         if (name.empty() || i != close)
             Fail("Cannot translate the statement: TABLE() takes the name of a pipelined function.");
         out.push_back(Quoted(name));
@@ -906,7 +1022,8 @@ private:
         return close + 1;
     }
 
-    // DECODE(x, s1, r1, ..., [default]): a null x matches a null search value.
+    // DECODE(x, s1, r1, ..., [default]): a null x matches a null search value;
+    // x is compared as the type of the search value.
     size_t Decode(size_t open, std::vector<Token>& out) {
         std::vector<std::pair<size_t, size_t>> args = Args(open);
         if (args.size() < 3) Fail("ORA-00938: not enough arguments for function (DECODE)");
@@ -919,11 +1036,12 @@ private:
         out.push_back(Word("CASE"));
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
-            out.push_back(Word("WHEN"));
-            paren(x);
-            out.push_back(Word("IS"));
-            paren(Range(args[k].first, args[k].second));
-            out.push_back(Word("THEN"));
+            out.insert(out.end(), {Word("WHEN"), Word("ORA_DECODE_MATCH"), Op("(")});
+            out.insert(out.end(), x.begin(), x.end());
+            out.push_back(Op(","));
+            std::vector<Token> search = Range(args[k].first, args[k].second);
+            out.insert(out.end(), search.begin(), search.end());
+            out.insert(out.end(), {Op(")"), Word("THEN")});
             paren(Range(args[k + 1].first, args[k + 1].second));
         }
         if (k < args.size()) {
@@ -940,12 +1058,13 @@ private:
     std::vector<std::string> dateColumns_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
     std::string CreatedName(size_t i) const {
-        std::string name = PartName(in_[i]);
-        for (; Is(in_[i + 1], ".") && in_[i + 2].kind != Kind::End; i += 2) name += "." + PartName(in_[i + 2]);
+        std::string name = PartName(At(i));
+        for (; Is(At(i + 1), ".") && At(i + 2).kind != Kind::End; i += 2) name += "." + PartName(At(i + 2));
         return name;
     }
 
     size_t statementStart_ = 0;
+    size_t limit_ = 0;
     std::string createdTable_;
     bool createTable_ = false;
     bool createIndex_ = false;
@@ -953,8 +1072,26 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The rewriting recurses per parenthesis and CASE: deeper nesting than any
+// statement needs is refused before it could exhaust the stack.
+void CheckNesting(const std::vector<Token>& tokens) {
+    constexpr int kMaxDepth = 255;
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (Is(t, "(") || IsWord(t, "CASE")) ++depth;
+        if ((Is(t, ")") || IsWord(t, "END")) && depth > 0) --depth;
+        if (depth > kMaxDepth)
+            Fail("Cannot translate the statement: parentheses and CASE nest more than 255 deep.");
+    }
+}
+
+}  // namespace
+
 Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog) {
     std::vector<Token> tokens = Tokenizer(oracleSql).Run();
+    CheckNesting(tokens);
     size_t end = tokens.size() - 1;
     Translation tr;
     Rewriter rewriter(tokens, catalog.impl(), tr);

@@ -149,6 +149,19 @@ TEST_F(EngineTest, EmptyTextBindsAsNull) {
     EXPECT_TRUE(Scalar(*db, "select nvl(:p, 'U') from dual", {{"p", Variant("")}}).AsString() == "U");
 }
 
+// Oracle converts a text compared with a number to a number, wherever the
+// number comes from.
+TEST_F(EngineTest, TextBindComparedWithANumberIsANumber) {
+    Exec(*db, "INSERT INTO APP.GRUPO (SEQUENCIAL, DESCRICAO, CODIGO) VALUES (1, 'A', 100)");
+    Exec(*db, "INSERT INTO APP.GRUPO (SEQUENCIAL, DESCRICAO) VALUES (2, 'B')");
+    const char* keyed = "SELECT SEQUENCIAL FROM APP.GRUPO WHERE NVL(CODIGO, 0) = :key";
+    EXPECT_EQ(Scalar(*db, keyed, {{"key", Variant("100")}}).AsInteger(), 1);
+    EXPECT_EQ(Scalar(*db, keyed, {{"key", Variant("0")}}).AsInteger(), 2);
+    EXPECT_EQ(Scalar(*db, "SELECT SEQUENCIAL FROM APP.GRUPO WHERE CODIGO = :key", {{"key", Variant("100")}}).AsInteger(),
+              1);
+    EXPECT_NE(ErrorOf([&] { Scalar(*db, keyed, {{"key", Variant("cem")}}); }).find("ORA-01722"), std::string::npos);
+}
+
 TEST_F(EngineTest, SessionDecimalSeparatorConvertsTextAndNumbers) {
     db->SetNumericCharacters(',', '.');
     Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");

@@ -85,6 +85,9 @@ const ResultCase kResults[] = {
     {"DECODE of a sub-query", "SELECT decode((SELECT COUNT(1) FROM DUAL),1,(SELECT 'one' FROM DUAL),NULL) X FROM DUAL",
      "'one'"},
     {"DECODE nested NVL", "SELECT decode(nvl(NULL,0),1,'Sim','Não') FROM DUAL", "'Não'"},
+    {"DECODE converts text to a number search value", "SELECT DECODE('1', 1, 'one', 'other') FROM DUAL", "'one'"},
+    {"DECODE converts a number to a text search value", "SELECT DECODE(10, '10', 'ten', 'other') FROM DUAL",
+     "'ten'"},
     {"|| with null", "SELECT 'X - ' || NULL FROM DUAL", "'X - '"},
     {"|| of nulls only", "SELECT NULL || '' FROM DUAL", "null"},
     {"|| renders integral numbers", "SELECT 2.0 || '-' || 2.5 || '-' || 0.5 FROM DUAL", "'2-2.5-.5'"},
@@ -93,6 +96,9 @@ const ResultCase kResults[] = {
     {"|| inside a function", "SELECT UPPER('a' || NULL || 'b') FROM DUAL", "'AB'"},
     {"|| inside CASE", "SELECT CASE WHEN 1 = 1 THEN 'a' || NULL END FROM DUAL", "'a'"},
     {"|| before an alias", "SELECT 'a' || 'b' AB FROM DUAL", "'ab'"},
+    {"|| of a large integral number in full", "SELECT 1e20 || '' FROM DUAL", "'100000000000000000000'"},
+    {"|| of a small number without exponent", "SELECT 0.00001 || '' FROM DUAL", "'.00001'"},
+    {"|| of a computed fraction", "SELECT 0.1 * 3 || '' FROM DUAL", "'.3'"},
     {"TO_CHAR pads with a sign position", "SELECT TO_CHAR(5, '99999999') FROM DUAL", "'        5'"},
     {"TO_CHAR forces zeros", "SELECT TO_CHAR(60, '99999000') FROM DUAL", "'      060'"},
     {"TO_CHAR converts text first", "SELECT TO_CHAR('060', '99999000') FROM DUAL", "'      060'"},
@@ -117,6 +123,22 @@ const ResultCase kResults[] = {
      "date:2024-03-01 00:00:00"},
     {"TRUNC of a number", "SELECT TRUNC(5.79, 1) FROM DUAL", "num:5.7"},
     {"TRUNC toward zero", "SELECT TRUNC(-5.7) FROM DUAL", "int:-5"},
+    {"TRUNC of the decimal form", "SELECT TRUNC(1.15, 2) * 100 FROM DUAL", "int:115"},
+    {"TRUNC of a product", "SELECT TRUNC(0.29 * 100) FROM DUAL", "int:29"},
+    {"TRUNC to tens", "SELECT TRUNC(1234.5, -1) FROM DUAL", "int:1230"},
+    {"ROUND half away from zero", "SELECT ROUND(2.675, 2) * 1000 FROM DUAL", "int:2680"},
+    {"ROUND of a negative half", "SELECT ROUND(-1.005, 2) * 1000 FROM DUAL", "int:-1010"},
+    {"ROUND carries into a new digit", "SELECT ROUND(9.995, 2) FROM DUAL", "int:10"},
+    {"ROUND to an integer", "SELECT ROUND(0.5) FROM DUAL", "int:1"},
+    {"computed values compare as decimals", "SELECT 1 FROM DUAL WHERE 0.1 + 0.2 = 0.3", "int:1"},
+    {"a computed value is its decimal form", "SELECT COUNT(*) FROM (SELECT 1.1 * 3 X FROM DUAL) WHERE X = 3.3",
+     "int:1"},
+    {"money sums compare exactly", "SELECT 1 FROM DUAL WHERE 100.10 - 0.1 * 1.5 = 99.95", "int:1"},
+    {"integers stay exact", "SELECT 9007199254740993 + 0 || '' FROM DUAL", "'9007199254740993'"},
+    {"text in arithmetic is a number", "SELECT '10' * 2 FROM DUAL", "int:20"},
+    {"text compared with a computed number", "SELECT 1 FROM DUAL WHERE NVL(NULL, 100) = '100'", "int:1"},
+    {"text compared with a number literal", "SELECT 1 FROM DUAL WHERE '1.0' = 1", "int:1"},
+    {"texts compare as texts", "SELECT COUNT(*) FROM DUAL WHERE '10' < '9'", "int:1"},
     {"division is exact", "SELECT 5 / 100 FROM DUAL", "num:0.05"},
     {"division with NVL of a bind", "SELECT (10 - round(10 * (nvl(NULL,5)/100),2)) - 1 FROM DUAL", "num:8.5"},
     {"TO_NUMBER", "SELECT TO_NUMBER(' 12.5 ') + 1 FROM DUAL", "num:13.5"},
@@ -124,6 +146,10 @@ const ResultCase kResults[] = {
     {"TRUNC(SYSDATE) between dates",
      "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))", "int:1"},
     {"date arithmetic in days", "SELECT SYSDATE + 1 - SYSDATE FROM DUAL", "num:1"},
+    {"a date minus days is a date", "SELECT SYSDATE - 1 FROM DUAL", "date:2024-03-04 14:07:09"},
+    {"a date plus a fraction is a date", "SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') + 0.5 FROM DUAL",
+     "date:2024-03-05 12:00:00"},
+    {"days plus a date is a date", "SELECT 1 + TRUNC(SYSDATE) D FROM DUAL", "date:2024-03-06 00:00:00"},
     {"USER", "select user \"USER\" from dual", "'TESTER'"},
     {"USER compared", "SELECT 1 FROM DUAL WHERE 'TESTER' = USER", "int:1"},
     {"UPPER of accented letters", "SELECT UPPER('ação') FROM DUAL", "'AÇÃO'"},
@@ -191,11 +217,11 @@ const TextCase kTexts[] = {
      "UPDATE \"APP.GRUPO\" AS \"GRUPO\" SET CODIGO = ?1 WHERE SEQUENCIAL = ?2"},
     {"INSERT", "insert into App.Grupo (SEQUENCIAL, DESCRICAO) values (APP.SQ_GRUPO.NEXTVAL, :D)",
      "INSERT INTO \"APP.GRUPO\"(SEQUENCIAL, DESCRICAO) VALUES (ORA_NEXTVAL('APP.SQ_GRUPO'), ?1)"},
-    {"one bind name used twice, any case", "select :a + :A + :1 from dual", "SELECT ?1 + ?1 + ?2 \":a+:A+:1\" FROM DUAL"},
+    {"one bind name used twice, any case", "select :a + :A + :1 from dual", "SELECT ORA_ADD(ORA_ADD(?1, ?1), ?2) \":a+:A+:1\" FROM DUAL"},
     {"quoted alias keeps its case", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ORA_SYSDATE() \"Data\" FROM DUAL"},
     {"NVL", "select nvl(a, 0) from dual", "SELECT COALESCE(A, 0) \"NVL(A,0)\" FROM DUAL"},
     {"DECODE", "select decode(a, null, 1, 2) from dual",
-     "SELECT CASE WHEN (A) IS (NULL) THEN (1) ELSE (2) END \"DECODE(A,NULL,1,2)\" FROM DUAL"},
+     "SELECT CASE WHEN ORA_DECODE_MATCH(A, NULL) THEN (1) ELSE (2) END \"DECODE(A,NULL,1,2)\" FROM DUAL"},
     {"||", "select a || b || c from dual", "SELECT ORA_CONCAT(A, B, C) \"A||B||C\" FROM DUAL"},
     {"LONG is kept as a text column", "create table app.t (a long, b long raw)",
      "CREATE TABLE \"APP.T\"(A CLOB, B BLOB)"},
@@ -256,6 +282,27 @@ const RefusalCase kRefusals[] = {
     {"not a number", "SELECT TO_CHAR('abc', '999') FROM DUAL", "ORA-01722"},
     {"unterminated text", "SELECT 'abc FROM DUAL", "ORA-01756"},
     {"package error reaches the caller", "SELECT APP.PKG.FAIL FROM DUAL", "ORA-20001: the package refused"},
+    {"text that is no number in arithmetic", "SELECT 'x' || 2 - 1 FROM DUAL", "ORA-01722"},
+    {"text that is no number against a number", "SELECT DECODE('x', 1, 'one') FROM DUAL", "ORA-01722"},
+    {"division by zero", "SELECT 1 / 0 FROM DUAL", "ORA-01476"},
+    {"a one-word statement", "CREATE", "ORA-00921: unexpected end of SQL command"},
+    {"a table without a name", "CREATE TABLE", "ORA-00921: unexpected end of SQL command"},
+    {"a query cut short", "SELECT", "ORA-00921: unexpected end of SQL command"},
+    {"a block step cut short", "BEGIN DELETE; END;", "ORA-00921: unexpected end of SQL command"},
+    {"a text type cut short", "CREATE TABLE APP.T (A VARCHAR2(", "ORA-00921: unexpected end of SQL command"},
+    {"a length that is no number", "CREATE TABLE APP.T (A VARCHAR2(10 X(5), B NUMBER), C NUMBER)", "ORA-00907"},
+    {"CREATE of an unknown kind", "CREATE TEMP TABLE T (A NUMBER)", "ORA-00901: invalid CREATE command"},
+    {"INSERT of SQLite's dialect", "INSERT OR REPLACE INTO APP.GRUPO (SEQUENCIAL) VALUES (1)", "ORA-00925"},
+    {"PRAGMA", "PRAGMA foreign_keys = OFF", "ORA-00900: invalid SQL statement"},
+    {"ATTACH", "ATTACH DATABASE ':memory:' AS X", "ORA-00900: invalid SQL statement"},
+    {"DETACH", "DETACH DATABASE X", "ORA-00900: invalid SQL statement"},
+    {"VACUUM", "VACUUM", "ORA-00900: invalid SQL statement"},
+    {"REINDEX", "REINDEX", "ORA-00900: invalid SQL statement"},
+    {"ANALYZE", "ANALYZE", "ORA-00900: invalid SQL statement"},
+    {"EXPLAIN", "EXPLAIN QUERY PLAN SELECT 1 FROM DUAL", "ORA-00900: invalid SQL statement"},
+    {"REPLACE", "REPLACE INTO APP.GRUPO (SEQUENCIAL) VALUES (1)", "ORA-00900: invalid SQL statement"},
+    {"% is no Oracle operator", "SELECT 7 % 2 FROM DUAL", "ORA-00911"},
+    {"an empty quoted name", "SELECT 1 \"\" FROM DUAL", "ORA-01741"},
 };
 
 TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
@@ -263,6 +310,50 @@ TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
         SCOPED_TRACE(c.construct);
         EXPECT_NE(ErrorOf(c.oracle).find(c.message), std::string::npos) << ErrorOf(c.oracle);
     }
+}
+
+TEST_F(TranslatorTest, QuotedTextComesBackUnchanged) {
+    const std::string texts[] = {std::string("a\0b", 3), "tab\tnew line\ncr\r\x01\x1f\x7f", "it's",
+                                 "-- no comment /* nor this */", ":bind ?1 %s", "\xff\xfe broken UTF-8", "ação"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string literal;
+        for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+        auto st = db->Prepare("SELECT '" + literal + "' FROM DUAL");
+        st->Execute();
+        ASSERT_TRUE(st->Fetch());
+        EXPECT_EQ(st->Value(0).AsString(), text);
+    }
+}
+
+// The translator names what it refuses; a literal of the statement (it may
+// be a password) never reaches the message.
+TEST_F(TranslatorTest, RefusalsNeverQuoteALiteral) {
+    const char* statements[] = {
+        "BEGIN 'S3CRET'; END;",
+        "BEGIN APP.PKG.RECORD('S3CRET') + 1; END;",
+        "SET ROLE APP_ADMIN IDENTIFIED BY 'S3CRET'",
+        "CREATE TABLE APP.T (A VARCHAR2('S3CRET'))",
+        "SELECT 'S3CRET' FROM DUAL WHERE ROWNUM = 1",
+        "SELECT 'S3CRET' FROM DUAL; SELECT 1 FROM DUAL",
+        "PRAGMA key = 'S3CRET'",
+        "SELECT 'S3CRET', ' FROM DUAL",
+    };
+    for (const char* sql : statements) EXPECT_EQ(ErrorOf(sql).find("S3CRET"), std::string::npos) << ErrorOf(sql);
+}
+
+TEST_F(TranslatorTest, DeepNestingIsRefusedBeforeItExhaustsTheStack) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string sql = "SELECT ";
+        for (int i = 0; i < depth; ++i) sql += open;
+        sql += "1";
+        for (int i = 0; i < depth; ++i) sql += close;
+        return sql + " FROM DUAL";
+    };
+    EXPECT_EQ(FirstValue(nested("(", ")", 50)), "int:1");
+    EXPECT_NE(ErrorOf(nested("(", ")", 200000)).find("nest more than 255 deep"), std::string::npos);
+    EXPECT_NE(ErrorOf(nested("CASE WHEN 1 = 1 THEN ", " END", 50000)).find("nest more than 255 deep"),
+              std::string::npos);
 }
 
 TEST(SplitScript, StatementsAndBlocks) {

@@ -535,6 +535,15 @@ TEST_F(ErpDatabase, DeletingAnItemTakesItsChildrenButAGroupWithItemsStays) {
         Value(connection, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 2").AsInteger(), 1);
 }
 
+TEST_F(ErpDatabase, TheEnginesOwnStatementsAreRefusedSoAGroupWithItemsStays) {
+    dbengine::Connection& connection = Connect();
+    for (const char* native : {"PRAGMA foreign_keys = OFF", "pragma FOREIGN_KEYS=0", "ATTACH DATABASE ':memory:' AS X",
+                               "VACUUM", "REINDEX", "ANALYZE"})
+        EXPECT_THAT(ErrorOf(connection, native), HasSubstr("ORA-00900: invalid SQL statement")) << native;
+    EXPECT_THAT(ErrorOf(connection, "delete from tulva_ven.grupo_icms where sequencial_grupo_icms = 2"),
+                HasSubstr("ORA-02292"));
+}
+
 TEST_F(ErpDatabase, ErrorMessagesBecomeUserTexts) {
     dbengine::Connection& connection = Connect();
     const std::string translate = "select tulva.pkg_erro.mensagem_erro(:1) mensagem from dual";

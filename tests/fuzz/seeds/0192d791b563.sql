@@ -1,0 +1,1 @@
+select nvl(:p, 'U') from dual

@@ -1,0 +1,1 @@
+SELECT NVL('', 'x') FROM DUAL

@@ -1,0 +1,1 @@
+insert into Tulva_Ven.Item_Grupo_Icms (SEQUENCIAL_ITEM_GRUPO_ICMS, DESTINO, SEQUENCIAL_GRUPO_ICMS, 

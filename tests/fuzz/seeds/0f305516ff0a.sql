@@ -1,0 +1,1 @@
+update App.Grupo set CODIGO = :CODIGO where SEQUENCIAL = :OLD_SEQUENCIAL

@@ -1,0 +1,1 @@
+select sequencial from app.grupo

@@ -1,0 +1,1 @@
+select tulva.pkg_tulva.get_empresa from dual

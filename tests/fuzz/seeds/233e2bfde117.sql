@@ -1,0 +1,1 @@
+select tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(g.beneficio_fiscal, g.uf, 'N') 

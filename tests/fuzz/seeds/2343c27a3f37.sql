@@ -1,0 +1,1 @@
+SELECT DECODE(NULL, NULL, 'null', 'other') FROM DUAL

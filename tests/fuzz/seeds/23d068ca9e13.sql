@@ -1,0 +1,1 @@
+SELECT sys.user$.name FROM sys.user$ WHERE sys.user$.user# = 1

@@ -1,0 +1,1 @@
+select u.name from sys.user$ u

@@ -1,0 +1,1 @@
+SELECT tulva_ven.sq_item_grupo_icms.NEXTVAL SEQUENCIAL FROM DUAL

@@ -1,0 +1,1 @@
+SELECT NVL(TRIM('   '), 'null') FROM DUAL

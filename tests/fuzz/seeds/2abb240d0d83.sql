@@ -1,0 +1,1 @@
+BEGIN  APP.PKG.record(:a, 1);  DELETE APP.GRUPO;END;

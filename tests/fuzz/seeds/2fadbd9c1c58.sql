@@ -1,0 +1,1 @@
+select privs.grantee# from sys.sysauth$ privs

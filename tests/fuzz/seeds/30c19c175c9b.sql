@@ -1,0 +1,1 @@
+select * from ( select 7 x from dual )

@@ -1,0 +1,1 @@
+SELECT DECODE('x', 1, 'one') FROM DUAL

@@ -1,0 +1,1 @@
+select * from app.grupo where codigo = :Codigo or sequencial = :CODIGO or descricao = :1

@@ -1,0 +1,1 @@
+SELECT decode(nvl(NULL,0),1,'Sim','Não') FROM DUAL

@@ -1,0 +1,1 @@
+select count(*) from tulva.tulva_session

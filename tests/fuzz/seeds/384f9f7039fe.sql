@@ -1,0 +1,1 @@
+SELECT DECODE(10, '10', 'ten', 'other') FROM DUAL

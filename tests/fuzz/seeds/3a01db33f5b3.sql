@@ -1,0 +1,1 @@
+select i.sequencial, i.destino "Região", i.inicio, i.observacao, i.logo, 

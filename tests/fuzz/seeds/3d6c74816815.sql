@@ -1,0 +1,1 @@
+SELECT TO_CHAR(0.5) || '|' || TO_CHAR(3) FROM DUAL

@@ -1,0 +1,2 @@
+select nvl(:a, 1) x
+  from dual

@@ -1,0 +1,1 @@
+select i.documento from tulva_fis.inconsistencia_contabilizacao i

@@ -1,0 +1,1 @@
+CREATE of an unknown kind

@@ -1,0 +1,1 @@
+SELECT 'X - ' || NULL FROM DUAL

@@ -1,0 +1,1 @@
+insert into App.Grupo (SEQUENCIAL, DESCRICAO) values (APP.SQ_GRUPO.NEXTVAL, :D)

@@ -1,0 +1,1 @@
+select st.tributacao_monofasica 

@@ -1,0 +1,1 @@
+select TRUNC('7,9') from dual

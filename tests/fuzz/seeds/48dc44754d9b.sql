@@ -1,0 +1,1 @@
+select aliquota from app.item where aliquota = :a

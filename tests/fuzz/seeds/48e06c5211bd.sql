@@ -1,0 +1,1 @@
+SELECT (10 - round(10 * (nvl(NULL,5)/100),2)) - 1 FROM DUAL

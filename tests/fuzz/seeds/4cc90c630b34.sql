@@ -1,0 +1,1 @@
+SELECT NVL(app.pkg.answer,0) NO_INSERT FROM DUAL

@@ -1,0 +1,1 @@
+select App.Sq_Item.NextVal from dual

@@ -1,0 +1,1 @@
+insert into app.item (sequencial, sequencial_grupo) values (2, 9)

@@ -1,0 +1,1 @@
+SELECT TO_CHAR(7,'99999999')||' - '||'Venda' FROM DUAL

@@ -1,0 +1,1 @@
+insert into GRUPO (SEQUENCIAL, CODIGO) values (:s, :c)

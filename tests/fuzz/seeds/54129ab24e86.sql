@@ -1,0 +1,1 @@
+SELECT TMP.CAMPO "Campo" , TMP.SIGNIFICADO "Significado" FROM 

@@ -1,0 +1,1 @@
+select app.sq_item.currval from dual

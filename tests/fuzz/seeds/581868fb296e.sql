@@ -1,0 +1,1 @@
+create index app.ix_t on app.t (a)

@@ -1,0 +1,1 @@
+select logo from app.item

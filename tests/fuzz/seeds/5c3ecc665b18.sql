@@ -1,0 +1,1 @@
+delete app.grupo where sequencial = 1

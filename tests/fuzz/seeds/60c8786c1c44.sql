@@ -1,0 +1,1 @@
+delete app.grupo where descricao like '*BDE*%'

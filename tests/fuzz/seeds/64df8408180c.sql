@@ -1,0 +1,1 @@
+SELECT SUBSTR('abcdef', -2) FROM DUAL

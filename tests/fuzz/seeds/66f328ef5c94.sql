@@ -1,0 +1,2 @@
+INSERT INTO A VALUES ('x')
+/

@@ -1,0 +1,1 @@
+select 2.5 || ' ' || TO_CHAR(1.5, '9D99') || TO_CHAR(:t, 'FM9G999') from dual

@@ -1,0 +1,1 @@
+insert into app.item (sequencial, destino) values (3, 'ABCD')

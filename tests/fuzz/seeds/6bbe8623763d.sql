@@ -1,0 +1,1 @@
+SELECT name USERNAME, user# USER_ID

@@ -1,0 +1,1 @@
+insert /*PRG# 7629*/ into Tulva_Ven.Item_Grupo_Icms (SEQUENCIAL_ITEM_GRUPO_ICMS, DESTINO, 

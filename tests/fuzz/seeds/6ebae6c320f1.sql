@@ -1,0 +1,1 @@
+select :a + :A + :1 from dual

@@ -1,0 +1,1 @@
+SELECT TO_CHAR('abc', '999') FROM DUAL

@@ -1,0 +1,1 @@
+SELECT DECODE(2, 1, 'one', 2, 'two', 'other') FROM DUAL

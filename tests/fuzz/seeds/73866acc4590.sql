@@ -1,0 +1,1 @@
+select app.pkg.Answer X from dual

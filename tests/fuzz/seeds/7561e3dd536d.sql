@@ -1,0 +1,1 @@
+select codigo from app.grupo where sequencial = :1

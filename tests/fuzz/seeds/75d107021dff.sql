@@ -1,0 +1,1 @@
+select app.sq_grupo.currval from dual

@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial, descricao, codigo) values (2, 'H', 10)

@@ -1,0 +1,1 @@
+SELECT 'a' || 2 * 3 FROM DUAL

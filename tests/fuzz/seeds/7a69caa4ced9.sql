@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial, descricao, codigo) values (1, 'G', 10)

@@ -1,0 +1,1 @@
+SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))

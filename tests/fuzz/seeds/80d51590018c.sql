@@ -1,0 +1,1 @@
+SELECT SUBSTR('ação', 2, 2) FROM DUAL

@@ -1,0 +1,1 @@
+SELECT x FROM t WHERE k = :1

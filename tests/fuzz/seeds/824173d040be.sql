@@ -1,0 +1,1 @@
+select tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(:beneficio_fiscal,:uf )formula 

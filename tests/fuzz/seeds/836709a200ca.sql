@@ -1,0 +1,1 @@
+SELECT SUBSTR('abcdef', 0, 2) FROM DUAL

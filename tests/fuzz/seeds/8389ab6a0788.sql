@@ -1,0 +1,1 @@
+SELECT DECODE(3, 1, 'one') FROM DUAL

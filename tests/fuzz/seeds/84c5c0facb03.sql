@@ -1,0 +1,1 @@
+select 1234.5 VALOR, CODIGO, DATA from GRUPO where CODIGO = 10

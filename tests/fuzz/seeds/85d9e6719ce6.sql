@@ -1,0 +1,1 @@
+select SEQUENCIAL, CODIGO, DESCRICAO, FOTO from GRUPO where 1 = 0

@@ -1,0 +1,1 @@
+select * from GRUPO where CODIGO = :codigo

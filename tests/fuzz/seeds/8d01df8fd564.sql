@@ -1,0 +1,1 @@
+SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) NO_INSERT, NVL(tulva.pkg_tulva.get_NO_UPDATE,0) NO_UPDATE, 

@@ -1,0 +1,1 @@
+SELECT DECODE('1', 1, 'one', 'other') FROM DUAL

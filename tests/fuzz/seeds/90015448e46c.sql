@@ -1,0 +1,1 @@
+delete from Tulva_Ven.Grupo_Icms where SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS

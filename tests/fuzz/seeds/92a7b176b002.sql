@@ -1,0 +1,1 @@
+create view app.v as select g.codigo from app.grupo g, sys.user$

@@ -1,0 +1,1 @@
+insert into tulva.tulva_session (name, c_value, n_value) values (:n, :c, :o)

@@ -1,0 +1,1 @@
+delete tulva.tulva_session where name like '*BDE*%'

@@ -1,0 +1,1 @@
+BEGIN APP.PKG.RECORD(:empresa, :empresa * 2); END;

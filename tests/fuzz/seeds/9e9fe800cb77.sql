@@ -1,0 +1,1 @@
+DELETE FROM app.grupo g WHERE g.codigo = 1

@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial, descricao, codigo) values (:s, :d, :S * 10)

@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial) values (3)

@@ -1,0 +1,1 @@
+select count(*) from tulva_fis.empresa where codigo_empresa in (select * from tulva.empresas_permitidas)

@@ -1,0 +1,1 @@
+select c.adrem_icms "Valor ad rem ICMS por litro" from tulva_fis.combustiveis_trib_monofasic c 

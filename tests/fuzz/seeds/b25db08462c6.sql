@@ -1,0 +1,1 @@
+select codigo_empresa, razao_social, logotipo from tulva_fis.empresa

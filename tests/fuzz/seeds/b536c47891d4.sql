@@ -1,0 +1,1 @@
+select * from tulva_fis.empresa where 1 = 0

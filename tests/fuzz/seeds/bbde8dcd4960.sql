@@ -1,0 +1,1 @@
+select nvl(a, 0) from dual

@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial, descricao) values (1, 'H')

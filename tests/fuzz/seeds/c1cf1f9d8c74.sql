@@ -1,0 +1,1 @@
+select count(*) N from GRUPO

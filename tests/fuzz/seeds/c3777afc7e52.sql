@@ -1,0 +1,1 @@
+select nvl(NULL,0)deduz from dual

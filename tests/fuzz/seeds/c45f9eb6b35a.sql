@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM SYS.USER$ WHERE user$.user# > 0

@@ -1,0 +1,1 @@
+select CODIGO from GRUPO where CODIGO < 0

@@ -1,0 +1,1 @@
+SET ROLE app_user identified by :pwd

@@ -1,0 +1,1 @@
+SELECT UPPER('ação') FROM DUAL

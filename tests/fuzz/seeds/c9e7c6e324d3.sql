@@ -1,0 +1,1 @@
+delete from tulva_ven.grupo_icms where sequencial_grupo_icms = 2

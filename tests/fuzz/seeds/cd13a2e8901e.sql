@@ -1,0 +1,1 @@
+select * from tulva_ven.grupo_icms

@@ -1,0 +1,1 @@
+update GRUPO set DESCRICAO = 'Conectado' where SEQUENCIAL = :seq

@@ -1,0 +1,1 @@
+select CODIGO, DESCRICAO from GRUPO order by CODIGO

@@ -1,0 +1,1 @@
+INSERT of SQLite's dialect

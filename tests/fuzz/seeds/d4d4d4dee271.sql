@@ -1,0 +1,1 @@
+SELECT diferimento FROM Tulva_fis.Situacao_Tributaria WHERE 

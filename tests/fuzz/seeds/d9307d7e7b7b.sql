@@ -1,0 +1,1 @@
+select DESCRICAO from GRUPO order by SEQUENCIAL

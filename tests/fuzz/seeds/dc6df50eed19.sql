@@ -1,0 +1,1 @@
+select SEQUENCIAL_GRUPO_ICMS from Tulva_Ven.V_Grupo_Icms where CODIGO_GRUPO_ICMS = :c

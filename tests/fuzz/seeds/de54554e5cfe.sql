@@ -1,0 +1,1 @@
+select * from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = 3

@@ -1,0 +1,1 @@
+select TULVA.PKG_TULVA.Get_Empresa EMPRESA from dual

@@ -1,0 +1,1 @@
+create view app.v as select app.pkg.answer x from dual

@@ -1,0 +1,1 @@
+insert into app.item (sequencial, aliquota, destino) values (1, :a, :d)

@@ -1,0 +1,1 @@
+select 1 from app.grupo g join app.item on item.sequencial_grupo = g.sequencial

@@ -1,0 +1,1 @@
+select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 900

@@ -1,0 +1,1 @@
+select decode(a, null, 1, 2) from dual

@@ -1,0 +1,2 @@
+SELECT name USERNAME, user# USER_ID
+    FROM sys.user$

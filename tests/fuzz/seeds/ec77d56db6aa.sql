@@ -1,0 +1,1 @@
+SELECT 0.1 * 3 || '' FROM DUAL

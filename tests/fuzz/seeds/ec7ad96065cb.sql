@@ -1,0 +1,1 @@
+insert into app.item (sequencial, logo) values (1, :logo)

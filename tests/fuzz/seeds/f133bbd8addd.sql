@@ -1,0 +1,1 @@
+SELECT ORA_ADD(ORA_ADD(?1, ?1), ?2) ":a+:A+:1" FROM DUAL

@@ -1,0 +1,1 @@
+SELECT 0.00001 || '' FROM DUAL

@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM tulva_fis.inconsistencia_contabilizacao

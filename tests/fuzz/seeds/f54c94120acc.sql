@@ -1,0 +1,1 @@
+insert into app.grupo (sequencial, descricao) values (APP.SQ_GRUPO.NEXTVAL, 'G')

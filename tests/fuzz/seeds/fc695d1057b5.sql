@@ -1,0 +1,1 @@
+BEGIN 'S3CRET'; END;

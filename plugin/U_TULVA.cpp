@@ -36,8 +36,8 @@ Variant FirstValue(const TQuery& query, const std::string& fieldName) {
 Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
                         const std::string& campoChave, const std::string& condicao,
                         const Variant& chave) {
-    auto query =
-        QueryOn("data_base", {"SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1"});
+    auto query = QueryOn("data_base", {"SELECT " + SqlName(campo) + " FROM " + SqlName(tabela) + " WHERE " +
+                                           SqlName(campoChave) + " = :1"});
     if (!condicao.empty()) query->SQL()->Add("AND (" + condicao + ")");
     query->ParamByName("1")->SetAsString(chave.AsString(LibraryFormatSettings()));
     query->Open();
@@ -46,12 +46,12 @@ Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
 }
 
 Variant BuscaConfiguracao(const std::string& campo) {
-    return FirstValue(*OpenedOn("data_base", {"SELECT " + campo + " FROM TULVA.CONFIG_TULVA"}),
+    return FirstValue(*OpenedOn("data_base", {"SELECT " + SqlName(campo) + " FROM TULVA.CONFIG_TULVA"}),
                       campo);
 }
 
 double ProximoSequencial(const std::string& nomeSequencia) {
-    const std::string nome = Trim(nomeSequencia);
+    const std::string nome = SqlName(Trim(nomeSequencia));
     try {
         return OpenedOn("Data_Base", {"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"})
             ->FieldByName("SEQUENCIAL")

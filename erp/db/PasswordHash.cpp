@@ -1,11 +1,17 @@
 #include "erp/db/PasswordHash.h"
 
+#include "platform/rtl/SysUtils.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QString>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,22 +19,18 @@ namespace erpdb {
 namespace {
 
 constexpr const char* kScheme = "PBKDF2-SHA256";
-constexpr int kIterations = 10000;
+// Today's recommendation for PBKDF2-SHA256; a stored hash keeps its own
+// count, so raising this never locks out an existing database.
+constexpr int kIterations = 600000;
 constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
 
 QByteArray Pbkdf2(const std::string& password, const QByteArray& salt, int iterations) {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, QByteArray::fromStdString(password));
-    // One block: SHA-256 yields the 32 bytes of the key.
-    mac.addData(salt);
-    mac.addData(QByteArray::fromHex("00000001"));
-    QByteArray u = mac.result();
-    QByteArray key = u;
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int b = 0; b < key.size(); ++b) key[b] = static_cast<char>(key[b] ^ u[b]);
-    }
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw Exception("PBKDF2 failed");
     return key;
 }
 
@@ -41,24 +43,59 @@ std::vector<std::string> Fields(const std::string& text) {
     return fields;
 }
 
-// Compares in time independent of where the texts differ.
+// Compares in time independent of where the keys differ.
 bool SameBytes(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), a.size()) == 0;
 }
 
-}  // namespace
-
-std::string HashPassword(const std::string& password) {
-    QByteArray salt(kSaltBytes, '\0');
-    for (char& byte : salt) byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    return std::string(kScheme) + "$" + std::to_string(kIterations) + "$" + salt.toHex().toStdString() + "$" +
-           Pbkdf2(password, salt, kIterations).toHex().toStdString();
+QByteArray RandomBytes(int count) {
+    QByteArray bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1)
+        throw Exception("no random bytes");
+    return bytes;
 }
 
-bool PasswordMatches(const std::string& password, const std::string& storedHash) {
+// Every new connection verifies its log-on, and a program (a test above
+// all) opens many: a password once verified against a stored hash is
+// recognised again by its digest under a key of this process, so a stored
+// hash costs one full derivation per process. The digest stays in the
+// memory that saw the password itself; a wrong password always costs the
+// full derivation.
+class VerifiedPasswords {
+public:
+    bool Holds(const std::string& storedHash, const std::string& password) {
+        std::lock_guard guard(lock_);
+        auto found = digests_.find(storedHash);
+        return found != digests_.end() && SameBytes(found->second, Digest(password));
+    }
+
+    void Add(const std::string& storedHash, const std::string& password) {
+        std::lock_guard guard(lock_);
+        digests_[storedHash] = Digest(password);
+    }
+
+private:
+    QByteArray Digest(const std::string& password) const {
+        QByteArray digest(kKeyBytes, '\0');
+        unsigned int length = 0;
+        if (!HMAC(EVP_sha256(), key_.constData(), static_cast<int>(key_.size()),
+                  reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+                  reinterpret_cast<unsigned char*>(digest.data()), &length))
+            throw Exception("HMAC failed");
+        return digest;
+    }
+
+    const QByteArray key_ = RandomBytes(kKeyBytes);
+    std::mutex lock_;
+    std::map<std::string, QByteArray> digests_;
+};
+
+VerifiedPasswords& Verified() {
+    static VerifiedPasswords verified;
+    return verified;
+}
+
+bool DerivedKeyMatches(const std::string& password, const std::string& storedHash) {
     std::vector<std::string> fields = Fields(storedHash);
     if (fields.size() != 4 || fields[0] != kScheme) return false;
     bool ok = false;
@@ -67,6 +104,21 @@ bool PasswordMatches(const std::string& password, const std::string& storedHash)
     QByteArray salt = QByteArray::fromHex(QByteArray::fromStdString(fields[2]));
     QByteArray key = QByteArray::fromHex(QByteArray::fromStdString(fields[3]));
     return SameBytes(Pbkdf2(password, salt, iterations), key);
+}
+
+}  // namespace
+
+std::string HashPassword(const std::string& password) {
+    const QByteArray salt = RandomBytes(kSaltBytes);
+    return std::string(kScheme) + "$" + std::to_string(kIterations) + "$" + salt.toHex().toStdString() + "$" +
+           Pbkdf2(password, salt, kIterations).toHex().toStdString();
+}
+
+bool PasswordMatches(const std::string& password, const std::string& storedHash) {
+    if (Verified().Holds(storedHash, password)) return true;
+    if (!DerivedKeyMatches(password, storedHash)) return false;
+    Verified().Add(storedHash, password);
+    return true;
 }
 
 }  // namespace erpdb

@@ -140,27 +140,27 @@ template <class Item> struct TArrayOfValues : std::vector<XSField<Item>> {
     using std::vector<XSField<Item>>::vector;
 };
 
-#define DC_ARRAY(ArrayName, Base, Ns, Item, ItemXml, ItemInfo)            \
-    struct ArrayName : Base<Item> {                                       \
-        using Base<Item>::Base;                                           \
-        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,     \
-                                            .Name = #ArrayName,           \
-                                            .XmlName = "ArrayOf" ItemXml, \
-                                            .Namespace = &Ns,             \
-                                            .ItemType = ItemInfo,         \
-                                            .ItemTypeName = #Item,        \
-                                            .ItemXmlName = ItemXml};      \
-    };                                                                    \
+#define DC_ARRAY(ArrayName, Base, Ns, Item, ItemXml, ItemInfo, ContractName)   \
+    struct ArrayName : Base<Item> {                                            \
+        using Base<Item>::Base;                                                \
+        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,          \
+                                            .Name = #ArrayName,                \
+                                            .XmlName = "ArrayOf" ItemXml,      \
+                                            .Namespace = &Ns,                  \
+                                            .ItemType = ItemInfo,              \
+                                            .ItemContractName = ContractName,  \
+                                            .ItemXmlName = ItemXml};           \
+    };                                                                         \
     template <> struct TXSField<ArrayName> { using type = ArrayName; };
 
 // An array of contracts; the holder of the array owns its items.
 #define DECLARE_ARRAY_OF_CONTRACTS(ArrayName, Ns, Item, ItemXml) \
     class Item;                                                  \
-    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, ItemXml, nullptr)
+    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, ItemXml, nullptr, #Item)
 
 // An array of plain values: a type word or an enumeration.
 #define DECLARE_ARRAY(ArrayName, Ns, Item, ItemXml) \
-    DC_ARRAY(ArrayName, TArrayOfValues, Ns, Item, ItemXml, TXSTypeOf<Item>::Info)
+    DC_ARRAY(ArrayName, TArrayOfValues, Ns, Item, ItemXml, TXSTypeOf<Item>::Info, {})
 
 // ------------------------------------------------------------ enumerations
 

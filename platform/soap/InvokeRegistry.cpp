@@ -162,7 +162,7 @@ void TRemotableClassRegistry::Add(const TTypeInfo& type, std::string_view uri, s
                        .MultiRefOpt = multiRefOpt,
                        .IsClass = isClass,
                        .ParentName = type.Parent ? std::string(type.Parent->Name) : std::string(),
-                       .ItemTypeName = std::string(type.ItemTypeName)};
+                       .ItemTypeName = std::string(type.ItemTypeName())};
     for (const TElementInfo& element : type.Elements) entry.Elements.push_back(Describe(element));
     entry.Values.assign(type.Values.begin(), type.Values.end());
     entries_.push_back(std::move(entry));

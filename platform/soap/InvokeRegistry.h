@@ -106,7 +106,7 @@ struct TRemRegEntry {
     std::string ParentName{};                     // element class: its contract
     std::vector<TElementDescription> Elements{};  // contract, element class: in wire order
     std::vector<std::string> Values{};            // enumeration
-    std::string ItemTypeName{};                   // array
+    std::string ItemTypeName{};                   // array: the registered name of its item type
     std::vector<TExternalPropName> ExternalPropNames{};
 
     const std::string& XmlName() const { return ExtName.empty() ? Name : ExtName; }

@@ -65,8 +65,13 @@ struct TTypeInfo {
     const TTypeInfo* Parent = nullptr;            // element class: its contract
     std::span<const std::string_view> Values = {};  // enumeration, in ordinal order
     const TTypeInfo* ItemType = nullptr;          // array of plain values: the item type
-    std::string_view ItemTypeName = {};           // array: the item type's own name
+    std::string_view ItemContractName = {};       // array of contracts: the item contract's own name
     std::string_view ItemXmlName = {};            // array: the item type's XML name
+
+    // Array: the item type's own name, under which it is registered. An
+    // array of contracts is declared before its item's description exists,
+    // so it names its item.
+    std::string_view ItemTypeName() const { return ItemType ? ItemType->Name : ItemContractName; }
 };
 
 // A port type's type information: its operations in declaration order, each

@@ -9,6 +9,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 std::vector<std::string> ColumnsOf(dbengine::Connection& connection, const std::string& object) {
     std::unique_ptr<dbengine::Statement> statement = Exec(connection, "SELECT * FROM " + object + " WHERE 1 = 0");
@@ -309,10 +310,33 @@ TEST_F(ErpDatabase, PasswordsAreStoredHashed) {
         std::string stored = rows->Value(1).AsString();
         if (stored.empty()) continue;
         ++withPassword;
+        // The cost of today's recommendations for PBKDF2-SHA256.
+        EXPECT_THAT(stored, StartsWith("PBKDF2-SHA256$600000$")) << rows->Value(0).AsString();
         for (const char* secret : {kAdmin.password, kReader.password, kRolePassword})
             EXPECT_THAT(stored, Not(HasSubstr(secret))) << rows->Value(0).AsString();
     }
     EXPECT_EQ(withPassword, 3);  // two users and the application role
+}
+
+TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
+    // Written by a database of an earlier release; computed apart from this code.
+    const std::string older = "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
+                              "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
+    Exec(Connect(), "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :NOME",
+         {{"SENHA", older}, {"NOME", kAdmin.name}});
+    EXPECT_EQ(Value(Connect(), "select user \"USER\" from dual").AsString(), kAdmin.name);
+    EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
+}
+
+TEST_F(ErpDatabase, AnAcceptedPasswordOpensOnlyTheStoredHashItMatched) {
+    dbengine::Connection& admin = Connect();
+    EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
+    Exec(admin, "UPDATE SYS.USER$ SET PASSWORD = (SELECT R.PASSWORD FROM SYS.USER$ R WHERE R.NAME = :LEITOR) "
+                "WHERE NAME = :NOME",
+         {{"LEITOR", kReader.name}, {"NOME", kAdmin.name}});
+    EXPECT_THROW(Connect(), EDBEngineError);
+    EXPECT_EQ(Value(Connect({kAdmin.name, kReader.password}), "select user \"USER\" from dual").AsString(),
+              kAdmin.name);
 }
 
 TEST_F(ErpDatabase, CurrentCompanyIsKeptPerConnection) {

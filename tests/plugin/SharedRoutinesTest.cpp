@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 namespace tulva::testing {
 namespace {
 
@@ -80,6 +83,48 @@ TEST_F(SharedRoutines, ProximoSequencialAdvancesAndNamesAMissingSequence) {
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), "Sequence TULVA_VEN.SQ_INEXISTENTE não existe!");
     }
+}
+
+TEST_F(SharedRoutines, NamesTheRoutinesSpliceMustBePlainIdentifiers) {
+    const std::string hostile[] = {
+        "(SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'TULVA')",  // the users' password hashes
+        "RAZAO_SOCIAL'",
+        "RAZAO_SOCIAL --",
+        "RAZAO_SOCIAL/**/",
+        "TULVA_FIS.EMPRESA;",
+        "RAZAO SOCIAL",
+        "",
+        "TULVA.TULVA_FIS.EMPRESA",  // two prefixes
+        "\"RAZAO_SOCIAL\"",         // quoted identifiers are not plain
+        "_RAZAO",                   // starts with no letter
+    };
+    struct Routine {
+        const char* argument;
+        std::function<void(const std::string&)> call;
+    };
+    const Routine routines[] = {
+        {"table", [](const std::string& n) { BuscaValorCampo(n, "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 1); }},
+        {"column", [](const std::string& n) { BuscaValorCampo("TULVA_FIS.EMPRESA", n, "CODIGO_EMPRESA", "", 1); }},
+        {"key column", [](const std::string& n) { BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", n, "", 1); }},
+        {"configuration column", [](const std::string& n) { BuscaConfiguracao(n); }},
+        {"sequence", [](const std::string& n) { ProximoSequencial(n); }},
+    };
+    for (const Routine& routine : routines)
+        for (const std::string& name : hostile) {
+            try {
+                routine.call(name);
+                ADD_FAILURE() << routine.argument << " " << name << ": no error";
+            } catch (const Exception& error) {
+                EXPECT_EQ(error.Message(), "\"" + name + "\" não é um nome válido de tabela, coluna ou sequência.")
+                    << routine.argument;
+            }
+            EXPECT_THAT(TakeSentSql(), IsEmpty()) << routine.argument << " " << name;
+        }
+}
+
+TEST_F(SharedRoutines, QualifiedNamesMayHoldDollarAndHash) {
+    EXPECT_EQ(BuscaValorCampo("SYS.USER$", "USER#", "NAME", "", kUser).AsInteger(), 100);
+    EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT USER# FROM SYS.USER$ WHERE NAME = :1\r\n"));
 }
 
 TEST_F(SharedRoutines, EmpresaAtualIsTheSessionsCompanyAsAnInteger) {

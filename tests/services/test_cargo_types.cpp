@@ -251,6 +251,16 @@ TEST_F(CargoTypes, EveryArrayIsNamedAfterItsItemType) {
     EXPECT_EQ(arrays, 89);
 }
 
+TEST_F(CargoTypes, EveryArraysItemTypeIsARegisteredType) {
+    for (const TRemRegEntry& entry : CargoEntries()) {
+        if (entry.Kind != TTypeKind::Array) continue;
+        EXPECT_TRUE(RemClassRegistry().FindEntry(entry.ItemTypeName))
+            << entry.Name << " holds items of " << entry.ItemTypeName;
+    }
+    EXPECT_EQ(Entry("ArrayOfint").ItemTypeName, "int");
+    EXPECT_EQ(Entry("ArrayOfanyType").ItemTypeName, "Variant");
+}
+
 TEST_F(CargoTypes, ArraysSharingAnXmlNameAreToldApartByNamespace) {
     const std::pair<std::string_view, std::string_view> qualified[] = {
         {"WebService_Carga_ArrayOfPedido", "Dominio.ObjetosDeValor.WebService.Carga"},

@@ -1,19 +1,20 @@
 #include "framework/C_Form5.h"
 
-#include "framework/Pictures.h"
 #include "plugin/U_TULVA.h"
 
 namespace {
 
 // A door with an arrow leaving it.
 void DrawExitGlyph(TBitmap& glyph) {
-    using namespace pictures;
-    Canvas canvas(16, 16, Hex(0xFFFFFF, 0));
-    canvas.Fill(Minus(RoundedRect(2, 1, 10, 15, 1), RoundedRect(3.5, 2.5, 8.5, 13.5, 0.5)), Hex(0x1F3A68));
-    canvas.Fill(Polygon({{3.5, 2.5}, {8.5, 4}, {8.5, 15}, {3.5, 13.5}}), Hex(0x4F7CC0));
-    canvas.Fill(RoundedRect(6, 7, 12, 9, 0.5), Hex(0xC0392B));
-    canvas.Fill(Polygon({{11, 4.5}, {15.5, 8}, {11, 11.5}}), Hex(0xC0392B));
-    canvas.LoadInto(glyph);
+    glyph.SetSize(16, 16);
+    TCanvas canvas(glyph);
+    canvas.Brush().SetColor(RGB(0x1F, 0x3A, 0x68));
+    canvas.FillPath(TPath().AddRoundRect(2, 1, 10, 15, 1).Minus(TPath().AddRoundRect(3.5, 2.5, 8.5, 13.5, 0.5)));
+    canvas.Brush().SetColor(RGB(0x4F, 0x7C, 0xC0));
+    canvas.Polygon({{3.5, 2.5}, {8.5, 4}, {8.5, 15}, {3.5, 13.5}});
+    canvas.Brush().SetColor(RGB(0xC0, 0x39, 0x2B));
+    canvas.RoundRect(6, 7, 12, 9, 0.5);
+    canvas.Polygon({{11, 4.5}, {15.5, 8}, {11, 11.5}});
 }
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include "services/ServiceUnits.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-UnitList& LibraryUnits() {
-    static UnitList units;
-    return units;
-}
+// Made at load and freed when the library ends, never by a static
+// destructor: at the end of a process the exit handlers run before the
+// loader's unload entry.
+UnitList* libraryUnits = nullptr;
 
 // Every unit of the library in link order; each starts after the units it
 // uses.
@@ -43,14 +46,23 @@ void StartLibrary() {
     }
 }
 
-__attribute__((constructor)) void LibEntry() {
-    ReportFailure("start-up", [] { LibraryUnits().Initialize(AllUnits()); });
-    StartLibrary();
-}
-
-__attribute__((destructor)) void LibUnload() {
-    ReportFailure("unload", [] { LibraryUnits().Finalize(); });
+// Runs once, at the unload or, for a host that never unloads, at the
+// process's exit, before the exit handlers free what the library still uses
+// (whichever comes first; the other finds nothing left to do).
+void EndLibrary() {
+    const std::unique_ptr<UnitList> units(std::exchange(libraryUnits, nullptr));
+    if (!units) return;
+    ReportFailure("unload", [&units] { units->Finalize(); });
     ReportFailure("unload", [] { tulva::LibUnload(); });
 }
+
+__attribute__((constructor)) void LibEntry() {
+    libraryUnits = new UnitList;
+    ReportFailure("start-up", [] { libraryUnits->Initialize(AllUnits()); });
+    StartLibrary();
+    std::atexit(EndLibrary);
+}
+
+__attribute__((destructor)) void LibUnload() { EndLibrary(); }
 
 }  // namespace

@@ -107,7 +107,7 @@ void LibExit() {
 
 void LibUnload() {
     F_Grupo_Icms = nullptr;
-    FreeLibraryApplication();
+    if (vcl::WindowsCanBeFreed()) FreeLibraryApplication();
 }
 
 }  // namespace tulva

@@ -29,7 +29,8 @@ bool RelogioDivergente(TDateTime local, TDateTime servidor);
 // Frees the library-wide objects, then finalizes the grid suite.
 void LibExit();
 // Run at unload, after the units' finalizations: the application object
-// goes with the windows it still owns.
+// goes with the windows it still owns, unless the host's Qt application is
+// gone already (a host that ended without unloading the library).
 void LibUnload();
 
 }  // namespace tulva

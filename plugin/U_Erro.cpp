@@ -1,6 +1,5 @@
 #include "plugin/U_Erro.h"
 
-#include "framework/Pictures.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Clipbrd.h"
 #include "plugin/LibraryQuery.h"
@@ -64,57 +63,78 @@ void ProcessaInconsistencias(TComponent* owner) {
 
 // ----------------------------------------------------------------- pictures
 
-// A large speech balloon with three dots, faint on the band.
-void DesenhaBalao(pictures::Canvas& canvas) {
-    using namespace pictures;
-    const Rgba tinta = Hex(0xFFFFFF, 70);
-    canvas.Fill(Minus(RoundedRect(30, 62, 118, 122, 14), RoundedRect(34, 66, 114, 118, 10)), tinta);
-    canvas.Fill(Minus(Polygon({{50, 120}, {66, 120}, {44, 140}}), RoundedRect(34, 66, 114, 118, 10)), tinta);
-    for (const double x : {56.0, 74.0, 92.0}) canvas.Fill(Circle(x, 92, 5), tinta);
+constexpr TColor kAzulEscuro = RGB(0x17, 0x34, 0x5F);
+
+// A large speech balloon with three dots.
+TPath Balao() {
+    TPath balao = TPath()
+                      .AddRoundRect(30, 62, 118, 122, 14)
+                      .AddPolygon({{50, 120}, {66, 120}, {44, 140}})
+                      .Minus(TPath().AddRoundRect(34, 66, 114, 118, 10));
+    for (const double x : {56.0, 74.0, 92.0}) balao.AddEllipse(x, 92, 5, 5);
+    return balao;
 }
 
+// The dark band on the left with faint light and the balloon on it, the
+// rules of the page, the OK button's plate and the frame.
 void DesenhaFundo(TBitmap& fundo) {
-    using namespace pictures;
-    Canvas canvas(kWidth, kHeight, Hex(0xFFFFFF));
-    canvas.Fill(RoundedRect(0, 0, kBandWidth, kHeight, 0), VerticalGradient(0, kHeight, Hex(0x17345F), Hex(0x2D64A6)));
-    canvas.Fill(Circle(-10, 230, 120), Hex(0xFFFFFF, 18));
-    canvas.Fill(Minus(Circle(140, 10, 70), RoundedRect(kBandWidth, 0, kWidth, kHeight, 0)), Hex(0xFFFFFF, 14));
-    DesenhaBalao(canvas);
-    canvas.Fill(RoundedRect(kContentLeft + 64, 41.5, kContentRight, 42.5, 0), Hex(0xD5DEEA));
-    canvas.Fill(RoundedRect(kContentLeft, 171.5, kContentRight, 172.5, 0), Hex(0xE3E8EF));
+    fundo.SetSize(kWidth, kHeight);
+    TCanvas canvas(fundo);
+    const TPath faixa = TPath().AddRoundRect(0, 0, kBandWidth, kHeight, 0);
+    canvas.Brush().SetColor(clWhite);
+    canvas.RoundRect(0, 0, kWidth, kHeight, 0);
+    canvas.Brush().SetGradient(0, kHeight, kAzulEscuro, RGB(0x2D, 0x64, 0xA6));
+    canvas.FillPath(faixa);
+    canvas.Brush().SetColor(clWhite, 18);
+    canvas.Ellipse(-10, 230, 120, 120);
+    canvas.Brush().SetColor(clWhite, 14);
+    canvas.FillPath(TPath().AddEllipse(140, 10, 70, 70).Minus(TPath().AddRoundRect(kBandWidth, 0, kWidth, kHeight, 0)));
+    canvas.Brush().SetColor(clWhite, 70);
+    canvas.FillPath(Balao());
+    canvas.Brush().SetColor(RGB(0xD5, 0xDE, 0xEA));
+    canvas.RoundRect(kContentLeft + 64, 41.5, kContentRight, 42.5, 0);
+    canvas.Brush().SetColor(RGB(0xE3, 0xE8, 0xEF));
+    canvas.RoundRect(kContentLeft, 171.5, kContentRight, 172.5, 0);
     const double button = kContentRight - kButtonWidth;
-    canvas.Fill(RoundedRect(button, kButtonTop, kContentRight, kButtonTop + kButtonHeight, 4), Hex(0xB9C9DF));
-    canvas.Fill(RoundedRect(button + 1, kButtonTop + 1, kContentRight - 1, kButtonTop + kButtonHeight - 1, 3),
-                VerticalGradient(kButtonTop, kButtonTop + kButtonHeight, Hex(0xFFFFFF), Hex(0xE2EAF5)));
-    canvas.Fill(Minus(RoundedRect(0, 0, kWidth, kHeight, 0), RoundedRect(1, 1, kWidth - 1, kHeight - 1, 0)),
-                Hex(0x17345F));
-    canvas.LoadInto(fundo);
+    canvas.Brush().SetColor(RGB(0xB9, 0xC9, 0xDF));
+    canvas.RoundRect(button, kButtonTop, kContentRight, kButtonTop + kButtonHeight, 4);
+    canvas.Brush().SetGradient(kButtonTop, kButtonTop + kButtonHeight, clWhite, RGB(0xE2, 0xEA, 0xF5));
+    canvas.RoundRect(button + 1, kButtonTop + 1, kContentRight - 1, kButtonTop + kButtonHeight - 1, 3);
+    canvas.Brush().SetColor(kAzulEscuro);
+    canvas.FillPath(TPath().AddRoundRect(0, 0, kWidth, kHeight, 0).Minus(
+        TPath().AddRoundRect(1, 1, kWidth - 1, kHeight - 1, 0)));
 }
 
 // An amber warning triangle with its exclamation mark, on a soft shadow.
 void DesenhaSinal(TBitmap& sinal) {
-    using namespace pictures;
-    Canvas canvas(53, 57, Hex(0xFFFFFF, 0));
-    const std::vector<Point> triangulo{{26.5, 9}, {47, 45}, {6, 45}};
-    canvas.Fill(Ellipse(26.5, 52.5, 22, 2.8), Hex(0x000000, 34));
-    canvas.Fill(RoundedPolygon(triangulo, 5), Hex(0xC97A06));
-    canvas.Fill(RoundedPolygon(triangulo, 3.8), VerticalGradient(4, 50, Hex(0xFFD257), Hex(0xF29A0E)));
-    canvas.Fill(RoundedPolygon({{25, 20}, {28, 20}, {27.3, 35}, {25.7, 35}}, 1.3), Hex(0x3B2A06));
-    canvas.Fill(Circle(26.5, 40.5, 2.4), Hex(0x3B2A06));
-    canvas.LoadInto(sinal);
+    sinal.SetSize(53, 57);
+    TCanvas canvas(sinal);
+    const TPath triangulo = TPath().AddPolygon({{26.5, 9}, {47, 45}, {6, 45}});
+    const TColor tinta = RGB(0x3B, 0x2A, 0x06);
+    canvas.Brush().SetColor(clBlack, 34);
+    canvas.Ellipse(26.5, 52.5, 22, 2.8);
+    canvas.Brush().SetColor(RGB(0xC9, 0x7A, 0x06));
+    canvas.FillPath(triangulo.Grown(5));
+    canvas.Brush().SetGradient(4, 50, RGB(0xFF, 0xD2, 0x57), RGB(0xF2, 0x9A, 0x0E));
+    canvas.FillPath(triangulo.Grown(3.8));
+    canvas.Brush().SetColor(tinta);
+    canvas.FillPath(TPath().AddPolygon({{25, 20}, {28, 20}, {27.3, 35}, {25.7, 35}}).Grown(1.3));
+    canvas.Ellipse(26.5, 40.5, 2.4, 2.4);
 }
 
-TImage* Picture(TF_Erro& form, const std::string& name, int left, int top, int width, int height,
-                void (*draw)(TBitmap&)) {
+TImage* Picture(TF_Erro& form, const std::string& name, int left, int top, int width, int height) {
     auto* image = new TImage(&form);
     image->SetName(name);
     image->SetParent(&form);
     image->SetBounds(left, top, width, height);
     image->SetTransparent(true);
+    return image;
+}
+
+void Draw(TImage& image, void (*draw)(TBitmap&)) {
     TBitmap bitmap;
     draw(bitmap);
-    image->Picture().Assign(bitmap);
-    return image;
+    image.Picture().Assign(bitmap);
 }
 
 }  // namespace
@@ -128,8 +148,9 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
     SetClientHeight(kHeight);
     SetColor(clWhite);
 
-    Image1 = Picture(*this, "Image1", 0, 0, kWidth, kHeight, DesenhaFundo);
-    Image2 = Picture(*this, "Image2", kContentLeft, 14, 53, 57, DesenhaSinal);
+    Image1 = Picture(*this, "Image1", 0, 0, kWidth, kHeight);
+    Image2 = Picture(*this, "Image2", kContentLeft, 14, 53, 57);
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");
@@ -199,6 +220,14 @@ void TF_Erro::MostraMensagemDoBanco(const std::string& mensagem) {
 void TF_Erro::MostraMensagemBruta(const std::string& mensagem, const std::string& falha) {
     sMensagemTecnica = mensagem + kLineBreak + falha;
     Memo1->SetText(mensagem);
+}
+
+// The dialog is made at the library's start, and most sessions never show
+// it: its pictures are drawn on its first showing.
+void TF_Erro::FormShow(TObject*) {
+    if (!Image1->Picture().Bitmap().Empty()) return;
+    Draw(*Image1, DesenhaFundo);
+    Draw(*Image2, DesenhaSinal);
 }
 
 void TF_Erro::SpeedButton1Click(TObject*) { SetModalResult(mrOk); }

@@ -33,6 +33,7 @@ public:
     // inconsistencies), the dialog shows the raw message, and the technical
     // information adds the failure's own message.
     void Translate(TObject* Sender, const Exception& E);
+    void FormShow(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void Copiarinformaestcnicas1Click(TObject* Sender);
 

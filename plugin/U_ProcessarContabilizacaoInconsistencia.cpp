@@ -1,6 +1,5 @@
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "framework/Pictures.h"
 #include "plugin/LibraryFormat.h"
 #include "plugin/U_DataModule_Library.h"
 #include "plugin/U_TULVA.h"
@@ -13,16 +12,21 @@ constexpr const char* kTitulo = "Relação Inconsistências Contabilização";
 
 // A printer with a sheet coming out.
 void DesenhaImpressora(TBitmap& glyph) {
-    using namespace pictures;
-    Canvas canvas(16, 16, Hex(0xFFFFFF, 0));
-    canvas.Fill(RoundedRect(4, 1, 12, 6, 0.5), Hex(0x8A97A8));
-    canvas.Fill(RoundedRect(5, 2, 11, 6, 0), Hex(0xFFFFFF));
-    canvas.Fill(RoundedRect(1, 5, 15, 12, 1.5), Hex(0x1F3A68));
-    canvas.Fill(Circle(12.5, 7.5, 0.9), Hex(0x7CD67C));
-    canvas.Fill(RoundedRect(4, 10, 12, 15, 0.5), Hex(0x8A97A8));
-    canvas.Fill(RoundedRect(5, 10, 11, 14, 0), Hex(0xFFFFFF));
-    canvas.Fill(RoundedRect(6, 11.5, 10, 12, 0), Hex(0x8A97A8));
-    canvas.LoadInto(glyph);
+    glyph.SetSize(16, 16);
+    TCanvas canvas(glyph);
+    const TColor cinza = RGB(0x8A, 0x97, 0xA8);
+    auto retangulo = [&canvas](TColor cor, double left, double top, double right, double bottom, double radius) {
+        canvas.Brush().SetColor(cor);
+        canvas.RoundRect(left, top, right, bottom, radius);
+    };
+    retangulo(cinza, 4, 1, 12, 6, 0.5);
+    retangulo(clWhite, 5, 2, 11, 6, 0);
+    retangulo(RGB(0x1F, 0x3A, 0x68), 1, 5, 15, 12, 1.5);
+    canvas.Brush().SetColor(RGB(0x7C, 0xD6, 0x7C));
+    canvas.Ellipse(12.5, 7.5, 0.9, 0.9);
+    retangulo(cinza, 4, 10, 12, 15, 0.5);
+    retangulo(clWhite, 5, 10, 11, 14, 0);
+    retangulo(cinza, 6, 11.5, 10, 12, 0);
 }
 
 struct Coluna {

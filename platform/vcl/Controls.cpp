@@ -122,6 +122,7 @@ public:
         case QEvent::Close: return CloseRequested(widget, event);
         case QEvent::WindowActivate: Activation(widget, true); return false;
         case QEvent::WindowDeactivate: Activation(widget, false); return false;
+        case QEvent::WindowStateChange: StateChanged(widget); return false;
         default: return false;
         }
     }
@@ -288,6 +289,11 @@ private:
             if (active) form->Activated();
             else form->Deactivated();
         });
+    }
+
+    static void StateChanged(QWidget* widget) {
+        auto* form = dynamic_cast<TCustomForm*>(ControlOfWidget(widget));
+        if (form && form->Widget() == widget) form->WindowStateChanged();
     }
 
     const QEvent* lastMouse_ = nullptr;

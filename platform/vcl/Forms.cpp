@@ -108,6 +108,8 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return vcl::detail::RunMessageWindow(request, icon, buttons, escape);
 }
 
+bool vcl::WindowsCanBeFreed() { return QApplication::instance() != nullptr; }
+
 // -------------------------------------------------------------- TCustomForm
 
 TCustomForm::TCustomForm(TComponent* AOwner)
@@ -159,7 +161,7 @@ void TCustomForm::ApplyWindowFlags() {
         const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
         const bool dialog = borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
         if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((borderIcons_ & biMinimize) && !dialog) flags |= Qt::WindowMinimizeButtonHint;
+        if ((borderIcons_ & biMinimize) && !dialog && !modal_) flags |= Qt::WindowMinimizeButtonHint;
         if ((borderIcons_ & biMaximize) && sizeable && !dialog) flags |= Qt::WindowMaximizeButtonHint;
     }
     const bool shown = Widget()->isVisible();
@@ -167,6 +169,9 @@ void TCustomForm::ApplyWindowFlags() {
     SetBounds(Left(), Top(), Width(), Height());
     if (shown) Widget()->show();
 }
+
+std::string TCustomForm::GetText() const { return vcl::detail::S(Widget()->windowTitle()); }
+void TCustomForm::SetTextValue(const std::string& value) { Widget()->setWindowTitle(Q(value)); }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
     QWidget* w = Widget();
@@ -249,6 +254,10 @@ void TCustomForm::Activated() {
 
 void TCustomForm::Deactivated() { active_ = false; }
 
+void TCustomForm::WindowStateChanged() {
+    if (modal_ && Widget()->isMinimized()) Widget()->setWindowState(Widget()->windowState() & ~Qt::WindowMinimized);
+}
+
 TModalResult TCustomForm::ShowModal() {
     if (visible_ || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -259,10 +268,12 @@ TModalResult TCustomForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     scriptFinished_ = false;
+    ApplyWindowFlags();
     Widget()->setWindowModality(Qt::ApplicationModal);
     auto leaveModal = [this] {
         modal_ = false;
         Widget()->setWindowModality(Qt::NonModal);
+        ApplyWindowFlags();
     };
     try {
         SetVisible(true);

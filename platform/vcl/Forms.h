@@ -88,6 +88,15 @@ private:
     std::unique_ptr<QWidget> handle_;
 };
 
+namespace vcl {
+
+// Whether Qt can still free windows: not once the host's QApplication is
+// gone, as when a host returns from main with the library still loaded.
+// Windows left then end with the process.
+PLATFORM_API bool WindowsCanBeFreed();
+
+}  // namespace vcl
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -162,6 +171,9 @@ public:
 protected:
     virtual void DoShow();
     virtual void DoClose(TCloseAction& action);
+    // The caption is the window's title.
+    std::string GetText() const override;
+    void SetTextValue(const std::string& value) override;
 
 private:
     friend class TWinControl;
@@ -176,6 +188,9 @@ private:
     void ControlRemoved(TWinControl* control);
     void Activated();
     void Deactivated();
+    // A running modal form blocks every other window, so it never stays
+    // minimised: nothing would be left on screen to bring it back.
+    void WindowStateChanged();
     void CloseModal();
     void ApplyWindowFlags();
     void PlaceOnScreen();

@@ -3,7 +3,10 @@
 #include "platform/vcl/QtBridge.h"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QPalette>
+#include <QPolygonF>
 
 namespace vcl::detail {
 
@@ -88,12 +91,111 @@ void TFont::Changed() {
     if (OnChange) OnChange(this);
 }
 
+// ---------------------------------------------------------------------- TPath
+
+namespace {
+
+QPolygonF ToQPolygon(const std::vector<TPointF>& corners) {
+    QPolygonF polygon;
+    for (const TPointF& corner : corners) polygon << QPointF(corner.X, corner.Y);
+    return polygon;
+}
+
+QRectF ToQRect(double left, double top, double right, double bottom) {
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+}  // namespace
+
+TPath::TPath() : data_(std::make_unique<vcl::detail::PathData>()) {}
+TPath::TPath(const TPath& source) : data_(std::make_unique<vcl::detail::PathData>(*source.data_)) {}
+TPath::~TPath() = default;
+
+TPath& TPath::operator=(const TPath& source) {
+    *data_ = *source.data_;
+    return *this;
+}
+
+TPath& TPath::AddRoundRect(double left, double top, double right, double bottom, double radius) {
+    QPainterPath figure;
+    figure.addRoundedRect(ToQRect(left, top, right, bottom), radius, radius);
+    data_->path = data_->path.united(figure);
+    return *this;
+}
+
+TPath& TPath::AddEllipse(double centreX, double centreY, double radiusX, double radiusY) {
+    QPainterPath figure;
+    figure.addEllipse(QPointF(centreX, centreY), radiusX, radiusY);
+    data_->path = data_->path.united(figure);
+    return *this;
+}
+
+TPath& TPath::AddPolygon(const std::vector<TPointF>& corners) {
+    QPainterPath figure;
+    figure.addPolygon(ToQPolygon(corners));
+    figure.closeSubpath();
+    data_->path = data_->path.united(figure);
+    return *this;
+}
+
+TPath TPath::Minus(const TPath& other) const {
+    TPath result;
+    result.data_->path = data_->path.subtracted(other.data_->path);
+    return result;
+}
+
+TPath TPath::Grown(double radius) const {
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * radius);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    TPath result;
+    result.data_->path = data_->path.united(stroker.createStroke(data_->path));
+    return result;
+}
+
+// -------------------------------------------------------------------- TCanvas
+
+TCanvas::TCanvas(TBitmap& bitmap) : data_(std::make_unique<vcl::detail::CanvasData>(bitmap.Data().image)) {
+    data_->painter.setPen(Qt::NoPen);
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::RoundRect(double left, double top, double right, double bottom, double radius) {
+    FillPath(TPath().AddRoundRect(left, top, right, bottom, radius));
+}
+
+void TCanvas::Ellipse(double centreX, double centreY, double radiusX, double radiusY) {
+    FillPath(TPath().AddEllipse(centreX, centreY, radiusX, radiusY));
+}
+
+void TCanvas::Polygon(const std::vector<TPointF>& corners) { FillPath(TPath().AddPolygon(corners)); }
+
+void TCanvas::FillPath(const TPath& path) {
+    QColor colour = vcl::detail::ToQColor(brush_.Color);
+    colour.setAlpha(brush_.Alpha);
+    if (!brush_.Gradient) {
+        data_->painter.fillPath(path.Data().path, colour);
+        return;
+    }
+    QLinearGradient gradient(0, brush_.GradientTop, 0, brush_.GradientBottom);
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, vcl::detail::ToQColor(brush_.GradientColor));
+    data_->painter.fillPath(path.Data().path, gradient);
+}
+
 // -------------------------------------------------------------------- TBitmap
 
 TBitmap::TBitmap() : data_(std::make_unique<vcl::detail::ImageData>()) {}
 TBitmap::~TBitmap() = default;
 
 bool TBitmap::Empty() const { return data_->image.isNull(); }
+
+void TBitmap::SetSize(int width, int height) {
+    data_->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    data_->image.fill(Qt::transparent);
+}
 int TBitmap::Width() const { return data_->image.width(); }
 int TBitmap::Height() const { return data_->image.height(); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A colour is 0x00BBGGRR, or a system colour: 0x80000000 | its index.
 using TColor = std::int32_t;
@@ -28,6 +29,11 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
+
+// The colour of red, green and blue amounts (0 to 255), as Windows' RGB.
+constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return static_cast<TColor>(red | (green << 8) | (blue << 16));
+}
 
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
 constexpr TColor clScrollBar = SystemColor(0);
@@ -81,10 +87,83 @@ private:
 
 namespace vcl::detail {
 struct ImageData;
+struct PathData;
+struct CanvasData;
 }
 
+// A point in pixels from the top left corner. Drawing is antialiased, so
+// fractions place an edge between pixels.
+struct TPointF {
+    double X;
+    double Y;
+};
+
+// An outline to fill: figures added to it make one region.
+class PLATFORM_API TPath {
+public:
+    TPath();
+    TPath(const TPath& source);
+    TPath& operator=(const TPath& source);
+    ~TPath();
+
+    // The corners rounded by radius (0: square corners).
+    TPath& AddRoundRect(double left, double top, double right, double bottom, double radius);
+    TPath& AddEllipse(double centreX, double centreY, double radiusX, double radiusY);
+    TPath& AddPolygon(const std::vector<TPointF>& corners);
+
+    // This region without the other's points.
+    TPath Minus(const TPath& other) const;
+    // The region grown by radius all round, its corners rounded.
+    TPath Grown(double radius) const;
+
+    vcl::detail::PathData& Data() const { return *data_; }
+
+private:
+    std::unique_ptr<vcl::detail::PathData> data_;
+};
+
+// How a canvas fills shapes: a colour, translucent below Alpha 255, or a
+// vertical gradient from Color at GradientTop to GradientColor at
+// GradientBottom.
+struct TBrush {
+    TColor Color = clWhite;
+    int Alpha = 255;
+    bool Gradient = false;
+    TColor GradientColor = clWhite;
+    double GradientTop = 0;
+    double GradientBottom = 0;
+
+    void SetColor(TColor color, int alpha = 255) { *this = {color, alpha}; }
+    void SetGradient(double top, double bottom, TColor topColor, TColor bottomColor) {
+        *this = {topColor, 255, true, bottomColor, top, bottom};
+    }
+};
+
+class TBitmap;
+
+// Draws on a bitmap with antialiasing: shapes are filled with the brush and
+// have no outline. The bitmap holds the drawing once the canvas is gone.
+class PLATFORM_API TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush& Brush() { return brush_; }
+
+    void RoundRect(double left, double top, double right, double bottom, double radius);
+    void Ellipse(double centreX, double centreY, double radiusX, double radiusY);
+    void Polygon(const std::vector<TPointF>& corners);
+    void FillPath(const TPath& path);
+
+private:
+    std::unique_ptr<vcl::detail::CanvasData> data_;
+    TBrush brush_;
+};
+
 // A picture held in memory, loaded from a file or from encoded bytes (BMP,
-// PNG, JPEG).
+// PNG, JPEG), or drawn on with a TCanvas.
 class PLATFORM_API TBitmap : public TObject {
 public:
     TBitmap();
@@ -93,6 +172,8 @@ public:
     bool Empty() const;
     int Width() const;
     int Height() const;
+    // A new picture of that size, every pixel transparent.
+    void SetSize(int width, int height);
     // Raise Exception when the data is no picture.
     void LoadFromFile(const std::string& fileName);
     void LoadFromBytes(const std::string& bytes);

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <string>
@@ -29,6 +31,15 @@ QFont ToQFont(const TFont& font, const QFont& base);
 
 struct ImageData {
     QImage image;
+};
+
+struct PathData {
+    QPainterPath path;
+};
+
+struct CanvasData {
+    explicit CanvasData(QImage& image) : painter(&image) { painter.setRenderHint(QPainter::Antialiasing); }
+    QPainter painter;
 };
 
 // The control a widget belongs to: the nearest one up its parent chain.

@@ -5,6 +5,8 @@
 #include "platform/vcl/StdCtrls.h"
 #include "tests/framework/LibraryForms.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -139,6 +141,19 @@ TEST_P(BaseForms, ShowingAndDestroyingKeepTheFrameworkGlobals) {
     form_ = nullptr;
     EXPECT_EQ(NomeFormAtivo, "") << "although the second form is on screen";
     EXPECT_TRUE(second->Visible());
+}
+
+TEST_P(BaseForms, ARunningModalFormShowsItsCaptionAndCannotBeMinimised) {
+    form_->SetCaption("Grupo Icms");
+    std::string title;
+    bool minimiseButton = true;
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        title = shown.Widget()->windowTitle().toStdString();
+        minimiseButton = shown.Widget()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    });
+    form_->ShowModal();
+    EXPECT_EQ(title, "Grupo Icms");
+    EXPECT_FALSE(minimiseButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BaseForms, ::testing::ValuesIn(kGenerations),

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -138,11 +142,72 @@ TEST_F(ErrorDialog, AFailureOfTheHandlerItselfShowsTheRawMessageInTheDialog) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// Colours of the dialog's picture at known points: the band's gradient, the
+// balloon's ring around the band showing through and its dots, the white
+// page, the warning sign's amber and its mark, the frame and the OK plate.
+struct ColourAt {
+    const char* what;
+    int x, y;
+    QColor expected;
+};
+
+const ColourAt kArtwork[] = {
+    {"band, top", 20, 20, QColor(25, 57, 102)},
+    {"band, bottom", 140, 200, QColor(44, 98, 164)},
+    {"balloon's ring", 74, 64, QColor(92, 119, 155)},
+    {"band inside the balloon", 40, 92, QColor(33, 73, 127)},
+    {"balloon's middle dot", 74, 92, QColor(94, 123, 162)},
+    {"page", 300, 60, QColor(255, 255, 255)},
+    {"page beside the sign", 164, 16, QColor(255, 255, 255)},
+    {"sign's amber", 178, 54, QColor(245, 166, 29)},
+    {"sign's mark", 188, 41, QColor(59, 42, 6)},
+    {"sign's point", 188, 54, QColor(59, 42, 6)},
+    {"frame beside the page", 478, 100, QColor(0x17, 0x34, 0x5F)},
+    {"OK plate's edge", 392, 190, QColor(0xB9, 0xC9, 0xDF)},
+};
+
+bool Near(QColor seen, QColor expected) {
+    constexpr int kTolerance = 14;
+    return std::abs(seen.red() - expected.red()) <= kTolerance &&
+           std::abs(seen.green() - expected.green()) <= kTolerance &&
+           std::abs(seen.blue() - expected.blue()) <= kTolerance;
+}
+
+// Pixels of the message area in the memo's navy text.
+int TextPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > c.red() + 60 && c.red() < 140;
+        }
+    return count;
+}
+
 TEST_F(ErrorDialog, TheDialogLooksFinished) {
-    bool saved = false;
-    WhileShown<TF_Erro>([&](TF_Erro& dialog) { saved = VclScript::SaveImage(dialog, ScreenshotPath("erro")); });
+    const std::string file = ScreenshotPath("erro");
+    WhileShown<TF_Erro>([&](TF_Erro& dialog) { EXPECT_TRUE(VclScript::SaveImage(dialog, file)); });
     Raise("ORA-02292: integrity constraint (TULVA_VEN.FK_ITEM_GRUPO_ICMS) violated - child record found");
-    EXPECT_TRUE(saved);
+
+    const QImage image(QString::fromStdString(file));
+    ASSERT_EQ(image.size(), QSize(479, 208));
+    for (const ColourAt& point : kArtwork) {
+        const QColor seen = image.pixelColor(point.x, point.y);
+        EXPECT_TRUE(Near(seen, point.expected))
+            << point.what << " at " << point.x << "," << point.y << " is " << seen.name().toStdString()
+            << ", not " << point.expected.name().toStdString();
+    }
+    EXPECT_GT(TextPixels(image, QRect(162, 80, 305, 20)), 40) << "the message's first line";
+    EXPECT_EQ(TextPixels(image, QRect(162, 140, 305, 30)), 0) << "a one-line message leaves the rest blank";
+}
+
+// Most sessions never see an error: the artwork costs nothing until then.
+TEST_F(ErrorDialog, DrawsItsArtworkWhenItFirstShows) {
+    EXPECT_TRUE(F_Erro->Image1->Picture().Bitmap().Empty());
+    EXPECT_TRUE(F_Erro->Image2->Picture().Bitmap().Empty());
+    Raise("ORA-01400: cannot insert NULL");
+    EXPECT_EQ(F_Erro->Image1->Picture().Bitmap().Width(), 479);
+    EXPECT_EQ(F_Erro->Image2->Picture().Bitmap().Width(), 53);
 }
 
 // ------------------------------------------------- accounting inconsistencies
@@ -163,11 +228,12 @@ TEST_F(AccountingInconsistencies, AreListedModallyAndClearedAfterwards) {
     RecordInconsistency(1, "12/03/2026", 4711, "NF-e", "000123", "Conta contábil não informada para o CFOP 5101");
     RecordInconsistency(1, "11/03/2026", 4712, "CT-e", "000045", "Histórico padrão inexistente");
     int rows = 0;
-    std::string footer, empresa, periodo, firstDocument;
+    std::string footer, empresa, periodo, firstDocument, title;
     WhileShown<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& list) {
         TcxGridDBTableView& view = *list.cxGrid1DBTableView1;
         rows = view.RowCount();
         firstDocument = view.DisplayText(0, list.cxGrid1DBTableView1DOCUMENTO);
+        title = list.Widget()->windowTitle().toStdString();
         footer = view.FooterText(list.cxGrid1DBTableView1CODIGO_EMPRESA);
         empresa = list.sEmpresaContabil;
         periodo = list.sPeriodoContabil;
@@ -177,6 +243,7 @@ TEST_F(AccountingInconsistencies, AreListedModallyAndClearedAfterwards) {
 
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(firstDocument, "000045") << "ordered by date";
+    EXPECT_EQ(title, "Inconsistências Contábeis");
     EXPECT_EQ(footer, "Total:2");
     EXPECT_EQ(empresa, "FRIGORíFICO BOI PANTANEIRO LTDA.");
     EXPECT_EQ(periodo, "14/03/2026 a 14/03/2026");

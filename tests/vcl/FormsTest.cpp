@@ -135,6 +135,50 @@ TEST_F(VclTest, ModalFormEventsRunInOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"show", "activate", "enter", "script", "close"}));
 }
 
+// ------------------------------------------------------------ the window
+
+TEST_F(VclTest, TheWindowsTitleIsTheFormsCaptionAndFollowsIt) {
+    TForm* form = LibraryForm();
+    form->SetCaption("Grupo Icms");
+    std::vector<std::string> titles;
+    auto title = [&] { titles.push_back(form->Widget()->windowTitle().toStdString()); };
+    VclScript::OnModalForm([&](TCustomForm&) {
+        title();
+        form->SetCaption("Grupo Icms - Alteração");
+        title();
+    });
+    form->ShowModal();
+    form->SetTranslatedText("Caption", "Grupo de ICMS");
+    form->Show();
+    title();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Grupo Icms", "Grupo Icms - Alteração", "Grupo de ICMS"}));
+    EXPECT_EQ(form->Caption(), "Grupo de ICMS");
+}
+
+// A modal form blocks every other window: minimised, nothing would be left
+// to bring it back. So it has no minimise button while it runs, and a
+// minimise from the window system is undone.
+TEST_F(VclTest, ARunningModalFormCannotBeMinimised) {
+    TForm* form = LibraryForm();
+    form->SetBorderIcons(biSystemMenu | biMinimize);
+    auto minimiseButton = [form] { return form->Widget()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint); };
+    bool buttonWhileModal = true;
+    bool minimisedWhileModal = true;
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        buttonWhileModal = minimiseButton();
+        shown.Widget()->showMinimized();
+        minimisedWhileModal = shown.Widget()->isMinimized();
+        EXPECT_TRUE(shown.Widget()->isVisible());
+    });
+    form->ShowModal();
+    EXPECT_FALSE(buttonWhileModal);
+    EXPECT_FALSE(minimisedWhileModal);
+    form->Show();
+    EXPECT_TRUE(minimiseButton()) << "a modeless form keeps its button";
+    form->Widget()->showMinimized();
+    EXPECT_TRUE(form->Widget()->isMinimized());
+}
+
 // ---------------------------------------------------- keys and key preview
 
 TEST_F(VclTest, KeyPreviewLetsTheFormTurnEnterIntoTab) {

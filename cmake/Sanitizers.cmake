@@ -1,0 +1,20 @@
+# The sanitized configuration: every target, the platform library, the
+# plug-in and the test programs alike, is built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, so that no code runs uninstrumented beside
+# instrumented code. g++ links its shared ASan runtime into the executables,
+# which are loaded first, before any plug-in is opened.
+option(TULVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(TULVA_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "TULVA_SANITIZE expects g++: its runtimes come with the gcc package")
+  endif()
+  set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${SANITIZER_FLAGS})
+  add_link_options(${SANITIZER_FLAGS})
+  # The instrumentation confuses g++'s flow analysis: it warns of
+  # uninitialized members inside the standard library's std::function.
+  add_compile_options(-Wno-maybe-uninitialized)
+
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_LIST_DIR}/SanitizerTestEnvironment.cmake)
+endif()

@@ -3,7 +3,7 @@
 # they are all there it changes nothing and needs no root; otherwise it
 # installs only the missing ones, one run at a time.
 set -eu
-PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev \
+PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-dev libgmock-dev \
   qt6-base-dev libqt6printsupport6 valgrind"
 
 missing_packages() {

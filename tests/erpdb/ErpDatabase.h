@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace erpdb::testing {
 
 inline constexpr const char* kAlias = "TESTE";
@@ -58,7 +60,8 @@ protected:
     void SetUp() override {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("erpdb-" + std::string(test->test_suite_name()) + "-" + test->name());
+                  ("erpdb-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         driver_ = RegisterOracleDriver(MakeSettings());

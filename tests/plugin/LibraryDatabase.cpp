@@ -51,7 +51,8 @@ void LibraryDatabase::TearDownTestSuite() { std::filesystem::remove_all(Template
 void LibraryDatabase::SetUp() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              ("tulva-plugin-" + std::string(test->test_suite_name()) + "-" + test->name());
+              ("tulva-plugin-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+               std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(TemplateFolder() / "erp.db", folder_ / "erp.db");

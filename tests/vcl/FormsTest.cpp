@@ -613,6 +613,8 @@ TEST_P(ModelessCloseTest, CloseOfAModelessFormDoesWhatOnCloseSays) {
     library_->ProcessMessages();
     EXPECT_EQ(destroyed, GetParam().freedAfterEvents ? 1 : 0);
     EXPECT_EQ(library_->ComponentCount(), GetParam().freedAfterEvents ? 0 : 1);
+    // A form that lives on is freed at tear-down, after this frame is gone.
+    if (!GetParam().freedAfterEvents) form->OnDestroy = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, ModelessCloseTest,

@@ -373,14 +373,16 @@ void TQuery::SetUpdateObject(TUpdateSQL* updateObject)
         return;
     if (updateObject_) {
         updateObject_->dataSet_ = nullptr;
-        RemoveFreeNotification(updateObject_);
+        updateObject_->RemoveFreeNotification(this);
     }
     if (updateObject && updateObject->dataSet_)
         updateObject->dataSet_->SetUpdateObject(nullptr);
     updateObject_ = updateObject;
     if (updateObject_) {
         updateObject_->dataSet_ = this;
-        FreeNotification(updateObject_);
+        // The update object tells the query when it goes, also when their
+        // common owner frees it first.
+        updateObject_->FreeNotification(this);
     }
 }
 

@@ -1,8 +1,13 @@
-// Measures the data-access components against raw SQLite on the same
-// database and the same translated statements:
-//   - opening a query and fetching 10,000 tax-group item rows;
-//   - applying 1,000 cached inserts of item rows in one transaction.
-// Prints each figure and its ratio; the aims are 1.5 and 2.0.
+// What a user waits for, against raw SQLite on the same database and the
+// same translated statements:
+//   - the whole cached path of an edit form: open, 1,000 x append/set/post,
+//     apply in one transaction, commit; against 1,000 raw prepared inserts;
+//   - opening a query that fetches 10,000 tax-group item rows.
+// Each round runs every side once, interleaved, so that a slow moment of the
+// machine falls on both. It runs with the database on disk and on a memory
+// file system (the disk flush hides the layer's own cost), each in a fresh
+// folder of its own, removed afterwards. Prints medians and their ratios;
+// the aims are 1.5 (whole path) and 1.2 (fetch) on the memory file system.
 
 #include "erp/db/ErpDb.h"
 #include "platform/db/DBTables.h"
@@ -10,11 +15,14 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,20 +30,20 @@ namespace {
 
 constexpr int kFetchRows = 10000;
 constexpr int kInserts = 1000;
-constexpr int kRounds = 5;
-constexpr const char* kAlias = "BENCH";
+constexpr int kRounds = 15;
 constexpr const char* kSelect = "select * from tulva_ven.item_grupo_icms";
 
-double BestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset = {}) {
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        if (reset) reset();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
+double Milliseconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void Check(int rc, sqlite3* db) {
@@ -144,101 +152,136 @@ std::string InsertSql(const std::vector<std::string>& columns) {
     return "insert into tulva_ven.item_grupo_icms (" + list + ") values (" + values + ")";
 }
 
+// Times of each side per round, by side's name.
+using Timings = std::map<std::string, std::vector<double>>;
+
+void PrintRatio(const Timings& times, const char* what, const char* component, const char* raw, double aim) {
+    const double c = Median(times.at(component));
+    const double r = Median(times.at(raw));
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < times.at(component).size(); ++i)
+        ratios.push_back(times.at(component)[i] / times.at(raw)[i]);
+    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.1f)\n",
+                what, c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), aim);
+}
+
+// One run on a database in folder.
+void Run(const std::filesystem::path& folder, const std::string& alias) {
+    erpdb::Settings settings;
+    settings.databases[alias] = (folder / "erp.db").string();
+    settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
+    settings.users.push_back({"BENCH", "bench-password", false, false, false, {}, {}});
+    erpdb::RegisterOracleDriver(settings);
+
+    TDatabase database(nullptr);
+    database.SetDatabaseName("Bench");
+    database.SetDriverName("ORACLE");
+    database.SetLoginPrompt(false);
+    database.Params()->SetText("SERVER NAME=" + alias + "\nUSER NAME=BENCH\nPASSWORD=bench-password");
+    database.Open();
+    dbengine::Connection& connection = *database.Handle();
+    sqlite3* db = connection.Sqlite();
+
+    const std::vector<std::string> columns = ItemColumns(database);
+    FillItems(db, columns, kFetchRows, 100000);
+
+    TQuery query(nullptr);
+    query.SetDatabaseName("Bench");
+    query.SQL()->SetText(kSelect);
+    query.Open();
+    const int rows = query.RecordCount();
+    const std::string translated = SqliteText(connection, kSelect);
+
+    // The rows to insert: fetched rows, each round with keys not used before.
+    std::vector<std::vector<Variant>> newRows;
+    for (int n = 0; n < kInserts; ++n, query.Next()) {
+        std::vector<Variant> row;
+        for (int i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields()[i]->Value());
+        newRows.push_back(row);
+    }
+    int nextKey = 500000;
+    auto renumber = [&] {
+        for (auto& row : newRows) {
+            ++nextKey;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i] == "SEQUENCIAL_ITEM_GRUPO_ICMS" || columns[i] == "SEQUENCIAL_CATEGORIA_PEDIDO")
+                    row[i] = nextKey;
+        }
+    };
+
+    TUpdateSQL update(nullptr);
+    update.InsertSQL()->SetText(InsertSql(columns));
+    TQuery target(nullptr);
+    target.SetDatabaseName("Bench");
+    target.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
+    target.SetCachedUpdates(true);
+    target.SetUpdateObject(&update);
+    auto wholePath = [&] {
+        target.Open();
+        for (const auto& row : newRows) {
+            target.Append();
+            for (std::size_t i = 0; i < row.size(); ++i) target.Fields()[static_cast<int>(i)]->SetValue(row[i]);
+            target.Post();
+        }
+        database.StartTransaction();
+        target.ApplyUpdates();
+        database.Commit();
+        target.CommitUpdates();
+        target.Close();
+    };
+    const std::string rawInsert = SqliteText(connection, InsertSql(columns));
+
+    Timings times;
+    for (int round = 0; round < kRounds; ++round) {
+        renumber();
+        times["path"].push_back(Milliseconds(wholePath));
+        renumber();
+        times["raw inserts"].push_back(Milliseconds([&] { RawInserts(db, rawInsert, newRows); }));
+        times["fetch"].push_back(Milliseconds([&] {
+            query.Close();
+            query.Open();
+        }));
+        times["raw fetch"].push_back(Milliseconds([&] { RawFetch(db, translated); }));
+    }
+    PrintRatio(times, ("whole cached path, " + std::to_string(kInserts) + " inserts:").c_str(), "path",
+               "raw inserts", 1.5);
+    PrintRatio(times, ("fetch " + std::to_string(rows) + " rows of " + std::to_string(columns.size()) +
+                       " columns:").c_str(),
+               "fetch", "raw fetch", 1.2);
+    database.Close();
+}
+
 }  // namespace
 
 int main() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tulva-db-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    try {
-        erpdb::Settings settings;
-        settings.databases[kAlias] = (folder / "erp.db").string();
-        settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
-        settings.users.push_back({"BENCH", "bench-password", false, false, false, {}, {}});
-        erpdb::RegisterOracleDriver(settings);
-
-        TDatabase database(nullptr);
-        database.SetDatabaseName("Bench");
-        database.SetDriverName("ORACLE");
-        database.SetLoginPrompt(false);
-        database.Params()->SetText("SERVER NAME=BENCH\nUSER NAME=BENCH\nPASSWORD=bench-password");
-        database.Open();
-        dbengine::Connection& connection = *database.Handle();
-        sqlite3* db = connection.Sqlite();
-
-        const std::vector<std::string> columns = ItemColumns(database);
-        FillItems(db, columns, kFetchRows, 100000);
-
-        TQuery query(nullptr);
-        query.SetDatabaseName("Bench");
-        query.SQL()->SetText(kSelect);
-        const double componentFetch = BestMilliseconds([&] {
-            query.Close();
-            query.Open();
-        });
-        const int rows = query.RecordCount();
-        const std::string translated = SqliteText(connection, kSelect);
-        const double rawFetch = BestMilliseconds([&] { RawFetch(db, translated); });
-
-        // The rows to insert: the fetched rows with new keys and categories.
-        std::vector<std::vector<Variant>> newRows;
-        query.First();
-        for (int n = 0; n < kInserts; ++n, query.Next()) {
-            std::vector<Variant> row;
-            for (int i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields()[i]->Value());
-            newRows.push_back(row);
+    struct Place {
+        const char* name;
+        std::filesystem::path root;
+        const char* alias;
+    };
+    const Place places[] = {
+        {"on disk", std::filesystem::temp_directory_path(), "BENCH_DISK"},
+        {"on a memory file system", "/dev/shm", "BENCH_MEMORY"},
+    };
+    int status = 0;
+    for (const Place& place : places) {
+        if (!std::filesystem::is_directory(place.root)) {
+            std::printf("%s: %s is missing, skipped\n", place.name, place.root.c_str());
+            continue;
         }
-        // Each round inserts rows with keys and categories not used before.
-        int nextKey = 500000;
-        auto renumber = [&] {
-            for (auto& row : newRows) {
-                ++nextKey;
-                for (std::size_t i = 0; i < columns.size(); ++i)
-                    if (columns[i] == "SEQUENCIAL_ITEM_GRUPO_ICMS" || columns[i] == "SEQUENCIAL_CATEGORIA_PEDIDO")
-                        row[i] = nextKey;
-            }
-        };
-
-        TUpdateSQL update(nullptr);
-        update.InsertSQL()->SetText(InsertSql(columns));
-        TQuery target(nullptr);
-        target.SetDatabaseName("Bench");
-        target.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
-        target.SetCachedUpdates(true);
-        target.SetUpdateObject(&update);
-        target.Open();
-        auto cacheInserts = [&] {
-            renumber();
-            target.Close();
-            target.Open();
-            for (const auto& row : newRows) {
-                target.Append();
-                for (std::size_t i = 0; i < row.size(); ++i) target.Fields()[static_cast<int>(i)]->SetValue(row[i]);
-                target.Post();
-            }
-        };
-        const double componentApply = BestMilliseconds(
-            [&] {
-                database.StartTransaction();
-                target.ApplyUpdates();
-                database.Commit();
-                target.CommitUpdates();
-            },
-            cacheInserts);
-        const std::string rawInsert = SqliteText(connection, InsertSql(columns));
-        const double rawApply = BestMilliseconds([&] { RawInserts(db, rawInsert, newRows); }, renumber);
-
-        std::printf("fetch %d rows of %zu columns: TQuery %.1f ms, raw SQLite %.1f ms, ratio %.2f (aim <= 1.5)\n",
-                    rows, columns.size(), componentFetch, rawFetch, componentFetch / rawFetch);
-        std::printf("apply %d cached inserts in one transaction: TQuery %.1f ms, raw SQLite %.1f ms, "
-                    "ratio %.2f (aim <= 2.0)\n",
-                    kInserts, componentApply, rawApply, componentApply / rawApply);
-        database.Close();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "db_bench: %s\n", error.what());
+        const std::filesystem::path folder =
+            place.root / ("tulva-db-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        return 1;
+        std::filesystem::create_directories(folder);
+        std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), kRounds);
+        try {
+            Run(folder, place.alias);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "db_bench: %s\n", error.what());
+            status = 1;
+        }
+        std::filesystem::remove_all(folder);
     }
-    std::filesystem::remove_all(folder);
-    return 0;
+    return status;
 }

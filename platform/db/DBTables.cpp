@@ -296,25 +296,26 @@ int DeclaredLength(const std::string& declType)
     return StrToIntDef(Trim(declType.substr(open + 1, declType.find_first_of(",)", open) - open - 1)), 0);
 }
 
-// Blobs travel as bytes, everything else by its value.
-void BindValue(dbengine::Statement& statement, const std::string& name, TFieldType dataType,
-               const Variant& value)
+// Blobs travel as bytes, everything else by its value. index is the
+// parameter's position in the statement's ParamNames().
+void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value)
 {
     if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
-        statement.BindBlob(name, value.AsString());
+        statement.BindBlobAt(index, value.AsString());
     else
-        statement.Bind(name, value);
+        statement.BindAt(index, value);
 }
 
 }  // namespace
 
 void TQuery::BindParams(dbengine::Statement& statement) const
 {
-    for (const std::string& name : statement.ParamNames()) {
-        const TParam* param = params_.FindParam(name);
+    const auto& names = statement.ParamNames();
+    for (std::size_t p = 0; p < names.size(); ++p) {
+        const TParam* param = params_.FindParam(names[p]);
         if (!param)
-            DatabaseError("Parameter '" + name + "' not found", this);
-        BindValue(statement, name, param->DataType(), param->BindValue());
+            DatabaseError("Parameter '" + names[p] + "' not found", this);
+        BindValue(statement, p, param->DataType(), param->BindValue());
     }
 }
 
@@ -331,13 +332,8 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
     for (int i = 0; i < count; ++i)
         columns.push_back({statement.ColumnName(i), DataTypeOfColumn(statement.ColumnType(i)),
                            DeclaredLength(statement.ColumnDeclType(i))});
-    for (; more; more = statement.Fetch()) {
-        std::vector<Variant> row;
-        row.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            row.push_back(statement.Value(i));
-        rows.push_back(std::move(row));
-    }
+    for (; more; more = statement.Fetch())
+        statement.ReadRow(rows.emplace_back());
 }
 
 void TQuery::CloseCursor()
@@ -373,14 +369,16 @@ void TQuery::SetUpdateObject(TUpdateSQL* updateObject)
         return;
     if (updateObject_) {
         updateObject_->dataSet_ = nullptr;
-        RemoveFreeNotification(updateObject_);
+        updateObject_->RemoveFreeNotification(this);
     }
     if (updateObject && updateObject->dataSet_)
         updateObject->dataSet_->SetUpdateObject(nullptr);
     updateObject_ = updateObject;
     if (updateObject_) {
         updateObject_->dataSet_ = this;
-        FreeNotification(updateObject_);
+        // The update object tells the query when it goes, also when their
+        // common owner frees it first.
+        updateObject_->FreeNotification(this);
     }
 }
 
@@ -431,10 +429,9 @@ void TQuery::ApplyUpdates()
     };
     auto apply = [&](const TRecord& rec) {
         UpdateStatement& update = statementFor(KindOf(rec.status));
-        const auto& names = update.statement->ParamNames();
-        for (std::size_t p = 0; p < names.size(); ++p) {
+        for (std::size_t p = 0; p < update.sources.size(); ++p) {
             const auto [index, old] = update.sources[p];
-            BindValue(*update.statement, names[p], Fields()[index]->DataType(),
+            BindValue(*update.statement, p, Fields()[index]->DataType(),
                       old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
         }
         update.statement->Execute();

@@ -594,14 +594,22 @@ size_t BindIndex(const Translation& tr, const std::string& name) {
 }  // namespace
 
 void Statement::Bind(const std::string& name, const Variant& value) {
-    BoundValue& b = impl_->binds[BindIndex(impl_->translation, name)];
+    BindAt(BindIndex(impl_->translation, name), value);
+}
+
+void Statement::BindBlob(const std::string& name, const std::string& bytes) {
+    BindBlobAt(BindIndex(impl_->translation, name), bytes);
+}
+
+void Statement::BindAt(std::size_t index, const Variant& value) {
+    BoundValue& b = impl_->binds.at(index);
     b.value = BindableValue(value, impl_->Conn().impl().decimalSeparator);
     b.isBlob = false;
     b.blob.clear();
 }
 
-void Statement::BindBlob(const std::string& name, const std::string& bytes) {
-    BoundValue& b = impl_->binds[BindIndex(impl_->translation, name)];
+void Statement::BindBlobAt(std::size_t index, const std::string& bytes) {
+    BoundValue& b = impl_->binds.at(index);
     b.value = Variant::Null();
     b.isBlob = true;
     b.blob = bytes;
@@ -661,6 +669,17 @@ Variant Statement::Value(int i) const {
     if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
     impl_->Conn();
     return ColumnValue(impl_->query, i, col.kind == ColumnKind::Date, col.oracleNumber);
+}
+
+void Statement::ReadRow(std::vector<Variant>& row) const {
+    if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
+    impl_->Conn();
+    row.clear();
+    row.reserve(impl_->columns.size());
+    for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
+        const Column& col = impl_->columns[i];
+        row.push_back(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
+    }
 }
 
 // ------------------------------------------------------------------ session

@@ -123,6 +123,9 @@ public:
     // as Null, dates as day numbers. Bound values stay until rebound.
     void Bind(const std::string& name, const Variant& value);
     void BindBlob(const std::string& name, const std::string& bytes);
+    // The same by position in ParamNames(), for a statement bound many times.
+    void BindAt(std::size_t index, const Variant& value);
+    void BindBlobAt(std::size_t index, const std::string& bytes);
 
     // Runs the statement; a query is then positioned before its first row.
     // Outside a transaction every statement commits on its own; a block runs
@@ -143,6 +146,8 @@ public:
     // Value of the current row: Null, an integer, a double, text (the bytes
     // for Blob columns) or a date-time for Date columns.
     Variant Value(int i) const;
+    // Every value of the current row, as Value gives them, in one call.
+    void ReadRow(std::vector<Variant>& row) const;
 
     struct Impl;
     explicit Statement(std::unique_ptr<Impl> impl);

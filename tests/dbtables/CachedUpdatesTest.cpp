@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using ::testing::ElementsAre;
 
@@ -147,12 +148,36 @@ TEST_F(CachedUpdatesTest, PostErrorHandlerMayDropTheCache)
 
 TEST_F(CachedUpdatesTest, BlobsAreWrittenAsBytes)
 {
+    // NULs and bytes that are no UTF-8: text would come back the same, so
+    // the check reads how SQLite stores the value.
+    const std::string bytes("\x00\xff\xc3\x28z\x00", 6);
     auto query = EditableQuery();
     query->Open();
-    const std::string bytes("\x00\xff\x10z", 4);
     query->Edit();
-    query->FieldByName("FOTO")->SetAsString(bytes);
+    query->FieldByName("FOTO")->SetAsString(bytes);  // written by the update
+    query->Append();
+    query->FieldByName("SEQUENCIAL")->SetAsInteger(4);
+    query->FieldByName("CODIGO")->SetAsInteger(40);
+    query->FieldByName("FOTO")->SetAsString(bytes);  // written by the insert
     Grava(*query);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select SEQUENCIAL, typeof(FOTO), FOTO from GRUPO where FOTO is not null",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    std::vector<int> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        rows.push_back(sqlite3_column_int(statement, 0));
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), "blob");
+        const auto* stored = static_cast<const char*>(sqlite3_column_blob(statement, 2));
+        EXPECT_EQ(std::string(stored, static_cast<std::size_t>(sqlite3_column_bytes(statement, 2))), bytes);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_THAT(rows, ElementsAre(1, 4));
+
     query->Close();
     query->Open();
     EXPECT_EQ(query->FieldByName("FOTO")->AsString(), bytes);

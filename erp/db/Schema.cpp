@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace erpdb {
 namespace {
 
@@ -41,10 +44,27 @@ std::vector<const SqlFile*> MissingObjects(dbengine::Connection& connection) {
     return missing;
 }
 
+// Creating a database (schema, demo data, hashed passwords) outlasts the
+// engine's usual wait for a lock: a program that finds another one creating
+// it waits for as long as a creation may take.
+constexpr auto kCreationWait = std::chrono::minutes(3);
+
 // A write that changes nothing: the transaction holds the file's write lock
-// from here on, waiting (the busy handler) while another connection holds it.
+// from here on, waiting while another connection holds it.
 void TakeWriteLock(dbengine::Connection& connection) {
-    Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0");
+    const auto start = std::chrono::steady_clock::now();
+    connection.SetLockWait([start](int) {
+        if (std::chrono::steady_clock::now() - start > kCreationWait) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return true;
+    });
+    try {
+        Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0");
+    } catch (...) {
+        connection.SetLockWait(nullptr);
+        throw;
+    }
+    connection.SetLockWait(nullptr);
 }
 
 void RunFile(dbengine::Connection& connection, const SqlFile& file) {

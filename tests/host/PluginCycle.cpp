@@ -32,7 +32,8 @@ void RunCycles(int cycles, dbengine::hDBIDb host) {
 // The process ends with the library loaded: only the exit handlers and the
 // loader's unload entry see it go.
 int EndLoaded(const std::string& after, const std::string& how, dbengine::hDBIDb host) {
-    const auto* plugin = new TulvaPlugin(TULVA_PLUGIN_PATH);  // never unloaded
+    // Never unloaded; held by a static, so the leak checker sees it kept.
+    static TulvaPlugin* const plugin = new TulvaPlugin(TULVA_PLUGIN_PATH);
     if (after != "load") {
         plugin->DBSync(host);
         plugin->GruposIcms(false);

@@ -1,6 +1,6 @@
 #include "framework/C_Form.h"
 
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 
 TF_Single_Form::TF_Single_Form(TComponent* AOwner) : TF_Single_Form(AOwner, InheritedForm) { DoCreate(); }
 

@@ -1,6 +1,6 @@
 #include "framework/C_Form5.h"
 
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 
 namespace {
 

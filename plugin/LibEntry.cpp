@@ -1,7 +1,7 @@
 // The plug-in's load and unload: the loader runs LibEntry when the host
 // loads the shared object and LibUnload when the host unloads it.
 
-#include "plugin/LibraryApplication.h"
+#include "library/LibraryApplication.h"
 #include "plugin/Tulva.h"
 #include "platform/rtl/Units.h"
 #include "services/ServiceUnits.h"

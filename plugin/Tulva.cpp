@@ -1,10 +1,10 @@
 #include "plugin/Tulva.h"
 
-#include "plugin/LibraryApplication.h"
-#include "plugin/LibraryFormat.h"
-#include "plugin/U_DataModule_Library.h"
+#include "library/LibraryApplication.h"
+#include "library/LibraryFormat.h"
+#include "library/U_DataModule_Library.h"
 #include "plugin/U_Erro.h"
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 #include "platform/dx/dxUnitsLoader.h"
 #include "platform/vcl/Dialogs.h"
 

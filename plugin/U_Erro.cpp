@@ -2,7 +2,7 @@
 
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Clipbrd.h"
-#include "plugin/LibraryQuery.h"
+#include "library/LibraryQuery.h"
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <exception>

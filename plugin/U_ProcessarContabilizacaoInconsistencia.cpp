@@ -1,8 +1,8 @@
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "plugin/LibraryFormat.h"
-#include "plugin/U_DataModule_Library.h"
-#include "plugin/U_TULVA.h"
+#include "library/LibraryFormat.h"
+#include "library/U_DataModule_Library.h"
+#include "library/U_TULVA.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 

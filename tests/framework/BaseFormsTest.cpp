@@ -1,6 +1,6 @@
 #include "framework/C_Form.h"
 #include "framework/C_Form5.h"
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/framework/LibraryForms.h"

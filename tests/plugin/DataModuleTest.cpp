@@ -1,4 +1,4 @@
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 #include "tests/plugin/LibraryDatabase.h"
 
 #include <gmock/gmock.h>

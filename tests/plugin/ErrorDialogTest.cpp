@@ -1,6 +1,6 @@
 #include "erp/db/ErpDb.h"
 #include "platform/vcl/Clipbrd.h"
-#include "plugin/U_DataModule_Library.h"
+#include "library/U_DataModule_Library.h"
 #include "plugin/U_Erro.h"
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 #include "tests/framework/LibraryForms.h"

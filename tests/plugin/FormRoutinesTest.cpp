@@ -1,5 +1,5 @@
-#include "plugin/LibraryApplication.h"
-#include "plugin/U_TULVA.h"
+#include "library/LibraryApplication.h"
+#include "library/U_TULVA.h"
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxDBEdit.h"
 #include "platform/vcl/RxDBCtrl.h"

@@ -4,7 +4,7 @@
 // of the seeded ERP database, with the statements the library sends.
 
 #include "erp/db/ErpDb.h"
-#include "plugin/U_DataModule_Library.h"
+#include "library/U_DataModule_Library.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // has a folder of its own, so that writing the file there touches no other
 // test; the cases run in one test, one after the other.
 
-#include "plugin/LibraryApplication.h"
-#include "plugin/U_DataModule_Library.h"
+#include "library/LibraryApplication.h"
+#include "library/U_DataModule_Library.h"
 #include "platform/vcl/VclScript.h"
 
 #include <gtest/gtest.h>

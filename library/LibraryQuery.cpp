@@ -1,4 +1,4 @@
-#include "plugin/LibraryQuery.h"
+#include "library/LibraryQuery.h"
 
 #include "platform/rtl/SysUtils.h"
 

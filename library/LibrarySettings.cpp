@@ -1,4 +1,4 @@
-#include "plugin/LibrarySettings.h"
+#include "library/LibrarySettings.h"
 
 #include <cstdlib>
 

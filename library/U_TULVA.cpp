@@ -1,8 +1,8 @@
-#include "plugin/U_TULVA.h"
+#include "library/U_TULVA.h"
 
-#include "plugin/LibraryApplication.h"
-#include "plugin/LibraryFormat.h"
-#include "plugin/LibraryQuery.h"
+#include "library/LibraryApplication.h"
+#include "library/LibraryFormat.h"
+#include "library/LibraryQuery.h"
 #include "platform/db/DBError.h"
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxDBEdit.h"

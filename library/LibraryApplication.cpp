@@ -1,4 +1,4 @@
-#include "plugin/LibraryApplication.h"
+#include "library/LibraryApplication.h"
 
 #include <utility>
 

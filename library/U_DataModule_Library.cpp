@@ -1,8 +1,8 @@
-#include "plugin/U_DataModule_Library.h"
+#include "library/U_DataModule_Library.h"
 
-#include "plugin/LibraryFormat.h"
-#include "plugin/LibraryQuery.h"
-#include "plugin/LibrarySettings.h"
+#include "library/LibraryFormat.h"
+#include "library/LibraryQuery.h"
+#include "library/LibrarySettings.h"
 
 #include <filesystem>
 #include <memory>

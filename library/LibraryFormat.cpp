@@ -1,4 +1,4 @@
-#include "plugin/LibraryFormat.h"
+#include "library/LibraryFormat.h"
 
 TFormatSettings& LibraryFormatSettings() {
     static TFormatSettings settings = TFormatSettings::Brazilian();

@@ -323,6 +323,8 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
 {
     dbengine::Statement& statement = PreparedStatement();
     BindParams(statement);
+    // One wait cursor for the whole fetch, not one per row.
+    dbengine::SqlWait waiting;
     statement.Execute();
     const int count = statement.ColumnCount();
     if (count == 0)

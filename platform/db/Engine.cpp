@@ -34,20 +34,8 @@ Registry& TheRegistry() {
 // finds it ready.
 DBScreen* theDBScreen = nullptr;
 
-// Shows the SQL-wait cursor while SQLite works on a call.
-class SqlWaitCursor {
-public:
-    SqlWaitCursor() : screen_(theDBScreen), previous_(screen_ ? screen_->ShowSQLWait() : 0) {}
-    ~SqlWaitCursor() {
-        if (screen_) screen_->RestoreCursor(previous_);
-    }
-    SqlWaitCursor(const SqlWaitCursor&) = delete;
-    SqlWaitCursor& operator=(const SqlWaitCursor&) = delete;
-
-private:
-    DBScreen* screen_;
-    int previous_;
-};
+// Only the outermost wait of a thread shows the cursor.
+thread_local int sqlWaitDepth = 0;
 
 // SQLite's busy handler: asks the connection's lock wait.
 int AskLockWait(void* connection, int attempts) {
@@ -62,6 +50,14 @@ int AskLockWait(void* connection, int attempts) {
 
 void SetDBScreen(DBScreen* screen) { theDBScreen = screen; }
 
+SqlWait::SqlWait()
+    : screen_(sqlWaitDepth++ == 0 ? theDBScreen : nullptr), previous_(screen_ ? screen_->ShowSQLWait() : 0) {}
+
+SqlWait::~SqlWait() {
+    if (screen_) screen_->RestoreCursor(previous_);
+    --sqlWaitDepth;
+}
+
 std::string CanonicalName(const std::string& name) { return UpperCase(Trim(name)); }
 
 std::string ParamValue(const ConnectionParams& params, const std::string& name) {
@@ -74,7 +70,7 @@ std::string ParamValue(const ConnectionParams& params, const std::string& name) 
 void Connection::Impl::Exec(const char* sql) {
     int rc;
     {
-        SqlWaitCursor waiting;
+        SqlWait waiting;
         rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
@@ -368,7 +364,7 @@ struct Statement::Impl {
     int Step(sqlite3_stmt* s) {
         int rc;
         {
-            SqlWaitCursor waiting;
+            SqlWait waiting;
             rc = sqlite3_step(s);
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
@@ -551,7 +547,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     for (const TranslatedStep& step : st->translation.steps) {
         sqlite3_stmt* s = nullptr;
         if (!step.sql.empty()) {
-            SqlWaitCursor waiting;  // reading the schema may wait on a lock
+            SqlWait waiting;  // reading the schema may wait on a lock
             int rc = sqlite3_prepare_v3(impl_->db, step.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) RaiseSqliteError(impl_->db, rc);
         }

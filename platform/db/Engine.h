@@ -51,6 +51,21 @@ public:
 // nullptr removes it; an installed screen must outlive its installation.
 PLATFORM_API void SetDBScreen(DBScreen* screen);
 
+// Shows the SQL-wait cursor for as long as it lives. One inside another
+// changes nothing, so a caller that makes many calls in a row (a dataset
+// fetching its rows) shows the cursor once around all of them.
+class PLATFORM_API SqlWait {
+public:
+    SqlWait();
+    ~SqlWait();
+    SqlWait(const SqlWait&) = delete;
+    SqlWait& operator=(const SqlWait&) = delete;
+
+private:
+    DBScreen* screen_;
+    int previous_;
+};
+
 // Objects the SQL of a connection can reach besides tables and views.
 // Names are qualified as written in SQL ("TULVA.PKG_TULVA.GET_EMPRESA") and
 // compared without regard to case. A table or view of schema S is the SQLite

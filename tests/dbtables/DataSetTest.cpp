@@ -441,4 +441,31 @@ TEST_F(DataSetTest, DisplayRecordLetsAGridReadOtherRows)
     EXPECT_EQ(codigo->AsInteger(), 10);
 }
 
+
+// Counts how often the engine shows its wait cursor.
+class CountingScreen final : public dbengine::DBScreen {
+public:
+    CountingScreen() { dbengine::SetDBScreen(this); }
+    ~CountingScreen() override { dbengine::SetDBScreen(nullptr); }
+    CountingScreen(const CountingScreen&) = delete;
+    CountingScreen& operator=(const CountingScreen&) = delete;
+    int ShowSQLWait() override { return ++shown; }
+    void RestoreCursor(int) override {}
+    int shown = 0;
+};
+
+TEST_F(DataSetTest, AnOpenShowsTheWaitCursorOnceWhateverItsRows)
+{
+    auto cursorsOfAnOpen = [&](const char* where) {
+        auto query = Query({"select SEQUENCIAL from GRUPO", where});
+        CountingScreen screen;
+        query->Open();
+        return screen.shown;
+    };
+    auto all = Query({"select SEQUENCIAL from GRUPO"});
+    all->Open();  // connects the database too
+    ASSERT_GT(all->RecordCount(), 2);
+    EXPECT_EQ(cursorsOfAnOpen(""), cursorsOfAnOpen(" where 1 = 0"));
+}
+
 }  // namespace

@@ -504,7 +504,7 @@ private:
     // Field access for TField.
     const Variant& FieldValue(int index) const;
     Variant OldFieldValue(int index) const;
-    void StoreFieldValue(TField& field, const Variant& value);
+    void StoreFieldValue(TField& field, Variant value);
 
     TDataSetState state_ = dsInactive;
     TFields fields_;

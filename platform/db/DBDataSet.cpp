@@ -1,6 +1,7 @@
 #include "platform/db/DB.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -98,13 +99,15 @@ void TDataSet::OpenDataSet()
         CloseCursor();
         throw;
     }
+    // The fetched records share one block: one allocation per fetch, not per row.
+    auto block = std::make_shared<std::vector<TRecord>>(rows.size());
     records_.clear();
     records_.reserve(rows.size());
-    for (auto& row : rows) {
-        auto rec = std::make_shared<TRecord>();
-        rec->values = std::move(row);
-        rec->id = nextId_++;
-        records_.push_back(std::move(rec));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        TRecord& rec = (*block)[r];
+        rec.values = std::move(rows[r]);
+        rec.id = nextId_++;
+        records_.emplace_back(block, &rec);
     }
     cursor_ = records_.empty() ? -1 : 0;
     bof_ = true;
@@ -431,14 +434,15 @@ Variant TDataSet::OldFieldValue(int index) const
     return OriginalValue(*records_[static_cast<std::size_t>(cursor_)], index);
 }
 
-void TDataSet::StoreFieldValue(TField& field, const Variant& value)
+void TDataSet::StoreFieldValue(TField& field, Variant value)
 {
     if (state_ != dsEdit && state_ != dsInsert)
         DatabaseError(kNotEditing, this);
     Variant& slot = buffer_[static_cast<std::size_t>(field.Index())];
-    Variant previous = slot;
-    slot = value;
-    if (field.OnValidate) {
+    if (!field.OnValidate) {
+        slot = std::move(value);
+    } else {
+        Variant previous = std::exchange(slot, std::move(value));
         try {
             field.OnValidate(&field);
         } catch (...) {

@@ -30,7 +30,7 @@ bool IsNothing(const Variant& value)
 
 bool IsEmptyText(const Variant& value)
 {
-    return value.Type() == varString && value.AsString().empty();
+    return value.Type() == varString && value.Text().empty();
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
     case varDouble:
     case varDate: sqlite3_bind_double(stmt, index, v.AsFloat()); break;
     case varString: {
-        std::string text = v.AsString();
+        const std::string_view text = v.Text();
         // Oracle's empty text is Null.
         if (text.empty()) sqlite3_bind_null(stmt, index);
         else sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -91,6 +91,9 @@ public:
     // against a number is converted to a number (raising when it is none).
     bool operator==(const Variant& other) const;
 
+    // The text of a varString without copying it; empty for other types.
+    std::string_view Text() const;
+
 private:
     struct IntegerTag {};
     Variant(IntegerTag, std::int64_t value);
@@ -111,7 +114,6 @@ private:
     bool HoldsHeapText() const { return type_ == varString && textSize_ == kHeapText; }
     void SetText(std::string_view text);
     void FreeHeapText();
-    std::string_view Text() const;
 
     alignas(8) char bytes_[kInlineText] = {};
     std::uint8_t textSize_ = 0;

@@ -14,9 +14,9 @@ struct TServiceNamespaceRoots {
     std::string DataContractRoot = "http://schemas.datacontract.org";
     std::string SerializationRoot = "http://schemas.microsoft.com";
     // The services' own namespace URIs.
-    std::string RavexServiceNamespace = "http://www.ravex.com.br/";
+    std::string RavexServiceNamespace = "http://www.ravex.com.br";
     std::string PamCardServiceNamespace = "http://webservice.pamcard.jee.pamcary.com.br";
-    std::string SafeTraceServiceNamespace = "http://ws.safetrace.com.br/";
+    std::string SafeTraceServiceNamespace = "http://ws.safetrace.com.br";
 };
 
 const TServiceNamespaceRoots& ServiceNamespaceRoots();

@@ -16,13 +16,13 @@ SETTING_NAMESPACE(PamCardService, PamCardServiceNamespace)
 // A request's field list and a reply have one form: a "fields" element per pair.
 DECLARE_NAMED_ARRAY_OF_CONTRACTS(responseTO, "responseTO", PamCardService, fieldTO, "fields")
 
-#define ELEMENTS_requestTO(OPT, REQ)     \
+#define ELEMENTS_requestTO(OPT, REQ)       \
     OPT(context, xs_string, xoUnqualified) \
     OPT(fields, responseTO, xoUnbounded | xoNillable | xoUnqualified)
 DECLARE_TYPE_CLASS(requestTO, "requestTO", PamCardService)
 
-#define ELEMENTS_fieldTO(OPT, REQ)       \
-    OPT(key, xs_string, xoUnqualified)   \
+#define ELEMENTS_fieldTO(OPT, REQ)        \
+    OPT(key, xs_string, xoUnqualified)    \
     OPT(value, xs_string, xoUnqualified)
 DECLARE_TYPE_CLASS(fieldTO, "fieldTO", PamCardService)
 

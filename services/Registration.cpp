@@ -32,7 +32,7 @@ std::string_view ExtName(const TTypeInfo& type) { return type.XmlName == type.Na
 
 void RegisterItemNames(const TTypeInfo& contract) {
     for (const TElementInfo& element : contract.Elements)
-        if (element.Type->Kind == TTypeKind::Array)
+        if (element.Type->Kind == TTypeKind::Array && element.Type->RegistersItemName)
             RemClassRegistry().RegisterExternalPropName(contract, element.Name, ArrayItemNameOption(*element.Type));
 }
 

@@ -17,18 +17,27 @@
    OPT rows are optional elements (sent when set: field, specified flag and
    stored test); REQ rows are always sent (field only). The type is a type
    word (xs_string, xs_int, xs_long, xs_SmallInt, xs_Byte, xs_boolean,
-   xs_double, xs_dateTime, xs_decimal, xs_anyType) or a declared contract,
-   array or enumeration; the last column holds the marks besides optional.
-   A contract referred to before its own statement is forward-declared with
-   `class Name;`. DECLARE_CONTRACT also declares the element class
-   `<Name>_Element`. One source file of the binding says DEFINE_CONTRACT(Name)
-   once for each contract, after including every header its elements refer to.
+   xs_double, xs_dateTime, xs_decimal, xs_anyType, xs_XMLDocument) or a
+   declared contract, array or enumeration; the last column holds the marks
+   besides optional. A contract referred to before its own statement is
+   forward-declared with `class Name;`. DECLARE_CONTRACT also declares the
+   element class `<Name>_Element`; DECLARE_TYPE_CLASS declares a contract
+   without one. One source file of the binding says DEFINE_CONTRACT(Name)
+   (DEFINE_TYPE_CLASS(Name)) once for each contract, after including every
+   header its elements refer to.
 
-   Arrays and enumerations are one line each:
+   Arrays, enumerations and named text types are one line each:
 
      DECLARE_ARRAY_OF_CONTRACTS(ArrayOfLote, Dominio_ObjetosDeValor_Embarcador_NFe, Lote, "Lote")
+     DECLARE_NAMED_ARRAY_OF_CONTRACTS(responseTO, "responseTO", PamCard, fieldTO, "fields")
+     DECLARE_ARRAY_OF_CONTRACTS_WITHOUT_ITEM_NAME(ArrayOfItem, Ravex, Item, "Item")
      DECLARE_ARRAY(ArrayOfint, SerializationArrays, xs_int, "int")
      DECLARE_ENUMERATION(TipoFilial, "TipoFilial", Dominio_..._Enumeradores, Filial, Matriz, Agencia)
+     DECLARE_TEXT_TYPE(ObterDadosNFeResult, "ObterDadosNFeResult", ServiceDefault)
+
+   An array's item name is the name of its item elements, which the holders
+   of the array register for their element (as "[ArrayItemName=...]"),
+   unless the array is declared without item name.
 
    The names of the C++ types are the names the binding gives its types, with
    "_" where a qualified name has a dot (Embarcador.CTe.CTe: Embarcador_CTe_CTe).
@@ -37,6 +46,7 @@
 #include "platform/rtl/Variant.h"
 #include "platform/soap/Remotable.h"
 #include "platform/soap/TypInfo.h"
+#include "platform/soap/XMLDocument.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +68,7 @@ using xs_double = double;
 using xs_dateTime = TXSDateTime;
 using xs_decimal = TXSDecimal;
 using xs_anyType = Variant;
+using xs_XMLDocument = IXMLDocument;
 
 // The field that holds an element of type T: an owned object for contracts
 // and the dateTime and decimal value objects, the value itself otherwise.
@@ -71,6 +82,7 @@ template <> struct TXSField<xs_Byte> { using type = xs_Byte; };
 template <> struct TXSField<xs_boolean> { using type = xs_boolean; };
 template <> struct TXSField<xs_double> { using type = xs_double; };
 template <> struct TXSField<xs_anyType> { using type = xs_anyType; };
+template <> struct TXSField<xs_XMLDocument> { using type = TXMLDocumentRef; };
 template <class T> using XSField = typename TXSField<T>::type;
 
 // The runtime description of type T.
@@ -83,6 +95,7 @@ template <> struct TXSTypeOf<xs_Byte> { static constexpr const TTypeInfo* Info =
 template <> struct TXSTypeOf<xs_boolean> { static constexpr const TTypeInfo* Info = &XSBoolean; };
 template <> struct TXSTypeOf<xs_double> { static constexpr const TTypeInfo* Info = &XSDouble; };
 template <> struct TXSTypeOf<xs_anyType> { static constexpr const TTypeInfo* Info = &XSAnyType; };
+template <> struct TXSTypeOf<xs_XMLDocument> { static constexpr const TTypeInfo* Info = &XSXMLDocument; };
 
 // ------------------------------------------------------------ values for writers
 
@@ -94,6 +107,7 @@ PLATFORM_API TXSValue XSValue(const Variant& value);
 PLATFORM_API TXSValue XSValue(const TXSDateTime* value);
 PLATFORM_API TXSValue XSValue(const TXSDecimal* value);
 PLATFORM_API TXSValue XSNested(const TRemotable* value);
+PLATFORM_API TXSValue XSValue(const TXMLDocumentRef& document);
 inline TXSValue XSValue(std::int32_t value) { return XSValue(std::int64_t{value}); }
 inline TXSValue XSValue(std::int16_t value) { return XSValue(std::int64_t{value}); }
 inline TXSValue XSValue(std::uint8_t value) { return XSValue(std::int64_t{value}); }
@@ -119,9 +133,11 @@ template <class F> void XSReleaseItems(F& field) {
     if constexpr (requires { field.FreeItems(); }) field.FreeItems();
 }
 
-// Frees the object of an object-valued element, clearing the field first.
+// Frees the object of an object-valued element, or releases the reference to
+// the document of an XML-document element, clearing the field first.
 template <class F> void XSReleaseObject(F& field) {
     if constexpr (std::is_pointer_v<F>) delete std::exchange(field, nullptr);
+    if constexpr (std::is_same_v<F, TXMLDocumentRef>) std::exchange(field, nullptr).reset();
 }
 
 // ------------------------------------------------------------ arrays
@@ -140,27 +156,51 @@ template <class Item> struct TArrayOfValues : std::vector<XSField<Item>> {
     using std::vector<XSField<Item>>::vector;
 };
 
-#define DC_ARRAY(ArrayName, Base, Ns, Item, ItemXml, ItemInfo, ContractName)   \
-    struct ArrayName : Base<Item> {                                            \
-        using Base<Item>::Base;                                                \
-        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,          \
-                                            .Name = #ArrayName,                \
-                                            .XmlName = "ArrayOf" ItemXml,      \
-                                            .Namespace = &Ns,                  \
-                                            .ItemType = ItemInfo,              \
-                                            .ItemContractName = ContractName,  \
-                                            .ItemXmlName = ItemXml};           \
-    };                                                                         \
+#define DC_ARRAY(ArrayName, Base, Ns, Item, XmlText, ItemXml, NamesItems, ItemInfo, ContractName) \
+    struct ArrayName : Base<Item> {                                                            \
+        using Base<Item>::Base;                                                                \
+        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,                          \
+                                            .Name = #ArrayName,                                \
+                                            .XmlName = XmlText,                                \
+                                            .Namespace = &Ns,                                  \
+                                            .ItemType = ItemInfo,                              \
+                                            .ItemContractName = ContractName,                  \
+                                            .ItemXmlName = ItemXml,                            \
+                                            .RegistersItemName = NamesItems};                  \
+    };                                                                                         \
     template <> struct TXSField<ArrayName> { using type = ArrayName; };
 
 // An array of contracts; the holder of the array owns its items.
 #define DECLARE_ARRAY_OF_CONTRACTS(ArrayName, Ns, Item, ItemXml) \
     class Item;                                                  \
-    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, ItemXml, nullptr, #Item)
+    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, "ArrayOf" ItemXml, ItemXml, true, nullptr, #Item)
+
+// An array of contracts whose XML name and item name are its own.
+#define DECLARE_NAMED_ARRAY_OF_CONTRACTS(ArrayName, XmlNameText, Ns, Item, ItemName) \
+    class Item;                                                                      \
+    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, XmlNameText, ItemName, true, nullptr, #Item)
+
+// An array of contracts for whose holders no item name is registered; a
+// writer names the items after their type.
+#define DECLARE_ARRAY_OF_CONTRACTS_WITHOUT_ITEM_NAME(ArrayName, Ns, Item, ItemXml) \
+    class Item;                                                                    \
+    DC_ARRAY(ArrayName, TArrayOfContracts, Ns, Item, "ArrayOf" ItemXml, ItemXml, false, nullptr, #Item)
 
 // An array of plain values: a type word or an enumeration.
 #define DECLARE_ARRAY(ArrayName, Ns, Item, ItemXml) \
-    DC_ARRAY(ArrayName, TArrayOfValues, Ns, Item, ItemXml, TXSTypeOf<Item>::Info, {})
+    DC_ARRAY(ArrayName, TArrayOfValues, Ns, Item, "ArrayOf" ItemXml, ItemXml, true, TXSTypeOf<Item>::Info, {})
+
+// ------------------------------------------------------------ named text types
+
+// A text type of its own, registered under its own XML name.
+#define DECLARE_TEXT_TYPE(TextType, XmlNameText, Ns)                        \
+    struct TextType : xs_string {                                           \
+        using xs_string::xs_string;                                         \
+        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Scalar,      \
+                                            .Name = #TextType,              \
+                                            .XmlName = XmlNameText,         \
+                                            .Namespace = &Ns};              \
+    };
 
 // ------------------------------------------------------------ enumerations
 
@@ -221,7 +261,7 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
 
 #define DC_FIELDS_REQUIRED(Name, Type, Marks) XSField<Type> F##Name{};
 
-#define DECLARE_CONTRACT(Cls, XmlNameText, Ns)                       \
+#define DECLARE_TYPE_CLASS(Cls, XmlNameText, Ns)                     \
     class Cls : public TRemotable {                                  \
     public:                                                          \
         Cls() = default;                                             \
@@ -238,11 +278,14 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
     private:                                                         \
         using ThisContract = Cls;                                    \
         ELEMENTS_##Cls(DC_FIELDS_OPTIONAL, DC_FIELDS_REQUIRED)       \
-    };                                                               \
-    class Cls##_Element : public Cls {                               \
-    public:                                                          \
-        const TTypeInfo& ClassInfo() const override;                 \
-        static const TTypeInfo TypeInfo;                             \
+    };
+
+#define DECLARE_CONTRACT(Cls, XmlNameText, Ns)       \
+    DECLARE_TYPE_CLASS(Cls, XmlNameText, Ns)         \
+    class Cls##_Element : public Cls {               \
+    public:                                          \
+        const TTypeInfo& ClassInfo() const override; \
+        static const TTypeInfo TypeInfo;             \
     };
 
 #define DC_ELEMENT_OPTIONAL(Name, Type, Marks)                                                    \
@@ -259,7 +302,7 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
 
 // Arrays of contracts first, each in declaration order, then the other
 // objects in declaration order, then the base.
-#define DEFINE_CONTRACT(Cls)                                                           \
+#define DEFINE_TYPE_CLASS(Cls)                                                         \
     Cls::~Cls() {                                                                      \
         ELEMENTS_##Cls(DC_RELEASE_ITEMS, DC_RELEASE_ITEMS)                             \
         ELEMENTS_##Cls(DC_RELEASE_OBJECT, DC_RELEASE_OBJECT)                           \
@@ -271,7 +314,10 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
                                             .XmlName = ThisXmlName,                    \
                                             .Namespace = &ThisNamespace,               \
                                             .Elements = ElementInfos};                 \
-    const TTypeInfo& Cls::ClassInfo() const { return TypeInfo; }                       \
+    const TTypeInfo& Cls::ClassInfo() const { return TypeInfo; }
+
+#define DEFINE_CONTRACT(Cls)                                                           \
+    DEFINE_TYPE_CLASS(Cls)                                                             \
     constinit const TTypeInfo Cls##_Element::TypeInfo{.Kind = TTypeKind::ElementClass, \
                                                       .Name = #Cls "_Element",         \
                                                       .XmlName = ThisXmlName,          \

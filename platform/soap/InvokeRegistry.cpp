@@ -28,6 +28,14 @@ TElementDescription Describe(const TElementInfo& element) {
     return {std::string(element.Name), std::string(element.Type->Name), element.Marks};
 }
 
+TOperationDescription Describe(const TMethodInfo& method) {
+    TOperationDescription operation{.Name = std::string(method.Name),
+                                    .ResultTypeName = method.Result ? std::string(method.Result->Name) : ""};
+    for (const TParamInfo& param : method.Params)
+        operation.Params.push_back({std::string(param.Name), std::string(param.Type->Name), param.Mode});
+    return operation;
+}
+
 // Both registries live together and come into being on the first request for either.
 struct TRegistries {
     TInvokableClassRegistry Invokable;
@@ -63,12 +71,16 @@ void TInvokableClassRegistry::RegisterInterface(const TInterfaceInfo& info, std:
     std::lock_guard guard(lock_);
     if (FindNamed(entries_, info.Name)) return;
     TInterfaceEntry entry{.Name = std::string(info.Name),
+                          .Guid = std::string(info.Guid),
                           .Namespace = std::string(nameSpace),
                           .WSDLEncoding = std::string(wsdlEncoding),
                           .Documentation = std::string(doc),
                           .ExternalName = std::string(extName)};
     entry.Options |= 1u << ioHasNamespace;
-    for (const TMethodInfo& method : info.Methods) entry.Operations.emplace_back(method.Name);
+    for (const TMethodInfo& method : info.Methods) {
+        entry.Operations.emplace_back(method.Name);
+        entry.Signatures.push_back(Describe(method));
+    }
     entries_.push_back(std::move(entry));
 }
 

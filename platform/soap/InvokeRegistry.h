@@ -46,8 +46,22 @@ struct TMethodEntry {
     std::vector<TParamEntry> Params{};  // in registration order
 };
 
+// An operation as the port type's type information declares it.
+struct TParamDescription {
+    std::string Name{};
+    std::string TypeName{};
+    TParamMode Mode = TParamMode::In;
+};
+
+struct TOperationDescription {
+    std::string Name{};
+    std::vector<TParamDescription> Params{};
+    std::string ResultTypeName{};  // empty for an operation without result
+};
+
 struct TInterfaceEntry {
     std::string Name{};
+    std::string Guid{};
     std::string Namespace{};
     std::string WSDLEncoding{};
     std::string Documentation{};
@@ -55,6 +69,7 @@ struct TInterfaceEntry {
     std::string DefaultSOAPAction{};
     TIntfInvokeOptions Options = 0;
     std::vector<std::string> Operations{};  // from the type information, in declaration order
+    std::vector<TOperationDescription> Signatures{};  // the same operations with parameters and result
     std::vector<TMethodEntry> Methods{};    // in registration order
 
     bool HasOption(TIntfInvokeOption option) const { return (Options >> option) & 1u; }

@@ -40,10 +40,10 @@ struct TXSNamespace {
 
 // One element's value as a writer sees it.
 struct TXSValue {
-    enum TShape : std::uint8_t { Text, Object, Array, Absent };
+    enum TShape : std::uint8_t { Text, Object, Array, Absent, Markup };
 
     TShape Shape = Absent;
-    std::string Content{};                // Text: the value's XML Schema text
+    std::string Content{};                // Text: the value's XML Schema text; Markup: an XML document
     const TRemotable* Nested = nullptr;   // Object: the nested contract
     std::vector<TXSValue> Items{};        // Array: the items in index order
 };
@@ -66,7 +66,8 @@ struct TTypeInfo {
     std::span<const std::string_view> Values = {};  // enumeration, in ordinal order
     const TTypeInfo* ItemType = nullptr;          // array of plain values: the item type
     std::string_view ItemContractName = {};       // array of contracts: the item contract's own name
-    std::string_view ItemXmlName = {};            // array: the item type's XML name
+    std::string_view ItemXmlName = {};            // array: the name of its item elements
+    bool RegistersItemName = true;                // array: holders register ItemXmlName as their item name
 
     // Array: the item type's own name, under which it is registered. An
     // array of contracts is declared before its item's description exists,
@@ -75,12 +76,21 @@ struct TTypeInfo {
 };
 
 // A port type's type information: its operations in declaration order, each
-// with its parameters in order and its result type. A parameter's flags say
-// whether it may be nil (xoNillable).
+// with its parameters in order and its result type (none for a procedure).
+// A parameter's flags say whether it may be nil (xoNillable); its mode how it
+// is passed.
+enum class TParamMode : std::uint8_t {
+    In,           // sent
+    InReference,  // sent, passed by reference
+    InOut,        // sent and replaced by the reply's value
+    Out,          // only received
+};
+
 struct TParamInfo {
     std::string_view Name;
     const TTypeInfo* Type;
     std::uint8_t Flags = xoNone;
+    TParamMode Mode = TParamMode::In;
 };
 
 struct TMethodInfo {
@@ -92,4 +102,5 @@ struct TMethodInfo {
 struct TInterfaceInfo {
     std::string_view Name;
     std::span<const TMethodInfo> Methods = {};
+    std::string_view Guid = {};  // the interface identifier, "{...}"
 };

@@ -43,6 +43,10 @@ TXSValue XSNested(const TRemotable* value) {
     return value ? TXSValue{.Shape = TXSValue::Object, .Nested = value} : TXSValue{};
 }
 
+TXSValue XSValue(const TXMLDocumentRef& document) {
+    return document ? TXSValue{.Shape = TXSValue::Markup, .Content = document->XML()} : TXSValue{};
+}
+
 // ------------------------------------------------------------ writer
 
 namespace {
@@ -94,6 +98,7 @@ public:
                 Elements(*value.Nested, uri);
                 Text += "</" + std::string(name) + ">";
                 break;
+            case TXSValue::Markup: Text += open + ">" + value.Content + "</" + std::string(name) + ">"; break;
             case TXSValue::Array: break;  // an array is its holder's element: see Array()
         }
     }
@@ -107,6 +112,8 @@ public:
             const TXSValue value = element.Read(contract);
             if (value.Shape == TXSValue::Array)
                 Array(ContractOf(contract), element, elementURI, scope, value);
+            else if (value.Shape == TXSValue::Markup && (element.Marks & xoReference))
+                Text += value.Content;  // the document's element is the referenced global element
             else
                 Value(element.Name, elementURI, scope, value, element.Marks & xoNillable);
         }

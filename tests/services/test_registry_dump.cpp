@@ -2,6 +2,14 @@
 #include "services/Registration.h"
 #include "services/ServiceUnits.h"
 #include "services/cargo/CargoArrays.h"
+#include "services/other/InvoiceCareServices1.h"
+#include "services/other/U_AverbacaoSeguroATM.h"
+#include "services/other/U_RoterizacaoVisilogWS.h"
+#include "services/other/WSIntegracaoRavex.h"
+#include "services/other/WSIntegracaoSafeTrace.h"
+#include "services/other/WS_CEP.h"
+#include "services/other/WS_MDE.h"
+#include "services/other/WS_PamCard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,6 +131,68 @@ TEST_F(RegistryDump, ShowsTheFieldMapsFiveLists) {
     EXPECT_EQ(convenio["entries"].toArray().size(), 15);
     EXPECT_EQ(convenio["entries"].toArray()[9].toArray(),
               (QJsonArray{"ConvenioDensidaDeRemessa", "", "", "tpInteger"}));
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString ModeText(TParamMode mode) {
+    switch (mode) {
+        case TParamMode::In: return "in";
+        case TParamMode::InReference: return "in by reference";
+        case TParamMode::InOut: return "in/out";
+        case TParamMode::Out: return "out";
+    }
+    return {};
+}
+
+// What the dump must show of a port type's declared operations.
+QJsonArray Signatures(const TInterfaceInfo& info) {
+    QJsonArray operations;
+    for (const TMethodInfo& method : info.Methods) {
+        QJsonArray params;
+        for (const TParamInfo& param : method.Params)
+            params.append(QJsonObject{{"name", Text(param.Name)}, {"type", Text(param.Type->Name)},
+                                      {"mode", ModeText(param.Mode)}});
+        operations.append(QJsonObject{{"name", Text(method.Name)},
+                                      {"parameters", params},
+                                      {"result", method.Result ? Text(method.Result->Name) : QString()}});
+    }
+    return operations;
+}
+
+TEST_F(RegistryDump, ShowsEveryPortTypeOperationParameterAndTypeOfTheSmallerServices) {
+    const TInterfaceInfo* portTypes[] = {
+        &SiviraFullWebServiceSoapTypeInfo, &SiviraFullWebServiceHttpGetTypeInfo,
+        &SiviraFullWebServiceHttpPostTypeInfo, &WSTransacionalTypeInfo, &ATMWebSvrPortTypeTypeInfo, &ISDMTypeInfo,
+        &ISDMCepTypeInfo, &VisiLog_Rotas_PRO_WSSoapTypeInfo, &LeitorCarnesWSTypeInfo,
+        &InvoiceCareServicesSoapTypeInfo};
+    const QJsonArray dumped = dump["portTypes"].toArray();
+    for (const TInterfaceInfo* info : portTypes) {
+        SCOPED_TRACE(info->Name);
+        const QJsonObject portType = Named(dumped, Text(info->Name));
+        EXPECT_EQ(portType["guid"].toString(), Text(info->Guid));
+        EXPECT_EQ(portType["signatures"].toArray(), Signatures(*info));
+    }
+
+    const QJsonArray types = dump["types"].toArray();
+    for (std::span<const TTypeInfo* const> binding :
+         {WSIntegracaoRavexTypes(), WS_PamCardTypes(), WS_MDETypes(), WS_CEPTypes(), InvoiceCareServices1Types()}) {
+        for (const TTypeInfo* type : binding) {
+            SCOPED_TRACE(type->Name);
+            const QJsonObject entry = Named(types, Text(type->Name));
+            EXPECT_EQ(entry["xmlName"].toString(), Text(type->XmlName));
+            EXPECT_EQ(entry["namespace"].toString(), QString::fromStdString(type->Namespace->URI()));
+            if (type->Kind == TTypeKind::ElementClass)
+                EXPECT_EQ(entry["contract"].toString(), Text(type->Parent->Name));
+            else
+                EXPECT_EQ(entry["elements"].toArray().size(), qsizetype(type->Elements.size()));
+        }
+    }
+    const QJsonArray fields = Named(types, "requestTO")["elements"].toArray();
+    EXPECT_EQ(fields[1].toObject(), (QJsonObject{{"name", "fields"},
+                                                 {"type", "responseTO"},
+                                                 {"marks", QJsonArray{"optional", "unbounded", "nillable", "unqualified"}},
+                                                 {"itemName", "fields"}}));
 }
 
 }  // namespace

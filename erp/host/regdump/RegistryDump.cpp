@@ -131,6 +131,33 @@ std::string_view KindName(TTypeKind kind) {
     return "";
 }
 
+std::string_view ModeName(TParamMode mode) {
+    switch (mode) {
+        case TParamMode::In: return "in";
+        case TParamMode::InReference: return "in by reference";
+        case TParamMode::InOut: return "in/out";
+        case TParamMode::Out: return "out";
+    }
+    return "";
+}
+
+void WriteSignature(TJsonWriter& json, const TOperationDescription& operation) {
+    json.BeginObject();
+    json.Field("name", operation.Name);
+    json.Key("parameters");
+    json.BeginArray();
+    for (const TParamDescription& param : operation.Params) {
+        json.BeginObject();
+        json.Field("name", param.Name);
+        json.Field("type", param.TypeName);
+        json.Field("mode", ModeName(param.Mode));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Field("result", operation.ResultTypeName);
+    json.EndObject();
+}
+
 void WriteParam(TJsonWriter& json, const TParamEntry& param) {
     json.BeginObject();
     json.Field("name", param.Name);
@@ -156,12 +183,17 @@ void WriteMethod(TJsonWriter& json, const TMethodEntry& method) {
 void WriteInterface(TJsonWriter& json, const TInterfaceEntry& entry) {
     json.BeginObject();
     json.Field("name", entry.Name);
+    json.Field("guid", entry.Guid);
     json.Field("namespace", entry.Namespace);
     json.Field("wsdlEncoding", entry.WSDLEncoding);
     json.Field("externalName", entry.ExternalName);
     json.Field("defaultSOAPAction", entry.DefaultSOAPAction);
     json.Field("options", OptionNames(entry));
     json.Field("declaredOperations", entry.Operations);
+    json.Key("signatures");
+    json.BeginArray();
+    for (const TOperationDescription& operation : entry.Signatures) WriteSignature(json, operation);
+    json.EndArray();
     json.Key("operations");
     json.BeginArray();
     for (const TMethodEntry& method : entry.Methods) WriteMethod(json, method);

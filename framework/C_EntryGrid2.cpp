@@ -266,8 +266,8 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     TStrings& modifica = *MainTable->UpdateObject()->ModifySQL();
     const TRestauraTexto restaura(modifica);
     const std::unique_ptr<TQuery> registro =
-        QueryOn("Data_Base", {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )",
-                              " WHERE " + SqlName(pChaveUnica) + " = :pChaveUnica"});
+        QueryOn("Data_Base",
+                {"SELECT * FROM ( " + SQL_INICIAL_Filtro + " )", " WHERE " + SqlName(pChaveUnica) + " = :pChaveUnica"});
     for (int i = 0; i < registro->ParamCount(); ++i) {
         TParam& parametro = *registro->Params()[i];
         if (SameText(parametro.Name(), "pChaveUnica")) {

@@ -25,30 +25,30 @@ struct TBotaoOperador {
 // the connectives and the parentheses.
 constexpr int kLinha1 = 20, kLinha2 = 50, kLinha3 = 80;
 const TBotaoOperador kOperadores[] = {
-    {&TF_FiltroGlobal::SpeedButton3, "SpeedButton3", "=", "Igual", 8, kLinha1, 44, &TF_FiltroGlobal::SpeedButton3Click},
-    {&TF_FiltroGlobal::SpeedButton6, "SpeedButton6", "<>", "Diferente", 55, kLinha1, 44,
+    {&TF_FiltroGlobal::SpeedButton3, "SpeedButton3", "=", "Igual", 6, kLinha1, 42, &TF_FiltroGlobal::SpeedButton3Click},
+    {&TF_FiltroGlobal::SpeedButton6, "SpeedButton6", "<>", "Diferente", 51, kLinha1, 42,
      &TF_FiltroGlobal::SpeedButton6Click},
-    {&TF_FiltroGlobal::SpeedButton14, "SpeedButton14", "<", "Menor", 102, kLinha1, 44,
+    {&TF_FiltroGlobal::SpeedButton14, "SpeedButton14", "<", "Menor", 96, kLinha1, 42,
      &TF_FiltroGlobal::SpeedButton14Click},
-    {&TF_FiltroGlobal::SpeedButton16, "SpeedButton16", ">", "Maior", 149, kLinha1, 44,
+    {&TF_FiltroGlobal::SpeedButton16, "SpeedButton16", ">", "Maior", 141, kLinha1, 42,
      &TF_FiltroGlobal::SpeedButton16Click},
-    {&TF_FiltroGlobal::SpeedButton13, "SpeedButton13", "<=", "Menor ou Igual", 196, kLinha1, 44,
+    {&TF_FiltroGlobal::SpeedButton13, "SpeedButton13", "<=", "Menor ou Igual", 186, kLinha1, 42,
      &TF_FiltroGlobal::SpeedButton13Click},
-    {&TF_FiltroGlobal::SpeedButton15, "SpeedButton15", ">=", "Maior ou Igual", 243, kLinha1, 44,
+    {&TF_FiltroGlobal::SpeedButton15, "SpeedButton15", ">=", "Maior ou Igual", 231, kLinha1, 42,
      &TF_FiltroGlobal::SpeedButton15Click},
-    {&TF_FiltroGlobal::SpeedButton7, "SpeedButton7", "Iniciado por", "", 8, kLinha2, 91,
+    {&TF_FiltroGlobal::SpeedButton7, "SpeedButton7", "Iniciado por", "", 6, kLinha2, 87,
      &TF_FiltroGlobal::SpeedButton7Click},
-    {&TF_FiltroGlobal::SpeedButton11, "SpeedButton11", "Contendo", "", 102, kLinha2, 91,
+    {&TF_FiltroGlobal::SpeedButton11, "SpeedButton11", "Contendo", "", 96, kLinha2, 87,
      &TF_FiltroGlobal::SpeedButton11Click},
-    {&TF_FiltroGlobal::SpeedButton10, "SpeedButton10", "Finalizado por", "", 196, kLinha2, 91,
+    {&TF_FiltroGlobal::SpeedButton10, "SpeedButton10", "Finalizado por", "", 186, kLinha2, 87,
      &TF_FiltroGlobal::SpeedButton10Click},
-    {&TF_FiltroGlobal::SpeedButton12, "SpeedButton12", "Período", "", 8, kLinha3, 91,
+    {&TF_FiltroGlobal::SpeedButton12, "SpeedButton12", "Período", "", 6, kLinha3, 87,
      &TF_FiltroGlobal::SpeedButton12Click},
-    {&TF_FiltroGlobal::SpeedButton9, "SpeedButton9", "E", "", 102, kLinha3, 44, &TF_FiltroGlobal::SpeedButton9Click},
-    {&TF_FiltroGlobal::SpeedButton8, "SpeedButton8", "OU", "", 149, kLinha3, 44, &TF_FiltroGlobal::SpeedButton8Click},
-    {&TF_FiltroGlobal::SpeedButton4, "SpeedButton4", "(", "Abre Parênteses", 196, kLinha3, 44,
+    {&TF_FiltroGlobal::SpeedButton9, "SpeedButton9", "E", "", 96, kLinha3, 42, &TF_FiltroGlobal::SpeedButton9Click},
+    {&TF_FiltroGlobal::SpeedButton8, "SpeedButton8", "OU", "", 141, kLinha3, 42, &TF_FiltroGlobal::SpeedButton8Click},
+    {&TF_FiltroGlobal::SpeedButton4, "SpeedButton4", "(", "Abre Parênteses", 186, kLinha3, 42,
      &TF_FiltroGlobal::SpeedButton4Click},
-    {&TF_FiltroGlobal::SpeedButton5, "SpeedButton5", ")", "Fecha Parênteses", 243, kLinha3, 44,
+    {&TF_FiltroGlobal::SpeedButton5, "SpeedButton5", ")", "Fecha Parênteses", 231, kLinha3, 42,
      &TF_FiltroGlobal::SpeedButton5Click},
 };
 
@@ -169,11 +169,11 @@ void TF_FiltroGlobal::BuildCriterionPage() {
     TabSheet1->SetPageControl(PageControl1);
 
     Label1 = Rotulo(*this, TabSheet1, "Label1", "Campos disponíveis", 8, 6);
-    ListFieldWhere = Place<TListBox>(*this, TabSheet1, "ListFieldWhere", 8, 24, 150, 248);
+    ListFieldWhere = Place<TListBox>(*this, TabSheet1, "ListFieldWhere", 8, 24, 168, 248);
     ListFieldWhere->SetTabStop(true);
     ListFieldWhere->OnDblClick = [this](TObject* Sender) { ListFieldWhereDblClick(Sender); };
 
-    GroupBox1 = Place<TGroupBox>(*this, TabSheet1, "GroupBox1", 166, 2, 295, 114);
+    GroupBox1 = Place<TGroupBox>(*this, TabSheet1, "GroupBox1", 182, 2, 279, 114);
     GroupBox1->SetCaption("Operadores");
     for (const TBotaoOperador& operador : kOperadores) {
         TSpeedButton* botao = Botao(*this, GroupBox1, operador.nome, operador.caption, operador.hint, operador.left,
@@ -182,12 +182,12 @@ void TF_FiltroGlobal::BuildCriterionPage() {
         botao->OnClick = [this, clique = operador.clique](TObject* Sender) { (this->*clique)(Sender); };
     }
 
-    Label2 = Rotulo(*this, TabSheet1, "Label2", "Critério", 166, 128);
+    Label2 = Rotulo(*this, TabSheet1, "Label2", "Critério", 182, 128);
     SpeedButton1 = Botao(*this, TabSheet1, "SpeedButton1", "&Limpar", "", 311, 121, 74);
     SpeedButton1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
     SpeedButton2 = Botao(*this, TabSheet1, "SpeedButton2", "&Restaurar", "", 387, 121, 74);
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
-    MemoWhere = Place<TMemo>(*this, TabSheet1, "MemoWhere", 166, 150, 295, 122);
+    MemoWhere = Place<TMemo>(*this, TabSheet1, "MemoWhere", 182, 150, 279, 122);
     MemoWhere->SetTabStop(true);
     MemoWhere->SetScrollBars(ssVertical);
     MemoWhere->Font().SetColor(clNavy);
@@ -285,8 +285,7 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
             MessageDlg("Data Inválida!\nEstilo válido : DD/MM/AAAA", mtError, mbOK);
             Abort();
         }
-        return "TO_DATE(" + QuotedStr(FormatDateTime("dd/mm/yyyy", data, LibraryFormatSettings())) +
-               ", 'DD-MM-YYYY')";
+        return "TO_DATE(" + QuotedStr(FormatDateTime("dd/mm/yyyy", data, LibraryFormatSettings())) + ", 'DD-MM-YYYY')";
     }
     return valor;
 }
@@ -295,18 +294,17 @@ std::string TF_FiltroGlobal::AjustaOrdemDesc(const std::string& ordem) const {
     // CommaText quotes an item with a blank: "CAMPO desc" becomes "CAMPO" desc.
     const std::string fechaDesc = std::string(kDesc) + "\"";
     std::string texto = ordem;
-    for (std::size_t p = LowerCase(texto).find(fechaDesc); p != std::string::npos;
-         p = LowerCase(texto).find(fechaDesc))
+    for (std::size_t p = LowerCase(texto).find(fechaDesc); p != std::string::npos; p = LowerCase(texto).find(fechaDesc))
         texto = texto.substr(0, p) + "\"" + texto.substr(p, fechaDesc.size() - 1) + texto.substr(p + fechaDesc.size());
     return texto;
 }
 
 void TF_FiltroGlobal::B_OKClick(TObject*) {
     const std::string condicao = Condicao(Trim(MemoWhere->Text()), Trim(CONDICAO_EXTRA));
-    const std::string ordem =
-        ListFieldOrderSelect->Items().Count() > 0
-            ? std::string(kMarcaOrderBy) + " order by " + AjustaOrdemDesc(Trim(ListFieldOrderSelect->Items().CommaText()))
-            : std::string();
+    const std::string ordem = ListFieldOrderSelect->Items().Count() > 0
+                                  ? std::string(kMarcaOrderBy) + " order by " +
+                                        AjustaOrdemDesc(Trim(ListFieldOrderSelect->Items().CommaText()))
+                                  : std::string();
     const std::string base = "SELECT * FROM ( " + SQL_MAINTABLE + ") X";
     const std::string verificacao =
         base + (condicao.empty() ? " where 1 = 0" : " where " + condicao + " and 1 = 0") + ordem;

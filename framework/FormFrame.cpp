@@ -5,7 +5,7 @@
 
 namespace {
 
-bool NameTaken(const TCustomForm& form, const std::string& name) {
+bool NameTaken(const TComponent& form, const std::string& name) {
     const TComponent* existing = form.Owner() ? form.Owner()->FindComponent(name) : nullptr;
     return existing && existing != &form;
 }
@@ -27,7 +27,7 @@ void SelectNextColumn(TDBGrid& grid) {
 
 }  // namespace
 
-void SetFormName(TCustomForm& form, const std::string& name) {
+void SetFormName(TComponent& form, const std::string& name) {
     std::string unique = name;
     for (int i = 1; NameTaken(form, unique); ++i) unique = name + "_" + std::to_string(i);
     form.SetName(unique);

@@ -18,10 +18,10 @@
 struct TInheritedForm {};
 inline constexpr TInheritedForm InheritedForm{};
 
-// Names the form as its description does; when the owner already holds a
+// Names the form (or report) as its description does; when the owner already holds a
 // component of that name (a second instance), "_1", "_2"... is added, as the
 // form loader does.
-void SetFormName(TCustomForm& form, const std::string& name);
+void SetFormName(TComponent& form, const std::string& name);
 
 struct TToolBarFrame {
     TPanel* Panel_ToolBar;

@@ -1,6 +1,8 @@
 #include "framework/C_EntryGrid2.h"
 
 #include "framework/C_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "library/LibraryApplication.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
@@ -62,6 +64,21 @@ void OrdenaPor(TQuery& query, const std::string& campo, const std::string& direc
 }
 
 using TCliqueDoMenu = void (TF_EntryGrid2::*)(TObject*);
+
+// Builds the listing from the grid or view, titles it and previews it; the
+// global is cleared before the listing is freed, whatever happens.
+template <class Listagem, class Origem>
+void ImprimeListagem(Listagem*& global, TComponent* dono, Origem* origem, const std::string& titulo) {
+    global = new Listagem(dono);
+    const std::unique_ptr<Listagem> listagem(global);
+    struct TLimpaGlobal {
+        Listagem*& global;
+        ~TLimpaGlobal() { global = nullptr; }
+    } limpa{global};
+    listagem->CriaRelatorio(origem);
+    listagem->QRLabel1->SetCaption(titulo);
+    listagem->PreviewModal();
+}
 
 TMenuItem* ItemDoMenu(TF_EntryGrid2& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
                       TShortCut shortCut = 0, TCliqueDoMenu clique = nullptr) {
@@ -256,7 +273,15 @@ void OrdenaColuna(TDBGrid&, TColumn* Column) {
     if (TQuery* query = QueryDaColuna(Column)) OrdenaPor(*query, NomeEntreAspas(Column->FieldName()), "");
 }
 
-void TF_EntryGrid2::B_PrintClick(TObject*) {}
+void TF_EntryGrid2::B_PrintClick(TObject*) {
+    const std::string titulo = "Listagem " + Caption();
+    if (Grid)
+        ImprimeListagem(F_Listagem, DonoDosDialogos(*this), Grid, titulo);
+    else if (cxGridTV)
+        ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridTV, titulo);
+    else if (cxGridBandTV)
+        ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridBandTV, titulo);
+}
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     // The dummy update below would mark pending changes as written.

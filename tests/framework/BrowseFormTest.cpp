@@ -1,4 +1,7 @@
 #include "framework/C_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
+#include "platform/report/qrPreview.h"
 #include "library/U_TULVA.h"
 #include "tests/framework/BrowseForms.h"
 
@@ -287,6 +290,59 @@ TEST_F(BrowseForm, AtualizaValueFieldsRefusesWhileChangesArePending) {
     titulos.CommitUpdates();
     EXPECT_EQ(HostValue("SELECT VALOR FROM TULVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1").AsFloat(), 1)
         << "the change was still written";
+}
+
+TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
+    ShowBrowse();
+    struct Preview {
+        std::vector<std::string> texts;
+        bool fromGrid;
+    };
+    std::vector<Preview> previews;
+    qrSetPreviewHook([&](TQRPreview& preview) {
+        previews.push_back({preview.PageTexts(1), F_Listagem != nullptr});
+        EXPECT_NE((F_Listagem != nullptr), (F_Listagem5 != nullptr));
+    });
+    struct ResetHook {
+        ~ResetHook() { qrSetPreviewHook({}); }
+    } resetHook;
+
+    form_->Grid = nullptr;
+    Press(form_->B_Print);
+    EXPECT_THAT(previews, IsEmpty()) << "nothing to print";
+
+    form_->Grid = form_->DBGrid1;
+    VclScript::PressKey('P', ssCtrl);
+    auto* view = new TcxGridDBTableView(form_);
+    auto* banded = new TcxGridDBBandedTableView(form_);
+    for (TcxGridDBTableView* v : {view, static_cast<TcxGridDBTableView*>(banded)}) {
+        v->DataController().SetDataSource(form_->DS_Titulos);
+        TcxGridDBColumn* column = v->CreateColumn();
+        column->DataBinding().SetFieldName("DESCRICAO");
+        column->SetCaption("Espécie de cobrança");
+    }
+    form_->Grid = nullptr;
+    form_->cxGridTV = view;
+    Press(form_->B_Print);
+    form_->cxGridTV = nullptr;
+    form_->cxGridBandTV = banded;
+    Press(form_->B_Print);
+
+    ASSERT_EQ(previews.size(), 3u);
+    for (std::size_t i = 0; i < previews.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(previews[i].fromGrid, i == 0);
+        EXPECT_THAT(previews[i].texts, Contains("Listagem Títulos a Receber"));
+        EXPECT_THAT(previews[i].texts, Contains("Espécie de cobrança"));
+        EXPECT_THAT(previews[i].texts, Contains("À vista"));
+    }
+    EXPECT_EQ(F_Listagem, nullptr);
+    EXPECT_EQ(F_Listagem5, nullptr);
+    EXPECT_THAT(errors_, IsEmpty());
+
+    qrSetPreviewHook({});
+    Press(form_->B_Print);
+    EXPECT_THAT(errors_, IsEmpty()) << "the scripted preview ends by itself";
 }
 
 TEST_F(BrowseForm, Picture) {

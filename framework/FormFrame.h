@@ -18,10 +18,10 @@
 struct TInheritedForm {};
 inline constexpr TInheritedForm InheritedForm{};
 
-// Names the form as its description does; when the owner already holds a
+// Names the form (or report) as its description does; when the owner already holds a
 // component of that name (a second instance), "_1", "_2"... is added, as the
 // form loader does.
-void SetFormName(TCustomForm& form, const std::string& name);
+void SetFormName(TComponent& form, const std::string& name);
 
 struct TToolBarFrame {
     TPanel* Panel_ToolBar;
@@ -33,6 +33,11 @@ struct TToolBarFrame {
 // The strip: Panel_ToolBar on top of the form, holding the thin top panel,
 // the tool bar below it and the line along its bottom.
 TToolBarFrame BuildToolBarFrame(TCustomForm& form);
+
+// A flat tool-bar button, width by 26, in a bold navy font with its hint
+// shown; the form binds the click handler.
+TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
+                               const std::string& caption, const std::string& hint, int width);
 
 struct TExitButtonLook {
     int Width;

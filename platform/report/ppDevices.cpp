@@ -54,15 +54,7 @@ void WritePdf(const QString& folder, const Document& document)
 {
     if (!QDir().mkpath(folder))
         throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
-    const QString path = FreePdfPath(folder, document.name);
-    QPdfWriter writer(path);
-    writer.setTitle(QString::fromStdString(document.name));
-    writer.setPageLayout(PageLayout(document));
-    try {
-        PaintDocument(writer, document);
-    } catch (const Exception&) {
-        throw Exception("Cannot create file \"" + path.toStdString() + "\"");
-    }
+    WritePdfFile(FreePdfPath(folder, document.name), document);
 }
 
 void PrintOn(const QPrinterInfo& printerInfo, const Document& document)
@@ -75,6 +67,18 @@ void PrintOn(const QPrinterInfo& printerInfo, const Document& document)
 }
 
 } // namespace
+
+void WritePdfFile(const QString& path, const Document& document)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(QString::fromStdString(document.name));
+    writer.setPageLayout(PageLayout(document));
+    try {
+        PaintDocument(writer, document);
+    } catch (const Exception&) {
+        throw Exception("Cannot create file \"" + path.toStdString() + "\"");
+    }
+}
 
 void PrintDocument(const Document& document)
 {

@@ -1,15 +1,20 @@
 #pragma once
 
-// Inside the report engine: the generated pages, how they are laid out and
-// how one is painted. Every device paints the same pages with the same code.
+// Inside the report engines: the generated pages, how they are laid out and
+// how one is painted. Both engines make the same pages, and every device
+// paints them with the same code.
 
 #include "platform/report/ppReport.h"
 
+#include <QImage>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
+class QString;
 
 namespace ppengine {
 
@@ -36,7 +41,22 @@ struct Rule {
     double weight = 0;  // points
 };
 
+// A band's background.
+struct Fill {
+    Box box;
+    std::uint32_t rgb = 0xFFFFFF;
+};
+
+// A picture drawn into its box, stretched or not.
+struct Picture {
+    Box box;
+    QImage image;
+};
+
+// Painted in this order: fills, pictures, texts, rules.
 struct Page {
+    std::vector<Fill> fills;
+    std::vector<Picture> pictures;
     std::vector<TextRun> texts;
     std::vector<Rule> rules;
 };
@@ -47,6 +67,10 @@ struct Document {
     TppOrientation orientation = poPortrait;
     std::string name;
     std::vector<Page> pages;
+
+    // The paper as it lies for the orientation.
+    double PageWidth() const { return orientation == poPortrait ? paperWidth : paperHeight; }
+    double PageHeight() const { return orientation == poPortrait ? paperHeight : paperWidth; }
 };
 
 // Lays the report out over its pipeline's rows (the cursor ends after the
@@ -59,8 +83,14 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY);
 // Paints every page, one device page each.
 void PaintDocument(QPagedPaintDevice& device, const Document& document);
 
+// A page (0-based) as a picture on white paper, at the resolution given.
+QImage PageImage(const Document& document, std::size_t page, double dpi);
+
 // The printer device: ppReport.h tells where the pages go.
 void PrintDocument(const Document& document);
+
+// The file device: every page into that PDF file, replacing it.
+void WritePdfFile(const QString& path, const Document& document);
 
 // The screen device: the preview window.
 void PreviewDocument(const Document& document);

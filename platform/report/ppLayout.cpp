@@ -69,21 +69,6 @@ MeasuredBand Measure(const TppBand& band)
     return measured;
 }
 
-// Where a line of text starts: against the edge of the box its alignment
-// names (so an auto-sized label, which is not cut, grows from that edge).
-double AlignedLeft(const TppTextComponent& text, double lineWidth)
-{
-    switch (text.Alignment()) {
-    case taRightJustify:
-        return text.Left() + text.Width() - lineWidth;
-    case taCenter:
-        return text.Left() + (text.Width() - lineWidth) / 2;
-    case taLeftJustify:
-        break;
-    }
-    return text.Left();
-}
-
 bool IsAutoSized(const TppTextComponent& text)
 {
     const auto* label = dynamic_cast<const TppLabel*>(&text);
@@ -98,7 +83,7 @@ void EmitText(Page& page, const TppTextComponent& text, const Block& block, doub
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         const double lineTop = block.top + metrics.LineSpacing() * static_cast<double>(i);
         TextRun run;
-        run.x = originX + AlignedLeft(text, metrics.Width(block.lines[i]));
+        run.x = originX + AlignedLeft(text.Alignment(), text.Left(), text.Width(), metrics.Width(block.lines[i]));
         run.baseline = originY + lineTop + metrics.Ascent();
         run.text = block.lines[i];
         run.font = text.Font();

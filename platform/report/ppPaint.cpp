@@ -1,10 +1,13 @@
 #include "platform/report/ppEngine.h"
 #include "platform/report/ppText.h"
 
+#include <QColor>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+
+#include <cmath>
 
 namespace ppengine {
 namespace {
@@ -25,6 +28,11 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY)
 {
     painter.save();
     painter.scale(dpiX / referenceDpi, dpiY / referenceDpi);
+    for (const Fill& fill : page.fills)
+        painter.fillRect(Rect(fill.box), QColor::fromRgb(fill.rgb));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Picture& picture : page.pictures)
+        painter.drawImage(Rect(picture.box), picture.image);
     painter.setPen(Qt::black);
     for (const TextRun& run : page.texts) {
         if (run.clipped)
@@ -55,6 +63,21 @@ void PaintDocument(QPagedPaintDevice& device, const Document& document)
         PaintPage(painter, document.pages[i], device.logicalDpiX(), device.logicalDpiY());
     }
     painter.end();
+}
+
+QImage PageImage(const Document& document, std::size_t page, double dpi)
+{
+    const QSize size(static_cast<int>(std::lround(document.PageWidth() * dpi / 25.4)),
+                     static_cast<int>(std::lround(document.PageHeight() * dpi / 25.4)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (page < document.pages.size()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        PaintPage(painter, document.pages[page], dpi, dpi);
+    }
+    return image;
 }
 
 } // namespace ppengine

@@ -31,6 +31,19 @@ QFont ReferenceFont(const TppFont& font)
     return qfont;
 }
 
+double AlignedLeft(TAlignment alignment, double boxLeft, double boxWidth, double lineWidth)
+{
+    switch (alignment) {
+    case taRightJustify:
+        return boxLeft + boxWidth - lineWidth;
+    case taCenter:
+        return boxLeft + (boxWidth - lineWidth) / 2;
+    case taLeftJustify:
+        break;
+    }
+    return boxLeft;
+}
+
 TextMetrics::TextMetrics(const TppFont& font) : font_(ReferenceFont(font)), metrics_(font_) {}
 
 double TextMetrics::Width(const std::string& text) const

@@ -20,6 +20,10 @@ inline constexpr double referencePerMm = referenceDpi / 25.4;
 
 QFont ReferenceFont(const TppFont& font);
 
+// Where a line of text starts in a box: against the edge its alignment
+// names, so that a text wider than the box grows from that edge.
+double AlignedLeft(TAlignment alignment, double boxLeft, double boxWidth, double lineWidth);
+
 class TextMetrics {
 public:
     explicit TextMetrics(const TppFont& font);

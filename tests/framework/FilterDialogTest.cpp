@@ -1,0 +1,356 @@
+#include "framework/C_FiltroGlobal.h"
+#include "platform/vcl/Dialogs.h"
+#include "tests/framework/BrowseForms.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+using TBotao = TSpeedButton* TF_FiltroGlobal::*;
+
+// One thing the user does in the dialog: picks a field (or none), clicks a
+// button and answers its value prompts.
+struct Step {
+    const char* field;
+    TBotao button;
+    std::vector<std::string> answers;
+};
+
+struct FilterCase {
+    const char* name;
+    std::string criterion;
+    std::string extra;
+    std::string order;
+    std::vector<Step> steps;
+    // What the result has after the wrapped base.
+    std::string result;
+    int rows;
+    std::string message;
+};
+
+class FilterDialog : public BrowseForms {
+protected:
+    void SetUp() override {
+        BrowseForms::SetUp();
+        ShowBrowse();
+    }
+
+    // Runs the interactive filter: the action works on the dialog shown.
+    void Filter(const std::function<void(TF_FiltroGlobal&)>& action) {
+        VclScript::OnModalForm([&](TCustomForm& shown) { action(dynamic_cast<TF_FiltroGlobal&>(shown)); });
+        form_->B_Filtro->Click();
+    }
+
+    static void Do(TF_FiltroGlobal& dialog, const Step& step) {
+        dialog.ListFieldWhere->SetItemIndex(step.field ? dialog.ListFieldWhere->Items().IndexOf(step.field) : -1);
+        for (const std::string& answer : step.answers) VclScript::AnswerInputBox(answer);
+        Press(dialog.*step.button);
+    }
+
+    // Runs the case through the dialog; returns the browse's SQL text.
+    std::string Run(const FilterCase& c) {
+        form_->ULTIMO_CRITERIO_Filtro = c.criterion;
+        form_->ULTIMA_CONDICAO_EXTRA = c.extra;
+        form_->ULTIMO_ORDER_BY_Filtro = c.order;
+        Filter([&](TF_FiltroGlobal& dialog) {
+            for (const Step& step : c.steps) Do(dialog, step);
+            Press(dialog.B_OK);
+        });
+        return BrowseSql();
+    }
+
+    std::string Wrapped() const { return "SELECT * FROM ( " + form_->SQL_INICIAL_Filtro + ") X"; }
+};
+
+constexpr TBotao kIgual = &TF_FiltroGlobal::SpeedButton3;
+constexpr TBotao kContendo = &TF_FiltroGlobal::SpeedButton11;
+
+TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
+    const std::string data = "TO_DATE('04/04/2024', 'DD-MM-YYYY')";
+    const FilterCase cases[] = {
+        {"empty criterion", "", "", "", {}, "", 3, ""},
+        {"criterion and extra condition",
+         "\"VALOR\" > 2000",
+         "\"DESCRICAO\" = 'A prazo'",
+         "",
+         {},
+         " where (\"VALOR\" > 2000) AND (\"DESCRICAO\" = 'A prazo')",
+         2,
+         ""},
+        {"extra condition alone", "", "\"VALOR\" < 2000", "", {}, " where (\"VALOR\" < 2000)", 1, ""},
+        {"two order items, the second descending",
+         "",
+         "",
+         "DESCRICAO,\"DATA_VENCIMENTO desc\"",
+         {},
+         "/* Clausula ORDER BY */ order by DESCRICAO,\"DATA_VENCIMENTO\" desc",
+         3,
+         ""},
+        {"= on text", "", "", "", {{"DESCRICAO", kIgual, {"A prazo"}}}, " where (\"DESCRICAO\" = 'A prazo')", 2, ""},
+        {"<> on text",
+         "",
+         "",
+         "",
+         {{"DESCRICAO", &TF_FiltroGlobal::SpeedButton6, {"A prazo"}}},
+         " where (\"DESCRICAO\" <> 'A prazo')",
+         1,
+         ""},
+        {"< on text",
+         "",
+         "",
+         "",
+         {{"DESCRICAO", &TF_FiltroGlobal::SpeedButton14, {"B"}}},
+         " where (\"DESCRICAO\" < 'B')",
+         2,
+         ""},
+        {"> on text",
+         "",
+         "",
+         "",
+         {{"DESCRICAO", &TF_FiltroGlobal::SpeedButton16, {"B"}}},
+         " where (\"DESCRICAO\" > 'B')",
+         1,
+         ""},
+        {"<= on date",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton13, {"04/04/2024"}}},
+         " where (\"DATA_VENCIMENTO\" <= " + data + ")",
+         2,
+         ""},
+        {">= on date",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton15, {"04/04/2024"}}},
+         " where (\"DATA_VENCIMENTO\" >= " + data + ")",
+         2,
+         ""},
+        {"= on date",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", kIgual, {"04/04/2024"}}},
+         " where (\"DATA_VENCIMENTO\" = " + data + ")",
+         1,
+         ""},
+        {"= on date 05/03/2024",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", kIgual, {"05/03/2024"}}},
+         " where (\"DATA_VENCIMENTO\" = TO_DATE('05/03/2024', 'DD-MM-YYYY'))",
+         1,
+         ""},
+        {"an invalid date appends nothing",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", kIgual, {"31/02/2024"}}},
+         "",
+         3,
+         "Data Inválida!\nEstilo válido : DD/MM/AAAA"},
+        {"= on number, as typed", "", "", "", {{"VALOR", kIgual, {"2400.5"}}}, " where (\"VALOR\" = 2400.5)", 2, ""},
+        {"< on number",
+         "",
+         "",
+         "",
+         {{"VALOR", &TF_FiltroGlobal::SpeedButton14, {"2000"}}},
+         " where (\"VALOR\" < 2000)",
+         1,
+         ""},
+        {"an empty value appends nothing", "", "", "", {{"VALOR", kIgual, {""}}}, "", 3, ""},
+        {"no field selected", "", "", "", {{nullptr, kIgual, {"1"}}}, "", 3, "Selecione um campo disponível!"},
+        {"Iniciado por",
+         "",
+         "",
+         "",
+         {{"DESCRICAO", &TF_FiltroGlobal::SpeedButton7, {" A "}}},
+         " where (\"DESCRICAO\" like 'A%')",
+         2,
+         ""},
+        {"Contendo", "", "", "", {{"DESCRICAO", kContendo, {"vista"}}}, " where (\"DESCRICAO\" like '%vista%')", 1, ""},
+        {"Finalizado por",
+         "",
+         "",
+         "",
+         {{"DESCRICAO", &TF_FiltroGlobal::SpeedButton10, {"prazo"}}},
+         " where (\"DESCRICAO\" like '%prazo')",
+         2,
+         ""},
+        {"a pattern without a field", "", "", "", {{nullptr, kContendo, {}}}, "", 3, "Nenhum campo foi selecionado !"},
+        {"Período on number",
+         "",
+         "",
+         "",
+         {{"VALOR", &TF_FiltroGlobal::SpeedButton12, {"2000", "3000"}}},
+         " where (\"VALOR\" BETWEEN 2000 AND 3000)",
+         2,
+         ""},
+        {"Período on date",
+         "",
+         "",
+         "",
+         {{"DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton12, {"01/03/2024", "30/04/2024"}}},
+         " where (\"DATA_VENCIMENTO\" BETWEEN TO_DATE('01/03/2024', 'DD-MM-YYYY') AND "
+         "TO_DATE('30/04/2024', 'DD-MM-YYYY'))",
+         2,
+         ""},
+        {"parentheses and OU",
+         "",
+         "",
+         "",
+         {{nullptr, &TF_FiltroGlobal::SpeedButton4, {}},
+          {"VALOR", kIgual, {"1850"}},
+          {nullptr, &TF_FiltroGlobal::SpeedButton8, {}},
+          {"DATA_VENCIMENTO", kIgual, {"04/05/2024"}},
+          {nullptr, &TF_FiltroGlobal::SpeedButton5, {}}},
+         " where ((  \"VALOR\" = 1850 OR  \"DATA_VENCIMENTO\" = TO_DATE('04/05/2024', 'DD-MM-YYYY') ))",
+         2,
+         ""},
+        {"E after a criterion",
+         "\"VALOR\" > 2000",
+         "",
+         "",
+         {{nullptr, &TF_FiltroGlobal::SpeedButton9, {}}, {"DATA_VENCIMENTO", kIgual, {"04/04/2024"}}},
+         " where (\"VALOR\" > 2000 AND  \"DATA_VENCIMENTO\" = " + data + ")",
+         1,
+         ""},
+    };
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VclScript::ClearShown();
+        errors_.clear();
+        form_->Q_Titulos->SQL()->SetText(form_->SQL_INICIAL_Filtro);
+        form_->Q_Titulos->Open();
+        TakeSentSql();
+        const std::string sql = Run(c);
+        EXPECT_EQ(sql, Wrapped() + c.result + "\r\n");
+        EXPECT_EQ(form_->Q_Titulos->RecordCount(), c.rows);
+        if (c.message.empty())
+            EXPECT_THAT(Messages(), IsEmpty());
+        else
+            EXPECT_THAT(Messages(), ElementsAre(c.message));
+        // The criterion was checked on the database before the browse ran it.
+        const std::vector<std::string> sent = TakeSentSql();
+        ASSERT_GE(sent.size(), 2u);
+        const std::string where = c.result.substr(0, c.result.find("/*"));
+        EXPECT_EQ(sent[sent.size() - 2], Wrapped() + (where.empty() ? " where 1 = 0" : where + " and 1 = 0") +
+                                             c.result.substr(where.size()) + "\r\n");
+    }
+}
+
+TEST_F(FilterDialog, ValuesAreFoundAsTypedAndNeverBecomeSql) {
+    HostExec(
+        "INSERT INTO TULVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+        "(4, 'Cobrança D''Ávila', 'DA')");
+    HostExec(
+        "INSERT INTO TULVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+        "(5, 'Desconto 50%', 'DP')");
+    HostExec(
+        "INSERT INTO TULVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+        "(6, 'Desconto 50 dias', 'DD')");
+    for (int id : {4, 5, 6})
+        HostExec(
+            "INSERT INTO TULVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, ID_ESPECIE_COBRANCA, VALOR, "
+            "DATA_VENCIMENTO) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id) + ", 100, TO_DATE('01/06/2024', 'DD/MM/YYYY'))");
+    const struct {
+        const char* name;
+        TBotao button;
+        const char* value;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"a quote with =", kIgual, "Cobrança D'Ávila", {"4"}},
+        {"a quote in a pattern", &TF_FiltroGlobal::SpeedButton10, "D'Ávila", {"4"}},
+        {"% in a pattern", kContendo, "50%", {"5"}},
+        {"_ in a pattern", kContendo, "50_", {}},
+        {"a quote that would end the literal", kIgual, "x' OR '1'='1", {}},
+        {"the same in a pattern", kContendo, "x' OR '1'='1", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VclScript::ClearShown();
+        Run({c.name, "", "", "", {{"DESCRICAO", c.button, {c.value}}}, "", 0, ""});
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_THAT(Column("SEQUENCIAL_TITULO_RECEBER"), ElementsAreArray(c.found));
+        EXPECT_THAT(form_->ULTIMO_CRITERIO_Filtro, Not(HasSubstr("'1'='1"))) << "one literal, quotes doubled";
+    }
+}
+
+TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseUnchanged) {
+    const std::string before = BrowseSql();
+    bool open = false;
+    std::string criterion;
+    Filter([&](TF_FiltroGlobal& dialog) {
+        dialog.MemoWhere->SetText("\"VALOR\" >> 1");
+        Press(dialog.B_OK);
+        open = dialog.Visible() && dialog.ModalResult() == mrNone;
+        criterion = dialog.MemoWhere->Text();
+        dialog.B_Cancela->Click();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(criterion, "\"VALOR\" >> 1");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0],
+                HasSubstr("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\nORA-"));
+    EXPECT_EQ(VclScript::Shown().back().Type, mtError);
+    EXPECT_EQ(BrowseSql(), before);
+    EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, "");
+}
+
+TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterionBack) {
+    form_->ULTIMO_CRITERIO_Filtro = "\"VALOR\" > 0";
+    std::vector<std::string> available, chosen, afterRemove;
+    std::string cleared, restored;
+    Filter([&](TF_FiltroGlobal& dialog) {
+        dialog.PageControl1->SetActivePage(dialog.TabSheet2);
+        TStrings& order = dialog.ListFieldOrder->Items();
+        dialog.ListFieldOrder->SetItemIndex(order.IndexOf("VALOR"));
+        dialog.ckDesc->SetChecked(true);
+        dialog.B_adiciona->Click();
+        dialog.ckDesc->SetChecked(false);
+        dialog.ListFieldOrder->SetItemIndex(order.IndexOf("DESCRICAO"));
+        dialog.ListFieldOrder->DblClick();
+        dialog.ListFieldOrder->SetItemIndex(-1);
+        dialog.B_adiciona->Click();
+        for (int i = 0; i < order.Count(); ++i) available.push_back(order[i]);
+        TStrings& selected = dialog.ListFieldOrderSelect->Items();
+        for (int i = 0; i < selected.Count(); ++i) chosen.push_back(selected[i]);
+        dialog.ListFieldOrderSelect->SetItemIndex(0);
+        dialog.ListFieldOrderSelect->DblClick();
+        for (int i = 0; i < order.Count(); ++i) afterRemove.push_back(order[i]);
+        dialog.SpeedButton1->Click();
+        cleared = dialog.MemoWhere->Text();
+        dialog.SpeedButton2->Click();
+        restored = dialog.MemoWhere->Text();
+        dialog.PageControl1->SetActivePage(dialog.TabSheet1);
+        VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog"));
+        dialog.PageControl1->SetActivePage(dialog.TabSheet2);
+        VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog_order"));
+        Press(dialog.B_OK);
+    });
+    EXPECT_THAT(available, ElementsAre("DATA_VENCIMENTO", "SEQUENCIAL_TITULO_RECEBER"));
+    EXPECT_THAT(chosen, ElementsAre("VALOR desc", "DESCRICAO"));
+    EXPECT_THAT(afterRemove, ElementsAre("DATA_VENCIMENTO", "SEQUENCIAL_TITULO_RECEBER", "VALOR"))
+        << "back in order, without desc";
+    EXPECT_EQ(cleared, "");
+    EXPECT_EQ(restored, "\"VALOR\" > 0");
+    EXPECT_EQ(form_->ULTIMO_ORDER_BY_Filtro, "DESCRICAO");
+    EXPECT_EQ(BrowseSql(), Wrapped() + " where (\"VALOR\" > 0)/* Clausula ORDER BY */ order by DESCRICAO\r\n");
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -270,6 +270,26 @@ TEST_F(Listing, AlignmentComesFromTheGridOrFromTheFieldType) {
     EXPECT_EQ(fields[1]->Alignment(), taLeftJustify);
 }
 
+TEST_F(Listing, AnEmptyListingPrintsOnlyInTheFifthGenerationUnderItsTitle) {
+    UseColumns({{"Código", "CODIGO_EMPRESA", 60}});
+    query_->Close();
+    query_->SQL()->SetText("select CODIGO_EMPRESA from TULVA_FIS.EMPRESA where 1 = 0");
+    query_->Open();
+    std::vector<std::string> captions;
+    qrSetPreviewHook([&](TQRPreview& preview) { captions.push_back(preview.Caption()); });
+
+    TF_Listagem first(application_.get());
+    first.CriaRelatorio(grid_);
+    first.PreviewModal();
+    EXPECT_TRUE(captions.empty()) << "nothing to show";
+
+    TF_Listagem5 fifth(application_.get());
+    fifth.CriaRelatorio(grid_);
+    fifth.PreviewModal();
+    EXPECT_EQ(captions, std::vector<std::string>{"Visualização"});
+    EXPECT_EQ(fifth.PageCount(), 1);
+}
+
 // The grid suite's views over the same companies.
 class ViewListing : public Listing {
 protected:

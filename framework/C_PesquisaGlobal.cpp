@@ -225,6 +225,8 @@ void OrdenarGridPorColuna(TDBGrid& Grid, TColumn* Column) {
     TDataSource* source = Grid.DataSource();
     auto* query = dynamic_cast<TQuery*>(source ? source->DataSet() : nullptr);
     if (!query || !Column) return;
+    // The grid's default columns go when the query closes.
+    const std::string campo = Column->FieldName();
     const std::string antigo = query->SQL()->Text();
     TStringList linhas;
     linhas.Assign(*query->SQL());
@@ -232,7 +234,7 @@ void OrdenarGridPorColuna(TDBGrid& Grid, TColumn* Column) {
     try {
         query->SQL()->BeginUpdate();
         query->SQL()->Clear();
-        query->SQL()->Add(SqlOrdenado(antigo, Column->FieldName()));
+        query->SQL()->Add(SqlOrdenado(antigo, campo));
         query->SQL()->EndUpdate();
         Restaura(parametros, *query);
         Reabre(*query);

@@ -80,7 +80,7 @@ void FiltraSql(TQuery& query, const std::string& campo, const std::string& opera
     query.ParamByName(kParametroPesquisa)->SetAsString(predicado.Valor);
 }
 
-void OrdenaSql(TQuery& query, const std::string& campo) {
+void OrdenaSql(TQuery& query, std::string campo) {
     const TCursorSQL cursor;
     TStrings& sql = *query.SQL();
     sql.BeginUpdate();

@@ -56,8 +56,9 @@ void FiltraSql(TQuery& query, const std::string& campo, const std::string& opera
                TCaixaPesquisa caixa);
 
 // Replaces the sort after the ORDER BY marker by an ascending sort on the
-// column, keeping the filter, and opens the query.
-void OrdenaSql(TQuery& query, const std::string& campo);
+// column, keeping the filter, and opens the query. The name is taken by
+// value: a grid's default column goes when the query closes.
+void OrdenaSql(TQuery& query, std::string campo);
 
 // The screen shows the SQL-wait cursor for the life of the object.
 class TCursorSQL {

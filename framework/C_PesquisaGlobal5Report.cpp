@@ -71,6 +71,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     pnlAtivo = new TPanel(this);
     pnlAtivo->SetName("pnlAtivo");
     pnlAtivo->SetParent(this);
+    // Below the search panel: aligned panels keep the order of their tops.
+    pnlAtivo->SetTop(Panel1->Top() + Panel1->Height());
     pnlAtivo->SetAlign(alTop);
     pnlAtivo->SetHeight(27);
     pnlAtivo->SetBevelOuter(bvNone);

@@ -271,5 +271,17 @@ TEST_F(PesquisaConsulta, WithoutTheSearchPanelTheGridHasTheFocus) {
     EXPECT_TRUE(gridFocused);
 }
 
+TEST_F(PesquisaConsulta, APictureOfTheFifthGenerationDialog) {
+    bool saved = false;
+    While([&] {
+        VclScript::TypeText("i");
+        VclScript::PressKey(VK_F3);
+        dialog5_->Query->SetRecNo(3);
+        saved = VclScript::SaveImage(*dialog5_, ScreenshotPath("pesquisa_global5"));
+    });
+    dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "Descricao");
+    EXPECT_TRUE(saved);
+}
+
 }  // namespace
 }  // namespace tulva::testing

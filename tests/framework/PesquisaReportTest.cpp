@@ -208,6 +208,19 @@ TEST_F(PesquisaReport, CellsAreWhiteOnNavyWhenSelectedRedWhenInactiveBlackOtherw
     for (const Drawn& d : drawn) EXPECT_TRUE(d.filled);
 }
 
+TEST_F(PesquisaReport, APictureOfTheMultiSelectDialog) {
+    Prepara(kObjetosComSel, true);
+    bool saved = false;
+    OpenWith([&] {
+        dialog_->chkInativos->SetChecked(true);
+        ClickCell(*dialog_->cxGrid1, 0, 0);
+        ClickCell(*dialog_->cxGrid1, 2, 0);
+        dialog_->Query->SetRecNo(2);
+        saved = VclScript::SaveImage(*dialog_, ScreenshotPath("pesquisa_global5_report"));
+    });
+    EXPECT_TRUE(saved);
+}
+
 // Each of these used to come back as "nothing", as if the user had
 // cancelled, or as a partial list.
 TEST_F(PesquisaReport, AnErrorInsideOpenResetsTheRecordAndReachesTheCaller) {

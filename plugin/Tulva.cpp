@@ -1,5 +1,9 @@
 #include "plugin/Tulva.h"
 
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "library/LibraryApplication.h"
 #include "library/LibraryFormat.h"
 #include "library/U_DataModule_Library.h"
@@ -34,9 +38,10 @@ void ShowGrupoIcmsModal(TF_Single_Form& form) {
 void LibInit() {
     dxInitialize();
     TApplication& application = LibraryApplication();
-    // The four lookup dialogs F_PesquisaGlobal, F_PesquisaGlobal2,
-    // F_PesquisaGlobal5 and F_PesquisaGlobal5Report join here, in this
-    // order and before F_Erro, once they exist.
+    F_PesquisaGlobal = new TF_PesquisaGlobal(&application);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(&application);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(&application);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(&application);
     F_Erro = new TF_Erro(&application);
     DataModule_Library = new TDataModule_Library(&application);
     LibraryFormatSettings().ShortDateFormat = "dd/mm/yyyy";
@@ -97,9 +102,11 @@ bool RelogioDivergente(TDateTime local, TDateTime servidor) {
 }
 
 void LibExit() {
-    // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
-    // F_PesquisaGlobal5Report are freed first, in this order, once they
-    // exist: the last holds a grid and must go before dxFinalize.
+    // F_PesquisaGlobal5Report holds a grid: it goes before dxFinalize.
+    FreeGlobal(F_PesquisaGlobal);
+    FreeGlobal(F_PesquisaGlobal2);
+    FreeGlobal(F_PesquisaGlobal5);
+    FreeGlobal(F_PesquisaGlobal5Report);
     FreeGlobal(F_Erro);
     FreeGlobal(DataModule_Library);
     dxFinalize();

@@ -4,12 +4,15 @@
 #include "platform/vcl/QtBridge.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -81,6 +84,8 @@ public:
 
     int rows = 0;
 
+    TcxGridDBTableView& View() const { return view_; }
+
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : view_.VisibleColumnCount();
@@ -89,6 +94,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rows || index.column() >= view_.VisibleColumnCount()) return {};
         const TcxGridDBColumn* column = view_.VisibleColumns(index.column());
+        if (const auto& box = column->CheckBoxProperties()) {
+            if (role != Qt::CheckStateRole) return {};
+            return view_.DisplayText(index.row(), column) == box->ValueChecked ? Qt::Checked : Qt::Unchecked;
+        }
         if (role == Qt::DisplayRole) return Q(view_.DisplayText(index.row(), column));
         if (role == Qt::TextAlignmentRole) {
             const bool number = dynamic_cast<TNumericField*>(column->DataBinding().Field()) != nullptr;
@@ -104,6 +113,20 @@ public:
         if (role == Qt::TextAlignmentRole)
             return static_cast<int>(HorizontalOf(column->HeaderAlignmentHorz()) | Qt::AlignVCenter);
         return {};
+    }
+
+    // Writes the box's other value into the row and posts it.
+    void Toggle(const QModelIndex& index) {
+        TcxGridDBColumn* column = view_.VisibleColumns(index.column());
+        TField* field = column->DataBinding().Field();
+        if (!field) return;
+        const TcxCheckBoxProperties& box = *column->CheckBoxProperties();
+        const bool ticked = view_.DisplayText(index.row(), column) == box.ValueChecked;
+        view_.DataController().SetFocusedRecordIndex(index.row());
+        TDataSet& dataSet = *field->DataSet();
+        dataSet.Edit();
+        field->SetAsString(ticked ? box.ValueUnchecked : box.ValueChecked);
+        dataSet.Post();
     }
 
     void Reset(int rowCount) {
@@ -131,6 +154,73 @@ protected:
 
 private:
     TcxGridDBTableView& view_;
+};
+
+// Draws the cells: check boxes centred in their cell, and the colours of
+// the view's custom drawing when it has one.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(TcxGrid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* model = dynamic_cast<const ViewModel*>(index.model());
+        if (!model) return QStyledItemDelegate::paint(painter, option, index);
+        TcxGridDBTableView& view = model->View();
+        QStyleOptionViewItem cell = option;
+        bool done = false;
+        if (view.OnCustomDrawCell) {
+            const bool selected = option.state & QStyle::State_Selected;
+            const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+            TcxCanvas canvas(selected ? FromQColor(option.palette.color(group, QPalette::Highlight)) : clWindow,
+                             selected ? FromQColor(option.palette.color(group, QPalette::HighlightedText)) : clWindowText);
+            TcxGridTableDataCellViewInfo info;
+            info.RecordIndex = index.row();
+            info.Item = view.VisibleColumns(index.column());
+            info.Selected = index.row() == view.DataController().FocusedRecordIndex();
+            vcl::Guarded(&grid_, [&] { view.OnCustomDrawCell(&view, &canvas, &info, done); });
+            if (canvas.Filled()) painter->fillRect(option.rect, vcl::detail::ToQColor(canvas.Brush().Color));
+            cell.state &= ~QStyle::State_Selected;
+            cell.palette.setColor(QPalette::Text, vcl::detail::ToQColor(canvas.Font().Color()));
+        }
+        if (done) return;
+        if (!view.VisibleColumns(index.column())->CheckBoxProperties())
+            return QStyledItemDelegate::paint(painter, cell, index);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        if (!view.OnCustomDrawCell) style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+        QStyleOptionViewItem box = cell;
+        box.rect = CheckRect(cell);
+        box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                    (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        auto* viewModel = dynamic_cast<ViewModel*>(model);
+        if (!viewModel || !viewModel->View().VisibleColumns(index.column())->CheckBoxProperties()) return false;
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !CheckRect(option).contains(mouse->position().toPoint())) return false;
+        vcl::Guarded(&grid_, [&] { viewModel->Toggle(index); });
+        return true;
+    }
+
+private:
+    static TColor FromQColor(const QColor& color) {
+        return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                   static_cast<std::uint8_t>(color.blue()));
+    }
+    static QRect CheckRect(const QStyleOptionViewItem& option) {
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, widget);
+        QRect rect(0, 0, size, size);
+        rect.moveCenter(option.rect.center());
+        return rect;
+    }
+
+    TcxGrid& grid_;
 };
 
 // The rows, with the empty-grid text over an empty view.
@@ -226,6 +316,15 @@ public:
         }
         table_->setPalette(palette);
         table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(kGridLine.name()));
+        table_->setItemDelegate(new CellDelegate(grid, table_));
+        QObject::connect(table_, &QTableView::doubleClicked, table_, [this](const QModelIndex& index) {
+            if (!shown_ || !index.isValid()) return;
+            TcxGridDBTableView* view = shown_;
+            vcl::Guarded(&grid_, [&] {
+                view->DataController().SetFocusedRecordIndex(index.row());
+                if (view->OnDblClick) view->OnDblClick(view);
+            });
+        });
 
         footer_->setFixedHeight(QFontMetrics(footer_->font()).height() + 12);
         footer_->hide();
@@ -262,6 +361,8 @@ public:
 
     void ApplyLayout() {
         syncing_ = true;
+        const bool shared = shown_ && shown_->OptionsView().ColumnAutoWidth();
+        table_->horizontalHeader()->setSectionResizeMode(shared ? QHeaderView::Stretch : QHeaderView::Interactive);
         for (int i = 0; shown_ && i < shown_->VisibleColumnCount(); ++i)
             table_->setColumnWidth(i, shown_->VisibleColumns(i)->Width());
         syncing_ = false;
@@ -328,7 +429,17 @@ void TcxGridDBColumn::SetCaption(const std::string& value) {
 }
 
 void TcxGridDBColumn::SetWidth(int value) {
-    width_ = std::max(value, 0);
+    width_ = std::max(value, minWidth_);
+    Changed();
+}
+
+void TcxGridDBColumn::SetMinWidth(int value) {
+    minWidth_ = std::max(value, 0);
+    SetWidth(width_);
+}
+
+void TcxGridDBColumn::SetCheckBoxProperties(const TcxCheckBoxProperties& properties) {
+    checkBox_ = properties;
     Changed();
 }
 
@@ -455,6 +566,16 @@ void TcxGridTableOptionsView::SetFooter(bool value) {
     view_.LayoutChanged();
 }
 
+void TcxGridTableOptionsView::SetColumnAutoWidth(bool value) {
+    columnAutoWidth_ = value;
+    view_.LayoutChanged();
+}
+
+TcxCanvas::TcxCanvas(TColor brush, TColor font) {
+    brush_.SetColor(brush);
+    font_.SetColor(font);
+}
+
 // --------------------------------------------------------------------- view
 
 TcxGridDBTableView::TcxGridDBTableView(TComponent* AOwner)
@@ -502,6 +623,22 @@ std::string TcxGridDBTableView::FooterText(const TcxGridDBColumn* column) const 
     for (const auto& item : dataController_.Summary().FooterSummaryItems().items_)
         if (item->Column() == column) return item->Text();
     return {};
+}
+
+void TcxGridDBTableView::ApplyBestFit() {
+    const TcxGrid* grid = Control();
+    const QFontMetrics metrics(grid ? grid->Widget()->font() : QApplication::font());
+    constexpr int kPadding = 14;  // the cell's margins and the header's sort space
+    for (TcxGridDBColumn* column : visible_) {
+        int width = metrics.horizontalAdvance(Q(column->Caption()));
+        if (column->CheckBoxProperties())
+            width = std::max(width, metrics.height());
+        else
+            for (int row = 0; row < RowCount(); ++row)
+                width = std::max(width, metrics.horizontalAdvance(Q(DisplayText(row, column))));
+        column->width_ = std::max(width + kPadding, column->minWidth_);
+    }
+    LayoutChanged();
 }
 
 void TcxGridDBTableView::RemoveColumn(TcxGridDBColumn* column) {

@@ -17,8 +17,11 @@
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Graphics.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,15 @@ class ViewModel;
 // The identifier and built-in text of the empty grid's text.
 constexpr const char* scxGridNoDataInfoText = "scxGridNoDataInfoText";
 constexpr const char* scxGridNoDataInfoTextBuiltIn = "<No data to display>";
+
+// A column with check-box properties shows its field as a box, ticked when
+// the field's text is ValueChecked; a click on the box writes ValueChecked
+// or ValueUnchecked into that row and posts it, so the dataset must allow
+// changes (a query's cached rows). Other columns only show.
+struct TcxCheckBoxProperties {
+    std::string ValueChecked = "1";
+    std::string ValueUnchecked = "0";
+};
 
 class PLATFORM_API TcxGridItemDBDataBinding {
 public:
@@ -67,6 +79,11 @@ public:
     void SetHeaderAlignmentHorz(TAlignment value);
     bool Visible() const { return visible_; }
     void SetVisible(bool value);
+    // The width never goes below it, best fit included.
+    int MinWidth() const { return minWidth_; }
+    void SetMinWidth(int value);
+    const std::optional<TcxCheckBoxProperties>& CheckBoxProperties() const { return checkBox_; }
+    void SetCheckBoxProperties(const TcxCheckBoxProperties& properties);
     // Position among the view's columns.
     int Index() const;
 
@@ -83,6 +100,8 @@ private:
     int width_ = 64;
     TAlignment headerAlignment_ = taLeftJustify;
     bool visible_ = true;
+    int minWidth_ = 0;
+    std::optional<TcxCheckBoxProperties> checkBox_;
 };
 
 enum TcxSummaryKind { skNone, skSum, skCount };
@@ -182,13 +201,45 @@ class PLATFORM_API TcxGridTableOptionsView {
 public:
     bool Footer() const { return footer_; }
     void SetFooter(bool value);
+    // The columns share the grid's width instead of keeping their own.
+    bool ColumnAutoWidth() const { return columnAutoWidth_; }
+    void SetColumnAutoWidth(bool value);
 
 private:
     friend class TcxGridDBTableView;
     explicit TcxGridTableOptionsView(TcxGridDBTableView& view) : view_(view) {}
     TcxGridDBTableView& view_;
     bool footer_ = false;
+    bool columnAutoWidth_ = false;
 };
+
+// What the drawing of one data cell is told: its row (counted from 0), its
+// column, and whether the row is the focused one.
+struct TcxGridTableDataCellViewInfo {
+    int RecordIndex = -1;
+    TcxGridDBColumn* Item = nullptr;
+    bool Selected = false;
+};
+
+// The colours a cell is drawn in: FillRect fills its background with the
+// brush; the grid then draws the content in the font's colour.
+class PLATFORM_API TcxCanvas {
+public:
+    TcxCanvas(TColor brush, TColor font);
+    TBrush& Brush() { return brush_; }
+    TFont& Font() { return font_; }
+    void FillRect() { filled_ = true; }
+    bool Filled() const { return filled_; }
+
+private:
+    TBrush brush_;
+    TFont font_;
+    bool filled_ = false;
+};
+
+// ADone set: the handler drew the whole cell.
+using TcxGridTableDataCellCustomDrawEvent = std::function<void(
+    TcxGridDBTableView* Sender, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone)>;
 
 class PLATFORM_API TcxGridDBTableView : public TComponent {
 public:
@@ -218,6 +269,13 @@ public:
     TcxGridDBColumn* VisibleColumns(int index) const { return visible_.at(static_cast<size_t>(index)); }
     std::string DisplayText(int row, const TcxGridDBColumn* column) const;
     std::string FooterText(const TcxGridDBColumn* column) const;
+
+    // Sizes the visible columns to their captions and texts.
+    void ApplyBestFit();
+
+    // A double click on a row, once it is the focused one.
+    TNotifyEvent OnDblClick;
+    TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
 
 private:
     friend class TcxGridDBColumn;

@@ -201,7 +201,7 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
             EXPECT_EQ(VclScript::Shown().back().Type, mtWarning);
         }
         EXPECT_EQ(F_Grupo_Icms, nullptr);
-        EXPECT_EQ(LibraryApplication().ComponentCount(), 2) << "the form was freed";
+        EXPECT_EQ(LibraryApplication().ComponentCount(), 6) << "the form was freed; the start routine's six objects stay";
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(GrupoIcms, AServerClockThatFailsReturnsToTheHostAndFreesTheForm) {
     Database1().Params()->Clear();
     EXPECT_THROW(executa_grupo_icms(true), EDatabaseError);
     EXPECT_EQ(F_Grupo_Icms, nullptr);
-    EXPECT_EQ(LibraryApplication().ComponentCount(), 2);
+    EXPECT_EQ(LibraryApplication().ComponentCount(), 6);
 }
 
 TEST_F(GrupoIcms, ModelessFormsStayAndHideWhenClosed) {
@@ -240,7 +240,7 @@ TEST_F(GrupoIcms, ModelessFormsStayAndHideWhenClosed) {
     LibraryApplication().ProcessMessages();
     EXPECT_FALSE(first->Visible());
     EXPECT_TRUE(second->Visible());
-    EXPECT_EQ(LibraryApplication().ComponentCount(), 4) << "hidden, still owned";
+    EXPECT_EQ(LibraryApplication().ComponentCount(), 8) << "hidden, still owned";
     EXPECT_EQ(F_Grupo_Icms, second);
 }
 

@@ -1,0 +1,287 @@
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "tests/framework/LibraryForms.h"
+#include "tests/framework/LookupSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+const char* const kTipos = "select CODIGO_TIPO_IMPOSTO \"Codigo\", DESCRICAO \"Descricao\" from TULVA_FIS.TIPO_IMPOSTO";
+constexpr int kContendo2 = 1;  // "Contendo" in TF_PesquisaGlobal2's list
+constexpr int kContendo5 = 3;  // and in TF_PesquisaGlobal5's
+
+class PesquisaConsulta : public LibraryForms {
+protected:
+    void SetUp() override {
+        LibraryForms::SetUp();
+        AttachLibrary();
+        // A description with a quote in it.
+        HostExec("INSERT INTO TULVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, SAIDA) VALUES (10, 'Taxa d''Agua', 0)");
+        dialog2_ = new TF_PesquisaGlobal2(application_.get());
+        dialog5_ = new TF_PesquisaGlobal5(application_.get());
+    }
+
+    static void While(std::function<void()> action) {
+        VclScript::OnModalForm([action = std::move(action)](TCustomForm&) { action(); });
+    }
+
+    static std::vector<std::string> Lines(const TQuery& query) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < query.SQL()->Count(); ++i) lines.push_back(query.SQL()->Strings(i));
+        return lines;
+    }
+
+    TF_PesquisaGlobal2* dialog2_ = nullptr;
+    TF_PesquisaGlobal5* dialog5_ = nullptr;
+};
+
+TEST(Predicado, TheTypedValueIsAlwaysTheBoundParameter) {
+    struct Case {
+        const char* operador;
+        const char* valor;
+        const char* texto;
+        const char* bound;
+    };
+    const Case cases[] = {
+        {"Contendo", " abc ", "LIKE :PESQUISA", "%abc%"},
+        {"Iniciado", "abc", "LIKE :PESQUISA", "abc%"},
+        {"Finalizado", "abc", "LIKE :PESQUISA", "%abc"},
+        {"=", "x' or '1'='1", "= :PESQUISA", "x' or '1'='1"},
+        {"<", "3", "< :PESQUISA", "3"},
+        {"<=", "3", "<= :PESQUISA", "3"},
+        {">", "3", "> :PESQUISA", "3"},
+        {">=", "3", ">= :PESQUISA", "3"},
+        {"<>", "3", "<> :PESQUISA", "3"},
+    };
+    for (const Case& c : cases) {
+        for (const TPredicado& p : {TF_PesquisaGlobal2::Predicado(c.operador, c.valor),
+                                    TF_PesquisaGlobal5::Predicado(c.operador, c.valor)}) {
+            EXPECT_EQ(p.Texto, c.texto) << c.operador;
+            EXPECT_EQ(p.Valor, c.bound) << c.operador;
+        }
+    }
+}
+
+struct SearchCase {
+    int field;  // entry of the field list, from 0
+    const char* operador;
+    const char* caixa;
+    const char* typed;
+    const char* whereLine;
+    const char* bound;
+    int rows;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.operador << " " << c.caixa << " '" << c.typed << "'"; }
+
+TEST_F(PesquisaConsulta, EachOperatorAndCaseModeFiltersByTheBoundText) {
+    const SearchCase cases[] = {
+        {1, "Contendo", "RadioMaiuscula", "icms", "WHERE Upper(\"Descricao\") LIKE :PESQUISA", "%ICMS%", 2},
+        {1, "Iniciado", "RadioMaiuscula", " co ", "WHERE Upper(\"Descricao\") LIKE :PESQUISA", "CO%", 1},
+        {1, "Finalizado", "RadioMinuscula", "NS", "WHERE Lower(\"Descricao\") LIKE :PESQUISA", "%ns", 1},
+        {1, "Contendo", "RadioIdentico", "icms", "WHERE \"Descricao\" LIKE :PESQUISA", "%icms%", 0},
+        {1, "Contendo", "RadioMaiuscula", "", "WHERE Upper(\"Descricao\") LIKE :PESQUISA", "%%", 10},
+        {1, "=", "RadioMaiuscula", "", "WHERE Upper(\"Descricao\") = :PESQUISA", "", 0},
+        {1, "=", "RadioIdentico", "IPI", "WHERE \"Descricao\" = :PESQUISA", "IPI", 1},
+        {1, "<>", "RadioIdentico", "IPI", "WHERE \"Descricao\" <> :PESQUISA", "IPI", 9},
+        {0, "<", "RadioIdentico", "3", "WHERE \"Codigo\" < :PESQUISA", "3", 2},
+        {0, "<=", "RadioIdentico", "3", "WHERE \"Codigo\" <= :PESQUISA", "3", 3},
+        {0, ">", "RadioIdentico", "8", "WHERE \"Codigo\" > :PESQUISA", "8", 2},
+        {0, ">=", "RadioIdentico", "8", "WHERE \"Codigo\" >= :PESQUISA", "8", 3},
+        {1, "Contendo", "RadioMaiuscula", "d'a", "WHERE Upper(\"Descricao\") LIKE :PESQUISA", "%D'A%", 1},
+    };
+    While([&] {
+        for (const SearchCase& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c));
+            dialog2_->ComboBox1->SetItemIndex(c.field);
+            dialog2_->ComboBox2->SetItemIndex(dialog2_->ComboBox2->Items().IndexOf(c.operador));
+            static_cast<TRadioButton*>(dialog2_->FindComponent(c.caixa))->SetChecked(true);
+            dialog2_->Word_Search->SetText(c.typed);
+            VclScript::PressKey(VK_F3);
+            EXPECT_THAT(Lines(*dialog2_->Query),
+                        ElementsAre("SELECT * FROM (", kTipos, ")", "/* Clausula WHERE */", c.whereLine,
+                                    "/* Clausula ORDER BY */"));
+            EXPECT_EQ(dialog2_->Query->ParamByName("PESQUISA")->AsString(), c.bound);
+            EXPECT_EQ(dialog2_->Query->RecordCount(), c.rows);
+        }
+    });
+    dialog2_->Open(kTipos, 1, 2, kContendo2, pgWordSearch);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PesquisaConsulta, BothDialogsReturnTheChosenRowsColumnOrNullOnCancel) {
+    const std::function<Variant()> opens[] = {
+        [this] { return dialog2_->Open(kTipos, 2, 2, kContendo2, pgWordSearch); },
+        [this] { return dialog5_->Open(kTipos, 2, 2, kContendo5, pgWordSearch, ""); },
+    };
+    for (const auto& open : opens) {
+        While([] {
+            VclScript::TypeText("fins");
+            VclScript::PressKey(VK_RETURN);  // TF_PesquisaGlobal5 confirms its one row by itself
+            VclScript::PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(open().AsString(), "COFINS");
+        While([] { VclScript::PressKey(VK_ESCAPE); });
+        EXPECT_TRUE(open().IsNull());
+    }
+    EXPECT_FALSE(dialog2_->Query->Active());
+    EXPECT_FALSE(dialog5_->Query->Active());
+}
+
+TEST_F(PesquisaConsulta, ASingleRowSearchConfirmsByItselfATwoRowSearchStaysOnTheFirstRow) {
+    int rows = 0, recNo = 0;
+    TModalResult whileOpen = mrOk;
+    While([&] {
+        VclScript::TypeText("icms");
+        VclScript::PressKey(VK_RETURN);
+        rows = dialog5_->Query->RecordCount();
+        recNo = dialog5_->Query->RecNo();
+        whileOpen = dialog5_->ModalResult();
+        dialog5_->Word_Search->SetText("ipi");
+        dialog5_->B_Localiza->Click();
+    });
+    EXPECT_EQ(dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "").AsInteger(), 3);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(recNo, 1);
+    EXPECT_EQ(whileOpen, mrNone);
+    EXPECT_TRUE(errors_.empty()) << "two rows end the search silently";
+}
+
+TEST_F(PesquisaConsulta, ARowIdColumnIsNeitherShownNorOffered) {
+    std::vector<std::string> fields, columns;
+    std::string selected, first, lastLine;
+    While([&] {
+        for (int i = 0; i < dialog5_->ComboBox1->Items().Count(); ++i)
+            fields.push_back(dialog5_->ComboBox1->Items().Strings(i));
+        selected = dialog5_->ComboBox1->Text();
+        for (int i = 0; i < dialog5_->DBGrid1->Columns().Count(); ++i)
+            if (dialog5_->DBGrid1->Columns()[i]->Visible()) columns.push_back(dialog5_->DBGrid1->Columns()[i]->FieldName());
+        first = dialog5_->Query->FieldByName("Descricao")->AsString();
+        lastLine = dialog5_->Query->SQL()->Strings(dialog5_->Query->SQL()->Count() - 1);
+    });
+    // DefaultField 3 counts the ROWID column.
+    dialog5_->Open("select ROWID, CODIGO_TIPO_IMPOSTO \"Codigo\", DESCRICAO \"Descricao\" from TULVA_FIS.TIPO_IMPOSTO", 3, 3,
+                   kContendo5, pgWordSearch, " Descricao ");
+    EXPECT_THAT(fields, ElementsAre("Codigo", "Descricao"));
+    EXPECT_EQ(selected, "Descricao");
+    EXPECT_THAT(columns, ElementsAre("Codigo", "Descricao"));
+    EXPECT_EQ(first, "COFINS");
+    EXPECT_EQ(lastLine, "ORDER BY \"Descricao\"");
+}
+
+TEST_F(PesquisaConsulta, TheSearchButtonFollowsTheTextButEnterAlwaysSearches) {
+    std::vector<bool> enabled;
+    std::string whereLine;
+    While([&] {
+        enabled.push_back(dialog5_->B_Localiza->Enabled());
+        VclScript::TypeText("x");
+        enabled.push_back(dialog5_->B_Localiza->Enabled());
+        VclScript::PressKey(VK_BACK);
+        enabled.push_back(dialog5_->B_Localiza->Enabled());
+        VclScript::PressKey(VK_RETURN);
+        whereLine = dialog5_->Query->SQL()->Strings(4);
+    });
+    dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "");
+    EXPECT_THAT(enabled, ElementsAre(false, true, false));
+    EXPECT_EQ(whereLine, "WHERE Upper(\"Descricao\") LIKE :PESQUISA");
+}
+
+TEST_F(PesquisaConsulta, OpeningAgainKeepsTheTextSelectedButStartsUnfiltered) {
+    While([] {
+        VclScript::TypeText("icms");
+        VclScript::PressKey(VK_F3);
+    });
+    dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "");
+    std::string text;
+    int selected = 0, rows = 0, lines = 0;
+    While([&] {
+        text = dialog5_->Word_Search->Text();
+        selected = dialog5_->Word_Search->SelLength();
+        rows = dialog5_->Query->RecordCount();
+        lines = dialog5_->Query->SQL()->Count();
+    });
+    dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "");
+    EXPECT_EQ(text, "icms");
+    EXPECT_EQ(selected, 4);
+    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(lines, 5);
+}
+
+TEST_F(PesquisaConsulta, ASortKeepsTheFilterAndASearchKeepsTheSort) {
+    std::vector<std::string> afterSort, afterSearch;
+    std::vector<std::string> sortedRows;
+    While([&] {
+        VclScript::TypeText("icms");
+        VclScript::PressKey(VK_F3);
+        ClickTitle(*dialog2_->DBGrid1, 1);
+        afterSort = Lines(*dialog2_->Query);
+        sortedRows = ColumnTexts(*dialog2_->Query, "Descricao");
+        dialog2_->Word_Search->SetText("s");
+        VclScript::PressKey(VK_F3);
+        afterSearch = Lines(*dialog2_->Query);
+    });
+    dialog2_->Open("select DESCRICAO \"Descricao\", CODIGO_TIPO_IMPOSTO \"Codigo\" from TULVA_FIS.TIPO_IMPOSTO order by 2 desc",
+                   1, 1, kContendo2, pgWordSearch);
+    ASSERT_EQ(afterSort.size(), 7u);
+    EXPECT_EQ(afterSort[4], "WHERE Upper(\"Descricao\") LIKE :PESQUISA");
+    EXPECT_EQ(afterSort[6], "ORDER BY \"Codigo\"");
+    EXPECT_THAT(sortedRows, ElementsAre("ICMS", "ICMS Substituição Tributária"));
+    ASSERT_EQ(afterSearch.size(), 7u);
+    EXPECT_EQ(afterSearch[6], "ORDER BY \"Codigo\"");
+}
+
+TEST_F(PesquisaConsulta, ARejectedSelectFailsBeforeShowingARejectedSearchReachesTheErrorDialog) {
+    EXPECT_THROW(dialog5_->Open("select NADA from TULVA_FIS.NAO_EXISTE", 1, 1, 1, pgWordSearch, ""), Exception);
+    EXPECT_TRUE(VclScript::Shown().empty()) << "the dialog never showed";
+    EXPECT_FALSE(dialog5_->Query->Active());
+
+    bool openAfter = true;
+    While([&] {
+        dialog2_->ComboBox1->SetItemIndex(-1);  // no field: "" is no column
+        VclScript::PressKey(VK_F3);
+        openAfter = dialog2_->Query->Active();
+    });
+    dialog2_->Open(kTipos, 1, 1, kContendo2, pgWordSearch);
+    EXPECT_FALSE(openAfter);
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(PesquisaConsulta, WithoutTheSearchPanelTheGridHasTheFocus) {
+    bool panel = true, button = true, menu = true, gridFocused = false;
+    While([&] {
+        panel = dialog5_->Panel1->Showing();
+        button = dialog5_->B_Localiza->Visible();
+        menu = dialog5_->Pesquisar1->Enabled();
+        gridFocused = dialog5_->ActiveControl() == dialog5_->DBGrid1;
+        VclScript::PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dialog5_->Open(kTipos, 2, 1, 1, pgSingle, "Codigo").AsString(), "ICMS");
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(menu);
+    EXPECT_TRUE(gridFocused);
+}
+
+TEST_F(PesquisaConsulta, APictureOfTheFifthGenerationDialog) {
+    bool saved = false;
+    While([&] {
+        VclScript::TypeText("i");
+        VclScript::PressKey(VK_F3);
+        dialog5_->Query->SetRecNo(3);
+        saved = VclScript::SaveImage(*dialog5_, ScreenshotPath("pesquisa_global5"));
+    });
+    dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "Descricao");
+    EXPECT_TRUE(saved);
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -16,6 +16,7 @@ TSpeedButton* ToolButton(TCustomForm& form, TToolBar& toolBar, const std::string
     auto* button = new TSpeedButton(&form);
     button->SetName(name);
     button->SetParent(&toolBar);
+    button->SetBounds(0, 0, toolBar.ButtonWidth(), toolBar.ButtonHeight());
     button->SetCaption(caption);
     button->SetHint(hint);
     button->SetShowHint(true);
@@ -282,7 +283,12 @@ void TEditFormProtocol::AskToSaveOnClose(TCloseAction& Action, const std::string
                                          const std::function<void()>& exitCheck,
                                          const std::function<void()>& grava) {
     if (!MainTable || NO_Update) return;
-    if (exitCheck && Editing(*MainTable)) exitCheck();
+    if (Editing(*MainTable)) {
+        // Without an exit check the focused edit still holds its text: it
+        // counts as a change all the same, or closing would lose it unasked.
+        if (exitCheck) exitCheck();
+        else MainTable->UpdateRecord();
+    }
     if (!MainTable->CachedUpdates()) return;
     if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
     switch (MessageDlg(question, mtConfirmation, mbYesNoCancel)) {

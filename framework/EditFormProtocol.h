@@ -132,7 +132,8 @@ protected:
     // comes back afterwards; what the handler raises follows.
     void RunExitCheck(bool anyControl);
 
-    // The close question; the exit check runs first when given.
+    // The close question; the exit check runs first when given, else the
+    // controls' texts are written into the fields.
     void AskToSaveOnClose(TCloseAction& Action, const std::string& question,
                           const std::function<void()>& exitCheck, const std::function<void()>& grava);
 

@@ -536,6 +536,25 @@ TYPED_TEST(EditForms, AUserWithoutUpdateRightsSeesTheRecordReadOnlyAndTheNextNew
     EXPECT_TRUE(this->errors_.empty());
 }
 
+TEST_F(EditForms5, AFormWithMoreControlsThanReadOnlyModeHoldsIsNotShownToAUserWithoutUpdateRights) {
+    Open(kReader, kReaderPassword);
+    auto* crowded = new TF_DetailGrid2(application_.get());
+    for (int i = 0; i < 512; ++i) new TSpeedButton(crowded);
+    Goto(200);
+    std::string message;
+    try {
+        crowded->AlteraRegistro(grupos_);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    EXPECT_NE(message.find("tem controles demais para ser mostrado somente para leitura"), std::string::npos)
+        << message;
+    EXPECT_FALSE(crowded->Visible());
+    EXPECT_TRUE(crowded->B_Novo->Enabled()) << "nothing was half done";
+    EXPECT_EQ(crowded->SavedObjectsCount, 0);
+    EXPECT_EQ(grupos_->State(), dsBrowse);
+}
+
 TYPED_TEST(EditForms, SaveAndNewSavesInsertsTheNextRowAndPreparesItAsOnShowing) {
     this->Open();
     int showsAfter = 0;

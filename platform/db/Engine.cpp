@@ -147,7 +147,7 @@ void Connection::OpenFile(const std::string& path) {
     // thread), so SQLite's per-call locking is pure cost.
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+                             impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
     if (rc != SQLITE_OK) {
         EDBEngineError error = SqliteError(db, rc);
         sqlite3_close(db);
@@ -715,6 +715,7 @@ hDBIDb EngineSession::OpenDatabase(const std::string& driverName, const Connecti
         driver = it->second;
     }
     auto connection = std::make_unique<Connection>(*this);
+    connection->impl().fileLayer = ParamValue(params, kFileLayerParam);
     driver->Open(*connection, params);
     connection->impl().CheckOpen();
     hDBIDb handle = connection.get();

@@ -34,6 +34,12 @@ using ConnectionParams = std::vector<std::pair<std::string, std::string>>;
 // The value of a parameter, or empty text when it is absent.
 PLATFORM_API std::string ParamValue(const ConnectionParams& params, const std::string& name);
 
+// The parameter naming the SQLite file layer (VFS, registered with
+// sqlite3_vfs_register) that the connection's file is opened through, under
+// whatever driver opens it; absent or empty: SQLite's default layer. Tests
+// put a fault-injecting layer under a connection with it.
+inline constexpr const char* kFileLayerParam = "SQLITE VFS";
+
 // The screen as the engine sees it. platform/db knows no screen: the
 // user-interface layer installs one (platform/vcl does, when it is loaded),
 // as the class library's forms unit installs the data unit's screen. While a

@@ -55,6 +55,8 @@ struct Connection::Impl {
     std::map<std::string, double> currentValues;
     std::function<void(const std::string&)> sqlMonitor;
     std::function<bool(int)> lockWait;
+    // The SQLite file layer OpenFile goes through; empty: the default one.
+    std::string fileLayer;
 
     void Exec(const char* sql);
     void CheckOpen() const;

@@ -451,8 +451,10 @@ void TControl::ApplyFont() {
     widget_->setFont(vcl::detail::ToQFont(font_, widget_->font()));
     QPalette palette = widget_->palette();
     const QColor color = vcl::detail::ToQColor(font_.Color());
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
+    // The disabled look stays the style's, so a disabled control looks it.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, color);
     widget_->setPalette(palette);
 }
 

@@ -1,0 +1,111 @@
+#include "framework/C_DetailGrid5.h"
+
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+const TEditFormLook kLook = {
+    "siLang_F_DetailGrid5", 70, "Gravar e inserir um registro", "Gravar e fechar a tela", "Fechar a janela",
+    ShortCut(VK_RETURN, 0), true, true,
+};
+
+constexpr const char* kOrderByMarker = "/* Clausula ORDER BY */";
+
+// The last line holding the marker; one on line 0 does not count.
+int OrderByLine(const TStrings& sql) {
+    int found = -1;
+    for (int i = 0; i < sql.Count(); ++i)
+        if (sql.Strings(i).find(kOrderByMarker) != std::string::npos) found = i;
+    return found > 0 ? found : -1;
+}
+
+std::string QuotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+}  // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(TComponent* AOwner) : TF_DetailGrid5(AOwner, InheritedForm) { DoCreate(); }
+
+TF_DetailGrid5::TF_DetailGrid5(TComponent* AOwner, TInheritedForm) : TForm(AOwner), TEditFormProtocol(*this, kLook) {
+    SetFormName(*this, "F_DetailGrid5");
+    SetCaption("F_DetailGrid5");
+    SetBorderStyle(bsSingle);
+    B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
+    B_Grava->OnClick = [this](TObject* Sender) { B_GravaClick(Sender); };
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+}
+
+TF_DetailGrid5::~TF_DetailGrid5() { DoDestroy(); }
+
+void TF_DetailGrid5::Novo() { MainTable->Insert(); }
+
+void TF_DetailGrid5::Grava() { SaveInTransaction(); }
+
+void TF_DetailGrid5::NovoRegistro(TQuery*& MTable) {
+    OpenForNew(MTable, [this] { Novo(); });
+}
+
+void TF_DetailGrid5::AlteraRegistro(TQuery*& MTable) { OpenForChange(MTable); }
+
+void TF_DetailGrid5::ExcluiRegistro(TQuery*& MTable, bool Pergunta, int Retorno) {
+    const int answer = Pergunta ? MessageDlg(siLang->GetText("IDS_0"), mtConfirmation, mbYesNo) : Retorno;
+    DeleteWhenConfirmed(MTable, answer);
+}
+
+void TF_DetailGrid5::ConsultaRegistro(TQuery*& MTable) { OpenForViewing(MTable, true); }
+
+void TF_DetailGrid5::ExecutaOnExit() { RunExitCheck(true); }
+
+void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
+    TDataSource* source = Column->Grid()->DataSource();
+    auto* query = source ? dynamic_cast<TQuery*>(source->DataSet()) : nullptr;
+    if (!query) return;
+    const TCursor before = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+        TStrings& sql = *query->SQL();
+        const int orderBy = OrderByLine(sql);
+        if (orderBy < 0) sql.Add("/* Clausula WHERE */");
+        else
+            while (sql.Count() > orderBy) sql.Delete(orderBy);
+        sql.Add(kOrderByMarker);
+        sql.Add("ORDER BY " + QuotedName(Column->FieldName()));
+        query->Close();
+        query->Open();
+    } catch (...) {
+        Screen->SetCursor(before);
+        throw;
+    }
+    Screen->SetCursor(before);
+}
+
+void TF_DetailGrid5::B_NovoClick(TObject* Sender) {
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    RunOnShow(Sender);
+}
+
+void TF_DetailGrid5::B_GravaClick(TObject*) {
+    ExecutaOnExit();
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid5::FormShow(TObject*) {
+    if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+}
+
+void TF_DetailGrid5::FormCreate(TObject*) {
+    InstallDefaultHooks();
+    FirstTabField = ActiveControl();
+}
+
+void TF_DetailGrid5::FormClose(TObject*, TCloseAction& Action) {
+    AskToSaveOnClose(Action, siLang->GetText("IDS_1"), [this] { ExecutaOnExit(); }, [this] { Grava(); });
+}

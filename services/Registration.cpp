@@ -9,7 +9,7 @@ namespace {
 std::string ParamOption(const TTypeInfo& type) {
     if (type.Kind == TTypeKind::Scalar) return {};
     std::string option = "[Namespace=\"" + type.Namespace->URI() + "\"";
-    if (type.Kind == TTypeKind::Array) option += ", ArrayItemName=\"" + std::string(type.ItemXmlName) + "\"";
+    if (!type.ItemXmlName.empty()) option += ", ArrayItemName=\"" + std::string(type.ItemXmlName) + "\"";
     return option + "]";
 }
 

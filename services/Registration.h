@@ -18,7 +18,8 @@ std::string ArrayItemNameOption(const TTypeInfo& array);
 // result entry (nillable, in the result type's namespace). A parameter of
 // text, contract, array or enumeration type has an entry, a parameter of
 // another type only when it may be nil; the entry's option names the
-// namespace of a non-scalar type and the item name of an array.
+// namespace of a non-scalar type and the item name of an array that has
+// item elements (a byte stream has none).
 void RegisterPortType(const TInterfaceInfo& info, std::string_view wsdlEncoding);
 
 // Each type in order: a contract with the item names of its array elements

@@ -1,6 +1,9 @@
 #include "services/ServiceUnits.h"
 
 #include "services/cargo/Cargas.h"
+#include "services/fiscal/WSCTe.h"
+#include "services/fiscal/WSMDFe.h"
+#include "services/fiscal/WSNFe.h"
 #include "services/other/InvoiceCareServices1.h"
 #include "services/other/UDeDadosParaJSON.h"
 #include "services/other/U_AverbacaoSeguroATM.h"
@@ -13,6 +16,9 @@
 
 std::vector<const UnitInfo*> ServiceUnits() {
     return {&CargasUnit,
+            &WSNFeUnit,
+            &WSCTeUnit,
+            &WSMDFeUnit,
             &UDeDadosParaJSONUnit,
             &WSIntegracaoRavexUnit,
             &WS_PamCardUnit,

@@ -18,12 +18,6 @@ template <class Entries> auto* FindNamed(Entries& entries, std::string_view name
     return found == entries.end() ? nullptr : &*found;
 }
 
-// Types are named exactly.
-template <class Entries> auto* FindTypeNamed(Entries& entries, std::string_view name) {
-    auto found = std::ranges::find(entries, name, &TRemRegEntry::Name);
-    return found == entries.end() ? nullptr : &*found;
-}
-
 TElementDescription Describe(const TElementInfo& element) {
     return {std::string(element.Name), std::string(element.Type->Name), element.Marks};
 }
@@ -154,6 +148,17 @@ std::vector<TInterfaceEntry> TInvokableClassRegistry::Entries() const {
 
 // ------------------------------------------------------- RemClassRegistry
 
+// Types are named exactly.
+TRemRegEntry* TRemotableClassRegistry::Find(std::string_view name) {
+    auto found = positions_.find(name);
+    return found == positions_.end() ? nullptr : &entries_[found->second];
+}
+
+const TRemRegEntry* TRemotableClassRegistry::Find(std::string_view name) const {
+    auto found = positions_.find(name);
+    return found == positions_.end() ? nullptr : &entries_[found->second];
+}
+
 TRemotableClassRegistry::TRemotableClassRegistry() {
     const std::string uri = XMLSchemaNamespace.URI();
     for (const TTypeInfo* type : {&XSString, &XSInt, &XSLong, &XSSmallInt, &XSByte, &XSBoolean, &XSDouble,
@@ -164,7 +169,7 @@ TRemotableClassRegistry::TRemotableClassRegistry() {
 void TRemotableClassRegistry::Add(const TTypeInfo& type, std::string_view uri, std::string_view name,
                                   std::string_view extName, bool isScalar, TObjectMultiRef multiRefOpt,
                                   bool isClass) {
-    if (FindTypeNamed(entries_, name)) return;
+    if (!positions_.try_emplace(std::string(name), entries_.size()).second) return;
     TRemRegEntry entry{.Type = &type,
                        .Kind = type.Kind,
                        .URI = std::string(uri),
@@ -196,7 +201,7 @@ void TRemotableClassRegistry::RegisterXSInfo(const TTypeInfo& info, std::string_
 void TRemotableClassRegistry::RegisterExternalPropName(const TTypeInfo& info, std::string_view internalName,
                                                        std::string_view externalName) {
     std::lock_guard guard(lock_);
-    TRemRegEntry* entry = FindTypeNamed(entries_, info.Name);
+    TRemRegEntry* entry = Find(info.Name);
     if (!entry) return;
     auto& names = entry->ExternalPropNames;
     if (std::ranges::find(names, internalName, &TExternalPropName::InternalName) != names.end()) return;
@@ -214,7 +219,7 @@ const TTypeInfo* TRemotableClassRegistry::FindType(std::string_view uri, std::st
 std::string TRemotableClassRegistry::GetExternalPropName(const TTypeInfo& info,
                                                          std::string_view internalName) const {
     std::lock_guard guard(lock_);
-    const TRemRegEntry* entry = FindTypeNamed(entries_, info.Name);
+    const TRemRegEntry* entry = Find(info.Name);
     if (!entry) return {};
     auto found = std::ranges::find(entry->ExternalPropNames, internalName, &TExternalPropName::InternalName);
     return found == entry->ExternalPropNames.end() ? std::string() : found->ExternalName;
@@ -222,7 +227,7 @@ std::string TRemotableClassRegistry::GetExternalPropName(const TTypeInfo& info,
 
 std::optional<TRemRegEntry> TRemotableClassRegistry::FindEntry(std::string_view name) const {
     std::lock_guard guard(lock_);
-    const TRemRegEntry* entry = FindTypeNamed(entries_, name);
+    const TRemRegEntry* entry = Find(name);
     if (!entry) return std::nullopt;
     return *entry;
 }

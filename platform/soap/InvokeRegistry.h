@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum TIntfInvokeOption : std::uint8_t { ioDocument, ioLiteral, ioHasDefaultSOAPAction, ioHasNamespace };
@@ -148,11 +149,21 @@ public:
     std::vector<TRemRegEntry> Entries() const;
 
 private:
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    TRemRegEntry* Find(std::string_view name);
+    const TRemRegEntry* Find(std::string_view name) const;
     void Add(const TTypeInfo& type, std::string_view uri, std::string_view name, std::string_view extName,
              bool isScalar, TObjectMultiRef multiRefOpt, bool isClass);
 
     mutable std::mutex lock_;
     std::vector<TRemRegEntry> entries_;
+    // Position of each entry by name, so that a registration costs the same
+    // however many types are registered already.
+    std::unordered_map<std::string, std::size_t, TNameHash, std::equal_to<>> positions_;
 };
 
 PLATFORM_API TInvokableClassRegistry& InvRegistry();

@@ -116,12 +116,161 @@ TEST_F(RegistryDump, ShowsTheWholeCargoBinding) {
     for (const QJsonValue& type : dump["types"].toArray())
         if (type.toObject()["namespace"].toString().startsWith("http://schemas.datacontract.org/"))
             ++kinds[type.toObject()["kind"].toString()];
-    EXPECT_EQ(kinds["contract"], 234);
-    EXPECT_EQ(kinds["element class"], 234);
+    // 234 of the cargo service's, 15, 36 and 10 that the NF-e, CT-e and MDF-e services add
+    EXPECT_EQ(kinds["contract"], 234 + 15 + 36 + 10);
+    EXPECT_EQ(kinds["element class"], 234 + 15 + 36 + 10);
     const QJsonArray status = Named(dump["types"].toArray(), "BookingStatusAir")["elements"].toArray();
     ASSERT_EQ(status.size(), 4);
     EXPECT_EQ(status[1].toObject(),
               (QJsonObject{{"name", "StatusDateTime"}, {"type", "TXSDateTime"}, {"marks", QJsonArray{}}}));
+}
+
+struct PortTypeRow {
+    QString name;
+    qsizetype parameterEntries;
+    std::vector<QString> operations;  // in declaration order
+};
+
+const PortTypeRow FiscalPortTypes[] = {
+    {"INFe", 82, {
+        "BuscarNotasFiscaisVinculadas", "EnviarStreamImagemCanhoto", "EnviarImagemCanhotoLeituraOCR",
+        "EnviarImagemCanhoto", "BuscarCargasAguardandoNotasFiscais",
+        "ConfirmarRecebimentoCargaAguardandoNotasFiscais", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais",
+        "IntegrarNotasFiscaisComAverbacaoeValePedagio", "IntegrarNotaFiscal", "InformarCancelamentoNotaFiscal",
+        "IntegrarNotaFiscalPorPedido", "SolicitarNotasFiscais", "BuscarCanhotosAvulsos",
+        "BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario",
+        "ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario", "ExcluirNotaFiscalPorChave",
+        "ExcluirNotaFiscal", "RemoverNotaFiscal", "InformarNotasFiscaisPorNumeroControle",
+        "InformarDadosContabeisNotaFiscal", "IntegrarDadosNotasFiscais", "EnviarStreamImagemOcorrencia",
+        "EnviarDigitalizacaoCanhoto", "EnviarImagemOcorrencia", "BuscarCanhotosNotasFiscaisDigitalizados",
+        "ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", "BuscarCanhoto", "BuscarCanhotoPorChaveNFe",
+        "SolicitarCancelamentoDoPedido", "EnvioNFeColeta", "BuscarNotasPorNumeroCarga", "EnviarXMLNotaFiscal",
+        "VincularNotaFiscal"}},
+    {"ICTe", 110, {
+        "BuscarAverbacaoCTes", "BuscarCTes", "BuscarCTesTk", "BuscarCTesPorCarga", "BuscarCTesPorOcorrencia",
+        "BuscarCTesPorBoleto", "BuscarCTesPorPeriodo", "BuscarCTesPorPeriodoTk",
+        "BuscarCTesComplementaresAguardandoIntegracao", "ConfirmarIntegracaoCTeComplementar", "GerarCCe",
+        "EnviarCCe", "ConfirmarRecebimentoCancelamentoCTeComplementar", "BuscarCTePorProtocolo",
+        "InformarPrevisaoPagamentoCTe", "ConfirmarPagamentoCTe",
+        "BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", "BuscarTitulosPorPeriodo",
+        "BuscarCTeCanceladoPorProtocolo", "ConfirmarConsultaCTeCancelado", "BuscarOutrosDocsPorPeriodo",
+        "BuscarFaturaCTes", "QuitarTituloCTe", "BuscarFaturasCTePorProtocolo", "BuscarNotaFiscal",
+        "BuscarCTesFaturadosPendenteDeIntegracao", "ConfirmarIntegracaoCTeFaturado", "VerificarSituacaoCTe",
+        "EnviarArquivoXMLCTe", "AnularCTe", "IntegrarDadosCTesAnteriores", "IntegrarCTesAnteriores",
+        "ReemitirCTesRejeitados", "RetornarIntegracaoPagamento", "BuscarCTePorChave", "EnviarCTeAnterior",
+        "EnviarDadosAverbacao", "BuscarDadosAverbacao", "SalvarDadosDoMercante", "IntegrarDadosCTeAnteriores",
+        "RealizarAnulacaoGerencial", "EnviarCTe"}},
+    {"IMDFe", 28, {
+        "BuscarMDFes", "BuscarMDFesPorCarga", "BuscarMDFesPorPeriodo", "BuscarMDFePorProtocolo",
+        "SolicitarEncerramentoMDFePorChaveCTe", "EnviarArquivoXMLMDFe", "ConsultaStatusMDFePorChaveCTe",
+        "SolicitarEmissaoMDFe", "BuscarMDFesPorMDFeManual", "EnviarMDFeAquaviario",
+        "AtualizarSituacaoMDFeAquaviario"}},
+};
+
+TEST_F(RegistryDump, ShowsTheFiscalPortTypesWithEveryOperationInOrder) {
+    const QJsonArray portTypes = dump["portTypes"].toArray();
+    for (const PortTypeRow& row : FiscalPortTypes) {
+        SCOPED_TRACE(row.name.toStdString());
+        const QJsonObject port = Named(portTypes, row.name);
+        EXPECT_EQ(port["namespace"].toString(), "http://tempuri.org/");
+        EXPECT_EQ(port["wsdlEncoding"].toString(), "utf-8");
+        EXPECT_EQ(port["defaultSOAPAction"].toString(), "http://tempuri.org/" + row.name + "/%operationName%");
+        EXPECT_EQ(port["options"].toArray(), (QJsonArray{"ioDocument", "ioHasDefaultSOAPAction", "ioHasNamespace"}));
+        const QJsonArray operations = port["operations"].toArray();
+        ASSERT_EQ(operations.size(), qsizetype(row.operations.size()));
+        EXPECT_EQ(port["declaredOperations"].toArray().size(), operations.size());
+        qsizetype entries = 0;
+        for (qsizetype i = 0; i < operations.size(); ++i) {
+            const QJsonObject operation = operations[i].toObject();
+            const QString result = row.operations[std::size_t(i)] + "Result";
+            EXPECT_EQ(operation["name"].toString(), row.operations[std::size_t(i)]);
+            EXPECT_EQ(port["declaredOperations"].toArray()[i].toString(), row.operations[std::size_t(i)]);
+            EXPECT_EQ(operation["returnName"].toString(), result);
+            EXPECT_EQ(operation["flags"].toArray(), (QJsonArray{"optional", "nillable"}));
+            const QJsonArray parameters = operation["parameters"].toArray();
+            entries += parameters.size();
+            ASSERT_FALSE(parameters.isEmpty());
+            EXPECT_EQ(parameters.last().toObject(),
+                      (QJsonObject{{"name", result},
+                                   {"externalName", ""},
+                                   {"options", "[Namespace=\"http://schemas.datacontract.org/2004/07/VUD.WebService\"]"},
+                                   {"flags", QJsonArray{"nillable"}}}));
+        }
+        EXPECT_EQ(entries, row.parameterEntries);
+    }
+}
+
+struct ParameterRow {
+    QString portType;
+    QString operation;
+    std::vector<std::pair<QString, QString>> entries;  // name and option text, the result's left out
+    std::vector<bool> nillable;
+};
+
+TEST_F(RegistryDump, ShowsTheParameterEntriesThatEachParameterTypeGets) {
+    const QString root = "http://schemas.datacontract.org/2004/07/";
+    const QString arrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+    const QString message = "[Namespace=\"http://schemas.microsoft.com/Message\"]";
+    const QString carga = "[Namespace=\"" + root + "Dominio.ObjetosDeValor.WebService.Carga\"]";
+    const QString retorno = "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.Enumeradores\"]";
+    const ParameterRow rows[] = {
+        {"INFe", "EnviarImagemCanhoto",
+         {{"latitude", ""}, {"longitude", ""}, {"tokenImagem", ""}, {"dataEntregaNotaCliente", ""},
+          {"chaveNFe", ""}, {"cnpjCpfEmissor", ""}},
+         {true, true, true, true, true, true}},
+        {"INFe", "EnviarStreamImagemCanhoto", {{"imagem", message}}, {false}},
+        {"INFe", "EnvioNFeColeta",
+         {{"numeroOS", ""}, {"numeroContainer", ""},
+          {"listaLacres", "[Namespace=\"" + arrays + "\", ArrayItemName=\"string\"]"},
+          {"listaChaves", "[Namespace=\"" + arrays + "\", ArrayItemName=\"string\"]"}},
+         {true, true, true, true}},
+        {"INFe", "IntegrarNotasFiscaisComAverbacaoeValePedagio",
+         {{"protocolo", carga},
+          {"TokensXMLNotasFiscais",
+           "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.NFe\", ArrayItemName=\"TokenNF\"]"},
+          {"Averbacao", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.Carga\"]"},
+          {"ValePedagio", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.MDFe\"]"}},
+         {true, true, true, true}},
+        {"INFe", "BuscarCanhoto", {}, {}},
+        {"ICTe", "BuscarCTesTk", {{"protocolo", carga}, {"tipoDocumentoRetorno", retorno}, {"token", ""}},
+         {true, false, true}},
+        {"ICTe", "QuitarTituloCTe", {{"dataPagamento", ""}, {"observacao", ""}}, {true, true}},
+        {"ICTe", "IntegrarCTesAnteriores",
+         {{"protocolo", carga},
+          {"TokensXMLCtes",
+           "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.CTe\", ArrayItemName=\"TokenCte\"]"}},
+         {true, true}},
+        {"ICTe", "EnviarArquivoXMLCTe", {{"arquivo", message}}, {false}},
+        {"IMDFe", "AtualizarSituacaoMDFeAquaviario",
+         {{"chaveMDFe", ""},
+          {"statusMDFe", "[Namespace=\"" + root + "Dominio.Enumeradores\"]"},
+          {"protocolo", ""},
+          {"mensagemRetornoSefaz", ""},
+          {"motivo", ""}},
+         {true, false, true, true, true}},
+        {"IMDFe", "SolicitarEmissaoMDFe",
+         {{"mdfeManual", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.WebService.MDFe\"]"}}, {true}},
+    };
+    const QJsonArray portTypes = dump["portTypes"].toArray();
+    for (const ParameterRow& row : rows) {
+        SCOPED_TRACE((row.portType + "." + row.operation).toStdString());
+        const QJsonArray parameters =
+            Named(Named(portTypes, row.portType)["operations"].toArray(), row.operation)["parameters"].toArray();
+        ASSERT_EQ(parameters.size(), qsizetype(row.entries.size()) + 1);
+        for (std::size_t i = 0; i < row.entries.size(); ++i) {
+            const QJsonObject entry = parameters[qsizetype(i)].toObject();
+            EXPECT_EQ(entry["name"].toString(), row.entries[i].first);
+            EXPECT_EQ(entry["options"].toString(), row.entries[i].second);
+            EXPECT_EQ(entry["flags"].toArray(), row.nillable[i] ? QJsonArray{"nillable"} : QJsonArray{});
+        }
+    }
+}
+
+TEST_F(RegistryDump, FreightPlatformBindingsStartInTheirOrder) {
+    std::vector<std::string_view> started;
+    for (const UnitInfo* unit : units.Initialized())
+        if (unit->name == "Cargas" || unit->name.starts_with("WS")) started.push_back(unit->name);
+    EXPECT_EQ(started, (std::vector<std::string_view>{"Cargas", "WSNFe", "WSCTe", "WSMDFe"}));
 }
 
 TEST_F(RegistryDump, ShowsTheFieldMapsFiveLists) {

@@ -1,0 +1,3 @@
+#include "services/fiscal/FiscalNamespaces.h"
+
+std::string MessageURI(std::string_view) { return ServiceNamespaceRoots().SerializationRoot + "/Message"; }

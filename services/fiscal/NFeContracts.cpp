@@ -1,0 +1,17 @@
+#include "services/fiscal/NFeContracts.h"
+
+DEFINE_CONTRACT(DadosNotaFiscal)
+DEFINE_CONTRACT(CanhotoNotaFiscal)
+DEFINE_CONTRACT(CanhotoAvulso)
+DEFINE_CONTRACT(TokenNF)
+DEFINE_CONTRACT(NotaFiscalChave)
+DEFINE_CONTRACT(MDFe_ValePedagio)
+DEFINE_CONTRACT(PaginacaoOfNotaFiscal6G1AQy_Sx)
+DEFINE_CONTRACT(PaginacaoOfCanhoto6G1AQy_Sx)
+DEFINE_CONTRACT(PaginacaoOfCanhotoAvulso6G1AQy_Sx)
+DEFINE_CONTRACT(PaginacaoOfDadosNotaFiscalgj5B5PAD)
+DEFINE_CONTRACT(RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU)
+DEFINE_CONTRACT(RetornoOfCanhotoNotaFiscal6G1AQy_Sx)
+DEFINE_CONTRACT(RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU)
+DEFINE_CONTRACT(RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU)
+DEFINE_CONTRACT(RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU)

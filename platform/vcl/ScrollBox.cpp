@@ -2,6 +2,7 @@
 
 #include "platform/vcl/QtBridge.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -63,6 +64,9 @@ void TScrollBox::AlignControls() {
         bottom = std::max(bottom, control->Top() + control->Height());
     }
     content_->resize(right, bottom);
+    // Qt shows or hides the bars by a queued call on a change of range: run
+    // it now, so that the client size and the ranges agree at once.
+    QCoreApplication::sendPostedEvents(Widget(), QEvent::MetaCall);
 }
 
 void TScrollBox::ApplyColor() {

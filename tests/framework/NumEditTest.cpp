@@ -175,7 +175,6 @@ TEST_P(NumEditPaint, WithoutTheFocusTheNumberIsPaintedInItsAlignment) {
     EXPECT_EQ(box_->Text(), "1234567,89");
 
     const QImage image = box_->Widget()->grab().toImage();
-    image.save(QString::fromStdString(ScreenshotPath(std::string("numedit-") + c.name)));
     const Ink ink = InkOf(image);
     ASSERT_GE(ink.right, ink.left) << "nothing painted";
     const int advance = QFontMetrics(box_->Widget()->font()).horizontalAdvance(QString::fromUtf8(c.expected));

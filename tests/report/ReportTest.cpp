@@ -144,11 +144,12 @@ TEST_F(ReportTest, StretchingMemoMakesItsBandHigher)
         }
         return second - first;
     };
-    EXPECT_DOUBLE_EQ(bandSpan("x"), 4) << "the band's own height";
+    // Baselines are sums of millimetres: equal up to rounding.
+    EXPECT_NEAR(bandSpan("x"), 4, 1e-9) << "the band's own height";
     EXPECT_GT(bandSpan(Words(60)), 8) << "a memo of several lines";
 
     memo->SetStretch(false);
-    EXPECT_DOUBLE_EQ(bandSpan(Words(60)), 4) << "without stretching the band keeps its height";
+    EXPECT_NEAR(bandSpan(Words(60)), 4, 1e-9) << "without stretching the band keeps its height";
 }
 
 TEST_F(ReportTest, MemoWithoutStretchingPrintsOnlyTheLinesItsBoxHolds)

@@ -1,19 +1,16 @@
 #include "platform/report/ppPreview.h"
 
 #include "platform/report/ppEngine.h"
+#include "platform/report/ppViewer.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -29,19 +26,16 @@ TppPreviewHook& PreviewHook()
     return hook;
 }
 
-enum class ZoomMode { Percentage, PageWidth, WholePage };
-
 struct ZoomChoice {
     const char* text;
-    ZoomMode mode;
+    TppZoomSettingType setting;
     int percentage;
 };
 
 constexpr ZoomChoice zoomChoices[] = {
-    {"Largura da Página", ZoomMode::PageWidth, 0}, {"Página Inteira", ZoomMode::WholePage, 0},
-    {"10%", ZoomMode::Percentage, 10},             {"25%", ZoomMode::Percentage, 25},
-    {"50%", ZoomMode::Percentage, 50},             {"75%", ZoomMode::Percentage, 75},
-    {"100%", ZoomMode::Percentage, 100},           {"150%", ZoomMode::Percentage, 150},
+    {"Largura da Página", zsPageWidth, 0}, {"Página Inteira", zsWholePage, 0}, {"10%", zsPercentage, 10},
+    {"25%", zsPercentage, 25},             {"50%", zsPercentage, 50},          {"75%", zsPercentage, 75},
+    {"100%", zsPercentage, 100},           {"150%", zsPercentage, 150},
 };
 
 } // namespace
@@ -50,7 +44,7 @@ struct TppPreview::Impl {
     explicit Impl(TppPreview& owner, const ppengine::Document& doc) : preview(owner), document(doc)
     {
         BuildWindow();
-        ShowPage();
+        viewer->ReceivePages(document);
     }
 
     void BuildWindow()
@@ -67,7 +61,7 @@ struct TppPreview::Impl {
         AddButton(bar, "<", "Página anterior", [this] { preview.PriorPage(); });
         pageBox = new QSpinBox(&dialog);
         pageBox->setToolTip(QStringLiteral("Ir para a página ..."));
-        pageBox->setRange(1, std::max(1, PageCount()));
+        pageBox->setRange(1, std::max(1, static_cast<int>(document.pages.size())));
         pageBox->setAlignment(Qt::AlignCenter);
         QObject::connect(pageBox, &QSpinBox::editingFinished, &dialog, [this] { preview.GotoPage(pageBox->value()); });
         bar->addWidget(pageBox);
@@ -82,12 +76,9 @@ struct TppPreview::Impl {
         bar->addWidget(zoomBox);
         bar->addStretch();
 
-        scrollArea = new QScrollArea(&dialog);
-        scrollArea->setAlignment(Qt::AlignCenter);
-        scrollArea->setBackgroundRole(QPalette::Dark);
-        pageLabel = new QLabel;
-        scrollArea->setWidget(pageLabel);
-        layout->addWidget(scrollArea, 1);
+        viewer->OnPageChange = [this](TObject*) { pageBox->setValue(viewer->AbsolutePageNo()); };
+        viewer->OnStatusChange = [this](TObject*) { status->setText(QString::fromStdString(viewer->Status())); };
+        layout->addWidget(viewer->Widget(), 1);
         status = new QLabel(&dialog);
         layout->addWidget(status);
 
@@ -117,83 +108,20 @@ struct TppPreview::Impl {
     void ChooseZoom(int index)
     {
         const ZoomChoice& choice = zoomChoices[index];
-        mode = choice.mode;
-        if (mode == ZoomMode::Percentage)
-            percentage = choice.percentage;
-        ShowPage();
-    }
-
-    // The zoom list's entry for the zoom in use; none for a percentage off
-    // the list.
-    int ZoomChoiceIndex() const
-    {
-        const auto* found = std::ranges::find_if(zoomChoices, [&](const ZoomChoice& choice) {
-            return choice.mode == mode && (mode != ZoomMode::Percentage || choice.percentage == percentage);
-        });
-        return found == std::end(zoomChoices) ? -1 : static_cast<int>(found - std::begin(zoomChoices));
-    }
-
-    int PageCount() const { return static_cast<int>(document.pages.size()); }
-
-    double ScreenDotsPerMm() const { return dialog.logicalDpiX() / 25.4; }
-
-    double PageWidthMm() const
-    {
-        return document.orientation == poPortrait ? document.paperWidth : document.paperHeight;
-    }
-
-    double PageHeightMm() const
-    {
-        return document.orientation == poPortrait ? document.paperHeight : document.paperWidth;
-    }
-
-    int EffectivePercentage() const
-    {
-        const QSize room = scrollArea->viewport()->size() - QSize(20, 20);
-        const double byWidth = room.width() / (PageWidthMm() * ScreenDotsPerMm());
-        const double byHeight = room.height() / (PageHeightMm() * ScreenDotsPerMm());
-        switch (mode) {
-        case ZoomMode::PageWidth:
-            return std::max(1, static_cast<int>(byWidth * 100));
-        case ZoomMode::WholePage:
-            return std::max(1, static_cast<int>(std::min(byWidth, byHeight) * 100));
-        case ZoomMode::Percentage:
-            break;
-        }
-        return percentage;
-    }
-
-    void ShowPage()
-    {
-        const double dpi = dialog.logicalDpiX() * EffectivePercentage() / 100.0;
-        const QSize size(static_cast<int>(std::lround(PageWidthMm() * dpi / 25.4)),
-                         static_cast<int>(std::lround(PageHeightMm() * dpi / 25.4)));
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        if (!document.pages.empty()) {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            ppengine::PaintPage(painter, document.pages[static_cast<std::size_t>(current - 1)], dpi, dpi);
-        }
-        pageLabel->setPixmap(QPixmap::fromImage(image));
-        pageLabel->resize(size);
-        pageBox->setValue(current);
-        zoomBox->setCurrentIndex(ZoomChoiceIndex());
-        status->setText(QStringLiteral("Página %1 de %2").arg(current).arg(PageCount()));
+        if (choice.setting == zsPercentage)
+            viewer->SetZoomPercentage(choice.percentage);
+        else
+            viewer->SetZoomSetting(choice.setting);
     }
 
     TppPreview& preview;
     const ppengine::Document& document;
     QDialog dialog;
+    // Freed before the dialog, whose layout holds its widget.
+    std::unique_ptr<TppViewer> viewer = std::make_unique<TppViewer>(nullptr);
     QSpinBox* pageBox = nullptr;
     QComboBox* zoomBox = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QLabel* pageLabel = nullptr;
     QLabel* status = nullptr;
-    int current = 1;
-    ZoomMode mode = ZoomMode::PageWidth;
-    int percentage = 100;
 };
 
 TppPreview::TppPreview(const ppengine::Document& document) : impl_(std::make_unique<Impl>(*this, document)) {}
@@ -207,74 +135,67 @@ void TppPreview::Run()
     const TppPreviewHook& hook = PreviewHook();
     if (hook || VclScript::Scripted()) {
         impl_->dialog.show();
-        impl_->ShowPage();
         if (hook) hook(*this);
         Close();
         return;
     }
     impl_->dialog.showMaximized();
-    impl_->ShowPage();
     impl_->dialog.exec();
 }
 
 int TppPreview::PageCount() const
 {
-    return impl_->PageCount();
+    return impl_->viewer->AbsolutePageCount();
 }
 
 int TppPreview::AbsolutePageNo() const
 {
-    return impl_->current;
+    return impl_->viewer->AbsolutePageNo();
 }
 
 void TppPreview::GotoPage(int page)
 {
-    impl_->current = std::clamp(page, 1, std::max(1, PageCount()));
-    impl_->ShowPage();
+    impl_->viewer->GotoPage(page);
 }
 
 void TppPreview::FirstPage()
 {
-    GotoPage(1);
+    impl_->viewer->FirstPage();
 }
 
 void TppPreview::PriorPage()
 {
-    GotoPage(impl_->current - 1);
+    impl_->viewer->PriorPage();
 }
 
 void TppPreview::NextPage()
 {
-    GotoPage(impl_->current + 1);
+    impl_->viewer->NextPage();
 }
 
 void TppPreview::LastPage()
 {
-    GotoPage(PageCount());
+    impl_->viewer->LastPage();
 }
 
 int TppPreview::ZoomPercentage() const
 {
-    return impl_->EffectivePercentage();
+    return static_cast<int>(std::lround(impl_->viewer->CalculatedZoom()));
 }
 
 void TppPreview::SetZoomPercentage(int percentage)
 {
-    impl_->mode = ZoomMode::Percentage;
-    impl_->percentage = std::clamp(percentage, 10, 400);
-    impl_->ShowPage();
+    impl_->viewer->SetZoomPercentage(percentage);
 }
 
 void TppPreview::ZoomToPageWidth()
 {
-    impl_->mode = ZoomMode::PageWidth;
-    impl_->ShowPage();
+    impl_->viewer->SetZoomSetting(zsPageWidth);
 }
 
 void TppPreview::ZoomToWholePage()
 {
-    impl_->mode = ZoomMode::WholePage;
-    impl_->ShowPage();
+    impl_->viewer->SetZoomSetting(zsWholePage);
 }
 
 std::vector<std::string> TppPreview::PageTexts(int page) const
@@ -289,7 +210,7 @@ std::vector<std::string> TppPreview::PageTexts(int page) const
 
 void TppPreview::Print()
 {
-    ppengine::PrintDocument(impl_->document);
+    impl_->viewer->Print();
 }
 
 void TppPreview::Close()

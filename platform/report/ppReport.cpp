@@ -2,6 +2,8 @@
 
 #include "platform/report/ppEngine.h"
 
+#include <algorithm>
+
 // --------------------------------------------------------------- printables
 
 TppComponent::TppComponent(TppBand* band) : TComponent(band) {}
@@ -97,11 +99,34 @@ void TppReport::SetDeviceType(const std::string& deviceType)
     deviceType_ = deviceType;
 }
 
-void TppReport::Print()
+void TppReport::Generate()
 {
     if (BeforePrint)
         BeforePrint(this);
     document_ = std::make_unique<ppengine::Document>(ppengine::Generate(*this));
+}
+
+void TppReport::PrintToDevices()
+{
+    Generate();
+    for (TppDevice* device : devices_)
+        device->ReceivePages(*document_);
+}
+
+void TppReport::AddDevice(TppDevice* device)
+{
+    if (std::find(devices_.begin(), devices_.end(), device) == devices_.end())
+        devices_.push_back(device);
+}
+
+void TppReport::RemoveDevice(TppDevice* device)
+{
+    devices_.erase(std::remove(devices_.begin(), devices_.end(), device), devices_.end());
+}
+
+void TppReport::Print()
+{
+    Generate();
     if (deviceType_ == dtPrinter)
         ppengine::PrintDocument(*document_);
     else

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // ------------------------------------------------------------- data pipeline
 
@@ -254,6 +255,14 @@ namespace ppengine {
 struct Document;
 }
 
+// A device that shows the pages a report generates for it: a viewer on a
+// form (ppViewer.h).
+class PLATFORM_API TppDevice {
+public:
+    virtual ~TppDevice() = default;
+    virtual void ReceivePages(const ppengine::Document& pages) = 0;
+};
+
 class PLATFORM_API TppReport : public TComponent {
 public:
     explicit TppReport(TComponent* AOwner);
@@ -277,8 +286,15 @@ public:
     TNotifyEvent BeforePrint;
 
     void Print();
+    // Runs BeforePrint and generates the pages into the devices attached,
+    // not into DeviceType's.
+    void PrintToDevices();
+    // A device stays attached until removed; it must not outlive the report
+    // attached.
+    void AddDevice(TppDevice* device);
+    void RemoveDevice(TppDevice* device);
 
-    // Pages of the last Print (0 before one).
+    // Pages of the last generation (0 before one).
     int PageCount() const;
 
 protected:
@@ -291,4 +307,7 @@ private:
     TppPrinterSetup printerSetup_;
     std::string deviceType_ = dtScreen;
     std::unique_ptr<ppengine::Document> document_;
+    std::vector<TppDevice*> devices_;
+
+    void Generate();
 };

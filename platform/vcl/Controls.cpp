@@ -490,6 +490,8 @@ void TControl::DblClick() {
     if (OnDblClick) OnDblClick(this);
 }
 
+void TControl::Invalidate() { widget_->update(); }
+
 TGraphicControl::TGraphicControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {
     widget->setFocusPolicy(Qt::NoFocus);
 }

@@ -97,8 +97,8 @@ public:
     void SetWidth(int value);
     void SetHeight(int value);
     virtual void SetBounds(int left, int top, int width, int height);
-    int ClientWidth() const;
-    int ClientHeight() const;
+    virtual int ClientWidth() const;
+    virtual int ClientHeight() const;
     virtual void SetClientWidth(int value);
     virtual void SetClientHeight(int value);
 
@@ -142,6 +142,8 @@ public:
     // is disabled (the user cannot click a disabled control).
     virtual void Click();
     virtual void DblClick();
+    // Has the control painted again.
+    void Invalidate();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

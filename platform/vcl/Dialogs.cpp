@@ -4,6 +4,7 @@
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/VclScript.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,4 +79,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
         vcl::detail::RecordDialog(request, ok ? mrOk : mrCancel);
     }
     return ok ? text : defaultText;
+}
+
+void Beep() {
+    vcl::detail::RecordBeep();
+    if (!VclScript::Scripted()) QApplication::beep();
 }

@@ -28,5 +28,8 @@ PLATFORM_API int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDl
 PLATFORM_API std::string InputBox(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText);
 
+// The warning sound of a refused key; counted by the script (VclScript.h).
+PLATFORM_API void Beep();
+
 // The standard caption of a message dialog type.
 PLATFORM_API std::string MessageDlgCaption(TMsgDlgType type);

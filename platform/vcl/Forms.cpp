@@ -215,7 +215,7 @@ void TCustomForm::SetVisible(bool value) {
         DoShow();
         PlaceOnScreen();
         settingQtFocus_ = true;  // Qt's first focus is not ours: tab order decides
-        Widget()->show();
+        ShowWindowInState();
         settingQtFocus_ = false;
         Activated();
         settingQtFocus_ = true;
@@ -235,6 +235,19 @@ void TCustomForm::SetVisible(bool value) {
             Widget()->hide();
         }
         throw;
+    }
+}
+
+void TCustomForm::SetWindowState(TWindowState value) {
+    windowState_ = value;
+    if (visible_) ShowWindowInState();
+}
+
+void TCustomForm::ShowWindowInState() {
+    switch (windowState_) {
+    case wsMaximized: Widget()->showMaximized(); break;
+    case wsMinimized: Widget()->showMinimized(); break;
+    case wsNormal: Widget()->show(); break;
     }
 }
 

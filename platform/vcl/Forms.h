@@ -104,6 +104,7 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 enum TBorderIcon : unsigned { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMaximize = 1u << 2, biHelp = 1u << 3 };
 // A combination of TBorderIcon values.
 using TBorderIcons = unsigned;
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 
 // A top-level window. A form class builds its components in its
@@ -123,6 +124,9 @@ public:
     void SetPosition(TPosition value) { position_ = value; }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
+    // How the window shows: a maximised one fills the screen.
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState value);
 
     void SetClientWidth(int value) override;
     void SetClientHeight(int value) override;
@@ -193,6 +197,7 @@ private:
     void WindowStateChanged();
     void CloseModal();
     void ApplyWindowFlags();
+    void ShowWindowInState();
     void PlaceOnScreen();
     void QuitModalLoop();
 
@@ -200,6 +205,7 @@ private:
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;
     bool keyPreview_ = false;
+    TWindowState windowState_ = wsNormal;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool active_ = false;

@@ -3,6 +3,7 @@
 #include "platform/vcl/QtBridge.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QPalette>
@@ -229,4 +230,48 @@ void TPicture::Assign(const TBitmap& source) {
 
 void TPicture::Changed() {
     if (OnChange) OnChange(this);
+}
+
+// ------------------------------------------------------------- TControlCanvas
+
+namespace {
+
+QRect ToQRect(const TRect& rect) { return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)); }
+
+}  // namespace
+
+TControlCanvas::TControlCanvas(vcl::detail::ControlCanvasData& data) : data_(data) {}
+
+TRect TControlCanvas::ClientRect() const {
+    const QRect& r = data_.client;
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+void TControlCanvas::FillRect(const TRect& rect) { data_.painter.fillRect(ToQRect(rect), vcl::detail::ToQColor(BrushColor)); }
+
+void TControlCanvas::FrameRect(const TRect& rect) {
+    data_.painter.save();
+    data_.painter.setRenderHint(QPainter::Antialiasing, false);
+    data_.painter.setPen(vcl::detail::ToQColor(BrushColor));
+    data_.painter.setBrush(Qt::NoBrush);
+    data_.painter.drawRect(ToQRect(rect).adjusted(0, 0, -1, -1));
+    data_.painter.restore();
+}
+
+int TControlCanvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(vcl::detail::ToQFont(font_, data_.base)).horizontalAdvance(vcl::detail::Q(text));
+}
+
+int TControlCanvas::TextHeight(const std::string&) const {
+    return QFontMetrics(vcl::detail::ToQFont(font_, data_.base)).height();
+}
+
+void TControlCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
+    const QFont font = vcl::detail::ToQFont(font_, data_.base);
+    data_.painter.save();
+    data_.painter.setClipRect(ToQRect(clip));
+    data_.painter.setFont(font);
+    data_.painter.setPen(vcl::detail::ToQColor(font_.Color()));
+    data_.painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), vcl::detail::Q(text));
+    data_.painter.restore();
 }

@@ -89,7 +89,19 @@ namespace vcl::detail {
 struct ImageData;
 struct PathData;
 struct CanvasData;
+struct ControlCanvasData;
 }
+
+// A rectangle of whole pixels; Right and Bottom lie just outside it.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+};
 
 // A point in pixels from the top left corner. Drawing is antialiased, so
 // fractions place an edge between pixels.
@@ -140,6 +152,36 @@ struct TBrush {
 };
 
 class TBitmap;
+
+// Draws on a control while the control paints itself (TCustomEdit::PaintText
+// hands one over), in the control's pixels. It is valid during that paint
+// only: the toolkit draws on screen only then.
+class PLATFORM_API TControlCanvas {
+public:
+    explicit TControlCanvas(vcl::detail::ControlCanvasData& data);
+    TControlCanvas(const TControlCanvas&) = delete;
+    TControlCanvas& operator=(const TControlCanvas&) = delete;
+
+    // Text is drawn in this font and its colour; it starts as the control's.
+    TFont& Font() { return font_; }
+    // Fills and frames are drawn in this colour.
+    TColor BrushColor = clWindow;
+
+    // What the control may paint: inside its frame.
+    TRect ClientRect() const;
+
+    void FillRect(const TRect& rect);
+    // A line of one pixel just inside the rectangle.
+    void FrameRect(const TRect& rect);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    // The text with its top left corner at (x, y), cut at clip.
+    void TextRect(const TRect& clip, int x, int y, const std::string& text);
+
+private:
+    vcl::detail::ControlCanvasData& data_;
+    TFont font_;
+};
 
 // Draws on a bitmap with antialiasing: shapes are filled with the brush and
 // have no outline. The bitmap holds the drawing once the canvas is gone.

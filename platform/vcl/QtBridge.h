@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -42,6 +43,12 @@ struct CanvasData {
     QPainter painter;
 };
 
+struct ControlCanvasData {
+    QPainter& painter;
+    QRect client;
+    QFont base;
+};
+
 // The control a widget belongs to: the nearest one up its parent chain.
 TControl* ControlOfWidget(const QWidget* widget);
 // Installs the application-wide event filter once a QApplication exists.
@@ -67,6 +74,9 @@ int ScriptedDialogAnswer(const DialogRequest& request);
 void RecordDialog(const DialogRequest& request, int result);
 // Input boxes: true when the script answers (text set, or ok = false).
 bool ScriptedInputAnswer(const DialogRequest& request, std::string& text, bool& ok);
+
+// Counts a beep for the script.
+void RecordBeep();
 
 // A message window: buttons as (text, result) in order; the default and the
 // escape result; scripted when the script answers.

@@ -5,14 +5,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 using vcl::detail::Q;
@@ -38,6 +43,50 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         if (!readOnly) QComboBox::wheelEvent(event);
     }
+};
+
+// A line edit whose control may paint the text area itself and hear of the
+// click that focused it.
+class EditWidget : public QLineEdit {
+public:
+    explicit EditWidget(TCustomEdit& edit) : edit_(edit) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        bool own = false;
+        vcl::Guarded(&edit_, [&] { own = edit_.PaintsText(); });
+        if (!own) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        ControlCanvasData area{painter, style()->subElementRect(QStyle::SE_LineEditContents, &panel, this), font()};
+        TControlCanvas canvas(area);
+        canvas.Font().Assign(edit_.Font());
+        vcl::Guarded(&edit_, [&] { edit_.PaintText(canvas); });
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        focusedByClick_ = false;
+        QLineEdit::focusOutEvent(event);
+    }
+    // Qt gives the focus before it hands the press over.
+    void mousePressEvent(QMouseEvent* event) override {
+        const bool entering = focusedByClick_ && event->button() == Qt::LeftButton;
+        focusedByClick_ = false;
+        QLineEdit::mousePressEvent(event);
+        if (entering) vcl::Guarded(&edit_, [this] { edit_.ClickedIntoFocus(); });
+    }
+
+private:
+    TCustomEdit& edit_;
+    bool focusedByClick_ = false;
 };
 
 }  // namespace vcl::detail
@@ -233,7 +282,8 @@ void TLabel::Resize() {
 
 // --------------------------------------------------------------- TCustomEdit
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget())) {
+TCustomEdit::TCustomEdit(TComponent* AOwner)
+    : TWinControl(AOwner, new vcl::detail::EditWidget(*this)), edit_(static_cast<QLineEdit*>(Widget())) {
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
@@ -281,9 +331,22 @@ void TCustomEdit::SetBorderStyle(TBorderStyle value) {
     edit_->setFrame(value != bsNone);
 }
 
+void TCustomEdit::SetAlignment(TAlignment value) {
+    alignment_ = value;
+    const Qt::Alignment horizontal = value == taRightJustify ? Qt::AlignRight
+                                     : value == taCenter     ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    edit_->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
 void TCustomEdit::SelectAll() { edit_->selectAll(); }
 int TCustomEdit::SelStart() const { return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition(); }
 int TCustomEdit::SelLength() const { return static_cast<int>(edit_->selectedText().size()); }
+void TCustomEdit::SetSelStart(int value) { edit_->setCursorPosition(value); }
+void TCustomEdit::SetSelLength(int value) { edit_->setSelection(SelStart(), value); }
+
+// Qt's line edit keeps two pixels beside its text margins.
+int TCustomEdit::TextMarginLeft() const { return edit_->textMargins().left() + 2; }
 
 void TCustomEdit::ApplyColor() { SetBaseColor(edit_, Color()); }
 

@@ -15,6 +15,7 @@ class QObject;
 class QComboBox;
 namespace vcl::detail {
 class ComboWidget;
+class EditWidget;
 }
 class QGroupBox;
 class QLabel;
@@ -70,10 +71,21 @@ public:
     bool Modified() const { return modified_; }
     void SetModified(bool value) { modified_ = value; }
 
+    // Where the text lies in the edit and in its own painting.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment value);
+
     void SelectAll();
+    // Character positions; setting SelStart places the caret and drops the
+    // selection, SetSelLength then selects from there.
     int SelStart() const;
     int SelLength() const;
+    void SetSelStart(int value);
+    void SetSelLength(int value);
     void Clear() { SetText(""); }
+
+    // The room the edit keeps beside its text, inside the frame.
+    int TextMarginLeft() const;
 
     TNotifyEvent OnChange;
 
@@ -86,8 +98,17 @@ protected:
     virtual void Change();
     QLineEdit* LineEdit() const { return edit_; }
 
+    // An edit that paints its text itself says so here for each paint; the
+    // frame stays the toolkit's, PaintText paints the area inside it.
+    virtual bool PaintsText() const { return false; }
+    virtual void PaintText(TControlCanvas&) {}
+    // Runs when a left click that brought the focus in has placed the caret.
+    virtual void ClickedIntoFocus() {}
+
 private:
+    friend class vcl::detail::EditWidget;
     QLineEdit* edit_;
+    TAlignment alignment_ = taLeftJustify;
     bool readOnly_ = false;
     int maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;

@@ -21,6 +21,7 @@ struct ScriptState {
     std::deque<std::function<void(TCustomForm&)>> modalActions;
     std::vector<VclScript::ShownItem> shown;
     std::map<const TCustomForm*, size_t> openForms;  // index in shown
+    int beeps = 0;
 };
 
 ScriptState& State() {
@@ -79,6 +80,8 @@ int ScriptedDialogAnswer(const DialogRequest& request) {
 }
 
 void RecordDialog(const DialogRequest& request, int result) { Record(request, result); }
+
+void RecordBeep() { ++State().beeps; }
 
 bool ScriptedInputAnswer(const DialogRequest& request, std::string& text, bool& ok) {
     ScriptState& state = State();
@@ -147,6 +150,7 @@ int PendingCount() {
 }
 
 const std::vector<ShownItem>& Shown() { return State().shown; }
+int BeepCount() { return State().beeps; }
 
 void ClearShown() {
     State().shown.clear();

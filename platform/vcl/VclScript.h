@@ -53,6 +53,9 @@ PLATFORM_API void OnModalForm(std::function<void(TCustomForm& form)> action);
 PLATFORM_API int PendingCount();
 
 PLATFORM_API const std::vector<ShownItem>& Shown();
+// The beeps since the last Reset (Dialogs.h), scripted or not; a scripted
+// run beeps silently.
+PLATFORM_API int BeepCount();
 PLATFORM_API void ClearShown();
 
 // Real key events to the widget that has the focus (or the active window):

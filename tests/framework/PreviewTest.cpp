@@ -1,0 +1,261 @@
+#include "framework/U_Preview.h"
+#include "platform/report/ppReport.h"
+#include "tests/framework/LibraryForms.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+// Rows of a tax-group list, enough for several pages.
+class GroupRows : public IppRowSource {
+public:
+    void First() override { row_ = 1; }
+    bool Eof() const override { return row_ > kRows; }
+    void Next() override { ++row_; }
+    std::string DisplayText(const std::string& field) const override {
+        static const char* const states[] = {"MS", "SP", "PR", "MT", "GO", "RJ", "MG", "SC"};
+        if (field == "CODIGO") return std::to_string(row_);
+        if (field == "DESCRICAO") return "Grupo de tributação " + std::to_string(row_) + " - operações internas";
+        if (field == "UF") return states[row_ % 8];
+        return std::to_string(7 + row_ % 12) + ",00";
+    }
+    std::string AsString(const std::string& field) const override { return DisplayText(field); }
+
+    static constexpr int kRows = 260;
+
+private:
+    int row_ = 1;
+};
+
+class Preview : public LibraryForms {
+protected:
+    void SetUp() override {
+        LibraryForms::SetUp();
+        report_ = new TppReport(application_.get());
+        pipeline_ = new TppBDEPipeline(application_.get());
+        pipeline_->SetRowSource(&rows_);
+        report_->SetDataPipeline(pipeline_);
+        report_->PrinterSetup().DocumentName = "Grupos ICMS";
+        report_->BeforePrint = [this](TObject*) { ++generations_; };
+
+        TppBand* header = report_->HeaderBand();
+        header->SetHeight(24);
+        Label(header, "Relação de Grupos ICMS", {0, 2, 197, 7}, 14, true, taLeftJustify);
+        Label(header, "Página gerada pelo sistema", {97, 4, 100, 5}, 8, false, taRightJustify);
+        Line(header, 11);
+        const std::vector<std::pair<const char*, double>> titles{
+            {"Código", 0}, {"Descrição", 18}, {"UF", 140}, {"Alíquota", 170}};
+        for (const auto& [title, left] : titles) Label(header, title, {left, 15, 25, 5}, 9, true, taLeftJustify);
+        Line(header, 21.5);
+
+        TppBand* detail = report_->DetailBand();
+        detail->SetHeight(5);
+        Field(detail, "CODIGO", {0, 0.5, 14, 4}, taRightJustify);
+        Field(detail, "DESCRICAO", {18, 0.5, 115, 4}, taLeftJustify);
+        Field(detail, "UF", {140, 0.5, 12, 4}, taLeftJustify);
+        Field(detail, "ALIQUOTA", {170, 0.5, 20, 4}, taRightJustify);
+
+        preview_ = new TF_Preview(application_.get());
+    }
+
+    void TearDown() override {
+        delete preview_;
+        LibraryForms::TearDown();
+    }
+
+    struct Box {
+        double left, top, width, height;
+    };
+
+    static void Label(TppBand* band, const char* caption, Box box, double size, bool bold, TAlignment alignment) {
+        auto* label = new TppLabel(band);
+        label->SetCaption(caption);
+        label->SetBounds(box.left, box.top, box.width, box.height);
+        label->Font().Size = size;
+        label->Font().Bold = bold;
+        label->SetAlignment(alignment);
+    }
+
+    static void Line(TppBand* band, double top) {
+        auto* line = new TppLine(band);
+        line->SetBounds(0, top, 197, 1);
+    }
+
+    void Field(TppBand* band, const char* field, Box box, TAlignment alignment) {
+        auto* text = new TppDBText(band);
+        text->SetDataPipeline(pipeline_);
+        text->SetDataField(field);
+        text->SetBounds(box.left, box.top, box.width, box.height);
+        text->Font().Size = 9;
+        text->SetAlignment(alignment);
+    }
+
+    // Runs the action with the preview on screen, maximised, the page box
+    // focused.
+    void WhileShown(const std::function<void()>& action) {
+        VclScript::OnModalForm([&](TCustomForm&) {
+            ProcessEvents();
+            action();
+        });
+        preview_->Execute(report_);
+    }
+
+    int Page() const { return preview_->ppViewer1->AbsolutePageNo(); }
+    int LastPage() const { return preview_->ppViewer1->AbsolutePageCount(); }
+    TControlScrollBar& V() const { return preview_->ppViewer1->ScrollBox()->VertScrollBar(); }
+    int Bottom() const { return V().Range() - preview_->ppViewer1->ScrollBox()->ClientHeight(); }
+
+    void ChooseZoom(const std::string& item) {
+        TComboBox* zoom = preview_->AdrockComboBox1;
+        zoom->SetItemIndex(zoom->Items().IndexOf(item));
+        zoom->OnChange(zoom);
+    }
+
+    GroupRows rows_;
+    TppReport* report_ = nullptr;
+    TppBDEPipeline* pipeline_ = nullptr;
+    TF_Preview* preview_ = nullptr;
+    int generations_ = 0;
+};
+
+TEST_F(Preview, TheReportIsGeneratedOncePerShowing) {
+    for (int showing = 1; showing <= 2; ++showing) {
+        WhileShown([&] {
+            EXPECT_TRUE(preview_->NumEdit1->Focused()) << "the page box is first in tab order";
+            preview_->AdrockComboBox1->SetFocus();
+            preview_->NumEdit1->SetFocus();
+            EXPECT_EQ(generations_, showing);
+        });
+    }
+    EXPECT_GT(LastPage(), 3);
+}
+
+TEST_F(Preview, TypingAPageAndEnterShowsIt) {
+    WhileShown([&] {
+        EXPECT_EQ(Page(), 1);
+        VclScript::TypeText("3");
+        VclScript::PressKey(VK_RETURN);
+        EXPECT_EQ(Page(), 3);
+        EXPECT_EQ(preview_->L_Status->Caption(), "Página 3 de " + std::to_string(LastPage()));
+        VclScript::TypeText("99");
+        VclScript::PressKey(VK_RETURN);
+        EXPECT_EQ(Page(), LastPage());
+        EXPECT_DOUBLE_EQ(preview_->NumEdit1->Value(), LastPage());
+        EXPECT_EQ(VclScript::BeepCount(), 0) << "Enter is the box's own key";
+    });
+}
+
+TEST_F(Preview, PagingButtonsUpdateTheBox) {
+    WhileShown([&] {
+        const int last = LastPage();
+        const std::vector<std::pair<TSpeedButton*, int>> clicks{{preview_->SpeedButton5, 2},
+                                                                {preview_->SpeedButton6, last},
+                                                                {preview_->SpeedButton4, last - 1},
+                                                                {preview_->SpeedButton3, 1}};
+        for (const auto& [button, page] : clicks) {
+            button->Click();
+            EXPECT_EQ(Page(), page) << button->Hint();
+            EXPECT_DOUBLE_EQ(preview_->NumEdit1->Value(), page) << button->Hint();
+        }
+    });
+}
+
+TEST_F(Preview, CtrlEndAndCtrlHomeJumpWhileEndAndHomeOnlyScroll) {
+    WhileShown([&] {
+        ASSERT_GT(Bottom(), 0) << "at page width a page is taller than the box";
+        VclScript::PressKey(VK_END);
+        EXPECT_EQ(Page(), 1);
+        EXPECT_EQ(V().Position(), Bottom());
+        VclScript::PressKey(VK_HOME);
+        EXPECT_EQ(Page(), 1);
+        EXPECT_EQ(V().Position(), 0);
+        VclScript::PressKey(VK_END, ssCtrl);
+        EXPECT_EQ(Page(), LastPage());
+        VclScript::PressKey(VK_HOME, ssCtrl);
+        EXPECT_EQ(Page(), 1);
+    });
+}
+
+TEST_F(Preview, PageDownScrollsToTheBottomThenTurnsThePageButNeverPastTheLast) {
+    WhileShown([&] {
+        VclScript::PressKey(VK_NEXT);
+        EXPECT_EQ(V().Position(), 10 * V().Increment());
+        while (V().Position() != Bottom()) VclScript::PressKey(VK_NEXT);
+        EXPECT_EQ(Page(), 1);
+        VclScript::PressKey(VK_NEXT);
+        EXPECT_EQ(Page(), 2);
+        EXPECT_EQ(V().Position(), 0);
+        VclScript::PressKey(VK_PRIOR);
+        EXPECT_EQ(Page(), 1);
+        EXPECT_EQ(V().Position(), Bottom()) << "back to the bottom of the page before";
+
+        VclScript::PressKey(VK_END, ssCtrl);
+        VclScript::PressKey(VK_END);
+        VclScript::PressKey(VK_NEXT);
+        EXPECT_EQ(Page(), LastPage());
+    });
+}
+
+TEST_F(Preview, APageShorterThanTheBoxTurnsWithEveryPageDown) {
+    WhileShown([&] {
+        ChooseZoom("50%");
+        EXPECT_LT(V().Range(), preview_->ppViewer1->ScrollBox()->ClientHeight()) << "the page fits the box";
+        VclScript::PressKey(VK_NEXT);
+        VclScript::PressKey(VK_NEXT);
+        EXPECT_EQ(Page(), 3);
+    });
+}
+
+TEST_F(Preview, NormalSizeIsAHundredPercentAndTheFocusGoesBackToThePageBox) {
+    WhileShown([&] {
+        const double pageWidth = preview_->ppViewer1->CalculatedZoom();
+        ChooseZoom("Tamanho Normal");
+        const double normal = preview_->ppViewer1->CalculatedZoom();
+        const int normalRange = V().Range();
+        EXPECT_TRUE(preview_->NumEdit1->Focused());
+        ChooseZoom("50%");
+        EXPECT_DOUBLE_EQ(preview_->ppViewer1->CalculatedZoom(), 50);
+        ChooseZoom("100%");
+        EXPECT_DOUBLE_EQ(preview_->ppViewer1->CalculatedZoom(), normal);
+        EXPECT_EQ(V().Range(), normalRange);
+        EXPECT_DOUBLE_EQ(normal, 100);
+        EXPECT_NE(pageWidth, normal);
+    });
+}
+
+TEST_F(Preview, PopupShortcutsFocusPrintAndClose) {
+    QTemporaryDir folder;
+    setenv("TULVA_PDF_DIR", folder.path().toLocal8Bit().constData(), 1);
+    bool stillOpen = false;
+    WhileShown([&] {
+        VclScript::PressKey('Z', ssCtrl);
+        EXPECT_TRUE(preview_->AdrockComboBox1->Focused());
+        VclScript::PressKey('G', ssCtrl);
+        EXPECT_TRUE(preview_->NumEdit1->Focused());
+        VclScript::PressKey('P', ssCtrl);
+        stillOpen = preview_->Visible();
+        VclScript::PressKey(VK_ESCAPE);
+    });
+    unsetenv("TULVA_PDF_DIR");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(preview_->ModalResult(), mrCancel);
+    EXPECT_TRUE(QDir(folder.path()).exists(QStringLiteral("Grupos ICMS.pdf")));
+    EXPECT_EQ(generations_, 1) << "printing sends the pages shown";
+}
+
+TEST_F(Preview, PictureOfAReportOfSeveralPages) {
+    WhileShown([&] {
+        preview_->SpeedButton5->Click();
+        ASSERT_TRUE(VclScript::SaveImage(*preview_, ScreenshotPath("preview")));
+    });
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -58,18 +58,24 @@ TToolBarFrame BuildToolBarFrame(TCustomForm& form) {
     return frame;
 }
 
+TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
+                               const std::string& caption, const std::string& hint, int width) {
+    auto* button = new TSpeedButton(&form);
+    button->SetName(name);
+    button->SetParent(&toolBar);
+    button->SetBounds(0, 0, width, 26);
+    button->SetCaption(caption);
+    button->SetHint(hint);
+    button->SetShowHint(true);
+    button->SetFlat(true);
+    button->Font().SetStyle(fsBold);
+    button->Font().SetColor(clNavy);
+    return button;
+}
+
 TExitControls BuildExitControls(TCustomForm& form, TToolBar& toolBar, const TExitButtonLook& look) {
     TExitControls exit{};
-    exit.B_Sair = new TSpeedButton(&form);
-    exit.B_Sair->SetName("B_Sair");
-    exit.B_Sair->SetParent(&toolBar);
-    exit.B_Sair->SetBounds(0, 0, look.Width, 26);
-    exit.B_Sair->SetCaption("&Sair");
-    exit.B_Sair->SetHint(look.Hint);
-    exit.B_Sair->SetShowHint(true);
-    exit.B_Sair->SetFlat(true);
-    exit.B_Sair->Font().SetStyle(fsBold);
-    exit.B_Sair->Font().SetColor(clNavy);
+    exit.B_Sair = AddToolBarButton(form, toolBar, "B_Sair", "&Sair", look.Hint, look.Width);
 
     exit.PopupMenu3 = new TPopupMenu(&form);
     exit.PopupMenu3->SetName("PopupMenu3");

@@ -34,6 +34,11 @@ struct TToolBarFrame {
 // the tool bar below it and the line along its bottom.
 TToolBarFrame BuildToolBarFrame(TCustomForm& form);
 
+// A flat tool-bar button, width by 26, in a bold navy font with its hint
+// shown; the form binds the click handler.
+TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
+                               const std::string& caption, const std::string& hint, int width);
+
 struct TExitButtonLook {
     int Width;
     const char* Hint;

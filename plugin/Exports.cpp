@@ -2,10 +2,25 @@
 
 #include "plugin/Exports.h"
 
+#include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
+#include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "plugin/Tulva.h"
+
+namespace {
+
+TF_Fretes_CTRC*& VariavelDaJanela(TF_Fretes_CTRC** Form) {
+    if (!Form) throw Exception("A janela dos fretes não foi informada.");
+    return *Form;
+}
+
+}  // namespace
 
 void DBSync(void*, dbengine::hDBIDb handle, void*) { tulva::DBSync(handle); }
 
 void executa_grupo_icms(void*, bool modal) { tulva::executa_grupo_icms(modal); }
 
 void LibExit() { tulva::LibExit(); }
+
+void ex_Impressao_Frete_CTRC_Tavorine(TF_Fretes_CTRC** Form) { ImprimeFreteCTRC_Tavorine(VariavelDaJanela(Form)); }
+
+void ex_impressao_frete_ctrc_gundara(TF_Fretes_CTRC** Form) { ImprimeFreteCTRC_Gundara(VariavelDaJanela(Form)); }

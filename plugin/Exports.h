@@ -11,13 +11,21 @@
 
 #define TULVA_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The host's freight-bill window (erp/host/U_Fretes_CTRC.h).
+class TF_Fretes_CTRC;
+
 // Only the handle is read; the other two arguments are part of the host's
 // calling convention and unused.
 TULVA_EXPORT void DBSync(void* unused1, dbengine::hDBIDb handle, void* unused2);
 // Only the modal flag is read.
 TULVA_EXPORT void executa_grupo_icms(void* unused, bool modal);
 TULVA_EXPORT void LibExit();
+// Print the bills selected in the host's freight-bill window, in layout 1
+// or 2; Form is the address of the host's variable that holds the window.
+TULVA_EXPORT void ex_Impressao_Frete_CTRC_Tavorine(TF_Fretes_CTRC** Form);
+TULVA_EXPORT void ex_impressao_frete_ctrc_gundara(TF_Fretes_CTRC** Form);
 
 using DBSyncProc = decltype(&DBSync);
 using ExecutaGrupoIcmsProc = decltype(&executa_grupo_icms);
 using LibExitProc = decltype(&LibExit);
+using ImpressaoFreteProc = decltype(&ex_Impressao_Frete_CTRC_Tavorine);

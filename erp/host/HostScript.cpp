@@ -1,5 +1,6 @@
 #include "erp/host/HostScript.h"
 
+#include "erp/host/U_Fretes_CTRC.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 
@@ -39,6 +40,12 @@ const HostScript::Step HostScript::kSteps[] = {
     {"grupo-modeless", "opens the ICMS tax groups in a window of their own", &HostScript::GruposModeless},
     {"close-forms", "closes the library's windows", &HostScript::CloseForms},
     {"screenshot=", "saves a PNG picture of the windows on screen to FILE", &HostScript::Screenshot},
+    {"fretes", "opens the freight-bill window (Fretes - CTRC)", &HostScript::OpenFretes},
+    {"select=", "selects the bills of these numbers in the freight-bill window", &HostScript::SelectBills, "N;N..."},
+    {"record=", "the following prints write their job's record to FILE (JSON lines)", &HostScript::PrintToRecord},
+    {"pdf=", "the following prints write a PDF to FILE", &HostScript::PrintToPdf},
+    {"text=", "the following prints write plain text to FILE", &HostScript::PrintToText},
+    {"print=", "prints the selected bills in layout 1 (Tavorine) or 2 (Gundara)", &HostScript::Print, "1|2"},
     {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
 };
 
@@ -91,7 +98,7 @@ std::string Usage(const std::string& hostSettings, const std::string& databaseSe
         "\nSteps, run in order:\n";
     for (const HostScript::Step& step : HostScript::kSteps) {
         std::string name = step.name;
-        if (name.back() == '=') name += "FILE";
+        if (name.back() == '=') name += step.argument;
         usage += "  " + name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') + step.what + "\n";
     }
     usage += "A relative FILE is taken from the folder the command was started in.\n"
@@ -161,6 +168,47 @@ HostScript::Outcome HostScript::Screenshot(const std::string& file) {
     std::string detail;
     const bool ok = window_.SaveScreenshot(std::filesystem::absolute(file).lexically_normal().string(), detail);
     return {ok, detail};
+}
+
+HostScript::Outcome HostScript::OpenFretes(const std::string&) {
+    const std::string error = window_.OpenFretes();
+    return {error.empty(), error};
+}
+
+HostScript::Outcome HostScript::SelectBills(const std::string& numbers) {
+    TF_Fretes_CTRC* fretes = window_.Fretes();
+    if (!fretes) return {false, "the freight-bill window is not open (step fretes)"};
+    TQuery& list = *fretes->Q_Fretes;
+    std::string selected;
+    for (std::size_t start = 0; start <= numbers.size();) {
+        const std::size_t end = std::min(numbers.find(';', start), numbers.size());
+        const std::string number = Trim(numbers.substr(start, end - start));
+        start = end + 1;
+        int wanted = 0;
+        if (!TryStrToInt(number, wanted)) return {false, "\"" + number + "\" is no bill number"};
+        for (list.First(); !list.Eof(); list.Next())
+            if (list.FieldByName("NUMERO_CTRC")->AsFloat() == wanted) break;
+        if (list.Eof()) return {false, "bill " + number + " is not in the list"};
+        fretes->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        selected += (selected.empty() ? "" : ", ") + number;
+    }
+    return {true, "selected " + selected};
+}
+
+HostScript::Outcome HostScript::PrintTo(TRDDestino destino, const std::string& file) {
+    TF_Fretes_CTRC* fretes = window_.Fretes();
+    if (!fretes) return {false, "the freight-bill window is not open (step fretes)"};
+    fretes->RDprint1->SetDestino(destino);
+    fretes->RDprint1->SetArquivo(std::filesystem::absolute(file).lexically_normal().string());
+    return {true, fretes->RDprint1->Arquivo()};
+}
+
+HostScript::Outcome HostScript::Print(const std::string& layout) {
+    if (layout != "1" && layout != "2") return {false, "the layout is 1 or 2, not " + layout};
+    const std::string error = window_.PrintFretes(layout == "1" ? 1 : 2);
+    if (!error.empty()) return {false, error};
+    const TRDprint& printer = *window_.Fretes()->RDprint1;
+    return {true, std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)"};
 }
 
 HostScript::Outcome HostScript::Exit(const std::string&) {

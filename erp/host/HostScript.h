@@ -5,12 +5,14 @@
 // and what each does are the table in HostScript.cpp, which --help prints.
 //
 //   erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=FILE,exit
+//   erp-host --script dbsync,fretes,select=5353;5354,record=out.jsonl,print=1,exit
 //
 // The script always ends as exit does. Each step prints "<step>: ok" or
 // "<step>: failed", with what it found; a step that did not do what it
 // says fails the run.
 
 #include "erp/host/HostWindow.h"
+#include "platform/rdprint/RDprint.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ private:
         const char* name;  // ending in '=' when a file follows
         const char* what;
         Outcome (HostScript::*run)(const std::string& file);
+        const char* argument = "FILE";  // what follows the '=' in the usage
     };
     static const Step kSteps[];
     // The step a command-line item names, or nullptr.
@@ -64,6 +67,13 @@ private:
     Outcome GruposModeless(const std::string&);
     Outcome CloseForms(const std::string&);
     Outcome Screenshot(const std::string& file);
+    Outcome OpenFretes(const std::string&);
+    Outcome SelectBills(const std::string& numbers);
+    Outcome PrintTo(TRDDestino destino, const std::string& file);
+    Outcome PrintToRecord(const std::string& file) { return PrintTo(TRDDestino::Registro, file); }
+    Outcome PrintToPdf(const std::string& file) { return PrintTo(TRDDestino::ArquivoPdf, file); }
+    Outcome PrintToText(const std::string& file) { return PrintTo(TRDDestino::ArquivoTexto, file); }
+    Outcome Print(const std::string& layout);
     Outcome Exit(const std::string&);
 
     HostWindow& window_;

@@ -1,6 +1,8 @@
 #include "erp/host/HostWindow.h"
 
+#include "erp/host/U_Fretes_CTRC.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -32,7 +35,7 @@ std::string Describe(const QWidget* window) {
 }  // namespace
 
 HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std::string& sessionText)
-    : plugin_(plugin), database_(database), status_(new QLabel(this)) {
+    : plugin_(plugin), application_(std::make_unique<TApplication>()), database_(database), status_(new QLabel(this)) {
     setWindowTitle("ERP Tulva");
     resize(720, 420);
     QMenu* cadastros = menuBar()->addMenu("&Cadastros");
@@ -40,6 +43,13 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
             [this] { OpenGruposIcms(true); });
     connect(cadastros->addAction("Grupos de ICMS (&não modal)"), &QAction::triggered, this,
             [this] { OpenGruposIcms(false); });
+    QMenu* fretes = menuBar()->addMenu("&Fretes");
+    connect(fretes->addAction("&Conhecimentos (CTRC)"), &QAction::triggered, this, [this] { OpenFretes(); });
+    fretes->addSeparator();
+    connect(fretes->addAction("Imprime CTRC - layout &1 (Tavorine)"), &QAction::triggered, this,
+            [this] { PrintFretes(1); });
+    connect(fretes->addAction("Imprime CTRC - layout &2 (Gundara)"), &QAction::triggered, this,
+            [this] { PrintFretes(2); });
     cadastros->addSeparator();
     QAction* sair = cadastros->addAction("&Sair");
     // Not QKeySequence::Quit: some platform themes have none.
@@ -84,7 +94,24 @@ std::string HostWindow::OpenGruposIcms(bool modal) {
     return RunExport([this, modal] { plugin_.GruposIcms(modal); });
 }
 
+HostWindow::~HostWindow() { delete std::exchange(F_Fretes_CTRC, nullptr); }
+
+std::string HostWindow::OpenFretes() {
+    return RunExport([this] {
+        if (!F_Fretes_CTRC) F_Fretes_CTRC = new TF_Fretes_CTRC(application_.get());
+        F_Fretes_CTRC->Show();
+    });
+}
+
+TF_Fretes_CTRC* HostWindow::Fretes() const { return F_Fretes_CTRC; }
+
+std::string HostWindow::PrintFretes(int layout) {
+    if (!F_Fretes_CTRC) OpenFretes();
+    return RunExport([this, layout] { plugin_.ImprimeFretes(layout, &F_Fretes_CTRC); });
+}
+
 std::string HostWindow::EndLibrary() {
+    delete std::exchange(F_Fretes_CTRC, nullptr);
     std::string error = RunExport([this] { plugin_.LibExit(); });
     plugin_.Unload();
     return error;

@@ -1,15 +1,20 @@
 #pragma once
 
 // The host's main window: its menu opens the library's tax groups, modal
-// or not; an error an export raises is shown in a message box, or, in the
-// scripted mode, written to the error output.
+// or not, and the freight-bill window, whose bills it prints through the
+// library in either layout; an error an export raises is shown in a
+// message box, or, in the scripted mode, written to the error output.
 
 #include "erp/host/TulvaPlugin.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class TApplication;
+class TF_Fretes_CTRC;
 
 class QLabel;
 
@@ -18,6 +23,7 @@ public:
     using ErrorSink = std::function<void(const std::string& message)>;
 
     HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std::string& sessionText);
+    ~HostWindow() override;
 
     // Where export errors go; a message box unless replaced.
     void SetErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
@@ -26,7 +32,18 @@ public:
     // empty when it ran.
     std::string SyncLibrary();
     std::string OpenGruposIcms(bool modal);
+    // Frees the freight-bill window first: it lists on the library's
+    // database.
     std::string EndLibrary();
+
+    // Shows the freight-bill window, creating it on first use; the error
+    // its creation raised, empty when it showed.
+    std::string OpenFretes();
+    // The window while it exists, else nullptr.
+    TF_Fretes_CTRC* Fretes() const;
+    // Prints the window's selected bills in layout 1 or 2 through the
+    // library's export, handing it the address of the window's variable.
+    std::string PrintFretes(int layout);
 
     // Writes the main window and every other window on screen, each where
     // it is, as one picture. detail gets the windows drawn (title and
@@ -44,6 +61,8 @@ private:
     void SetStatus(const QString& text);
 
     TulvaPlugin& plugin_;
+    // The host's own application object, owner of its library-style windows.
+    std::unique_ptr<TApplication> application_;
     dbengine::hDBIDb database_;
     ErrorSink errorSink_;
     // Kept in the status bar as a widget: a menu's empty status tip clears

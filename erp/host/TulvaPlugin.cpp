@@ -22,6 +22,8 @@ TulvaPlugin::TulvaPlugin(const std::string& path) {
         dbSync_ = Export<DBSyncProc>("DBSync");
         executaGrupoIcms_ = Export<ExecutaGrupoIcmsProc>("executa_grupo_icms");
         libExit_ = Export<LibExitProc>("LibExit");
+        impressaoTavorine_ = Export<ImpressaoFreteProc>("ex_Impressao_Frete_CTRC_Tavorine");
+        impressaoGundara_ = Export<ImpressaoFreteProc>("ex_impressao_frete_ctrc_gundara");
     } catch (...) {
         Unload();
         throw;

@@ -21,6 +21,11 @@ public:
     void DBSync(dbengine::hDBIDb handle) const { dbSync_(nullptr, handle, nullptr); }
     void GruposIcms(bool modal) const { executaGrupoIcms_(nullptr, modal); }
     void LibExit() const { libExit_(); }
+    // Prints the bills selected in the window the variable holds, in
+    // layout 1 or 2.
+    void ImprimeFretes(int layout, TF_Fretes_CTRC** window) const {
+        (layout == 1 ? impressaoTavorine_ : impressaoGundara_)(window);
+    }
     // dlclose; the library's units finalize and its windows go.
     void Unload();
     bool Loaded() const { return handle_ != nullptr; }
@@ -32,6 +37,8 @@ private:
     DBSyncProc dbSync_ = nullptr;
     ExecutaGrupoIcmsProc executaGrupoIcms_ = nullptr;
     LibExitProc libExit_ = nullptr;
+    ImpressaoFreteProc impressaoTavorine_ = nullptr;
+    ImpressaoFreteProc impressaoGundara_ = nullptr;
 };
 
 // The plug-in's path: ERP_HOST_PLUGIN, or the one built beside the host.

@@ -27,7 +27,8 @@ using ::testing::Not;
 
 namespace fs = std::filesystem;
 
-const char* const kSteps[] = {"dbsync", "grupo-modal", "grupo-modeless", "close-forms", "screenshot=", "exit"};
+const char* const kSteps[] = {"dbsync", "grupo-modal", "grupo-modeless", "close-forms", "screenshot=",
+                              "fretes", "select=", "record=", "pdf=", "text=", "print=", "exit"};
 
 struct Outcome {
     int status = -1;
@@ -321,6 +322,29 @@ TEST_F(Host, AScriptedRunSavesAPictureOfTheHostAndTheFormsItOpened) {
         }
     EXPECT_GT(dark, 20);
     EXPECT_GT(light, menu.width() * menu.height() / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The host prints freight bills through the library's exports: the job as
+// recorded, and a device failure reaching the host as the step's error.
+TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
+    Outcome run = Start({"--script", "dbsync,fretes,select=5353;5354,record=job.jsonl,print=1,"
+                                     "select=5353;5354,text=job.txt,print=2,exit"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("print=1: ok (2 page(s), 74 item(s))"));
+    EXPECT_EQ(ReadAll(folder_ / "job.jsonl"), ReadAll(EXPECTED_FREIGHT_JOB));
+    EXPECT_THAT(ReadAll(folder_ / "job.txt"), HasSubstr("Fazenda Boa Vista"));
+
+    run = Start({"--script", "dbsync,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,select=9999,print=3,exit"});
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("print=2: failed (Não foi possível gravar o arquivo \"" +
+                                   (folder_ / "nenhuma/job.pdf").string() + "\".)"));
+    EXPECT_THAT(run.out, HasSubstr("select=9999: failed (bill 9999 is not in the list)"));
+    EXPECT_THAT(run.out, HasSubstr("print=3: failed (the layout is 1 or 2, not 3)"));
+    EXPECT_THAT(run.out, HasSubstr("exit: ok"));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "freightprint/ImpressaoFrete.h"
+
+#include "library/LibraryFormat.h"
+
+namespace freightprint {
+namespace {
+
+constexpr int kColunas = 140;
+
+TField& Coluna(const TConhecimento& bill, const char* nome) { return *bill.Form.Q_Fretes->FieldByName(nome); }
+
+bool Rural(const TConhecimento& bill, TParte parte) {
+    const char* coluna = parte == TParte::Remetente ? "PROPRIEDADE_RURAL_REMETENTE" : "PROPRIEDADE_RURAL_DESTINATARIO";
+    return Coluna(bill, coluna).AsFloat() == 1;
+}
+
+void AbrePropriedadeRural(const TConhecimento& bill, TParte parte) {
+    TQuery& propriedade = *bill.Form.Q_PropriedadeRural;
+    propriedade.Close();
+    const char* id = parte == TParte::Remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
+    propriedade.ParamByName("PROPRIEDADE")->SetAsFloat(Coluna(bill, id).AsFloat());
+    propriedade.Open();
+}
+
+void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
+    if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
+        AbrePropriedadeRural(bill, item.AbrePropriedade);
+    const int coluna = item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna;
+    const std::string texto = item.Texto(bill);
+    const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
+    if (item.Alinhamento == TRDAlinhamento::Direita)
+        printer.ImprimeDireita(item.Linha, coluna, texto, tamanho);
+    else
+        printer.Imprime(item.Linha, coluna, texto, tamanho);
+}
+
+// As the class library's try/finally: the cleanup runs in every case, and
+// an error of its own replaces the one in flight.
+template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup) {
+    try {
+        body();
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+}
+
+}  // namespace
+
+TTexto Campo(const char* coluna) {
+    return [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); };
+}
+
+TTexto Numero(const char* coluna, const char* padrao) {
+    return [coluna, padrao](const TConhecimento& bill) {
+        return FormatFloat(padrao, Coluna(bill, coluna).AsFloat(), LibraryFormatSettings());
+    };
+}
+
+TTexto DaParte(TParte parte, const char* colunaDaParte, const char* colunaDaPropriedade) {
+    return [=](const TConhecimento& bill) {
+        return Rural(bill, parte) ? bill.Form.Q_PropriedadeRural->FieldByName(colunaDaPropriedade)->AsString()
+                                  : Coluna(bill, colunaDaParte).AsString();
+    };
+}
+
+TTexto Entrega(const char* colunaDaEntrega, const char* colunaDoDestinatario, const char* colunaDaPropriedade) {
+    const TTexto doDestinatario = DaParte(TParte::Destinatario, colunaDoDestinatario, colunaDaPropriedade);
+    return [=](const TConhecimento& bill) {
+        const TField& entrega = Coluna(bill, colunaDaEntrega);
+        return entrega.IsNull() ? doDestinatario(bill) : entrega.AsString();
+    };
+}
+
+TTexto OuEntao(const char* coluna, const char* substituta) {
+    return [=](const TConhecimento& bill) {
+        const TField& campo = Coluna(bill, coluna);
+        return campo.IsNull() ? Coluna(bill, substituta).AsString() : campo.AsString();
+    };
+}
+
+TTexto ParteDaData(int inicio, int quantidade) {
+    return [=](const TConhecimento& bill) { return Copy(Coluna(bill, "DATA_EMISSAO").AsString(), inicio, quantidade); };
+}
+
+TTexto Fixo(const char* texto) {
+    return [texto](const TConhecimento&) { return std::string(texto); };
+}
+
+TTexto Observacao() {
+    return [](const TConhecimento& bill) {
+        return bill.Form.RemoveQuebraLinha(Trim(Coluna(bill, "OBSERVACAO").AsString()));
+    };
+}
+
+void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,
+                   const std::function<void(TConhecimento&)>& prepara) {
+    if (!Form) throw Exception("A janela dos fretes não foi criada.");
+    TF_Fretes_CTRC& form = *Form;
+    TRDprint& printer = *form.RDprint1;
+    Finalmente(
+        [&] {
+            printer.SetTamanhoQteLPP(Seis);
+            printer.SetFonteTamanhoPadrao(S17cpp);
+            printer.SetTamanhoQteLinhas(linhas);
+            printer.SetTamanhoQteColunas(kColunas);
+            printer.Abrir();
+            TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
+            for (int i = 0; i < selecionados.Count(); ++i) {
+                form.Q_Fretes->GotoBookmark(selecionados[i]);
+                if (i > 0) printer.NovaPagina();
+                TConhecimento bill{form, {}};
+                if (prepara) prepara(bill);
+                for (const TItemFrete& item : layout) Imprime(printer, bill, item);
+            }
+        },
+        [&] { Finalmente([&] { printer.Fechar(); }, [&] { form.AtualizaConsulta(); }); });
+}
+
+}  // namespace freightprint

@@ -1,0 +1,68 @@
+#pragma once
+
+// What both freight-bill layouts share: the print frame over the bills
+// selected in the host's window, and the layout as a table of items, each
+// with its line, column, placement, size and the text it prints.
+
+#include "erp/host/U_Fretes_CTRC.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace freightprint {
+
+// The bill that Q_Fretes stands on, as the items read it.
+struct TConhecimento {
+    TF_Fretes_CTRC& Form;
+    // Layout 1's collection type of the bill's freight invoice.
+    std::string TipoCobranca;
+};
+
+using TTexto = std::function<std::string(const TConhecimento&)>;
+
+enum class TParte { Nenhuma, Remetente, Destinatario };
+
+struct TItemFrete {
+    int Linha;
+    int Coluna;
+    TRDAlinhamento Alinhamento;
+    // Empty: the printer's default size.
+    std::optional<TFonteTamanho> Tamanho;
+    TTexto Texto;
+    // The payment cross's column depends on the bill; it replaces Coluna.
+    std::function<int(const TConhecimento&)> ColunaDoConhecimento = {};
+    // Before this item the rural-property query is opened for the party,
+    // when that party is a rural property.
+    TParte AbrePropriedade = TParte::Nenhuma;
+};
+
+using TLayoutFrete = std::vector<TItemFrete>;
+
+// Sources of the items' texts.
+// A column's text.
+TTexto Campo(const char* coluna);
+// A number column written with a numeric pattern ("0.00", "000000"...).
+TTexto Numero(const char* coluna, const char* padrao);
+// The party's column, or the rural property's when the party is one.
+TTexto DaParte(TParte parte, const char* colunaDaParte, const char* colunaDaPropriedade);
+// The delivery place typed on the bill; when empty, the recipient's own.
+TTexto Entrega(const char* colunaDaEntrega, const char* colunaDoDestinatario, const char* colunaDaPropriedade);
+// The column's text; when empty, the other column's.
+TTexto OuEntao(const char* coluna, const char* substituta);
+// Characters of the date of issue's text, from 1.
+TTexto ParteDaData(int inicio, int quantidade);
+TTexto Fixo(const char* texto);
+// The observation trimmed, on one line.
+TTexto Observacao();
+
+// Prints the bills selected in the window: the printer set to six lines
+// per inch, 17 characters per inch by default, `linhas` lines of 140
+// columns; a page per bill in the grid's row order. The job is closed and
+// the list refreshed whatever happens; errors go on to the caller.
+// `prepara` runs per bill before its items.
+void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,
+                   const std::function<void(TConhecimento&)>& prepara = {});
+
+}  // namespace freightprint

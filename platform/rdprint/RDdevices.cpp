@@ -1,0 +1,154 @@
+#include "platform/rdprint/RDengine.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <fstream>
+
+namespace rdengine {
+namespace {
+
+// Dot-matrix printers keep the line's height and narrow the characters;
+// so does the font here.
+constexpr double kAlturaDoCaractere = 0.75;  // of the line's height
+constexpr double kLinhaDeBase = 0.78;        // from the line's top
+constexpr int kResolucaoPdf = 1200;
+
+QString Arquivo(const std::string& arquivo) {
+    return QString::fromStdString(arquivo);
+}
+
+void ExigeArquivo(const std::string& arquivo, const char* destino) {
+    if (arquivo.empty()) throw ERDprintError(std::string("O destino ") + destino + " precisa de um arquivo.");
+}
+
+ERDprintError NaoGravou(const std::string& arquivo) {
+    return ERDprintError("Não foi possível gravar o arquivo \"" + arquivo + "\".");
+}
+
+QPageLayout Formulario(const Job& job) {
+    return QPageLayout(QPageSize(QSizeF(job.LarguraPolegadas(), job.AlturaPolegadas()), QPageSize::Inch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+void PintaTrabalho(QPagedPaintDevice& device, QPainter& painter, const Job& job) {
+    const double dpiX = device.logicalDpiX();
+    const double dpiY = device.logicalDpiY();
+    for (int pagina = 1; pagina <= job.paginas; ++pagina) {
+        if (pagina > 1) device.newPage();
+        PintaPagina(painter, job, pagina, dpiX, dpiY);
+    }
+}
+
+void GravaArquivo(const std::string& arquivo, const std::string& conteudo) {
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    out << conteudo;
+    out.close();
+    if (!out) throw NaoGravou(arquivo);
+}
+
+}  // namespace
+
+QString Desenhavel(const std::string& texto) {
+    QString text = QString::fromUtf8(texto);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    return text;
+}
+
+int Caracteres(const std::string& texto) {
+    return static_cast<int>(QString::fromUtf8(texto).toUcs4().size());
+}
+
+double InicioPolegadas(const TRDItem& item, int cpiPadrao) {
+    if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1.0) / cpiPadrao;
+    // A small tolerance: a text that fills the columns exactly still fits.
+    const double inicio = static_cast<double>(item.Coluna) / cpiPadrao - static_cast<double>(Caracteres(item.Texto)) / item.Cpi;
+    return inicio > -1e-9 && inicio < 0 ? 0 : inicio;
+}
+
+void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, double dpiY) {
+    const double alturaLinha = dpiY / job.linhasPorPolegada;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(std::max(1, static_cast<int>(alturaLinha * kAlturaDoCaractere)));
+    painter.setFont(font);
+    const double avanco = painter.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (const TRDItem& item : job.itens) {
+        if (item.Pagina != pagina) continue;
+        painter.save();
+        painter.translate(InicioPolegadas(item, job.cpiPadrao) * dpiX, (item.Linha - 1 + kLinhaDeBase) * alturaLinha);
+        painter.scale(dpiX / item.Cpi / avanco, 1.0);
+        painter.drawText(QPointF(0, 0), Desenhavel(item.Texto));
+        painter.restore();
+    }
+}
+
+void GravaPdf(const Job& job, const std::string& arquivo) {
+    ExigeArquivo(arquivo, "PDF");
+    if (job.paginas == 0) return;
+    QPdfWriter writer(Arquivo(arquivo));
+    writer.setTitle(QString::fromStdString(job.titulo));
+    writer.setResolution(kResolucaoPdf);
+    writer.setPageLayout(Formulario(job));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw NaoGravou(arquivo);
+    PintaTrabalho(writer, painter, job);
+    if (!painter.end()) throw NaoGravou(arquivo);
+}
+
+void Imprime(const Job& job) {
+    const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
+    if (impressora.isNull())
+        throw ERDprintError("Nenhuma impressora disponível para imprimir \"" + job.titulo + "\".");
+    QPrinter printer(impressora, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(job.titulo));
+    printer.setFullPage(true);
+    printer.setPageLayout(Formulario(job));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
+    PintaTrabalho(printer, painter, job);
+    painter.end();
+}
+
+std::string TextoDoTrabalho(const Job& job) {
+    std::vector<std::u32string> linhas(static_cast<size_t>(job.paginas * job.linhas),
+                                       std::u32string(static_cast<size_t>(job.colunas), U' '));
+    for (const TRDItem& item : job.itens) {
+        const QList<uint> chars = Desenhavel(item.Texto).toUcs4();
+        const int n = static_cast<int>(chars.size());
+        const int inicio = item.Alinhamento == TRDAlinhamento::Direita ? item.Coluna - n + 1 : item.Coluna;
+        std::u32string& linha = linhas[static_cast<size_t>((item.Pagina - 1) * job.linhas + item.Linha - 1)];
+        for (int i = 0; i < n; ++i) {
+            const int coluna = inicio + i;
+            if (coluna >= 1 && coluna <= job.colunas) linha[static_cast<size_t>(coluna - 1)] = chars[i];
+        }
+    }
+    std::string texto;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (i > 0) texto += i % static_cast<size_t>(job.linhas) == 0 ? "\f\n" : "\n";
+        std::u32string& linha = linhas[i];
+        linha.erase(linha.find_last_not_of(U' ') + 1);
+        texto += QString::fromUcs4(linha.data(), static_cast<qsizetype>(linha.size())).toStdString();
+    }
+    return linhas.empty() ? texto : texto + "\n";
+}
+
+void GravaTexto(const Job& job, const std::string& arquivo) {
+    ExigeArquivo(arquivo, "texto");
+    GravaArquivo(arquivo, TextoDoTrabalho(job));
+}
+
+void GravaRegistro(const Job& job, const std::string& arquivo) {
+    ExigeArquivo(arquivo, "registro");
+    GravaArquivo(arquivo, RegistroJson(job.itens));
+}
+
+}  // namespace rdengine

@@ -1,0 +1,150 @@
+#include "platform/rdprint/RDprint.h"
+
+#include "platform/rdprint/RDengine.h"
+
+#include <cstdio>
+
+namespace {
+
+void AppendJsonText(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+int CaracteresPorPolegada(TFonteTamanho tamanho) {
+    return tamanho == S10cpp ? 10 : 17;
+}
+
+std::string RegistroJson(const TRDItem& item) {
+    std::string line = "{\"page\": " + std::to_string(item.Pagina) + ", \"line\": " + std::to_string(item.Linha) +
+                       ", \"column\": " + std::to_string(item.Coluna) + ", \"placement\": \"" +
+                       (item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at") +
+                       "\", \"size\": " + std::to_string(item.Cpi) + ", \"text\": ";
+    AppendJsonText(line, item.Texto);
+    return line + "}";
+}
+
+std::string RegistroJson(const std::vector<TRDItem>& itens) {
+    std::string lines;
+    for (const TRDItem& item : itens) lines += RegistroJson(item) + "\n";
+    return lines;
+}
+
+TRDprint::TRDprint(TComponent* AOwner) : TComponent(AOwner) {}
+
+TRDprint::~TRDprint() = default;
+
+void TRDprint::ExigeFechado(const char* setting) const {
+    if (aberto_)
+        throw ERDprintError(std::string(setting) + " não pode mudar com um trabalho de impressão aberto.");
+}
+
+void TRDprint::SetTamanhoQteLPP(TLinhasPorPolegada value) {
+    ExigeFechado("TamanhoQteLPP");
+    lpp_ = value;
+}
+
+void TRDprint::SetFonteTamanhoPadrao(TFonteTamanho value) {
+    ExigeFechado("FonteTamanhoPadrao");
+    fontePadrao_ = value;
+}
+
+void TRDprint::SetTamanhoQteLinhas(int value) {
+    ExigeFechado("TamanhoQteLinhas");
+    if (value < 1) throw ERDprintError("TamanhoQteLinhas deve ser ao menos 1, não " + std::to_string(value) + ".");
+    linhas_ = value;
+}
+
+void TRDprint::SetTamanhoQteColunas(int value) {
+    ExigeFechado("TamanhoQteColunas");
+    if (value < 1) throw ERDprintError("TamanhoQteColunas deve ser ao menos 1, não " + std::to_string(value) + ".");
+    colunas_ = value;
+}
+
+void TRDprint::Abrir() {
+    if (aberto_) throw ERDprintError("Já há um trabalho de impressão aberto.");
+    itens_.clear();
+    paginas_ = 1;
+    aberto_ = true;
+}
+
+void TRDprint::NovaPagina() {
+    if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
+    ++paginas_;
+}
+
+void TRDprint::Imprime(int linha, int coluna, const std::string& texto) {
+    Coloca(linha, coluna, texto, TRDAlinhamento::Inicio, fontePadrao_);
+}
+
+void TRDprint::Imprime(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho) {
+    Coloca(linha, coluna, texto, TRDAlinhamento::Inicio, tamanho);
+}
+
+void TRDprint::ImprimeDireita(int linha, int coluna, const std::string& texto) {
+    Coloca(linha, coluna, texto, TRDAlinhamento::Direita, fontePadrao_);
+}
+
+void TRDprint::ImprimeDireita(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho) {
+    Coloca(linha, coluna, texto, TRDAlinhamento::Direita, tamanho);
+}
+
+void TRDprint::Coloca(int linha, int coluna, const std::string& texto, TRDAlinhamento alinhamento,
+                      TFonteTamanho tamanho) {
+    if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
+    if (linha < 1 || linha > linhas_ || coluna < 1 || coluna > colunas_)
+        throw ERDprintError("Posição fora da página: linha " + std::to_string(linha) + ", coluna " +
+                            std::to_string(coluna) + " (a página tem " + std::to_string(linhas_) + " linhas de " +
+                            std::to_string(colunas_) + " colunas).");
+    TRDItem item{paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), texto};
+    if (rdengine::InicioPolegadas(item, CaracteresPorPolegada(fontePadrao_)) < 0)
+        throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
+                            std::to_string(linha) + " começaria antes da primeira coluna.");
+    itens_.push_back(std::move(item));
+}
+
+void TRDprint::Fechar() {
+    if (!aberto_) return;
+    aberto_ = false;
+    // Nothing printed, no page: only the files that list what was printed
+    // are written.
+    if (itens_.empty() && paginas_ == 1) paginas_ = 0;
+    const rdengine::Job job{titulo_,    linhas_,  colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_),
+                            paginas_, itens_};
+    switch (destino_) {
+    case TRDDestino::Visualizacao:
+        if (job.paginas > 0) rdengine::Visualiza(job);
+        break;
+    case TRDDestino::Impressora:
+        if (job.paginas > 0) rdengine::Imprime(job);
+        break;
+    case TRDDestino::ArquivoPdf:
+        rdengine::GravaPdf(job, arquivo_);
+        break;
+    case TRDDestino::ArquivoTexto:
+        rdengine::GravaTexto(job, arquivo_);
+        break;
+    case TRDDestino::Registro:
+        rdengine::GravaRegistro(job, arquivo_);
+        break;
+    }
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// The text-mode page printer: a job of pages of a fixed number of lines and
+// columns, texts placed at a line and a column in a size of so many
+// characters per inch. Closing the job sends its pages where the
+// component's own settings say: the preview window (a dot-matrix printer
+// on the pre-printed form), a printer, a PDF file, a plain-text file, or
+// only the job's record.
+//
+// Columns are cells of the default size (at 17 characters per inch a
+// column is 1/17 inch wide) and lines are 1/6 or 1/8 inch high, so that
+// a text at 10 characters per inch spans more columns than it has
+// characters. A position outside the page is refused, never moved.
+
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/Platform.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <string>
+#include <vector>
+
+// Lines per inch.
+enum TLinhasPorPolegada { Seis, Oito };
+
+// Character sizes, in characters per inch.
+enum TFonteTamanho { S10cpp, S17cpp };
+
+PLATFORM_API int CaracteresPorPolegada(TFonteTamanho tamanho);
+
+// Where a closed job goes.
+enum class TRDDestino {
+    Visualizacao,  // the preview window (the default)
+    Impressora,    // the default printer, without a dialog
+    ArquivoPdf,    // the PDF file named by Arquivo
+    ArquivoTexto,  // the plain-text file named by Arquivo
+    Registro,      // only the job's record, written as JSON lines to Arquivo
+};
+
+enum class TRDAlinhamento { Inicio, Direita };
+
+// One text as it was sent: its page (from 1), line and column (from 1),
+// whether it starts at the column or ends there, its characters per inch.
+struct PLATFORM_API TRDItem {
+    int Pagina = 0;
+    int Linha = 0;
+    int Coluna = 0;
+    TRDAlinhamento Alinhamento = TRDAlinhamento::Inicio;
+    int Cpi = 17;
+    std::string Texto;
+
+    bool operator==(const TRDItem&) const = default;
+};
+
+// The job's record as JSON lines, one object per item in the order sent:
+// {"page": 1, "line": 3, "column": 120, "placement": "at", "size": 17, "text": "001207"}
+PLATFORM_API std::string RegistroJson(const std::vector<TRDItem>& itens);
+PLATFORM_API std::string RegistroJson(const TRDItem& item);
+
+// A refused position or an operation outside an open job.
+class PLATFORM_API ERDprintError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class PLATFORM_API TRDprint : public TComponent {
+public:
+    explicit TRDprint(TComponent* AOwner);
+    ~TRDprint() override;
+
+    TLinhasPorPolegada TamanhoQteLPP() const { return lpp_; }
+    void SetTamanhoQteLPP(TLinhasPorPolegada value);
+    TFonteTamanho FonteTamanhoPadrao() const { return fontePadrao_; }
+    void SetFonteTamanhoPadrao(TFonteTamanho value);
+    int TamanhoQteLinhas() const { return linhas_; }
+    void SetTamanhoQteLinhas(int value);
+    int TamanhoQteColunas() const { return colunas_; }
+    void SetTamanhoQteColunas(int value);
+    // The job's name: the preview's caption, the printer's document name.
+    const std::string& Titulo() const { return titulo_; }
+    void SetTitulo(const std::string& value) { titulo_ = value; }
+    TRDDestino Destino() const { return destino_; }
+    void SetDestino(TRDDestino value) { destino_ = value; }
+    // The file of the PDF, text and record destinations.
+    const std::string& Arquivo() const { return arquivo_; }
+    void SetArquivo(const std::string& value) { arquivo_ = value; }
+
+    // Opens a job with its first page. The page settings cannot change
+    // while it is open.
+    void Abrir();
+    bool Aberto() const { return aberto_; }
+    void NovaPagina();
+    // The text's first character at the line and column, in the default
+    // size or the one given.
+    void Imprime(int linha, int coluna, const std::string& texto);
+    void Imprime(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho);
+    // The text ending at the column.
+    void ImprimeDireita(int linha, int coluna, const std::string& texto);
+    void ImprimeDireita(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho);
+    // Ends the job, then sends it to its destination; a destination that
+    // fails raises, the job being closed all the same. Nothing happens
+    // when no job is open.
+    void Fechar();
+
+    // The items of the open job, or of the last one closed.
+    const std::vector<TRDItem>& Itens() const { return itens_; }
+    int Paginas() const { return paginas_; }
+
+private:
+    void Coloca(int linha, int coluna, const std::string& texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
+    void ExigeFechado(const char* setting) const;
+
+    TLinhasPorPolegada lpp_ = Seis;
+    TFonteTamanho fontePadrao_ = S10cpp;
+    int linhas_ = 66;
+    int colunas_ = 80;
+    std::string titulo_;
+    TRDDestino destino_ = TRDDestino::Visualizacao;
+    std::string arquivo_;
+
+    bool aberto_ = false;
+    int paginas_ = 0;
+    std::vector<TRDItem> itens_;
+};

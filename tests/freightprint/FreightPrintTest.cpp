@@ -1,0 +1,271 @@
+// The freight-bill print routines on the host's window over the demo
+// bills, their jobs recorded item by item and compared whole.
+
+#include "erp/host/U_Fretes_CTRC.h"
+#include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
+#include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
+#include "tests/framework/LibraryForms.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tulva::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+using Routine = void (*)(TF_Fretes_CTRC*&);
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class FreightPrint : public LibraryForms {
+protected:
+    void SetUp() override {
+        LibraryForms::SetUp();
+        AttachLibrary();
+        F_Fretes_CTRC = new TF_Fretes_CTRC(application_.get());
+        window_ = F_Fretes_CTRC;
+        window_->RDprint1->SetDestino(TRDDestino::Registro);
+        window_->RDprint1->SetArquivo((fs::temp_directory_path() / ("freight-" + std::to_string(getpid()) + ".jsonl")).string());
+    }
+    void TearDown() override {
+        fs::remove(window_->RDprint1->Arquivo());
+        delete window_;
+        LibraryForms::TearDown();
+    }
+
+    TQuery& Fretes() const { return *window_->Q_Fretes; }
+
+    // Selects the rows of the list at these positions (from 1), in this order.
+    void SelectRows(std::initializer_list<int> positions) {
+        for (const int position : positions) {
+            Fretes().SetRecNo(position);
+            window_->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        }
+    }
+    void SelectBills(std::initializer_list<int> numbers) {
+        for (const int number : numbers) {
+            for (Fretes().First(); !Fretes().Eof(); Fretes().Next())
+                if (Fretes().FieldByName("NUMERO_CTRC")->AsInteger() == number) break;
+            ASSERT_FALSE(Fretes().Eof()) << "bill " << number << " not listed";
+            window_->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        }
+    }
+    const std::vector<TRDItem>& Print(Routine routine) {
+        routine(F_Fretes_CTRC);
+        return window_->RDprint1->Itens();
+    }
+    // The text printed at the place, on the first page.
+    std::string At(int line, int column) const {
+        for (const TRDItem& item : window_->RDprint1->Itens())
+            if (item.Pagina == 1 && item.Linha == line && item.Coluna == column) return item.Texto;
+        return "(nothing)";
+    }
+
+    TF_Fretes_CTRC* window_ = nullptr;
+};
+
+std::string Expected(const std::string& name) { return ReadAll(fs::path(EXPECTED_JOBS) / name); }
+
+// Every item of both layouts, for a plain bill and for one whose sender
+// and recipient are rural properties, the recipient with its own delivery
+// address.
+TEST_F(FreightPrint, BothLayoutsPrintEveryItemAtItsPlace) {
+    struct Case {
+        Routine routine;
+        const char* expected;
+    };
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl"},
+                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl"}}) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353, 5354});
+        EXPECT_EQ(RegistroJson(Print(c.routine)), Expected(c.expected)) << c.expected;
+        EXPECT_EQ(window_->RDprint1->Paginas(), 2);
+    }
+    EXPECT_EQ(window_->RDprint1->TamanhoQteLinhas(), 48);
+    EXPECT_EQ(window_->RDprint1->TamanhoQteColunas(), 140);
+}
+
+TEST_F(FreightPrint, RuralRecipientKeepsItsDeliveryAddressAndTakesThePropertysNumbers) {
+    SelectBills({5354});
+    Print(ImprimeFreteCTRC_Tavorine);
+    EXPECT_EQ(At(9, 12), "Fazenda Boa Vista");     // the sender's property
+    EXPECT_EQ(At(11, 41), "12.345.678/0001-95");   // its own tax number
+    EXPECT_EQ(At(9, 81), "Estrada do Taquaral, lote 7");
+    EXPECT_EQ(At(10, 81), "Itaporã");
+    EXPECT_EQ(At(11, 110), "111.222.333-96");      // the owner's: the property has none
+    EXPECT_EQ(At(11, 81), "28.733.105-0");
+}
+
+TEST_F(FreightPrint, RuralRecipientWithoutDeliveryAddressGetsThePropertys) {
+    SelectBills({5355});
+    Print(ImprimeFreteCTRC_Gundara);
+    EXPECT_EQ(At(19, 11), "Fazenda Três Irmãos");
+    EXPECT_EQ(At(20, 11), "Caarapó");
+    EXPECT_EQ(At(24, 63), "Dourados");  // line 24 takes the recipient's own city
+    EXPECT_EQ(At(21, 11), "23.456.789/0001-06");
+}
+
+TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {
+    SelectRows({5, 2, 9});
+    std::vector<std::string> numbers;
+    for (const TRDItem& item : Print(ImprimeFreteCTRC_Tavorine))
+        if (item.Linha == 3 && item.Coluna == 120) numbers.push_back(std::to_string(item.Pagina) + ":" + item.Texto);
+    EXPECT_THAT(numbers, ElementsAre("1:005351", "2:005354", "3:005360"));
+}
+
+TEST_F(FreightPrint, NoSelectionGivesAnEmptyJobAndARefreshedList) {
+    window_->cbImpressos->SetChecked(true);  // not applied to the list yet
+    ASSERT_EQ(Fretes().RecordCount(), 9);
+    for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
+        EXPECT_TRUE(Print(routine).empty());
+        EXPECT_EQ(window_->RDprint1->Paginas(), 0);
+        EXPECT_FALSE(window_->RDprint1->Aberto());
+        EXPECT_EQ(Fretes().RecordCount(), 10);
+        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "");
+    }
+}
+
+TEST_F(FreightPrint, AnErrorOnTheSecondBillClosesTheJobWithTheFirstPageAndRefreshesTheList) {
+    window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
+    SelectBills({5353, 5354});  // the second has rural parties
+    window_->cbCancelados->SetChecked(true);
+    try {
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_THAT(e.Message(), HasSubstr("ORA-00942"));
+    }
+    EXPECT_FALSE(window_->RDprint1->Aberto());
+    const std::string written = ReadAll(window_->RDprint1->Arquivo());
+    const std::string expected = Expected("tavorine-5353-5354.jsonl");
+    EXPECT_EQ(written.substr(0, expected.find("{\"page\": 2")), expected.substr(0, expected.find("{\"page\": 2")));
+    EXPECT_EQ(Fretes().RecordCount(), 10);
+}
+
+TEST_F(FreightPrint, PaymentCrossFollowsCollectionTypeAndPayer) {
+    struct Case {
+        Routine routine;
+        int bill;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {ImprimeFreteCTRC_Tavorine, 5350, 17, 24},  // no receivables, paid
+        {ImprimeFreteCTRC_Tavorine, 5356, 17, 30},  // no freight invoice, to be paid
+        {ImprimeFreteCTRC_Tavorine, 5351, 17, 30},  // at sight, to be paid
+        {ImprimeFreteCTRC_Tavorine, 5355, 17, 24},  // at sight, paid
+        {ImprimeFreteCTRC_Tavorine, 5352, 17, 50},  // instalments, paid
+        {ImprimeFreteCTRC_Tavorine, 5353, 17, 57},  // instalments (two), to be paid
+        {ImprimeFreteCTRC_Tavorine, 5354, 17, 57},  // cheque, payer 3
+        {ImprimeFreteCTRC_Gundara, 5350, 24, 12},
+        {ImprimeFreteCTRC_Gundara, 5351, 24, 24},
+        {ImprimeFreteCTRC_Gundara, 5354, 24, 24},   // payer 3
+    };
+    for (const Case& c : cases) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({c.bill});
+        std::vector<int> columns;
+        for (const TRDItem& item : Print(c.routine))
+            if (item.Texto == "X") columns.push_back(item.Linha * 1000 + item.Coluna);
+        EXPECT_THAT(columns, ElementsAre(c.line * 1000 + c.column)) << c.bill;
+    }
+}
+
+TEST_F(FreightPrint, LayoutTwoSplitsTheDateOfIssue) {
+    SelectBills({5353});  // issued on 5 March 2024
+    Print(ImprimeFreteCTRC_Gundara);
+    EXPECT_EQ(At(8, 83), "05");
+    EXPECT_EQ(At(8, 90), "03");
+    EXPECT_EQ(At(8, 97), "2024");
+}
+
+TEST_F(FreightPrint, ObservationWithLineBreaksPrintsOnOneLineAndAMissingCityFallsBack) {
+    const std::string observation = "Entregar no período da manhã.  Descarga por conta do destinatário. Frágil";
+    SelectBills({5356});
+    Print(ImprimeFreteCTRC_Tavorine);
+    EXPECT_EQ(At(28, 6), observation);
+    EXPECT_EQ(At(10, 81), "Maringá");
+    window_->DBGrid1->SelectedRows().Clear();
+    SelectBills({5356});
+    const std::vector<TRDItem>& items = Print(ImprimeFreteCTRC_Gundara);
+    EXPECT_EQ(At(34, 82), observation);
+    EXPECT_EQ(items.back().Linha, 34);  // the last item sent
+    EXPECT_EQ(At(20, 11), "Maringá");
+    EXPECT_EQ(At(24, 63), "Maringá");
+}
+
+// Long, accented, broken and empty texts change no other item's place.
+TEST_F(FreightPrint, OddTextsShiftNoItem) {
+    auto places = [](const std::vector<TRDItem>& items) {
+        std::vector<std::string> result;
+        for (const TRDItem& item : items)
+            result.push_back(RegistroJson(TRDItem{item.Pagina, item.Linha, item.Coluna, item.Alinhamento, item.Cpi, ""}));
+        return result;
+    };
+    for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5352});  // the same collection type and payer
+        const std::vector<std::string> plain = places(Print(routine));
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5357});
+        EXPECT_THAT(places(Print(routine)), ElementsAreArray(plain));
+    }
+    EXPECT_EQ(At(12, 11), "Avenida Afonso Pena,\r\n2270 - sala 4");  // as sent; devices draw a blank
+    EXPECT_EQ(At(14, 11), "");
+    EXPECT_EQ(At(34, 82), "");
+}
+
+TEST_F(FreightPrint, AnUnwritablePdfFailsWithTheJobClosedAndTheListRefreshed) {
+    window_->RDprint1->SetDestino(TRDDestino::ArquivoPdf);
+    window_->RDprint1->SetArquivo("/nonexistent-folder/fretes.pdf");
+    SelectBills({5353});
+    window_->cbImpressos->SetChecked(true);
+    try {
+        ImprimeFreteCTRC_Gundara(F_Fretes_CTRC);
+        ADD_FAILURE() << "no error";
+    } catch (const ERDprintError& e) {
+        EXPECT_EQ(e.Message(), "Não foi possível gravar o arquivo \"/nonexistent-folder/fretes.pdf\".");
+    }
+    EXPECT_FALSE(window_->RDprint1->Aberto());
+    EXPECT_EQ(Fretes().RecordCount(), 10);
+}
+
+// The PDF of two bills, turned into pictures of its pages for a person to
+// look at (<build>/screenshots/), reads as the form expects.
+TEST_F(FreightPrint, PdfOfTwoBillsReadsAsTheForm) {
+    const fs::path pdf = fs::path(ScreenshotPath("fretes-tavorine")).replace_extension(".pdf");
+    window_->RDprint1->SetDestino(TRDDestino::ArquivoPdf);
+    window_->RDprint1->SetArquivo(pdf.string());
+    SelectBills({5353, 5354});
+    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "100", QString::fromStdString(pdf.string()),
+                              QString::fromStdString((pdf.parent_path() / "fretes-tavorine").string())});
+    ASSERT_TRUE(render.waitForFinished());
+    EXPECT_EQ(render.exitCode(), 0);
+    EXPECT_TRUE(fs::exists(pdf.parent_path() / "fretes-tavorine-1.png"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", "-f", "2", "-l", "2", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const std::string page = text.readAllStandardOutput().toStdString();
+    EXPECT_THAT(page, HasSubstr("005354"));
+    EXPECT_THAT(page, HasSubstr("Fazenda Boa Vista"));
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -1,0 +1,270 @@
+// The text-mode printer as the print routines use it: texts placed on
+// lines and columns, refused positions, and what each destination makes
+// of a closed job.
+
+#include "platform/rdprint/RDpreview.h"
+#include "platform/rdprint/RDprint.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RDprintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("rdprint-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        // A freight bill's form: 36 lines of 140 columns at 17 characters per inch.
+        printer_.SetTamanhoQteLPP(Seis);
+        printer_.SetFonteTamanhoPadrao(S17cpp);
+        printer_.SetTamanhoQteLinhas(36);
+        printer_.SetTamanhoQteColunas(140);
+        printer_.SetTitulo("Emissão dos Fretes");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void SendTo(TRDDestino destino, const fs::path& file) {
+        printer_.SetDestino(destino);
+        printer_.SetArquivo(file.string());
+    }
+
+    fs::path folder_;
+    TRDprint printer_{nullptr};
+};
+
+TEST_F(RDprintTest, RecordHoldsEveryItemAsSentInTheDefaultOrGivenSize) {
+    const fs::path record = folder_ / "job.jsonl";
+    SendTo(TRDDestino::Registro, record);
+    printer_.Abrir();
+    printer_.Imprime(3, 120, "001207");
+    printer_.ImprimeDireita(20, 11, "1.234,50");
+    printer_.NovaPagina();
+    printer_.Imprime(8, 83, "05", S10cpp);
+    printer_.ImprimeDireita(28, 130, "Citação \"X\"\r\nfim\\", S10cpp);
+    printer_.Fechar();
+
+    EXPECT_FALSE(printer_.Aberto());
+    EXPECT_EQ(printer_.Paginas(), 2);
+    EXPECT_EQ(ReadAll(record),
+              "{\"page\": 1, \"line\": 3, \"column\": 120, \"placement\": \"at\", \"size\": 17, \"text\": \"001207\"}\n"
+              "{\"page\": 1, \"line\": 20, \"column\": 11, \"placement\": \"right\", \"size\": 17, \"text\": \"1.234,50\"}\n"
+              "{\"page\": 2, \"line\": 8, \"column\": 83, \"placement\": \"at\", \"size\": 10, \"text\": \"05\"}\n"
+              "{\"page\": 2, \"line\": 28, \"column\": 130, \"placement\": \"right\", \"size\": 10, "
+              "\"text\": \"Citação \\\"X\\\"\\r\\nfim\\\\\"}\n");
+}
+
+TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
+    struct Case {
+        int line, column;
+        bool right;
+        TFonteTamanho size;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 10, false, S17cpp, "x", "Posição fora da página: linha 0, coluna 10 (a página tem 36 linhas de 140 colunas)."},
+        {37, 10, false, S17cpp, "x", "linha 37"},
+        {5, 0, false, S17cpp, "x", "coluna 0"},
+        {5, 141, true, S17cpp, "x", "coluna 141"},
+        // Ten characters at 10 per inch need 17 columns of 1/17 inch.
+        {5, 16, true, S10cpp, "0123456789", "começaria antes da primeira coluna"},
+        {5, 3, true, S17cpp, "1234", "começaria antes da primeira coluna"},
+    };
+    printer_.Abrir();
+    for (const Case& c : cases) {
+        try {
+            if (c.right)
+                printer_.ImprimeDireita(c.line, c.column, c.text, c.size);
+            else
+                printer_.Imprime(c.line, c.column, c.text, c.size);
+            ADD_FAILURE() << "placed at " << c.line << "," << c.column;
+        } catch (const ERDprintError& e) {
+            EXPECT_THAT(e.Message(), HasSubstr(c.message));
+        }
+    }
+    // The edges themselves are on the page.
+    printer_.Imprime(36, 140, "x");
+    printer_.ImprimeDireita(1, 17, "0123456789", S10cpp);
+    printer_.ImprimeDireita(1, 3, "123");
+    EXPECT_EQ(printer_.Itens().size(), 3u);
+    SendTo(TRDDestino::Registro, folder_ / "job.jsonl");
+    printer_.Fechar();
+}
+
+TEST_F(RDprintTest, OperationsNeedAnOpenJobAndSettingsWaitForItsEnd) {
+    EXPECT_THROW(printer_.Imprime(1, 1, "x"), ERDprintError);
+    EXPECT_THROW(printer_.NovaPagina(), ERDprintError);
+    printer_.Fechar();  // nothing open: nothing happens
+    SendTo(TRDDestino::Registro, folder_ / "job.jsonl");
+    printer_.Abrir();
+    EXPECT_THROW(printer_.Abrir(), ERDprintError);
+    EXPECT_THROW(printer_.SetTamanhoQteLinhas(48), ERDprintError);
+    EXPECT_EQ(printer_.TamanhoQteLinhas(), 36);
+    printer_.Fechar();
+    EXPECT_THROW(printer_.SetTamanhoQteColunas(0), ERDprintError);
+}
+
+TEST_F(RDprintTest, AnEmptyJobHasNoPagesAndAnEmptyRecord) {
+    const fs::path record = folder_ / "job.jsonl";
+    std::ofstream(record) << "earlier job\n";
+    SendTo(TRDDestino::Registro, record);
+    printer_.Abrir();
+    printer_.Fechar();
+    EXPECT_EQ(printer_.Paginas(), 0);
+    EXPECT_EQ(ReadAll(record), "");
+}
+
+TEST_F(RDprintTest, PlainTextKeepsEveryTextOnItsLineAndColumns) {
+    printer_.SetTamanhoQteLinhas(3);
+    printer_.SetTamanhoQteColunas(20);
+    const fs::path text = folder_ / "job.txt";
+    SendTo(TRDDestino::ArquivoTexto, text);
+    printer_.Abrir();
+    printer_.Imprime(1, 3, "Ação\r\nSul");          // accents are one column, breaks a blank
+    printer_.ImprimeDireita(1, 20, "9,50");
+    printer_.Imprime(3, 15, "longer than the page");  // runs off the right edge
+    printer_.NovaPagina();
+    printer_.Imprime(2, 1, "p2");
+    printer_.Fechar();
+    EXPECT_EQ(ReadAll(text),
+              "  Ação  Sul     9,50\n"
+              "\n"
+              "              longer\f\n"
+              "\n"
+              "p2\n"
+              "\n");
+}
+
+// A device that fails leaves the job closed and says which file.
+TEST_F(RDprintTest, AnUnwritableFileRaisesWithTheJobClosed) {
+    for (const TRDDestino destino : {TRDDestino::ArquivoPdf, TRDDestino::ArquivoTexto, TRDDestino::Registro}) {
+        const fs::path file = folder_ / "missing" / "job.out";
+        SendTo(destino, file);
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "x");
+        try {
+            printer_.Fechar();
+            ADD_FAILURE() << "wrote " << file;
+        } catch (const ERDprintError& e) {
+            EXPECT_EQ(e.Message(), "Não foi possível gravar o arquivo \"" + file.string() + "\".");
+        }
+        EXPECT_FALSE(printer_.Aberto());
+        EXPECT_NO_THROW(printer_.Abrir());
+        printer_.SetDestino(TRDDestino::Registro);
+        printer_.SetArquivo((folder_ / "ok.jsonl").string());
+        printer_.Fechar();
+    }
+}
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of a PDF page with their boxes in points, as pdftotext reads them.
+std::map<std::string, Word> PdfWords(const fs::path& pdf, int page) {
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
+                             QString::fromStdString(pdf.string()), "-"});
+    EXPECT_TRUE(tool.waitForFinished());
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    std::map<std::string, Word> words;
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto match = m.next();
+        words[match.captured(5).toStdString()] = {match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                                  match.captured(3).toDouble(), match.captured(4).toDouble()};
+    }
+    return words;
+}
+
+std::string PdfInfo(const fs::path& pdf) {
+    QProcess tool;
+    tool.start("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_TRUE(tool.waitForFinished());
+    return tool.readAllStandardOutput().toStdString();
+}
+
+// The PDF is the form itself: 140/17 by 36/6 inches, texts in cells of
+// 1/cpi inch on lines of 1/6 inch.
+TEST_F(RDprintTest, PdfPlacesTextsAtTrueCharactersPerInchAndSixLinesPerInch) {
+    const fs::path pdf = folder_ / "job.pdf";
+    SendTo(TRDDestino::ArquivoPdf, pdf);
+    printer_.Abrir();
+    printer_.Imprime(3, 120, "001207");
+    printer_.ImprimeDireita(20, 132, "4321,00");
+    printer_.NovaPagina();
+    printer_.Imprime(10, 11, "ABCDEFGHIJ", S10cpp);
+    printer_.Fechar();
+
+    const std::string info = PdfInfo(pdf);
+    EXPECT_THAT(info, HasSubstr("Pages:           2"));
+    EXPECT_THAT(info, HasSubstr("Title:           Emissão dos Fretes"));
+    // PDF page sizes are whole points.
+    EXPECT_THAT(info, ::testing::ContainsRegex("Page size: +593 x 432 pts"));
+
+    constexpr double column = 72.0 / 17;  // points
+    constexpr double line = 72.0 / 6;
+    const std::map<std::string, Word> first = PdfWords(pdf, 1);
+    ASSERT_TRUE(first.count("001207") && first.count("4321,00"));
+    EXPECT_NEAR(first.at("001207").xMin, 119 * column, 1.0);
+    EXPECT_NEAR(first.at("001207").xMax, 125 * column, 1.0);
+    EXPECT_GT(first.at("001207").yMax, 2 * line);
+    EXPECT_LT(first.at("001207").yMax, 3 * line + 1);
+    EXPECT_NEAR(first.at("4321,00").xMax, 132 * column, 1.0);
+    EXPECT_NEAR(first.at("4321,00").xMin, 125 * column, 1.0);
+    const std::map<std::string, Word> second = PdfWords(pdf, 2);
+    ASSERT_TRUE(second.count("ABCDEFGHIJ"));
+    EXPECT_NEAR(second.at("ABCDEFGHIJ").xMin, 10 * column, 1.0);
+    EXPECT_NEAR(second.at("ABCDEFGHIJ").xMax - second.at("ABCDEFGHIJ").xMin, 72.0, 1.0);  // ten at 10 per inch
+}
+
+TEST_F(RDprintTest, PreviewShowsThePagesAndWalksThemWithinTheJob) {
+    const fs::path picture = folder_ / "page2.png";
+    int pages = 0;
+    int last = 0;
+    bool saved = false;
+    RDSetPreviewHook([&](TRDPreview& preview) {
+        pages = preview.PageCount();
+        preview.GotoPage(9);
+        last = preview.Page();
+        saved = preview.SaveImage(picture.string());
+    });
+    printer_.SetDestino(TRDDestino::Visualizacao);
+    printer_.Abrir();
+    printer_.Imprime(3, 120, "001207");
+    printer_.NovaPagina();
+    printer_.Imprime(8, 12, "Fazenda Boa Vista");
+    printer_.Fechar();
+    RDSetPreviewHook({});
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(last, 2);
+    ASSERT_TRUE(saved);
+    EXPECT_GT(fs::file_size(picture), 0u);
+}
+
+}  // namespace

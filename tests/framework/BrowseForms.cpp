@@ -12,7 +12,9 @@ TF_Titulos::TF_Titulos(TComponent* AOwner) : TF_EntryGrid2(AOwner, InheritedForm
     for (const char* line :
          {"SELECT /*PRG# 9001*/ T.SEQUENCIAL_TITULO_RECEBER, E.DESCRICAO, T.VALOR, T.DATA_VENCIMENTO",
           "  FROM TULVA_FIN.TITULO_RECEBER T, TULVA_FIN.ESPECIE_COBRANCA E",
-          " WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA", "   AND T.VALOR >= :VALOR_MINIMO"})
+          " WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA", "   AND T.VALOR >= :VALOR_MINIMO",
+          // The demo's first receivables; the freight invoices' come from 101 on.
+          "   AND T.SEQUENCIAL_TITULO_RECEBER < 100"})
         Q_Titulos->SQL()->Add(line);
     Q_Titulos->ParamByName("VALOR_MINIMO")->SetAsFloat(0);
     Upd_Titulos = new TUpdateSQL(this);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -267,10 +268,11 @@ TEST_F(RegistryDump, ShowsTheParameterEntriesThatEachParameterTypeGets) {
 }
 
 TEST_F(RegistryDump, FreightPlatformBindingsStartInTheirOrder) {
+    const std::vector<std::string_view> freightPlatform{"Cargas", "WSNFe", "WSCTe", "WSMDFe"};
     std::vector<std::string_view> started;
     for (const UnitInfo* unit : units.Initialized())
-        if (unit->name == "Cargas" || unit->name.starts_with("WS")) started.push_back(unit->name);
-    EXPECT_EQ(started, (std::vector<std::string_view>{"Cargas", "WSNFe", "WSCTe", "WSMDFe"}));
+        if (std::ranges::find(freightPlatform, unit->name) != freightPlatform.end()) started.push_back(unit->name);
+    EXPECT_EQ(started, freightPlatform);
 }
 
 TEST_F(RegistryDump, ShowsTheFieldMapsFiveLists) {

@@ -89,21 +89,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
     SetClientHeight(336);
     SetPosition(poScreenCenter);
 
-    const TToolBarFrame frame = BuildToolBarFrame(*this);
-    Panel_ToolBar = frame.Panel_ToolBar;
-    Bevel_Panel = frame.Bevel_Panel;
-    Panel_TopToolBar = frame.Panel_TopToolBar;
-    ToolBar1 = frame.ToolBar1;
-    const TBotoesOkCancela botoes = BuildBotoesOkCancela(*this, *ToolBar1);
-    B_OK = botoes.B_OK;
-    B_Cancela = botoes.B_Cancela;
-
-    Panel1 = new TPanel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetAlign(alTop);
+    BuildTopoPesquisa(*this, ToolBar1);
     Panel1->SetHeight(62);
-    Panel1->SetBevelOuter(bvNone);
     Label1 = new TLabel(this);
     Label1->SetName("Label1");
     Label1->SetParent(Panel1);
@@ -121,21 +108,12 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
     B_Pesquisa = BuildBotaoPesquisa(*this, *Panel1, "B_Pesquisa", "&Pesquisar", 100, TGlyphPesquisa::Localiza);
     B_Pesquisa->SetBounds(316, 30, 100, 26);
 
-    const TMenuPesquisa menu = BuildMenuPesquisa(*this, "&Pesquisar");
-    PopupMenu1 = menu.PopupMenu1;
-    Pesquisar1 = menu.Pesquisar1;
-    OK1 = menu.OK1;
-    Cancela1 = menu.Cancela1;
     // F3 and Esc also from the search panel.
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName("PopupMenu2");
+    BuildMenusPesquisa(*this, "&Pesquisar");
     Pesquisar2 = BuildMenuItem(*this, *PopupMenu2, "Pesquisar2", "&Localizar", ShortCut(VK_RETURN, 0));
     Panel1->SetPopupMenu(PopupMenu2);
 
-    const TConsultaPesquisa consulta = BuildConsultaPesquisa(*this);
-    Query = consulta.Query;
-    DataSource1 = consulta.DataSource1;
+    BuildConsultaPesquisa(*this);
     DBGrid1 = BuildGradePesquisa(*this, *DataSource1, *PopupMenu1);
 
     OnShow = [this](TObject* Sender) { FormShow(Sender); };

@@ -83,11 +83,6 @@ TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const s
     return button;
 }
 
-TBotoesOkCancela BuildBotoesOkCancela(TCustomForm& form, TToolBar& toolBar) {
-    return {BuildBotaoPesquisa(form, toolBar, "B_OK", "&OK", 70, TGlyphPesquisa::Ok),
-            BuildBotaoPesquisa(form, toolBar, "B_Cancela", "&Cancela", 88, TGlyphPesquisa::Cancela)};
-}
-
 TMenuItem* BuildMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
                          TShortCut shortCut) {
     auto* item = new TMenuItem(&form);
@@ -96,28 +91,6 @@ TMenuItem* BuildMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string&
     item->SetShortCut(shortCut);
     menu.Add(item);
     return item;
-}
-
-TMenuPesquisa BuildMenuPesquisa(TCustomForm& form, const std::string& pesquisarCaption) {
-    TMenuPesquisa menu{};
-    menu.PopupMenu1 = new TPopupMenu(&form);
-    menu.PopupMenu1->SetName("PopupMenu1");
-    menu.Pesquisar1 = BuildMenuItem(form, *menu.PopupMenu1, "Pesquisar1", pesquisarCaption, ShortCut(VK_F3, 0));
-    BuildMenuItem(form, *menu.PopupMenu1, "N1", "-", 0);
-    menu.OK1 = BuildMenuItem(form, *menu.PopupMenu1, "OK1", "OK", ShortCut(VK_RETURN, 0));
-    menu.Cancela1 = BuildMenuItem(form, *menu.PopupMenu1, "Cancela1", "Cancela", ShortCut(VK_ESCAPE, 0));
-    return menu;
-}
-
-TConsultaPesquisa BuildConsultaPesquisa(TCustomForm& form) {
-    TConsultaPesquisa consulta{};
-    consulta.Query = new TQuery(&form);
-    consulta.Query->SetName("Query");
-    consulta.Query->SetDatabaseName("Data_Base");
-    consulta.DataSource1 = new TDataSource(&form);
-    consulta.DataSource1->SetName("DataSource1");
-    consulta.DataSource1->SetDataSet(consulta.Query);
-    return consulta;
 }
 
 TDBGrid* BuildGradePesquisa(TCustomForm& form, TDataSource& source, TPopupMenu& menu) {
@@ -143,20 +116,7 @@ TF_PesquisaConsulta::TF_PesquisaConsulta(TComponent* AOwner, const std::string& 
     Font().SetName("MS Sans Serif");
     Font().SetSize(8);
 
-    const TToolBarFrame frame = BuildToolBarFrame(*this);
-    Panel_ToolBar = frame.Panel_ToolBar;
-    Bevel_Panel = frame.Bevel_Panel;
-    Panel_TopToolBar = frame.Panel_TopToolBar;
-    toolBar_ = frame.ToolBar1;
-    const TBotoesOkCancela botoes = BuildBotoesOkCancela(*this, *toolBar_);
-    B_OK = botoes.B_OK;
-    B_Cancela = botoes.B_Cancela;
-
-    Panel1 = new TPanel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetAlign(alTop);
-    Panel1->SetBevelOuter(bvNone);
+    BuildTopoPesquisa(*this, toolBar_);
     ComboBox1 = Lista(*this, *Panel1, "ComboBox1");
     ComboBox2 = Lista(*this, *Panel1, "ComboBox2");
     for (const std::string& operador : operadores) ComboBox2->Items().Add(operador);
@@ -169,18 +129,8 @@ TF_PesquisaConsulta::TF_PesquisaConsulta(TComponent* AOwner, const std::string& 
     RadioIdentico = ModoCaixa(*this, *Panel1, "RadioIdentico", "&Idêntico");
     RadioMaiuscula->SetChecked(true);
 
-    const TMenuPesquisa menu = BuildMenuPesquisa(*this, pesquisarCaption);
-    PopupMenu1 = menu.PopupMenu1;
-    Pesquisar1 = menu.Pesquisar1;
-    OK1 = menu.OK1;
-    Cancela1 = menu.Cancela1;
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->SetName("PopupMenu2");
-
-    const TConsultaPesquisa consulta = BuildConsultaPesquisa(*this);
-    Query = consulta.Query;
-    DataSource1 = consulta.DataSource1;
+    BuildMenusPesquisa(*this, pesquisarCaption);
+    BuildConsultaPesquisa(*this);
 
     B_OK->OnClick = [this](TObject* Sender) { B_OKClick(Sender); };
     B_Cancela->OnClick = [this](TObject* Sender) { B_CancelaClick(Sender); };

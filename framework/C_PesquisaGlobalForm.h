@@ -20,30 +20,52 @@ enum class TGlyphPesquisa { Ok, Cancela, Localiza, MarcaTodos, DesmarcaTodos, In
 TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const std::string& name,
                                  const std::string& caption, int width, TGlyphPesquisa glyph);
 
-struct TBotoesOkCancela {
-    TSpeedButton* B_OK;
-    TSpeedButton* B_Cancela;
-};
-TBotoesOkCancela BuildBotoesOkCancela(TCustomForm& form, TToolBar& toolBar);
-
 TMenuItem* BuildMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
                          TShortCut shortCut);
 
-// PopupMenu1: the search item (F3), a line, "OK" (Enter) and "Cancela" (Esc).
-struct TMenuPesquisa {
-    TPopupMenu* PopupMenu1;
-    TMenuItem* Pesquisar1;
-    TMenuItem* OK1;
-    TMenuItem* Cancela1;
-};
-TMenuPesquisa BuildMenuPesquisa(TCustomForm& form, const std::string& pesquisarCaption);
+// The tool-bar strip with B_OK and B_Cancela on it, then the search panel
+// Panel1 across the top; the strip's tool bar goes to toolBar.
+template <class Form>
+void BuildTopoPesquisa(Form& form, TToolBar*& toolBar) {
+    const TToolBarFrame frame = BuildToolBarFrame(form);
+    form.Panel_ToolBar = frame.Panel_ToolBar;
+    form.Bevel_Panel = frame.Bevel_Panel;
+    form.Panel_TopToolBar = frame.Panel_TopToolBar;
+    toolBar = frame.ToolBar1;
+    form.B_OK = BuildBotaoPesquisa(form, *toolBar, "B_OK", "&OK", 70, TGlyphPesquisa::Ok);
+    form.B_Cancela = BuildBotaoPesquisa(form, *toolBar, "B_Cancela", "&Cancela", 88, TGlyphPesquisa::Cancela);
+    form.Panel1 = new TPanel(&form);
+    form.Panel1->SetName("Panel1");
+    form.Panel1->SetParent(&form);
+    form.Panel1->SetAlign(alTop);
+    form.Panel1->SetBevelOuter(bvNone);
+}
 
-struct TConsultaPesquisa {
-    TQuery* Query;
-    TDataSource* DataSource1;
-};
-// The query on "Data_Base" and its data source.
-TConsultaPesquisa BuildConsultaPesquisa(TCustomForm& form);
+// The form's pop-up menu PopupMenu1: the search item (F3), a line, "OK"
+// (Enter) and "Cancela" (Esc); then PopupMenu2, still empty, for the panel.
+template <class Form>
+void BuildMenusPesquisa(Form& form, const std::string& pesquisarCaption) {
+    form.PopupMenu1 = new TPopupMenu(&form);
+    form.PopupMenu1->SetName("PopupMenu1");
+    form.Pesquisar1 = BuildMenuItem(form, *form.PopupMenu1, "Pesquisar1", pesquisarCaption, ShortCut(VK_F3, 0));
+    BuildMenuItem(form, *form.PopupMenu1, "N1", "-", 0);
+    form.OK1 = BuildMenuItem(form, *form.PopupMenu1, "OK1", "OK", ShortCut(VK_RETURN, 0));
+    form.Cancela1 = BuildMenuItem(form, *form.PopupMenu1, "Cancela1", "Cancela", ShortCut(VK_ESCAPE, 0));
+    form.SetPopupMenu(form.PopupMenu1);
+    form.PopupMenu2 = new TPopupMenu(&form);
+    form.PopupMenu2->SetName("PopupMenu2");
+}
+
+// Query on "Data_Base" and its data source DataSource1.
+template <class Form>
+void BuildConsultaPesquisa(Form& form) {
+    form.Query = new TQuery(&form);
+    form.Query->SetName("Query");
+    form.Query->SetDatabaseName("Data_Base");
+    form.DataSource1 = new TDataSource(&form);
+    form.DataSource1->SetName("DataSource1");
+    form.DataSource1->SetDataSet(form.Query);
+}
 
 // DBGrid1, filling the form below the panels: read-only, titles, indicator,
 // resizable columns, lines, Tab between cells.

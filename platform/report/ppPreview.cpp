@@ -1,16 +1,12 @@
 #include "platform/report/ppPreview.h"
 
-#include "platform/report/ppEngine.h"
+#include "platform/report/ppPreviewWindow.h"
 #include "platform/report/ppViewer.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QComboBox>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -88,21 +84,12 @@ struct TppPreview::Impl {
     template <class Action>
     void AddButton(QHBoxLayout* bar, const char* caption, const char* hint, Action action)
     {
-        auto* button = new QPushButton(QString::fromUtf8(caption), &dialog);
-        button->setToolTip(QString::fromUtf8(hint));
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &dialog, action);
-        bar->addWidget(button);
+        ppengine::AddPreviewButton(dialog, *bar, caption, hint, action);
     }
 
-    // Errors must not cross Qt's event handling: a failed print is told here.
     void PrintShowingErrors()
     {
-        try {
-            preview.Print();
-        } catch (const Exception& e) {
-            QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
-        }
+        ppengine::ShowingErrors(dialog, [this] { preview.Print(); });
     }
 
     void ChooseZoom(int index)
@@ -200,12 +187,7 @@ void TppPreview::ZoomToWholePage()
 
 std::vector<std::string> TppPreview::PageTexts(int page) const
 {
-    if (page < 1 || page > PageCount())
-        throw Exception("Page " + std::to_string(page) + " out of range");
-    std::vector<std::string> texts;
-    for (const ppengine::TextRun& run : impl_->document.pages[static_cast<std::size_t>(page - 1)].texts)
-        texts.push_back(run.text);
-    return texts;
+    return ppengine::PageTexts(impl_->document, page);
 }
 
 void TppPreview::Print()

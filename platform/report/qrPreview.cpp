@@ -1,16 +1,12 @@
 #include "platform/report/qrPreview.h"
 
-#include "platform/report/ppEngine.h"
+#include "platform/report/ppPreviewWindow.h"
 #include "platform/vcl/VclScript.h"
 
-#include <QDialog>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -79,22 +75,13 @@ struct TQRPreview::Impl {
     template <class Action>
     void AddButton(QHBoxLayout* bar, const char* text, const char* hint, Action action)
     {
-        auto* button = new QPushButton(QString::fromUtf8(text), &dialog);
-        button->setToolTip(QString::fromUtf8(hint));
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &dialog, action);
-        bar->addWidget(button);
+        ppengine::AddPreviewButton(dialog, *bar, text, hint, action);
     }
 
-    // Errors must not cross Qt's event handling: they are told here.
     template <class Action>
     void ShowingErrors(Action action)
     {
-        try {
-            action();
-        } catch (const Exception& e) {
-            QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
-        }
+        ppengine::ShowingErrors(dialog, action);
     }
 
     // PDF is the type offered first; the file is named after the report.
@@ -237,12 +224,7 @@ bool TQRPreview::SavePageImage(const std::string& fileName) const
 
 std::vector<std::string> TQRPreview::PageTexts(int page) const
 {
-    if (page < 1 || page > PageCount())
-        throw Exception("Page " + std::to_string(page) + " out of range");
-    std::vector<std::string> texts;
-    for (const ppengine::TextRun& run : impl_->document.pages[static_cast<std::size_t>(page - 1)].texts)
-        texts.push_back(run.text);
-    return texts;
+    return ppengine::PageTexts(impl_->document, page);
 }
 
 void TQRPreview::Print()

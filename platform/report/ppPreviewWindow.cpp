@@ -1,0 +1,15 @@
+#include "platform/report/ppPreviewWindow.h"
+
+namespace ppengine {
+
+std::vector<std::string> PageTexts(const Document& document, int page)
+{
+    if (page < 1 || page > static_cast<int>(document.pages.size()))
+        throw Exception("Page " + std::to_string(page) + " out of range");
+    std::vector<std::string> texts;
+    for (const TextRun& run : document.pages[static_cast<std::size_t>(page - 1)].texts)
+        texts.push_back(run.text);
+    return texts;
+}
+
+} // namespace ppengine

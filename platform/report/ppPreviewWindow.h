@@ -1,0 +1,46 @@
+#pragma once
+
+// What the two engines' preview windows share: their tool-bar buttons, how
+// an error inside a click is told, and the texts of a page.
+
+#include "platform/report/ppEngine.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace ppengine {
+
+// A push button on the preview's bar; never the dialog's default, so Enter
+// does not press it.
+template <class Action>
+void AddPreviewButton(QDialog& dialog, QHBoxLayout& bar, const char* caption, const char* hint, Action action)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), &dialog);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, &dialog, action);
+    bar.addWidget(button);
+}
+
+// Errors must not cross Qt's event handling: they are told here, in a box
+// titled as the dialog.
+template <class Action>
+void ShowingErrors(QDialog& dialog, Action action)
+{
+    try {
+        action();
+    } catch (const Exception& e) {
+        QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
+    }
+}
+
+// The texts of page (from 1) in the order they are painted.
+std::vector<std::string> PageTexts(const Document& document, int page);
+
+} // namespace ppengine

@@ -110,7 +110,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
 
     // F3 and Esc also from the search panel.
     BuildMenusPesquisa(*this, "&Pesquisar");
-    Pesquisar2 = BuildMenuItem(*this, *PopupMenu2, "Pesquisar2", "&Localizar", ShortCut(VK_RETURN, 0));
+    Pesquisar2 = AddMenuItem(*this, *PopupMenu2, "Pesquisar2", "&Localizar", ShortCut(VK_RETURN, 0));
     Panel1->SetPopupMenu(PopupMenu2);
 
     BuildConsultaPesquisa(*this);

@@ -21,7 +21,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner)
     RadioMinuscula->SetBounds(112, 38, 96, 17);
     RadioIdentico->SetBounds(216, 38, 96, 17);
     Panel1->SetPopupMenu(PopupMenu2);
-    Localizar1 = BuildMenuItem(*this, *PopupMenu2, "Localizar1", "&Localizar", ShortCut(VK_RETURN, 0));
+    Localizar1 = AddMenuItem(*this, *PopupMenu2, "Localizar1", "&Localizar", ShortCut(VK_RETURN, 0));
 
     DBGrid1 = BuildGradePesquisa(*this, *DataSource1, *PopupMenu1);
 

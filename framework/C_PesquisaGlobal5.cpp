@@ -34,7 +34,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner)
     RadioMinuscula->SetBounds(444, 24, 92, 17);
     RadioIdentico->SetBounds(444, 43, 92, 17);
     Word_Search->SetPopupMenu(PopupMenu2);
-    Localizar1 = BuildMenuItem(*this, *PopupMenu2, "Localizar1", "Localizar", ShortCut(VK_RETURN, 0));
+    Localizar1 = AddMenuItem(*this, *PopupMenu2, "Localizar1", "Localizar", ShortCut(VK_RETURN, 0));
 
     DBGrid1 = BuildGradePesquisa(*this, *DataSource1, *PopupMenu1);
     SetActiveControl(Word_Search);

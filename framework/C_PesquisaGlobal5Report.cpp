@@ -66,7 +66,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     RadioMinuscula->SetBounds(432, 24, 90, 17);
     RadioIdentico->SetBounds(432, 43, 90, 17);
     Word_Search->SetPopupMenu(PopupMenu2);
-    Localizar1 = BuildMenuItem(*this, *PopupMenu2, "Localizar1", "Localizar", ShortCut(VK_RETURN, 0));
+    Localizar1 = AddMenuItem(*this, *PopupMenu2, "Localizar1", "Localizar", ShortCut(VK_RETURN, 0));
 
     pnlAtivo = new TPanel(this);
     pnlAtivo->SetName("pnlAtivo");

@@ -83,16 +83,6 @@ TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const s
     return button;
 }
 
-TMenuItem* BuildMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
-                         TShortCut shortCut) {
-    auto* item = new TMenuItem(&form);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    menu.Add(item);
-    return item;
-}
-
 TDBGrid* BuildGradePesquisa(TCustomForm& form, TDataSource& source, TPopupMenu& menu) {
     auto* grid = new TDBGrid(&form);
     grid->SetName("DBGrid1");

@@ -20,9 +20,6 @@ enum class TGlyphPesquisa { Ok, Cancela, Localiza, MarcaTodos, DesmarcaTodos, In
 TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const std::string& name,
                                  const std::string& caption, int width, TGlyphPesquisa glyph);
 
-TMenuItem* BuildMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
-                         TShortCut shortCut);
-
 // The tool-bar strip with B_OK and B_Cancela on it, then the search panel
 // Panel1 across the top; the strip's tool bar goes to toolBar.
 template <class Form>
@@ -47,10 +44,10 @@ template <class Form>
 void BuildMenusPesquisa(Form& form, const std::string& pesquisarCaption) {
     form.PopupMenu1 = new TPopupMenu(&form);
     form.PopupMenu1->SetName("PopupMenu1");
-    form.Pesquisar1 = BuildMenuItem(form, *form.PopupMenu1, "Pesquisar1", pesquisarCaption, ShortCut(VK_F3, 0));
-    BuildMenuItem(form, *form.PopupMenu1, "N1", "-", 0);
-    form.OK1 = BuildMenuItem(form, *form.PopupMenu1, "OK1", "OK", ShortCut(VK_RETURN, 0));
-    form.Cancela1 = BuildMenuItem(form, *form.PopupMenu1, "Cancela1", "Cancela", ShortCut(VK_ESCAPE, 0));
+    form.Pesquisar1 = AddMenuItem(form, *form.PopupMenu1, "Pesquisar1", pesquisarCaption, ShortCut(VK_F3, 0));
+    AddMenuItem(form, *form.PopupMenu1, "N1", "-", 0);
+    form.OK1 = AddMenuItem(form, *form.PopupMenu1, "OK1", "OK", ShortCut(VK_RETURN, 0));
+    form.Cancela1 = AddMenuItem(form, *form.PopupMenu1, "Cancela1", "Cancela", ShortCut(VK_ESCAPE, 0));
     form.SetPopupMenu(form.PopupMenu1);
     form.PopupMenu2 = new TPopupMenu(&form);
     form.PopupMenu2->SetName("PopupMenu2");

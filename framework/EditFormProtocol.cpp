@@ -11,37 +11,12 @@
 
 namespace {
 
-TSpeedButton* ToolButton(TCustomForm& form, TToolBar& toolBar, const std::string& name, const std::string& caption,
-                         const std::string& hint) {
-    auto* button = new TSpeedButton(&form);
-    button->SetName(name);
-    button->SetParent(&toolBar);
-    button->SetBounds(0, 0, toolBar.ButtonWidth(), toolBar.ButtonHeight());
-    button->SetCaption(caption);
-    button->SetHint(hint);
-    button->SetShowHint(true);
-    button->SetFlat(true);
-    button->Font().SetStyle(fsBold);
-    button->Font().SetColor(clNavy);
-    return button;
-}
-
 TToolButton* Separator(TCustomForm& form, TToolBar& toolBar, const std::string& name, TToolButtonStyle style) {
     auto* separator = new TToolButton(&form);
     separator->SetName(name);
     separator->SetParent(&toolBar);
     separator->SetStyle(style);
     return separator;
-}
-
-TMenuItem* MenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
-                    TShortCut shortCut) {
-    auto* item = new TMenuItem(&form);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    menu.Add(item);
-    return item;
 }
 
 TPopupMenu* PopupMenu(TCustomForm& form, const std::string& name) {
@@ -101,16 +76,16 @@ TEditFormProtocol::TEditFormProtocol(TCustomForm& form, const TEditFormLook& loo
     ToolBar1->SetButtonWidth(look.ButtonWidth);
 
     if (look.Separators) Template_Separator1 = Separator(form, *ToolBar1, "Template_Separator1", tbsSeparator);
-    B_Novo = ToolButton(form, *ToolBar1, "B_Novo", "&Novo", look.NovoHint);
-    B_Grava = ToolButton(form, *ToolBar1, "B_Grava", "&Grava", look.GravaHint);
+    B_Novo = AddToolBarButton(form, *ToolBar1, "B_Novo", "&Novo", look.NovoHint, look.ButtonWidth);
+    B_Grava = AddToolBarButton(form, *ToolBar1, "B_Grava", "&Grava", look.GravaHint, look.ButtonWidth);
     if (look.Separators) Template_Separator2 = Separator(form, *ToolBar1, "Template_Separator2", tbsDivider);
-    B_Sair = ToolButton(form, *ToolBar1, "B_Sair", "&Sair", look.SairHint);
+    B_Sair = AddToolBarButton(form, *ToolBar1, "B_Sair", "&Sair", look.SairHint, look.ButtonWidth);
 
     PopupMenu1 = PopupMenu(form, "PopupMenu1");
-    Novo1 = MenuItem(form, *PopupMenu1, "Novo1", "&Novo", ShortCut(VK_INSERT, 0));
-    Grava1 = MenuItem(form, *PopupMenu1, "Grava1", "&Grava", ShortCut('S', ssCtrl));
-    N1 = MenuItem(form, *PopupMenu1, "N1", "-", 0);
-    Sair1 = MenuItem(form, *PopupMenu1, "Sair1", "&Sair", ShortCut(VK_ESCAPE, 0));
+    Novo1 = AddMenuItem(form, *PopupMenu1, "Novo1", "&Novo", ShortCut(VK_INSERT, 0));
+    Grava1 = AddMenuItem(form, *PopupMenu1, "Grava1", "&Grava", ShortCut('S', ssCtrl));
+    N1 = AddMenuItem(form, *PopupMenu1, "N1", "-", 0);
+    Sair1 = AddMenuItem(form, *PopupMenu1, "Sair1", "&Sair", ShortCut(VK_ESCAPE, 0));
     Novo1->OnClick = [this](TObject* Sender) { Novo1Click(Sender); };
     Grava1->OnClick = [this](TObject* Sender) { Grava1Click(Sender); };
     Sair1->OnClick = [this](TObject* Sender) { Sair1Click(Sender); };
@@ -120,9 +95,9 @@ TEditFormProtocol::TEditFormProtocol(TCustomForm& form, const TEditFormLook& loo
     form.OnKeyPress = [this](TObject* Sender, char& Key) { FormKeyPress(Sender, Key); };
 
     PopupMenu2 = PopupMenu(form, "PopupMenu2");
-    Adiciona1 = MenuItem(form, *PopupMenu2, "Adiciona1", "&Adiciona", ShortCut(VK_INSERT, 0));
-    Modifica1 = MenuItem(form, *PopupMenu2, "Modifica1", "&Modifica", look.ModificaShortCut);
-    Exclui1 = MenuItem(form, *PopupMenu2, "Exclui1", "&Exclui", ShortCut(VK_DELETE, ssCtrl));
+    Adiciona1 = AddMenuItem(form, *PopupMenu2, "Adiciona1", "&Adiciona", ShortCut(VK_INSERT, 0));
+    Modifica1 = AddMenuItem(form, *PopupMenu2, "Modifica1", "&Modifica", look.ModificaShortCut);
+    Exclui1 = AddMenuItem(form, *PopupMenu2, "Exclui1", "&Exclui", ShortCut(VK_DELETE, ssCtrl));
 
     siLang = new TsiLang(&form);
     siLang->SetName(look.SheetName);

@@ -73,17 +73,23 @@ TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::
     return button;
 }
 
+TMenuItem* AddMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
+                       TShortCut shortCut) {
+    auto* item = new TMenuItem(&form);
+    item->SetName(name);
+    item->SetCaption(caption);
+    item->SetShortCut(shortCut);
+    menu.Add(item);
+    return item;
+}
+
 TExitControls BuildExitControls(TCustomForm& form, TToolBar& toolBar, const TExitButtonLook& look) {
     TExitControls exit{};
     exit.B_Sair = AddToolBarButton(form, toolBar, "B_Sair", "&Sair", look.Hint, look.Width);
 
     exit.PopupMenu3 = new TPopupMenu(&form);
     exit.PopupMenu3->SetName("PopupMenu3");
-    exit.Sair1 = new TMenuItem(&form);
-    exit.Sair1->SetName("Sair1");
-    exit.Sair1->SetCaption(look.MenuCaption);
-    exit.Sair1->SetShortCut(ShortCut(VK_ESCAPE, 0));
-    exit.PopupMenu3->Add(exit.Sair1);
+    exit.Sair1 = AddMenuItem(form, *exit.PopupMenu3, "Sair1", look.MenuCaption, ShortCut(VK_ESCAPE, 0));
     form.SetPopupMenu(exit.PopupMenu3);
     return exit;
 }

@@ -39,6 +39,10 @@ TToolBarFrame BuildToolBarFrame(TCustomForm& form);
 TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
                                const std::string& caption, const std::string& hint, int width);
 
+// An item at the end of the pop-up menu; the form binds the click handler.
+TMenuItem* AddMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
+                       TShortCut shortCut);
+
 struct TExitButtonLook {
     int Width;
     const char* Hint;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kColunas = 140;
 
-TField& Coluna(const TConhecimento& bill, const char* nome) { return *bill.Form.Q_Fretes->FieldByName(nome); }
+TField& Coluna(const TConhecimento& bill, const char* nome) { return bill.Colunas(nome); }
 
 bool Rural(const TConhecimento& bill, TParte parte) {
     const char* coluna = parte == TParte::Remetente ? "PROPRIEDADE_RURAL_REMETENTE" : "PROPRIEDADE_RURAL_DESTINATARIO";
@@ -34,6 +34,19 @@ void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& ite
         printer.Imprime(item.Linha, coluna, texto, tamanho);
 }
 
+void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutFrete& layout,
+                         const std::function<void(TConhecimento&)>& prepara) {
+    TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
+    TColunasDoTrabalho colunas(*form.Q_Fretes);
+    for (int i = 0; i < selecionados.Count(); ++i) {
+        form.Q_Fretes->GotoBookmark(selecionados[i]);
+        if (i > 0) printer.NovaPagina();
+        TConhecimento bill{form, colunas, {}};
+        if (prepara) prepara(bill);
+        for (const TItemFrete& item : layout) Imprime(printer, bill, item);
+    }
+}
+
 // As the class library's try/finally: the cleanup runs in every case, and
 // an error of its own replaces the one in flight.
 template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup) {
@@ -47,6 +60,12 @@ template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup)
 }
 
 }  // namespace
+
+TField& TColunasDoTrabalho::operator()(const char* coluna) {
+    TField*& campo = campos_[coluna];
+    if (!campo) campo = lista_.FieldByName(coluna);
+    return *campo;
+}
 
 TTexto Campo(const char* coluna) {
     return [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); };
@@ -106,14 +125,11 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             printer.SetTamanhoQteLinhas(linhas);
             printer.SetTamanhoQteColunas(kColunas);
             printer.Abrir();
-            TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
-            for (int i = 0; i < selecionados.Count(); ++i) {
-                form.Q_Fretes->GotoBookmark(selecionados[i]);
-                if (i > 0) printer.NovaPagina();
-                TConhecimento bill{form, {}};
-                if (prepara) prepara(bill);
-                for (const TItemFrete& item : layout) Imprime(printer, bill, item);
-            }
+            // The window follows the list once, when the job is done, not
+            // at every bill.
+            form.Q_Fretes->DisableControls();
+            Finalmente([&] { ImprimeSelecionados(form, printer, layout, prepara); },
+                       [&] { form.Q_Fretes->EnableControls(); });
         },
         [&] { Finalmente([&] { printer.Fechar(); }, [&] { form.AtualizaConsulta(); }); });
 }

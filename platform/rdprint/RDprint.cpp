@@ -28,6 +28,23 @@ void AppendJsonText(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// The item's line, without its line break, written in place.
+void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
+    out += "{\"page\": ";
+    out += std::to_string(item.Pagina);
+    out += ", \"line\": ";
+    out += std::to_string(item.Linha);
+    out += ", \"column\": ";
+    out += std::to_string(item.Coluna);
+    out += ", \"placement\": \"";
+    out += item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at";
+    out += "\", \"size\": ";
+    out += std::to_string(item.Cpi);
+    out += ", \"text\": ";
+    AppendJsonText(out, item.Texto);
+    out += '}';
+}
+
 }  // namespace
 
 int CaracteresPorPolegada(TFonteTamanho tamanho) {
@@ -35,17 +52,17 @@ int CaracteresPorPolegada(TFonteTamanho tamanho) {
 }
 
 std::string RegistroJson(const TRDItem& item) {
-    std::string line = "{\"page\": " + std::to_string(item.Pagina) + ", \"line\": " + std::to_string(item.Linha) +
-                       ", \"column\": " + std::to_string(item.Coluna) + ", \"placement\": \"" +
-                       (item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at") +
-                       "\", \"size\": " + std::to_string(item.Cpi) + ", \"text\": ";
-    AppendJsonText(line, item.Texto);
-    return line + "}";
+    std::string line;
+    AcrescentaRegistroJson(line, item);
+    return line;
 }
 
 std::string RegistroJson(const std::vector<TRDItem>& itens) {
     std::string lines;
-    for (const TRDItem& item : itens) lines += RegistroJson(item) + "\n";
+    for (const TRDItem& item : itens) {
+        AcrescentaRegistroJson(lines, item);
+        lines += '\n';
+    }
     return lines;
 }
 

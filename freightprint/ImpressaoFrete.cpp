@@ -2,6 +2,8 @@
 
 #include "library/LibraryFormat.h"
 
+#include <utility>
+
 namespace freightprint {
 namespace {
 
@@ -26,12 +28,12 @@ void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& ite
     if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
         AbrePropriedadeRural(bill, item.AbrePropriedade);
     const int coluna = item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna;
-    const std::string texto = item.Texto(bill);
+    std::string texto = item.Texto(bill);
     const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
     if (item.Alinhamento == TRDAlinhamento::Direita)
-        printer.ImprimeDireita(item.Linha, coluna, texto, tamanho);
+        printer.ImprimeDireita(item.Linha, coluna, std::move(texto), tamanho);
     else
-        printer.Imprime(item.Linha, coluna, texto, tamanho);
+        printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
 }
 
 void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutFrete& layout,

@@ -2,12 +2,14 @@
 
 #include "library/LibraryFormat.h"
 
+#include <utility>
+
 namespace freightprint {
 namespace {
 
 constexpr int kColunas = 140;
 
-TField& Coluna(const TConhecimento& bill, const char* nome) { return *bill.Form.Q_Fretes->FieldByName(nome); }
+TField& Coluna(const TConhecimento& bill, const char* nome) { return bill.Colunas(nome); }
 
 bool Rural(const TConhecimento& bill, TParte parte) {
     const char* coluna = parte == TParte::Remetente ? "PROPRIEDADE_RURAL_REMETENTE" : "PROPRIEDADE_RURAL_DESTINATARIO";
@@ -26,12 +28,25 @@ void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& ite
     if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
         AbrePropriedadeRural(bill, item.AbrePropriedade);
     const int coluna = item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna;
-    const std::string texto = item.Texto(bill);
+    std::string texto = item.Texto(bill);
     const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
     if (item.Alinhamento == TRDAlinhamento::Direita)
-        printer.ImprimeDireita(item.Linha, coluna, texto, tamanho);
+        printer.ImprimeDireita(item.Linha, coluna, std::move(texto), tamanho);
     else
-        printer.Imprime(item.Linha, coluna, texto, tamanho);
+        printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
+}
+
+void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutFrete& layout,
+                         const std::function<void(TConhecimento&)>& prepara) {
+    TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
+    TColunasDoTrabalho colunas(*form.Q_Fretes);
+    for (int i = 0; i < selecionados.Count(); ++i) {
+        form.Q_Fretes->GotoBookmark(selecionados[i]);
+        if (i > 0) printer.NovaPagina();
+        TConhecimento bill{form, colunas, {}};
+        if (prepara) prepara(bill);
+        for (const TItemFrete& item : layout) Imprime(printer, bill, item);
+    }
 }
 
 // As the class library's try/finally: the cleanup runs in every case, and
@@ -47,6 +62,12 @@ template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup)
 }
 
 }  // namespace
+
+TField& TColunasDoTrabalho::operator()(const char* coluna) {
+    TField*& campo = campos_[coluna];
+    if (!campo) campo = lista_.FieldByName(coluna);
+    return *campo;
+}
 
 TTexto Campo(const char* coluna) {
     return [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); };
@@ -106,14 +127,11 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             printer.SetTamanhoQteLinhas(linhas);
             printer.SetTamanhoQteColunas(kColunas);
             printer.Abrir();
-            TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
-            for (int i = 0; i < selecionados.Count(); ++i) {
-                form.Q_Fretes->GotoBookmark(selecionados[i]);
-                if (i > 0) printer.NovaPagina();
-                TConhecimento bill{form, {}};
-                if (prepara) prepara(bill);
-                for (const TItemFrete& item : layout) Imprime(printer, bill, item);
-            }
+            // The window follows the list once, when the job is done, not
+            // at every bill.
+            form.Q_Fretes->DisableControls();
+            Finalmente([&] { ImprimeSelecionados(form, printer, layout, prepara); },
+                       [&] { form.Q_Fretes->EnableControls(); });
         },
         [&] { Finalmente([&] { printer.Fechar(); }, [&] { form.AtualizaConsulta(); }); });
 }

@@ -9,13 +9,28 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace freightprint {
 
+// Q_Fretes's fields by the layout's column names, each looked up at its
+// first use in the job: the list stays open while the job runs.
+class TColunasDoTrabalho {
+public:
+    explicit TColunasDoTrabalho(TDataSet& lista) : lista_(lista) {}
+    TField& operator()(const char* coluna);
+
+private:
+    TDataSet& lista_;
+    // By the name's address: the layouts name their columns with literals.
+    std::unordered_map<const char*, TField*> campos_;
+};
+
 // The bill that Q_Fretes stands on, as the items read it.
 struct TConhecimento {
     TF_Fretes_CTRC& Form;
+    TColunasDoTrabalho& Colunas;
     // Layout 1's collection type of the bill's freight invoice.
     std::string TipoCobranca;
 };

@@ -15,7 +15,7 @@ constexpr auto S10 = S10cpp;
 constexpr auto S17 = S17cpp;
 
 int ColunaDaCruz(const TConhecimento& bill) {
-    return bill.Form.Q_Fretes->FieldByName("QUEMPAGA")->AsFloat() == 0 ? 12 : 24;
+    return bill.Colunas("QUEMPAGA").AsFloat() == 0 ? 12 : 24;
 }
 
 const TLayoutFrete& Layout() {

@@ -14,9 +14,9 @@ constexpr auto Remetente = TParte::Remetente;
 constexpr auto Destinatario = TParte::Destinatario;
 constexpr std::nullopt_t Padrao = std::nullopt;
 
-// Collection type "AV" (at sight) when the invoice has no receivables.
-std::string TipoCobranca(const TConhecimento& bill) {
-    const std::unique_ptr<TQuery> tipo = QueryOn("Data_Base", {
+// The collection types of a freight invoice's receivables.
+std::unique_ptr<TQuery> ConsultaTipoCobranca() {
+    return QueryOn("Data_Base", {
         "SELECT DISTINCT TMP.tipo",
         " FROM ( ",
         "SELECT EC.TIPO ",
@@ -27,14 +27,21 @@ std::string TipoCobranca(const TConhecimento& bill) {
         "    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  ",
         "    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP",
     });
-    tipo->ParamByName("SEQUENCIAL_NOTA_FRETE")
-        ->SetAsFloat(bill.Form.Q_Fretes->FieldByName("SEQUENCIAL_NOTA_SAIDA_FRETE")->AsFloat());
-    tipo->Open();
-    return tipo->IsEmpty() ? "AV" : tipo->FieldByName("TIPO")->AsString();
+}
+
+// Collection type "AV" (at sight) when the invoice has no receivables. The
+// query is prepared at the first bill and only re-bound for the others.
+std::string TipoCobranca(TQuery& tipo, const TConhecimento& bill) {
+    if (!tipo.Prepared()) tipo.Prepare();
+    tipo.Close();
+    tipo.ParamByName("SEQUENCIAL_NOTA_FRETE")
+        ->SetAsFloat(bill.Colunas("SEQUENCIAL_NOTA_SAIDA_FRETE").AsFloat());
+    tipo.Open();
+    return tipo.IsEmpty() ? "AV" : tipo.FieldByName("TIPO")->AsString();
 }
 
 int ColunaDaCruz(const TConhecimento& bill) {
-    const bool pago = bill.Form.Q_Fretes->FieldByName("QUEMPAGA")->AsFloat() == 0;
+    const bool pago = bill.Colunas("QUEMPAGA").AsFloat() == 0;
     if (bill.TipoCobranca == "AV") return pago ? 24 : 30;
     return pago ? 50 : 57;
 }
@@ -85,5 +92,6 @@ const TLayoutFrete& Layout() {
 }  // namespace
 
 void ImprimeFreteCTRC_Tavorine(TF_Fretes_CTRC*& Form) {
-    ImprimeFretes(Form, kLinhas, Layout(), [](TConhecimento& bill) { bill.TipoCobranca = TipoCobranca(bill); });
+    const std::unique_ptr<TQuery> tipo = ConsultaTipoCobranca();
+    ImprimeFretes(Form, kLinhas, Layout(), [&](TConhecimento& bill) { bill.TipoCobranca = TipoCobranca(*tipo, bill); });
 }

@@ -148,7 +148,10 @@ void GravaTexto(const Job& job, const std::string& arquivo) {
 
 void GravaRegistro(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "registro");
-    GravaArquivo(arquivo, RegistroJson(job.itens));
+    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+    for (const TRDItem& item : job.itens) out << RegistroJson(item) << '\n';
+    out.close();
+    if (!out) throw NaoGravou(arquivo);
 }
 
 }  // namespace rdengine

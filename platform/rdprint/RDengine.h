@@ -21,7 +21,8 @@ struct Job {
     int linhasPorPolegada = 6;
     int cpiPadrao = 17;
     int paginas = 0;
-    std::vector<TRDItem> itens;
+    // The printer's own items: a job lives only while it is sent.
+    const std::vector<TRDItem>& itens;
 
     double LarguraPolegadas() const { return static_cast<double>(colunas) / cpiPadrao; }
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }

@@ -3,6 +3,7 @@
 #include "platform/rdprint/RDengine.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,23 @@ void AppendJsonText(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// The item's line, without its line break, written in place.
+void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
+    out += "{\"page\": ";
+    out += std::to_string(item.Pagina);
+    out += ", \"line\": ";
+    out += std::to_string(item.Linha);
+    out += ", \"column\": ";
+    out += std::to_string(item.Coluna);
+    out += ", \"placement\": \"";
+    out += item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at";
+    out += "\", \"size\": ";
+    out += std::to_string(item.Cpi);
+    out += ", \"text\": ";
+    AppendJsonText(out, item.Texto);
+    out += '}';
+}
+
 }  // namespace
 
 int CaracteresPorPolegada(TFonteTamanho tamanho) {
@@ -35,17 +53,17 @@ int CaracteresPorPolegada(TFonteTamanho tamanho) {
 }
 
 std::string RegistroJson(const TRDItem& item) {
-    std::string line = "{\"page\": " + std::to_string(item.Pagina) + ", \"line\": " + std::to_string(item.Linha) +
-                       ", \"column\": " + std::to_string(item.Coluna) + ", \"placement\": \"" +
-                       (item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at") +
-                       "\", \"size\": " + std::to_string(item.Cpi) + ", \"text\": ";
-    AppendJsonText(line, item.Texto);
-    return line + "}";
+    std::string line;
+    AcrescentaRegistroJson(line, item);
+    return line;
 }
 
 std::string RegistroJson(const std::vector<TRDItem>& itens) {
     std::string lines;
-    for (const TRDItem& item : itens) lines += RegistroJson(item) + "\n";
+    for (const TRDItem& item : itens) {
+        AcrescentaRegistroJson(lines, item);
+        lines += '\n';
+    }
     return lines;
 }
 
@@ -92,30 +110,30 @@ void TRDprint::NovaPagina() {
     ++paginas_;
 }
 
-void TRDprint::Imprime(int linha, int coluna, const std::string& texto) {
-    Coloca(linha, coluna, texto, TRDAlinhamento::Inicio, fontePadrao_);
+void TRDprint::Imprime(int linha, int coluna, std::string texto) {
+    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Inicio, fontePadrao_);
 }
 
-void TRDprint::Imprime(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho) {
-    Coloca(linha, coluna, texto, TRDAlinhamento::Inicio, tamanho);
+void TRDprint::Imprime(int linha, int coluna, std::string texto, TFonteTamanho tamanho) {
+    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Inicio, tamanho);
 }
 
-void TRDprint::ImprimeDireita(int linha, int coluna, const std::string& texto) {
-    Coloca(linha, coluna, texto, TRDAlinhamento::Direita, fontePadrao_);
+void TRDprint::ImprimeDireita(int linha, int coluna, std::string texto) {
+    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Direita, fontePadrao_);
 }
 
-void TRDprint::ImprimeDireita(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho) {
-    Coloca(linha, coluna, texto, TRDAlinhamento::Direita, tamanho);
+void TRDprint::ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho) {
+    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Direita, tamanho);
 }
 
-void TRDprint::Coloca(int linha, int coluna, const std::string& texto, TRDAlinhamento alinhamento,
+void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento,
                       TFonteTamanho tamanho) {
     if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
     if (linha < 1 || linha > linhas_ || coluna < 1 || coluna > colunas_)
         throw ERDprintError("Posição fora da página: linha " + std::to_string(linha) + ", coluna " +
                             std::to_string(coluna) + " (a página tem " + std::to_string(linhas_) + " linhas de " +
                             std::to_string(colunas_) + " colunas).");
-    TRDItem item{paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), texto};
+    TRDItem item{paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), std::move(texto)};
     if (rdengine::InicioPolegadas(item, CaracteresPorPolegada(fontePadrao_)) < 0)
         throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
                             std::to_string(linha) + " começaria antes da primeira coluna.");

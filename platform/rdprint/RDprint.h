@@ -91,11 +91,11 @@ public:
     void NovaPagina();
     // The text's first character at the line and column, in the default
     // size or the one given.
-    void Imprime(int linha, int coluna, const std::string& texto);
-    void Imprime(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho);
+    void Imprime(int linha, int coluna, std::string texto);
+    void Imprime(int linha, int coluna, std::string texto, TFonteTamanho tamanho);
     // The text ending at the column.
-    void ImprimeDireita(int linha, int coluna, const std::string& texto);
-    void ImprimeDireita(int linha, int coluna, const std::string& texto, TFonteTamanho tamanho);
+    void ImprimeDireita(int linha, int coluna, std::string texto);
+    void ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho);
     // Ends the job, then sends it to its destination; a destination that
     // fails raises, the job being closed all the same. Nothing happens
     // when no job is open.
@@ -106,7 +106,7 @@ public:
     int Paginas() const { return paginas_; }
 
 private:
-    void Coloca(int linha, int coluna, const std::string& texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
+    void Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
     void ExigeFechado(const char* setting) const;
 
     TLinhasPorPolegada lpp_ = Seis;

@@ -318,6 +318,24 @@ public:
     // Shown read-only: opened for a change by a user without update rights.
     bool SomenteLeitura() const;
 
+    // Tax rules
+    // Wires the rules' events and sets their queries' statements; the
+    // constructor's last step.
+    void LigaRegras();
+    // The poverty-fund rate shows for the type "Geral"; for any other type
+    // it is hidden and cleared.
+    void MostraAliquotaFundoPobreza(bool geral);
+    void dbcheckDescontaIcmsIsentoClick(TObject* Sender);
+    void DBEdit6Exit(TObject* Sender);
+    void rdgAliqFundoPobrezaClick(TObject* Sender);
+    void ckbPossuiExcecaoSimplesNacionalClick(TObject* Sender);
+    void DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(TObject* Sender);
+    void cxDBRG_TipoDocumentoIcmsstAntecClick(TObject* Sender);
+    void DBEdit20Exit(TObject* Sender);
+    void DBEdit17Exit(TObject* Sender);
+    void edtRetencaoSimplesNacionalExit(TObject* Sender);
+    void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
+
 private:
     bool VerificaNaturezaDief(double Codigo);
     void HabilitaSimplesNacional(bool Habilita);

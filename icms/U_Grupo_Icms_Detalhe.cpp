@@ -2,6 +2,7 @@
 
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
+#include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/vcl/Dialogs.h"
@@ -427,9 +428,22 @@ void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
     MainTable->Edit();
 }
 
+void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
+    F_Grupo_Icms_Item = new TF_Grupo_Icms_Item(this);
+    struct TLiberaEditor {
+        ~TLiberaEditor() { delete std::exchange(F_Grupo_Icms_Item, nullptr); }
+    } libera;
+    if (alteraItemAtual)
+        F_Grupo_Icms_Item->AlteraRegistro(Q_Item_Grupo_Icms);
+    else
+        F_Grupo_Icms_Item->NovoRegistro(Q_Item_Grupo_Icms);
+}
+
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
     RecusaSemDireito(NO_Insert, "incluir itens");
     GravaGrupoNovo();
+    const TDataSetState estado = Q_Item_Grupo_Icms->State();
+    AbreEditorDeItem(estado == dsEdit || estado == dsInsert);
 }
 
 void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
@@ -437,6 +451,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
     GravaGrupoNovo();
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
         ->SetAsInteger(MainTable->FieldByName("sequencial_grupo_icms")->AsInteger());
+    AbreEditorDeItem(true);
 }
 
 void TF_Grupo_Icms_Detalhe::b_excluiClick(TObject*) {

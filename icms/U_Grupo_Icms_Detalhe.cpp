@@ -254,7 +254,7 @@ TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() = default;
 void TF_Grupo_Icms_Detalhe::BuildComponents() {
     SetFormName(*this, "F_Grupo_Icms_Detalhe");
     SetCaption("Grupo Icms Detalhe");
-    SetClientWidth(720);
+    SetClientWidth(830);
     SetClientHeight(420);
     // Enter does not move between the fields here.
     OnKeyPress = nullptr;
@@ -356,7 +356,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
                    {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
                    {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
-                   {"NOME", "Nome", 190},
+                   {"NOME", "Nome", 270},
                    {"ALIQUOTA", "Alíquota", 60},
                    {"REDUCAO", "Redução", 60}};
     for (const auto& column : columns) {

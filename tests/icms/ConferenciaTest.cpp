@@ -91,7 +91,7 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     // Page header, group header and its captions, destination header.
     for (const char* expected : {"Grupo ICMS", "Grupo ICMS: 100", "Grãos e cereais", "Categoria", "CFOP", "S.Tribut.",
                                  "Alíquota", "Redução", "Comissão", "A Receber", "Estoque", "Observação", "Destino: DE",
-                                 "Destino: EX", "Destino: FE", "Destino: PR"})
+                                 "Destino: EX", "Destino: FE", "Destino: RS"})
         EXPECT_THAT(text, HasSubstr(Compacto(expected)));
     // Item lines: category, CFOP, CST, rates as percentages, the note.
     EXPECT_THAT(text, HasSubstr(Compacto("1 - Venda normal 5102 000 12,00 % 0,00 % Venda interna de grãos.")));

@@ -167,7 +167,8 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
         TDataSet& item = *editor.MainTable;
         EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 41.6667);
         EXPECT_TRUE(editor.DBEdit6->Enabled());
-        EXPECT_TRUE(item.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->IsNull());
+        // Cleared by its type, then zeroed: DIFAL does not apply within the state.
+        EXPECT_EQ(item.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->AsFloat(), 0);
         EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
         EXPECT_FALSE(editor.lblPercAliquotaFundoPobreza->Visible());
         EXPECT_EQ(editor.Q_ItemProdutosPauta->RecordCount(), 2);

@@ -11,16 +11,15 @@
 #include <QTabBar>
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace tulva::testing {
 namespace {
 
-// Item 1 of the demo data: group 100, destination "DE", CFOP 5102, CST "000".
-constexpr int kItem = 1;
+// An item of group 100 whose order category no other item with its
+// operation nature has, so that each case may change its codes.
+constexpr int kItem = 900;
 
 class ItemRules : public IcmsForms {
 protected:
@@ -29,6 +28,9 @@ protected:
     void SetUp() override {
         IcmsForms::SetUp();
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+        HostExec("INSERT INTO TULVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO, "
+                 "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) "
+                 "VALUES (" + std::to_string(kItem) + ", 1, 'DE', 4, 5102, '000', 12)");
     }
 
     // Stored values of the item, set before it is opened.
@@ -37,21 +39,19 @@ protected:
                  " WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(kItem));
     }
 
-    // Opens the editor over the item for a change, as the group form does,
-    // and runs the action in it; the item's changes are discarded afterwards.
+    // Opens the item from its group's form with "Modifica" and runs the
+    // action in the editor; the item's changes are discarded afterwards.
     void InItem(const ItemAction& action) {
+        bool opened = false;
         InGroup(100, [&](TF_Grupo_Icms_Detalhe& group) {
-            ASSERT_TRUE(group.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(kItem), {}));
-            auto editor = std::make_unique<TF_Grupo_Icms_Item>(&group);
-            bool opened = false;
-            VclScript::OnModalForm([&](TCustomForm&) {
+            SelectItem(group, kItem);
+            InItemEditor(group.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
                 opened = true;
-                action(*editor);
-                editor->Cancela();
+                action(editor);
+                editor.Cancela();
             });
-            editor->AlteraRegistro(group.Q_Item_Grupo_Icms);
-            EXPECT_TRUE(opened);
         });
+        EXPECT_TRUE(opened);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
 

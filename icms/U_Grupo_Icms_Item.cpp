@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "framework/FormFrame.h"
@@ -831,11 +832,8 @@ std::string PaisDaEmpresa() {
     return consulta->IsEmpty() ? std::string() : consulta->FieldByName("codigo_pais")->AsString();
 }
 
-constexpr const char* kMensagemSemDireito[] = {
-    "Você não tem permissão para incluir registros.",
-    "Você não tem permissão para alterar registros.",
-    "Você não tem permissão para excluir registros.",
-};
+// What each action of a child list is, for the refusal.
+constexpr const char* kOperacaoDaLista[] = {"incluir registros", "alterar registros", "excluir registros"};
 
 }  // namespace
 
@@ -1075,10 +1073,7 @@ void TF_Grupo_Icms_Item::AtualizaBotoesListas() {
 
 void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo,
                                    bool reabre) {
-    if (!Permite(acao)) {
-        MessageDlg(kMensagemSemDireito[static_cast<int>(acao)], mtWarning, mbOK);
-        Abort();
-    }
+    RecusaSemDireito(!Permite(acao), kOperacaoDaLista[static_cast<int>(acao)]);
     if (!PodeAbrir(editor, acao, *lista)) return;
     // A child row needs its item stored.
     if (gravaItemNovo && MainTable->State() == dsInsert) {

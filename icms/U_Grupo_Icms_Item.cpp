@@ -707,6 +707,8 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     PageControl1->SetActivePage(TabGeral);
     LigaEventos();
     DoCreate();
+    LigaPesquisas();
+    LigaTitulos();
 }
 
 namespace {
@@ -910,6 +912,7 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
         soNovo->SetEnabled(!alterando);
     TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
     verificaConta("CONTA");
+    AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();
     MostraFundoPobreza(alterando);
     usaDifal();

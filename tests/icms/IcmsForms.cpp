@@ -71,6 +71,11 @@ void IcmsForms::InCopyForm(TF_Grupo_Icms_Detalhe& form,
     Press(form.SpeedButton2);
 }
 
+void IcmsForms::InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
+    VclScript::OnModalForm([action](TCustomForm& editor) { action(dynamic_cast<TF_Grupo_Icms_Item&>(editor)); });
+    Press(button);
+}
+
 std::vector<std::string> IcmsForms::Messages() const {
     std::vector<std::string> messages;
     for (const VclScript::ShownItem& item : VclScript::Shown())

@@ -11,6 +11,7 @@
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
+#include "icms/U_Grupo_Icms_Item.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <functional>
@@ -53,6 +54,10 @@ protected:
     // Runs the action inside the copy form opened by the group form's copy
     // button.
     static void InCopyForm(TF_Grupo_Icms_Detalhe& form, const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action);
+
+    // Runs the action inside the item editor opened by the group form's
+    // button (b_adiciona or b_modifica).
+    static void InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action);
 
     // Texts of the message dialogs and boxes shown and of the errors that
     // reached the application, in order.

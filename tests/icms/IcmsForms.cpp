@@ -4,7 +4,6 @@
 #include "plugin/Tulva.h"
 #include "platform/vcl/VclScript.h"
 
-#include <memory>
 
 namespace tulva::testing {
 
@@ -96,12 +95,10 @@ std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string&
 void IcmsForms::InStoredItem(int grupo, int item, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
     InGroup(grupo, [&](TF_Grupo_Icms_Detalhe& form) {
         ASSERT_TRUE(form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(item), {})) << item;
-        auto editor = std::make_unique<TF_Grupo_Icms_Item>(&form);
-        VclScript::OnModalForm([&](TCustomForm&) {
-            action(*editor);
-            if (editor->MainTable->State() != dsBrowse) editor->MainTable->Cancel();
+        InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
+            action(editor);
+            if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();
         });
-        editor->AlteraRegistro(form.Q_Item_Grupo_Icms);
     });
 }
 

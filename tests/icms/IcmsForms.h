@@ -70,7 +70,7 @@ protected:
     TF_Grupo_Icms* browse_ = nullptr;
 
     // The item editor over a stored item of the group with this code,
-    // opened as the group form opens it; what the action leaves unsaved is
+    // opened by the group form's button; what the action leaves unsaved is
     // given up when the editor closes.
     void InStoredItem(int grupo, int item, const std::function<void(TF_Grupo_Icms_Item&)>& action);
     // The item's column as the database holds it, as text.

@@ -715,6 +715,8 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     LigaEventos();
     DoCreate();
     LigaRegras();
+    LigaPesquisas();
+    LigaTitulos();
 }
 
 namespace {
@@ -912,6 +914,7 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
         soNovo->SetEnabled(!alterando);
     TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
     verificaConta("CONTA");
+    AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();
     MostraFundoPobreza(alterando);
     usaDifal();

@@ -22,6 +22,7 @@
 #include "platform/vcl/StdCtrls.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class TF_Grupo_Icms_Detalhe;
@@ -336,6 +337,60 @@ public:
     void DBEdit17Exit(TObject* Sender);
     void edtRetencaoSimplesNacionalExit(TObject* Sender);
     void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
+    // Look-ups and field checks
+    void LigaPesquisas();
+    void B_PesquisaClick(TObject* Sender);
+    void b_destinoClick(TObject* Sender);
+    void b_categoriaClick(TObject* Sender);
+    void b_tributariaClick(TObject* Sender);
+    void btnCSTSimplesNacionalClick(TObject* Sender);
+    void btn_CST_CONSUMIDOR_FINALClick(TObject* Sender);
+    void SpB_TributacaoMonofasicaClick(TObject* Sender);
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit3Exit(TObject* Sender);
+    void edtCSTSimplesNacionalExit(TObject* Sender);
+    void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
+    // F3 in the edit clicks the button while the button is enabled.
+    static void LigaF3(TWinControl* edit, TSpeedButton* botao);
+    // F_PesquisaGlobal over the lines, without its search panel: the value
+    // of column coluna (from 1) of the row chosen, Null when cancelled.
+    static Variant EscolheNaPesquisa(std::initializer_list<std::string> linhas, int coluna);
+
+    // Retention and Fundersul payables
+    void LigaTitulos();
+    // After the opening has read the retention account: a stored account
+    // the company no longer has is told (the item keeps it).
+    void AvisaContaRetencaoNaoEncontrada();
+    void B_EmpresaLocalClick(TObject* Sender);
+    void B_EspecieClick(TObject* Sender);
+    void B_FornecedorClick(TObject* Sender);
+    void B_ContaContabilClick(TObject* Sender);
+    void B_Objeto_CustoClick(TObject* Sender);
+    void DBEdit12Exit(TObject* Sender);
+    void DBEdit13Exit(TObject* Sender);
+    void DBEdit14Exit(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    void DBEdit16Exit(TObject* Sender);
+    void DBCheckBox1Click(TObject* Sender);
+    void DBCHK_GeraTituloPagarClick(TObject* Sender);
+    void TBS_FundersulShow(TObject* Sender);
+    void DBE_EmpresaLocalExit(TObject* Sender);
+    void DBE_EspecieExit(TObject* Sender);
+    void DBE_FornecedorExit(TObject* Sender);
+    void DBE_ContaContabilExit(TObject* Sender);
+    void DBE_ObjetoCustoExit(TObject* Sender);
+    void DBE_AliquotaExit(TObject* Sender);
+    void B_EmpresaLocalFundersulClick(TObject* Sender);
+    void B_EspecieFundersulClick(TObject* Sender);
+    void B_FornecedorFundersulClick(TObject* Sender);
+    void B_ContaContabilFundersulClick(TObject* Sender);
+    void B_ObjetoCustoFundersulClick(TObject* Sender);
+    // The label shows the description found; a code not found is told and,
+    // unless it is blank, refused with the focus in its edit.
+    static void MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo, const Variant& descricao,
+                                         const std::string& naoEncontrado);
 
 private:
     enum class TAcaoLista { Novo, Altera, Exclui };

@@ -166,6 +166,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         stack_->setCurrentWidget(page->Widget());
     }
     RebuildTabs();
+    if (page && page->OnShow) page->OnShow(page);
 }
 
 int TPageControl::ActivePageIndex() const { return activePage_ ? activePage_->PageIndex() : -1; }

@@ -68,6 +68,10 @@ public:
     void SetTabVisible(bool value);
     int PageIndex() const;
 
+    // Runs when the page becomes the active page of its page control, by
+    // the user's pick or by code, before the page control's OnChange.
+    TNotifyEvent OnShow;
+
 protected:
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;

@@ -4,6 +4,7 @@
 #include "plugin/Tulva.h"
 #include "platform/vcl/VclScript.h"
 
+
 namespace tulva::testing {
 
 void IcmsForms::SetUp() {
@@ -89,6 +90,22 @@ std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string&
     for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) values.push_back(dataSet.FieldByName(field)->AsString());
     if (current) dataSet.GotoBookmark(current);
     return values;
+}
+
+void IcmsForms::InStoredItem(int grupo, int item, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
+    InGroup(grupo, [&](TF_Grupo_Icms_Detalhe& form) {
+        ASSERT_TRUE(form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(item), {})) << item;
+        InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
+            action(editor);
+            if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();
+        });
+    });
+}
+
+std::string IcmsForms::StoredItemValue(int item, const std::string& column) {
+    return DatabaseValue("select " + column + " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
+                         std::to_string(item))
+        .AsString();
 }
 
 }  // namespace tulva::testing

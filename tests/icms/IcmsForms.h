@@ -9,6 +9,7 @@
 
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
+#include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "tests/framework/LibraryForms.h"
@@ -67,6 +68,13 @@ protected:
     static std::vector<std::string> Column(TDataSet& dataSet, const std::string& field);
 
     TF_Grupo_Icms* browse_ = nullptr;
+
+    // The item editor over a stored item of the group with this code,
+    // opened by the group form's button; what the action leaves unsaved is
+    // given up when the editor closes.
+    void InStoredItem(int grupo, int item, const std::function<void(TF_Grupo_Icms_Item&)>& action);
+    // The item's column as the database holds it, as text.
+    std::string StoredItemValue(int item, const std::string& column);
 };
 
 }  // namespace tulva::testing

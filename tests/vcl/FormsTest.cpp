@@ -567,6 +567,27 @@ TEST_F(VclTest, APageKeepsBeingActiveWithItsTabHidden) {
     EXPECT_FALSE(geral->Visible());
 }
 
+TEST_F(VclTest, APageTellsWhenItBecomesTheActivePage) {
+    TForm* form = LibraryForm();
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    std::vector<std::string> shown;
+    for (const char* caption : {"Geral", "Fundersul"}) {
+        auto* page = new TTabSheet(form);
+        page->SetCaption(caption);
+        page->SetPageControl(pages);
+        page->OnShow = [&shown, page](TObject* sender) {
+            EXPECT_EQ(sender, page);
+            EXPECT_TRUE(page->Visible());
+            shown.push_back(page->Caption());
+        };
+    }
+    form->Show();
+    pages->SetActivePageIndex(1);
+    pages->SetActivePageIndex(1);
+    pages->SetActivePageIndex(0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Fundersul", "Geral"}));
+}
+
 TEST_F(VclTest, ScriptedModalFormsNestAndTakeTheQueueInOrder) {
     TForm* browse = LibraryForm("F_Browse");
     TForm* edit = LibraryForm("F_Edit");

@@ -1,0 +1,484 @@
+// The payables an item generates: the retention of the presumed credit and
+// the Fundersul contribution, each with its company, species, supplier,
+// account and cost object, their look-ups, checks and locks.
+
+#include "icms/U_Grupo_Icms_Item.h"
+
+#include "framework/C_PesquisaGlobal2.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
+#include "library/LibraryQuery.h"
+#include "library/U_TULVA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr const char* kObjetosCustoAtivos =
+    "SELECT Descricao \"Descrição\", Codigo_Objeto_Custo \"Código\" FROM TULVA_GER.OBJETO_CUSTO WHERE Ativo = 1";
+
+void PoeEmEdicao(TDataSet& item) {
+    if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
+}
+
+bool Vazio(const TControl* edit) { return edit->Text().empty(); }
+
+bool PlanoContasUnificado() { return F_Grupo_Icms_Detalhe->plano_contas_unificado == 1; }
+
+std::string EmpresaAtualNoTexto() { return std::to_string(EmpresaAtual().AsInteger()); }
+
+// The retention page is never shown: its edits take the focus only when
+// they can.
+void Foca(TWinControl* edit) {
+    if (edit->CanFocus()) edit->SetFocus();
+}
+
+[[noreturn]] void Recusa(TWinControl* edit, const std::string& mensagem, TMsgDlgType tipo) {
+    Foca(edit);
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
+// F_PesquisaGlobal2 searching the second column with "Contendo".
+Variant Procura(const std::string& select, int coluna) {
+    return F_PesquisaGlobal2->Open(select, coluna, 2, 1, pgWordSearch);
+}
+
+std::string Identico(const std::string& texto) { return texto; }
+
+// The leaf accounts open to finance of the current company and of the
+// companies whose head company it is; the Fundersul list writes its words in
+// capitals.
+std::string ListaContas(std::string (*caixa)(const std::string&)) {
+    const std::string empresa = EmpresaAtualNoTexto();
+    return caixa("select cc.Descricao ") + "\"Descrição\"" + caixa(", cc.conta ") + "\"Conta\"" +
+           caixa(" from tulva_fis.conta_contabil cc where cc.ativa = 1 and cc.visivel_financeiro = 1"
+                 " and ((cc.codigo_empresa = " + empresa +
+                 ") or codigo_empresa in (select f.codigo_empresa from tulva_fis.filial f"
+                 " where f.codigo_empresa_filial = " + empresa +
+                 ")) and tulva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0");
+}
+
+// The item's retention account is still the one it was read with.
+bool NomeiaContaLida(const TDataSet& item, double conta) {
+    if (item.State() != dsEdit) return false;
+    const TField* chave = item.FieldByName("CONTA_CONTABIL_RETENCAO");
+    const Variant numeroLido = item.FieldByName("CONTA")->OldValue();
+    return chave->AsString() == chave->OldValue().AsString() && !numeroLido.IsNull() && numeroLido.AsFloat() == conta;
+}
+
+bool AlteradoPeloUsuario(const TDBCheckBox* caixa) {
+    // Loading the row sets the box too; only a state the row does not hold
+    // yet is the user's.
+    const TField* campo = caixa->Field();
+    return campo && SameText(campo->Text(), caixa->ValueChecked()) != caixa->Checked();
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Item::LigaTitulos() {
+    Q_ContaContabil->SQL()->Clear();
+    for (const char* linha :
+         {"SELECT /*PRG# 5998*/ Tmp.*,", "       oc.descricao", "  FROM (SELECT c.conta,",
+          "               c.possui_centro_custo,",
+          "               (SELECT COUNT(*) FROM tulva_fis.conta_contabil_objeto_custo co",
+          "                 WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
+          "               (SELECT DECODE(COUNT(*), 1, MAX(co.codigo_objeto_custo), NULL)",
+          "                  FROM tulva_fis.conta_contabil_objeto_custo co",
+          "                 WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) codigo_objeto_custo,",
+          "               c.codigo_conta_contabil", "          FROM tulva_fis.conta_contabil c",
+          "         WHERE c.conta = :conta", "           AND (c.codigo_empresa = :codigo_empresa",
+          "                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f",
+          "                                         WHERE f.codigo_empresa_filial = :codigo_empresa))) Tmp",
+          "  LEFT OUTER JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = Tmp.codigo_objeto_custo"})
+        Q_ContaContabil->SQL()->Add(linha);
+
+    B_EmpresaLocal->OnClick = [this](TObject* s) { B_EmpresaLocalClick(s); };
+    B_Especie->OnClick = [this](TObject* s) { B_EspecieClick(s); };
+    B_Fornecedor->OnClick = [this](TObject* s) { B_FornecedorClick(s); };
+    B_ContaContabil->OnClick = [this](TObject* s) { B_ContaContabilClick(s); };
+    B_Objeto_Custo->OnClick = [this](TObject* s) { B_Objeto_CustoClick(s); };
+    DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+    DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+    DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
+    DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
+    DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
+    LigaF3(DBEdit12, B_EmpresaLocal);
+    LigaF3(DBEdit13, B_Especie);
+    LigaF3(DBEdit14, B_Fornecedor);
+    LigaF3(DBEdit15, B_ContaContabil);
+    LigaF3(DBEdit16, B_Objeto_Custo);
+    DBCheckBox1->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
+
+    B_EmpresaLocalFundersul->OnClick = [this](TObject* s) { B_EmpresaLocalFundersulClick(s); };
+    B_EspecieFundersul->OnClick = [this](TObject* s) { B_EspecieFundersulClick(s); };
+    B_FornecedorFundersul->OnClick = [this](TObject* s) { B_FornecedorFundersulClick(s); };
+    B_ContaContabilFundersul->OnClick = [this](TObject* s) { B_ContaContabilFundersulClick(s); };
+    B_ObjetoCustoFundersul->OnClick = [this](TObject* s) { B_ObjetoCustoFundersulClick(s); };
+    DBE_EmpresaLocal->OnExit = [this](TObject* s) { DBE_EmpresaLocalExit(s); };
+    DBE_Especie->OnExit = [this](TObject* s) { DBE_EspecieExit(s); };
+    DBE_Fornecedor->OnExit = [this](TObject* s) { DBE_FornecedorExit(s); };
+    DBE_ContaContabil->OnExit = [this](TObject* s) { DBE_ContaContabilExit(s); };
+    DBE_ObjetoCusto->OnExit = [this](TObject* s) { DBE_ObjetoCustoExit(s); };
+    const std::pair<TDBEdit*, TLabel*> descricoes[] = {{DBE_EmpresaLocal, LBL_DescEmpresa},
+                                                       {DBE_Especie, LBL_DescEspecie},
+                                                       {DBE_Fornecedor, LBL_DescFornecedor},
+                                                       {DBE_ContaContabil, LBL_DescContaContabil},
+                                                       {DBE_ObjetoCusto, LBL_DescObjetoCusto}};
+    for (const auto& [edit, rotulo] : descricoes)
+        edit->OnChange = [edit, rotulo](TObject*) {
+            if (Trim(edit->Text()).empty()) rotulo->SetCaption("");
+        };
+    DBE_Aliquota->OnExit = [this](TObject* s) { DBE_AliquotaExit(s); };
+    DBCHK_GeraTituloPagar->OnClick = [this](TObject* s) { DBCHK_GeraTituloPagarClick(s); };
+    TBS_Fundersul->OnShow = [this](TObject* s) { TBS_FundersulShow(s); };
+}
+
+// ---------------------------------------------------------------- account
+
+void TF_Grupo_Icms_Item::verifica_conta_contabil(double conta) {
+    Q_ContaContabil->Close();
+    Q_ContaContabil->ParamByName("conta")->SetAsFloat(conta);
+    Q_ContaContabil->ParamByName("codigo_empresa")->SetAsFloat(EmpresaAtual().AsFloat());
+    Q_ContaContabil->Open();
+    TDataSet& item = *MainTable;
+    PoeEmEdicao(item);
+    TField* chave = item.FieldByName("CONTA_CONTABIL_RETENCAO");
+    // One number may name accounts of several companies: the one the item
+    // holds comes first, and while the item still names the account it was
+    // read with, only that account counts as found.
+    bool encontrada = !Q_ContaContabil->IsEmpty();
+    if (encontrada && !chave->IsNull()) {
+        const bool daEmpresa = Q_ContaContabil->Locate("CODIGO_CONTA_CONTABIL", chave->Value(), {});
+        if (NomeiaContaLida(item, conta)) encontrada = daEmpresa;
+    }
+    if (conta > 0 && encontrada) chave->SetValue(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value());
+
+    TField* objetoCusto = item.FieldByName("OBJETO_CUSTO_RETENCAO");
+    TField* nomeObjetoCusto = item.FieldByName("NOME_OBJ_CUSTO");
+    auto travaObjetoCusto = [&] {
+        B_Objeto_Custo->SetEnabled(false);
+        DBEdit16->SetEnabled(false);
+        DBEdit16->SetColor(clMenu);
+    };
+    // An account the tables no longer hold for the company leaves what the
+    // item stores as it is, for the user to see and mend.
+    if (!encontrada && (conta > 0 || chave->AsFloat() > 0)) {
+        travaObjetoCusto();
+        return;
+    }
+    const double centroCusto = encontrada ? Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->AsFloat() : 0;
+    const double objetosCusto = encontrada ? Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsFloat() : 0;
+    if (centroCusto == 1 && objetosCusto == 1) {
+        objetoCusto->SetValue(Q_ContaContabil->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+        nomeObjetoCusto->SetValue(Q_ContaContabil->FieldByName("DESCRICAO")->Value());
+        B_Objeto_Custo->SetEnabled(false);
+        DBEdit16->SetEnabled(false);
+    } else if (centroCusto != 0) {
+        B_Objeto_Custo->SetEnabled(true);
+        DBEdit16->SetEnabled(true);
+        DBEdit16->SetColor(clWindow);
+    } else {
+        objetoCusto->Clear();
+        nomeObjetoCusto->Clear();
+        travaObjetoCusto();
+    }
+}
+
+void TF_Grupo_Icms_Item::AvisaContaRetencaoNaoEncontrada() {
+    const TField* chave = MainTable->FieldByName("CONTA_CONTABIL_RETENCAO");
+    if (!Q_ContaContabil->Active() || chave->AsFloat() <= 0) return;
+    if (Q_ContaContabil->Locate("CODIGO_CONTA_CONTABIL", chave->Value(), {})) return;
+    MessageDlg("Conta Contábil da retenção não encontrada para a empresa, por favor, verifique!", mtWarning, mbOK);
+}
+
+// ------------------------------------------------------------ retention
+
+void TF_Grupo_Icms_Item::B_EmpresaLocalClick(TObject* Sender) {
+    Foca(DBEdit12);
+    const Variant empresa = EscolheNaPesquisa({"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"",
+                                     "from tulva_fis.empresa",
+                                     "where codigo_empresa in (select * from tulva.empresas_permitidas)"},
+                                    1);
+    if (empresa.IsNull()) return;
+    MainTable->FieldByName("EMPRESA_LOCAL_RETENCAO")->SetAsString(empresa.AsString());
+    DBEdit12Exit(Sender);
+}
+
+void TF_Grupo_Icms_Item::B_EspecieClick(TObject* Sender) {
+    Foca(DBEdit13);
+    const Variant especie = EscolheNaPesquisa({"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"",
+                                     "from TULVA_FIN.ESPECIE_TITULO ES"},
+                                    1);
+    if (especie.IsNull()) return;
+    MainTable->FieldByName("CODIGO_ESPECIE")->SetAsString(especie.AsString());
+    DBEdit13Exit(Sender);
+}
+
+void TF_Grupo_Icms_Item::B_FornecedorClick(TObject* Sender) {
+    Foca(DBEdit14);
+    const Variant fornecedor =
+        Procura("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", 1);
+    if (fornecedor.IsNull()) return;
+    MainTable->FieldByName("FORNECEDOR_RETENCAO")->SetValue(fornecedor);
+    DBEdit14Exit(Sender);
+}
+
+void TF_Grupo_Icms_Item::B_ContaContabilClick(TObject* Sender) {
+    Foca(DBEdit15);
+    const Variant conta = Procura(ListaContas(Identico), 2);
+    if (conta.IsNull()) return;
+    MainTable->FieldByName("CONTA")->SetValue(conta);
+    DBEdit15Exit(Sender);
+}
+
+void TF_Grupo_Icms_Item::B_Objeto_CustoClick(TObject* Sender) {
+    Foca(DBEdit16);
+    if (PlanoContasUnificado()) verifica_conta_contabil(MainTable->FieldByName("CONTA")->AsFloat());
+    std::string lista = kObjetosCustoAtivos;
+    if (PlanoContasUnificado() && Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsFloat() > 1)
+        lista = "SELECT /*PRG# 4434*/ T.Descricao \"Descrição\", T.Codigo_Objeto_Custo \"Código\""
+                " FROM TULVA_GER.OBJETO_CUSTO T WHERE T.ATIVO = 1"
+                " AND EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co"
+                " WHERE co.codigo_objeto_custo = T.codigo_objeto_custo AND co.codigo_conta_contabil = " +
+                std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) +
+                ") ORDER BY \"Código\"";
+    const Variant objeto = Procura(lista, 2);
+    if (objeto.IsNull()) return;
+    MainTable->FieldByName("OBJETO_CUSTO_RETENCAO")->SetValue(objeto);
+    DBEdit16Exit(Sender);
+}
+
+void TF_Grupo_Icms_Item::DBEdit12Exit(TObject*) {
+    TDataSet& item = *MainTable;
+    item.FieldByName("NOME_EMPRESA")
+        ->SetValue(BuscaValorCampo("Tulva_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
+                                   Variant(item.FieldByName("EMPRESA_LOCAL_RETENCAO")->AsString())));
+}
+
+void TF_Grupo_Icms_Item::DBEdit13Exit(TObject*) {
+    TDataSet& item = *MainTable;
+    item.FieldByName("NOME_ESPECIE")
+        ->SetValue(BuscaValorCampo("TULVA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", "",
+                                   Variant(item.FieldByName("CODIGO_ESPECIE")->AsString())));
+}
+
+void TF_Grupo_Icms_Item::DBEdit14Exit(TObject*) {
+    TDataSet& item = *MainTable;
+    item.FieldByName("NOME_FORNECEDOR")
+        ->SetValue(BuscaValorCampo("TULVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
+                                   Variant(item.FieldByName("FORNECEDOR_RETENCAO")->AsString())));
+}
+
+void TF_Grupo_Icms_Item::DBEdit15Exit(TObject*) {
+    if (Vazio(DBEdit15)) return;
+    TDataSet& item = *MainTable;
+    const double conta = item.FieldByName("CONTA")->AsFloat();
+    if (PlanoContasUnificado()) verifica_conta_contabil(conta);
+    item.FieldByName("NOME_CONTA_CONTABIL")
+        ->SetAsString(BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "", Variant(conta)).AsString());
+    auto situacao = QueryOn("Data_Base", {"Select /*PRG# */ ativa, visivel_financeiro from tulva_fis.conta_contabil ",
+                                          " Where conta = :conta "});
+    situacao->ParamByName("conta")->SetAsString(DBEdit15->Text());
+    situacao->Open();
+    if (situacao->IsEmpty() || situacao->FieldByName("ATIVA")->AsFloat() == 0)
+        Recusa(DBEdit15, "Conta Desativada!!", mtWarning);
+    if (situacao->FieldByName("VISIVEL_FINANCEIRO")->AsFloat() == 0)
+        Recusa(DBEdit15, "Conta não permitida para Financeiro!!", mtWarning);
+}
+
+void TF_Grupo_Icms_Item::DBEdit16Exit(TObject*) {
+    TDataSet& item = *MainTable;
+    TField* objeto = item.FieldByName("OBJETO_CUSTO_RETENCAO");
+    if (!Vazio(DBEdit16))
+        item.FieldByName("NOME_OBJ_CUSTO")
+            ->SetAsString(BuscaValorCampo("TULVA_GER.OBJETO_CUSTO", "Descricao", "CODIGO_OBJETO_CUSTO", "",
+                                          Variant(objeto->AsFloat()))
+                              .AsString());
+    if (objeto->AsString().empty()) return;
+    auto ativo = QueryOn("Data_Base", {"Select /*PRG# 4434*/ Ativo From Tulva_Ger.Objeto_Custo ",
+                                       " Where Codigo_Objeto_Custo = :codigo_objeto_custo "});
+    ativo->ParamByName("codigo_objeto_custo")->SetAsFloat(objeto->AsFloat());
+    ativo->Open();
+    if (ativo->IsEmpty() || ativo->FieldByName("ATIVO")->AsFloat() == 0)
+        Recusa(DBEdit16, "Objeto de Custo não está Ativo!!", mtWarning);
+}
+
+void TF_Grupo_Icms_Item::DBCheckBox1Click(TObject*) {
+    const bool marcado = DBCheckBox1->Checked();
+    if (!marcado && AlteradoPeloUsuario(DBCheckBox1)) {
+        TDataSet& item = *MainTable;
+        PoeEmEdicao(item);
+        for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "NOME_EMPRESA", "ESPECIE_RETENCAO", "CODIGO_ESPECIE",
+                                  "NOME_ESPECIE", "FORNECEDOR_RETENCAO", "NOME_FORNECEDOR", "CONTA",
+                                  "NOME_CONTA_CONTABIL", "OBJETO_CUSTO_RETENCAO", "NOME_OBJ_CUSTO",
+                                  "CONTA_CONTABIL_RETENCAO"})
+            item.FieldByName(campo)->Clear();
+    }
+    for (TDBEdit* edit : {DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16}) {
+        edit->SetEnabled(marcado);
+        edit->SetColor(marcado ? clWindow : clMenu);
+    }
+    for (TSpeedButton* botao : {B_EmpresaLocal, B_Especie, B_Fornecedor, B_ContaContabil, B_Objeto_Custo})
+        botao->SetEnabled(marcado);
+}
+
+// ------------------------------------------------------------- Fundersul
+
+void TF_Grupo_Icms_Item::HabilitaFundersul(bool AStatus, TColor ACor, bool AClearFields) {
+    for (TDBEdit* edit : {DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto}) {
+        edit->SetEnabled(AStatus);
+        edit->SetColor(ACor);
+    }
+    for (TSpeedButton* botao : {B_EmpresaLocalFundersul, B_EspecieFundersul, B_FornecedorFundersul,
+                                B_ContaContabilFundersul, B_ObjetoCustoFundersul})
+        botao->SetEnabled(AStatus);
+    if (!AClearFields) return;
+    TDataSet& item = *MainTable;
+    PoeEmEdicao(item);
+    for (const char* campo : {"EMPRESA_LOCAL_FUNDERSUL", "ESPECIE_FUNDERSUL", "FORNECEDOR_FUNDERSUL",
+                              "CONTA_CONTABIL_FUNDERSUL", "OBJETO_CUSTO_FUNDERSUL"})
+        item.FieldByName(campo)->Clear();
+    for (TLabel* rotulo :
+         {LBL_DescEmpresa, LBL_DescEspecie, LBL_DescFornecedor, LBL_DescContaContabil, LBL_DescObjetoCusto})
+        rotulo->SetCaption("");
+}
+
+void TF_Grupo_Icms_Item::DBCHK_GeraTituloPagarClick(TObject*) {
+    if (DBCHK_GeraTituloPagar->Checked())
+        HabilitaFundersul(true, clWindow, false);
+    else
+        HabilitaFundersul(false, clMenu, AlteradoPeloUsuario(DBCHK_GeraTituloPagar));
+}
+
+void TF_Grupo_Icms_Item::TBS_FundersulShow(TObject*) {
+    ForcaOnExit();
+    if (DBCHK_GeraTituloPagar->Checked()) return;
+    for (TDBEdit* edit : {DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto})
+        edit->SetColor(clMenu);
+}
+
+// Every stale code gets its message, and the opening of the editor goes on
+// after them.
+void TF_Grupo_Icms_Item::ForcaOnExit() {
+    for (void (TF_Grupo_Icms_Item::*confere)(TObject*) :
+         {&TF_Grupo_Icms_Item::DBE_EmpresaLocalExit, &TF_Grupo_Icms_Item::DBE_EspecieExit,
+          &TF_Grupo_Icms_Item::DBE_FornecedorExit, &TF_Grupo_Icms_Item::DBE_ContaContabilExit,
+          &TF_Grupo_Icms_Item::DBE_ObjetoCustoExit}) {
+        try {
+            (this->*confere)(nullptr);
+        } catch (const EAbort&) {
+        }
+    }
+}
+
+void TF_Grupo_Icms_Item::MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo, const Variant& descricao,
+                                                  const std::string& naoEncontrado) {
+    const bool preenchido = !Trim(edit->Text()).empty();
+    if (descricao.IsNull()) {
+        MessageDlg(naoEncontrado, mtWarning, mbOK);
+        if (preenchido) {
+            Foca(edit);
+            rotulo->SetCaption("");
+            Abort();
+        }
+    } else {
+        rotulo->SetCaption(descricao.AsString());
+    }
+    if (!preenchido) rotulo->SetCaption("");
+}
+
+void TF_Grupo_Icms_Item::DBE_EmpresaLocalExit(TObject*) {
+    if (Vazio(DBE_EmpresaLocal)) return;
+    const Variant nome =
+        BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
+                        Variant(MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->AsFloat()));
+    if (nome.IsNull()) {
+        MessageDlg("Empresa não encontrada. Verifique!", mtError, mbOK);
+        Abort();
+    }
+    LBL_DescEmpresa->SetCaption(Trim(DBE_EmpresaLocal->Text()).empty() ? "" : nome.AsString());
+}
+
+void TF_Grupo_Icms_Item::DBE_EspecieExit(TObject*) {
+    if (Vazio(DBE_Especie)) return;
+    auto especie = QueryOn("Data_Base", {"SELECT (CODIGO_ESPECIE||' - '||DESCRICAO) FROM TULVA_FIN.ESPECIE_TITULO",
+                                         " WHERE SEQUENCIAL_ESPECIE_TITULO = :sequencial_especie_titulo"});
+    especie->ParamByName("sequencial_especie_titulo")
+        ->SetAsFloat(MainTable->FieldByName("ESPECIE_FUNDERSUL")->AsFloat());
+    especie->Open();
+    MostraDescricaoFundersul(DBE_Especie, LBL_DescEspecie,
+                             especie->IsEmpty() ? Variant::Null() : especie->Fields()[0]->Value(),
+                             "Espécie não encontrada, por favor, verifique!");
+}
+
+void TF_Grupo_Icms_Item::DBE_FornecedorExit(TObject*) {
+    if (Vazio(DBE_Fornecedor)) return;
+    MostraDescricaoFundersul(DBE_Fornecedor, LBL_DescFornecedor,
+                             BuscaValorCampo("TULVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
+                                             Variant(MainTable->FieldByName("FORNECEDOR_FUNDERSUL")->AsFloat())),
+                             "Fornecedor não encontrado. por favor, verifique!");
+}
+
+void TF_Grupo_Icms_Item::DBE_ContaContabilExit(TObject*) {
+    if (Vazio(DBE_ContaContabil)) return;
+    MostraDescricaoFundersul(DBE_ContaContabil, LBL_DescContaContabil,
+                             BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
+                                             Variant(MainTable->FieldByName("CONTA_CONTABIL_FUNDERSUL")->AsString())),
+                             "Conta Contábil não encontrada, por favor, verifique");
+}
+
+void TF_Grupo_Icms_Item::DBE_ObjetoCustoExit(TObject*) {
+    if (Vazio(DBE_ObjetoCusto)) return;
+    MostraDescricaoFundersul(DBE_ObjetoCusto, LBL_DescObjetoCusto,
+                             BuscaValorCampo("TULVA_GER.OBJETO_CUSTO", "Descricao", "CODIGO_OBJETO_CUSTO", "",
+                                             Variant(MainTable->FieldByName("OBJETO_CUSTO_FUNDERSUL")->AsString())),
+                             "Objeto Custo não encontrado, por favor, verifique!");
+}
+
+void TF_Grupo_Icms_Item::DBE_AliquotaExit(TObject*) {
+    const TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDERSUL");
+    if (!aliquota->IsNull() && aliquota->AsFloat() < 0)
+        Recusa(DBE_Aliquota, "A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError);
+}
+
+void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(TObject*) {
+    const Variant empresa =
+        Procura("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", 2);
+    if (empresa.IsNull()) return;
+    MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->SetAsFloat(empresa.AsFloat());
+    DBE_EmpresaLocalExit(nullptr);
+}
+
+void TF_Grupo_Icms_Item::B_EspecieFundersulClick(TObject*) {
+    const Variant especie = Procura("SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) "
+                                    "\"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO",
+                                    1);
+    if (especie.IsNull()) return;
+    MainTable->FieldByName("ESPECIE_FUNDERSUL")->SetAsString(especie.AsString());
+    DBE_EspecieExit(nullptr);
+}
+
+void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(TObject*) {
+    const Variant fornecedor =
+        Procura("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", 1);
+    if (fornecedor.IsNull()) return;
+    MainTable->FieldByName("FORNECEDOR_FUNDERSUL")->SetAsFloat(fornecedor.AsFloat());
+    DBE_FornecedorExit(nullptr);
+}
+
+void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(TObject*) {
+    const Variant conta = Procura(ListaContas(UpperCase), 2);
+    if (conta.IsNull()) return;
+    MainTable->FieldByName("CONTA_CONTABIL_FUNDERSUL")->SetAsFloat(conta.AsFloat());
+    DBE_ContaContabilExit(nullptr);
+}
+
+void TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick(TObject*) {
+    const Variant objeto = Procura(kObjetosCustoAtivos, 2);
+    if (objeto.IsNull()) return;
+    MainTable->FieldByName("OBJETO_CUSTO_FUNDERSUL")->SetAsFloat(objeto.AsFloat());
+    DBE_ObjetoCustoExit(nullptr);
+}

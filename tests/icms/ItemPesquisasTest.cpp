@@ -1,0 +1,255 @@
+// The item editor's look-ups and the checks of its code fields, driven as
+// a user drives them: buttons, F3, typing and leaving a field, saving.
+
+#include "framework/C_PesquisaGlobal.h"
+#include "icms/U_Grupo_Icms_Item.h"
+#include "platform/vcl/Dialogs.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
+
+class ItemPesquisas : public IcmsForms {
+protected:
+    using ItemAction = std::function<void(TF_Grupo_Icms_Item&)>;
+
+    void SetUp() override {
+        IcmsForms::SetUp();
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+    }
+
+    static TDataSet& Row(TF_Grupo_Icms_Item& editor) { return *editor.MainTable; }
+    static std::string Text(TF_Grupo_Icms_Item& editor, const char* field) {
+        return Row(editor).FieldByName(field)->AsString();
+    }
+
+    // The next look-up dialog picks the row whose column holds the value
+    // (or is cancelled with an empty column) and lists the column's values.
+    static void NextLookupPicks(const std::string& column, const std::string& value,
+                                std::vector<std::string>* listed = nullptr) {
+        VclScript::OnModalForm([column, value, listed](TCustomForm&) {
+            TF_PesquisaGlobal& dialog = *F_PesquisaGlobal;
+            if (listed) *listed = Column(*dialog.Query, column);
+            for (dialog.Query->First(); !value.empty() && !dialog.Query->Eof(); dialog.Query->Next())
+                if (dialog.Query->FieldByName(column)->AsString() == value) {
+                    Press(dialog.B_OK);
+                    return;
+                }
+            Press(dialog.B_Cancela);
+        });
+    }
+
+};
+
+struct LookupCase {
+    const char* button;
+    const char* edit;
+    const char* column;  // the dialog's, as headed
+    const char* picked;
+    const char* field;
+    const char* value;
+    const char* descriptionField;
+    const char* description;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.button; }
+
+TEST_F(ItemPesquisas, EachLookupWritesItsCodeAndItsDescriptionAndTheSaveStoresTheCode) {
+    const LookupCase cases[] = {
+        {"b_destino", "DBEdit4", "Região UF", "MS", "DESTINO", "MS", "DESCRICAO_DESTINO", "Mato Grosso do Sul"},
+        {"B_Pesquisa", "DBEdit2", "Natureza Operação", "6102", "CODIGO_NATUREZA_OPERACAO", "6102", "NOME",
+         "Venda de mercadoria adquirida ou recebida de terceiros"},
+        {"b_categoria", "DBEdit1", "Categoria Pedido", "4", "SEQUENCIAL_CATEGORIA_PEDIDO", "4", "DESCRICAO_CATEGORIA",
+         "Transferência entre filiais"},
+        {"b_tributaria", "DBEdit3", "Situação Tributária", "020", "CODIGO_SITUACAO_TRIBUTARIA", "020",
+         "DESCRICAO_SITUACAO_TRIBUTARIA", "Com redução de base de cálculo"},
+        {"btn_CST_CONSUMIDOR_FINAL", "edt_CST_CONSUMIDOR_FINAL", "Situação Tributária", "060", "CST_CONSUMIDOR_FINAL",
+         "060", "DESCRICAO_CST_CONSUMIDOR_FINAL", "ICMS cobrado anteriormente por ST"},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        VclScript::ClearShown();
+        InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+            if (std::string(c.edit) == "edt_CST_CONSUMIDOR_FINAL") editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
+            NextLookupPicks(c.column, c.picked);
+            Press(static_cast<TControl*>(editor.FindComponent(c.button)));
+            EXPECT_EQ(Text(editor, c.field), c.value);
+            EXPECT_EQ(Text(editor, c.descriptionField), c.description);
+            EXPECT_EQ(static_cast<TControl*>(editor.FindComponent(c.edit))->Text(), c.value);
+            Press(editor.B_Grava);
+        });
+        EXPECT_EQ(StoredItemValue(5, c.field), c.value);
+        EXPECT_THAT(Messages(), IsEmpty());
+    }
+}
+
+TEST_F(ItemPesquisas, TheDialogsListOnlyWhatMayBeChosenAndACancelChangesNothing) {
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        std::vector<std::string> categorias, adRem;
+        NextLookupPicks("Categoria Pedido", "", &categorias);
+        Press(editor.b_categoria);
+        EXPECT_THAT(categorias, Contains("1"));
+        EXPECT_THAT(categorias, Not(Contains("5"))) << "the inactive category is not listed";
+        EXPECT_EQ(editor.ActiveControl(), editor.DBEdit1);
+
+        // The per-litre amounts in force today, each once.
+        NextLookupPicks("Valor ad rem ICMS por litro", "1,37", &adRem);
+        Press(editor.SpB_TributacaoMonofasica);
+        EXPECT_THAT(adRem, ::testing::UnorderedElementsAre("1,0635", "1,37"));
+        EXPECT_EQ(Row(editor).FieldByName("ALIQUOTA")->AsFloat(), 1.37);
+        EXPECT_EQ(Text(editor, "CODIGO_SITUACAO_TRIBUTARIA"), "000") << "no rule follows the amount";
+
+        for (const char* button : {"b_destino", "B_Pesquisa", "b_tributaria"}) {
+            NextLookupPicks("Descrição", "");
+            Press(static_cast<TControl*>(editor.FindComponent(button)));
+        }
+        EXPECT_EQ(Text(editor, "DESTINO"), "DE");
+        EXPECT_EQ(Text(editor, "NOME"), "Venda de produção do estabelecimento");
+        EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "Tributada integralmente");
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(ItemPesquisas, F3OpensTheLookupOfItsFieldUnlessTheButtonIsLocked) {
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        editor.DBEdit4->SetFocus();
+        NextLookupPicks("Região UF", "SP");
+        VclScript::PressKey(VK_F3);
+        EXPECT_EQ(Text(editor, "DESCRICAO_DESTINO"), "São Paulo");
+
+        editor.PageControl1->SetActivePage(editor.tabSimplesNacional);
+        editor.btnCSTSimplesNacional->SetEnabled(false);
+        editor.edtCSTSimplesNacional->SetEnabled(true);
+        editor.edtCSTSimplesNacional->SetFocus();
+        VclScript::ClearShown();
+        VclScript::PressKey(VK_F3);
+        Press(editor.btnCSTSimplesNacional);
+        EXPECT_THAT(VclScript::Shown(), IsEmpty()) << "no dialog while the group is locked";
+    });
+}
+
+TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
+    struct CstCase {
+        const char* edit;
+        const char* page;
+        const char* field;
+    };
+    const CstCase cases[] = {
+        {"DBEdit3", "TabGeral", "CODIGO_SITUACAO_TRIBUTARIA"},
+        {"edtCSTSimplesNacional", "tabSimplesNacional", "CST_SIMPLES_NACIONAL"},
+        {"edt_CST_CONSUMIDOR_FINAL", "tabConsumidorFinal", "CST_CONSUMIDOR_FINAL"},
+    };
+    for (const CstCase& c : cases) {
+        SCOPED_TRACE(c.edit);
+        VclScript::ClearShown();
+        const std::string before = StoredItemValue(5, c.field);
+        InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+            auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
+            editor.PageControl1->SetActivePage(static_cast<TTabSheet*>(editor.FindComponent(c.page)));
+            edit->SetEnabled(true);
+            Type(*edit, "999");
+            VclScript::PressKey(VK_TAB);
+            EXPECT_EQ(editor.ActiveControl(), edit);
+            Press(editor.B_Grava);
+            EXPECT_EQ(editor.ActiveControl(), edit);
+            EXPECT_TRUE(editor.Visible()) << "the save stops";
+        });
+        EXPECT_THAT(Messages(), ElementsAre(kCstNaoEncontrada, kCstNaoEncontrada));
+        EXPECT_EQ(StoredItemValue(5, c.field), before);
+    }
+}
+
+TEST_F(ItemPesquisas, ClearingTheHeaderCstUnlocksTheRateAndLocksTheDeferralAndTheExemptDiscount) {
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        Row(editor).FieldByName("DESCONTA_ICMS_ISENTO")->SetAsFloat(1);
+        Row(editor).FieldByName("ICMS_DIFERIDO")->SetAsFloat(5);
+        Type(*editor.DBEdit3, "");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "");
+        EXPECT_EQ(Row(editor).FieldByName("ICMS_DIFERIDO")->AsFloat(), 0);
+        EXPECT_FALSE(editor.dbIcmsDiferidoGeral->Enabled());
+        EXPECT_FALSE(editor.dbcheckDescontaIcmsIsento->Checked());
+        EXPECT_FALSE(editor.dbcheckDescontaIcmsIsento->Enabled());
+        EXPECT_EQ(editor.dbcheckDescontaIcmsIsento->Color(), clBtnFace);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(ItemPesquisas, TypedCodesFindTheirDescriptionsTrimmedAndOnlyActiveCategories) {
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        Type(*editor.DBEdit4, " ms");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "DESCRICAO_DESTINO"), "Mato Grosso do Sul");
+        Type(*editor.DBEdit1, "5");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "DESCRICAO_CATEGORIA"), "") << "an inactive category has no description";
+        Type(*editor.DBEdit1, "3");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "DESCRICAO_CATEGORIA"), "Bonificação");
+        Type(*editor.DBEdit2, "");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "NOME"), "");
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+struct ExcecaoCase {
+    const char* cst;
+    bool panel;     // the substitution parameters' panel
+    bool editable;  // its four edits
+    bool retido;    // "Calcula ICMS ST Retido Anteriormente"
+    bool diferido;
+};
+
+void PrintTo(const ExcecaoCase& c, std::ostream* os) { *os << c.cst; }
+
+TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral) {
+    const ExcecaoCase cases[] = {
+        {"060", true, true, true, false},
+        {"010", true, true, false, false},
+        {"000", false, false, false, false},
+        {"051", false, false, false, true},
+    };
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
+        for (const ExcecaoCase& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c));
+            Type(*editor.edt_CST_CONSUMIDOR_FINAL, c.cst);
+            VclScript::PressKey(VK_TAB);
+            EXPECT_EQ(editor.pSubstituicaoTributariaC->Enabled(), c.panel);
+            for (TDBEdit* edit : {editor.edtMargemC, editor.edtReducaoC, editor.edtAnulacaoC, editor.edtICMSInternoC}) {
+                EXPECT_EQ(edit->ReadOnly(), !c.editable) << edit->Name();
+                EXPECT_EQ(edit->Color(), c.editable ? clWindow : clBtnFace) << edit->Name();
+            }
+            EXPECT_EQ(editor.cxICMSRetidoC->Enabled(), c.retido);
+            EXPECT_EQ(editor.dbIcmsDiferidoCF->Enabled(), c.diferido);
+            EXPECT_EQ(Row(editor).FieldByName("REDUCAO_CONSUMIDOR_FINAL")->AsString(), "0");
+        }
+        Type(*editor.edt_CST_CONSUMIDOR_FINAL, "");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_FALSE(editor.pSubstituicaoTributariaC->Enabled());
+        EXPECT_FALSE(editor.cxICMSRetidoC->Enabled());
+        EXPECT_EQ(Text(editor, "DESCRICAO_CST_CONSUMIDOR_FINAL"), "");
+        Type(*editor.edt_CST_CONSUMIDOR_FINAL, "010");
+        Press(editor.B_Grava);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(StoredItemValue(5, "CST_CONSUMIDOR_FINAL"), "010");
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -704,6 +704,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
 
     PageControl1->SetActivePage(TabGeral);
     DoCreate();
+    LigaImpostosProdutos();
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {

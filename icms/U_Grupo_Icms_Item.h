@@ -318,6 +318,10 @@ public:
     // Shown read-only: opened for a change by a user without update rights.
     bool SomenteLeitura() const;
 
+    // Aggregated taxes and products
+    // Creates their row editors and hands them to the lists' buttons.
+    void LigaImpostosProdutos();
+
 private:
     bool VerificaNaturezaDief(double Codigo);
     void HabilitaSimplesNacional(bool Habilita);

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,20 +41,20 @@ protected:
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
     }
 
-    // Opens the editor over the item as the group form does, runs the
-    // action, then changes the item's observation and closes the editor
-    // without saving the item.
+    // Opens the editor over the item from the group form, runs the action,
+    // then changes the item's observation and closes the editor without
+    // saving the item.
     void InItem(int sequencialItem, const EditorAction& action) {
         InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
-            auto editor = std::make_unique<TF_Grupo_Icms_Item>(&grupo);
-            VclScript::OnModalForm([&](TCustomForm&) {
-                action(*editor);
-                editor->MainTable->FieldByName("OBSERVACAO")->SetAsString("não gravar");
+            VclScript::OnModalForm([&](TCustomForm& form) {
+                auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(form);
+                action(editor);
+                editor.MainTable->FieldByName("OBSERVACAO")->SetAsString("não gravar");
                 VclScript::AnswerDialog(mrNo);
-                Press(editor->B_Sair);
+                Press(editor.B_Sair);
             });
             ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
-            editor->AlteraRegistro(grupo.Q_Item_Grupo_Icms);
+            Press(grupo.b_modifica);
         });
         EXPECT_EQ(DatabaseValue("SELECT NVL(OBSERVACAO, '-') FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE "
                                 "SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(sequencialItem))

@@ -7,17 +7,19 @@
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
 
 void TF_Grupo_Icms_Item::LigaImpostosProdutos() {
-    F_Grupo_Icms_Item_Imposto = new TF_Grupo_Icms_Item_Imposto(this);
-    F_GrupoIcmsItemProdutoPauta = new TF_GrupoIcmsItemProdutoPauta(this);
+    // Each editor's buttons open its own row editors, even while a newer
+    // editor holds the globals.
+    auto* imposto = F_Grupo_Icms_Item_Imposto = new TF_Grupo_Icms_Item_Imposto(this);
+    auto* produto = F_GrupoIcmsItemProdutoPauta = new TF_GrupoIcmsItemProdutoPauta(this);
     EditorImposto = {
-        [](TQuery*& Lista) { F_Grupo_Icms_Item_Imposto->NovoRegistro(Lista); },
-        [](TQuery*& Lista) { F_Grupo_Icms_Item_Imposto->AlteraRegistro(Lista); },
-        [](TQuery*& Lista) { F_Grupo_Icms_Item_Imposto->ExcluiRegistro(Lista); },
+        [imposto](TQuery*& Lista) { imposto->NovoRegistro(Lista); },
+        [imposto](TQuery*& Lista) { imposto->AlteraRegistro(Lista); },
+        [imposto](TQuery*& Lista) { imposto->ExcluiRegistro(Lista); },
     };
     // Products are only added and removed.
     EditorProdutoPauta = {
-        [](TQuery*& Lista) { F_GrupoIcmsItemProdutoPauta->NovoRegistro(Lista); },
+        [produto](TQuery*& Lista) { produto->NovoRegistro(Lista); },
         nullptr,
-        [](TQuery*& Lista) { F_GrupoIcmsItemProdutoPauta->ExcluiRegistro(Lista, true, 0); },
+        [produto](TQuery*& Lista) { produto->ExcluiRegistro(Lista, true, 0); },
     };
 }

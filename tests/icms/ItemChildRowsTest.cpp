@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,19 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
                   .AsFloat(),
               0)
         << "the product added is the one deleted";
+}
+
+TEST_F(ItemChildRows, AnEditorOpensItsOwnRowEditorWhileANewerOneHoldsTheGlobals) {
+    OpenBrowse();
+    auto older = std::make_unique<TF_Grupo_Icms_Item>(F_Grupo_Icms_Detalhe);
+    auto newer = std::make_unique<TF_Grupo_Icms_Item>(F_Grupo_Icms_Detalhe);
+    ASSERT_EQ(F_Grupo_Icms_Item_Imposto->Owner(), newer.get());
+    older->Q_Imposto->ParamByName("sequencial_item_grupo_icms")->SetAsInteger(5);
+    older->Q_Imposto->Open();
+    TComponent* shownOwner = nullptr;
+    VclScript::OnModalForm([&](TCustomForm& form) { shownOwner = form.Owner(); });
+    older->EditorImposto.Altera(older->Q_Imposto);
+    EXPECT_EQ(shownOwner, older.get());
 }
 
 }  // namespace

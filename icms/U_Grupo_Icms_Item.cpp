@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "framework/FormFrame.h"
@@ -832,11 +833,8 @@ std::string PaisDaEmpresa() {
     return consulta->IsEmpty() ? std::string() : consulta->FieldByName("codigo_pais")->AsString();
 }
 
-constexpr const char* kMensagemSemDireito[] = {
-    "Você não tem permissão para incluir registros.",
-    "Você não tem permissão para alterar registros.",
-    "Você não tem permissão para excluir registros.",
-};
+// What each action of a child list is, for the refusal.
+constexpr const char* kOperacaoDaLista[] = {"incluir registros", "alterar registros", "excluir registros"};
 
 }  // namespace
 
@@ -852,7 +850,6 @@ TDataSource* TF_Grupo_Icms_Item::FonteDoItem(TComponent* AOwner) {
 
 void TF_Grupo_Icms_Item::LigaEventos() {
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-    OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
     PageControl1->OnChange = [this](TObject* Sender) { PageControl1Change(Sender); };
@@ -889,8 +886,6 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FirstTabField = DBEdit4;
 }
-
-void TF_Grupo_Icms_Item::FormDestroy(TObject*) {}
 
 void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
@@ -1076,10 +1071,7 @@ void TF_Grupo_Icms_Item::AtualizaBotoesListas() {
 
 void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo,
                                    bool reabre) {
-    if (!Permite(acao)) {
-        MessageDlg(kMensagemSemDireito[static_cast<int>(acao)], mtWarning, mbOK);
-        Abort();
-    }
+    RecusaSemDireito(!Permite(acao), kOperacaoDaLista[static_cast<int>(acao)]);
     if (!PodeAbrir(editor, acao, *lista)) return;
     // A child row needs its item stored.
     if (gravaItemNovo && MainTable->State() == dsInsert) {

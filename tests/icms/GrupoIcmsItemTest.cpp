@@ -340,9 +340,9 @@ TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTh
         Press(editor.b_ExcluiProduto);
     }, install);
     EXPECT_THAT(calls_, IsEmpty());
-    EXPECT_THAT(Messages(), ElementsAreArray({"Você não tem permissão para incluir registros.",
-                                              "Você não tem permissão para incluir registros.",
-                                              "Você não tem permissão para excluir registros."}));
+    EXPECT_THAT(Messages(), ElementsAreArray({"Usuário sem permissão para incluir registros.",
+                                              "Usuário sem permissão para incluir registros.",
+                                              "Usuário sem permissão para excluir registros."}));
 }
 
 TEST_F(GrupoIcmsItem, AnEditorWorksOnTheItemsOfTheFormThatMadeItWhateverTheGlobalsDesignate) {

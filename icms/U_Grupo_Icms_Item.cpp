@@ -717,6 +717,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     LigaRegras();
     LigaPesquisas();
     LigaTitulos();
+    LigaImpostosProdutos();
 }
 
 namespace {

@@ -391,6 +391,9 @@ public:
     // unless it is blank, refused with the focus in its edit.
     static void MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo, const Variant& descricao,
                                          const std::string& naoEncontrado);
+    // Aggregated taxes and products
+    // Creates their row editors and hands them to the lists' buttons.
+    void LigaImpostosProdutos();
 
 private:
     enum class TAcaoLista { Novo, Altera, Exclui };

@@ -1,0 +1,255 @@
+// The row editors of an item's aggregated taxes and of its products outside
+// the price guideline, opened from the item editor's lists on the seeded
+// items: each row is committed on its own, so it stays when the item's own
+// changes are then discarded.
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "icms/U_GrupoIcmsItemProdutoPauta.h"
+#include "icms/U_Grupo_Icms_Item.h"
+#include "icms/U_Grupo_Icms_Item_Imposto.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Group 200 "Carnes bovinas": item 3 lists the products 000101 and 000102,
+// item 4 has no aggregated tax.
+constexpr int kGrupo = 200;
+constexpr int kItemComProdutos = 3;
+constexpr int kItemSemImpostos = 4;
+
+class ItemChildRows : public IcmsForms {
+protected:
+    using EditorAction = std::function<void(TF_Grupo_Icms_Item& editor)>;
+
+    void SetUp() override {
+        IcmsForms::SetUp();
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+    }
+
+    // Opens the editor over the item from the group form, runs the action,
+    // then changes the item's observation and closes the editor without
+    // saving the item.
+    void InItem(int sequencialItem, const EditorAction& action) {
+        InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
+            VclScript::OnModalForm([&](TCustomForm& form) {
+                auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(form);
+                action(editor);
+                editor.MainTable->FieldByName("OBSERVACAO")->SetAsString("não gravar");
+                VclScript::AnswerDialog(mrNo);
+                Press(editor.B_Sair);
+            });
+            ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+            Press(grupo.b_modifica);
+        });
+        EXPECT_EQ(DatabaseValue("SELECT NVL(OBSERVACAO, '-') FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE "
+                                "SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(sequencialItem))
+                      .AsString()
+                      .find("não gravar"),
+                  std::string::npos)
+            << "the item's own change was discarded";
+    }
+
+    // Runs the action in the row editor that the button opens.
+    static void InRowEditor(TControl* button, const std::function<void(TCustomForm& form)>& action) {
+        VclScript::OnModalForm(action);
+        Press(button);
+    }
+
+    // How many aggregated taxes the item has, and the greatest as text.
+    std::string Impostos(int item) {
+        return DatabaseValue("SELECT COUNT(*) || ' ' || MAX(ORDEM || ':' || CODIGO_TIPO_IMPOSTO || ':' || ALIQUOTA || "
+                             "':' || FORMULA) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " +
+                             std::to_string(item))
+            .AsString();
+    }
+    double Produtos(int item) {
+        return DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA WHERE "
+                             "SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(item))
+            .AsFloat();
+    }
+};
+
+TEST_F(ItemChildRows, AnAggregatedTaxIsAddedChangedAndDeletedEachCommittedOnItsOwn) {
+    InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
+        InRowEditor(editor.b_adiciona, [&](TCustomForm&) {
+            TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+            EXPECT_EQ(imposto.DBEdit3->Text(), "1") << "the order proposed for the first tax";
+            Type(*imposto.DBEdit1, "4");
+            imposto.DBEdit2->SetFocus();
+            EXPECT_EQ(imposto.DBText4->Caption(), "PIS");
+            Type(*imposto.DBEdit2, "1,65");
+            Type(*imposto.DBFormula, "BASE * ALIQUOTA / 100");
+            EXPECT_TRUE(VclScript::SaveImage(imposto, ScreenshotPath("F_Grupo_Icms_Item_Imposto")));
+            Press(imposto.B_Grava);
+        });
+        InRowEditor(editor.b_modifica, [&](TCustomForm&) {
+            Type(*F_Grupo_Icms_Item_Imposto->DBEdit2, "2");
+            Press(F_Grupo_Icms_Item_Imposto->B_Grava);
+        });
+    });
+    EXPECT_EQ(Impostos(kItemSemImpostos), "1 1:4:2:BASE * ALIQUOTA / 100");
+
+    InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_EQ(editor.Q_Imposto->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(), "PIS");
+        VclScript::AnswerDialog(mrYes);
+        Press(editor.b_exclui);
+        EXPECT_FALSE(editor.b_modifica->Enabled()) << "the list is empty again";
+    });
+    EXPECT_EQ(Impostos(kItemSemImpostos), "0 ");
+    EXPECT_THAT(Messages(), ElementsAre("Dados alterados. Deseja gravar o registro?", "Deseja excluir registro?",
+                                        "Dados alterados. Deseja gravar o registro?"));
+}
+
+TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {
+    for (const bool administrador : {true, false}) {
+        SCOPED_TRACE(administrador ? "administrator" : "user without the role");
+        if (!administrador)
+            HostExec("DELETE FROM SYS.SYSAUTH$ WHERE PRIVILEGE# = (SELECT USER# FROM SYS.USER$ WHERE NAME = 'TULVA_ADMIN')");
+        InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
+            InRowEditor(editor.b_adiciona, [&](TCustomForm&) {
+                TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+                for (TDBMemo* formula : {imposto.DBFormula, imposto.DBFormulaDevolucao}) {
+                    EXPECT_EQ(formula->ReadOnly(), !administrador) << formula->Name();
+                    EXPECT_EQ(formula->Color(), administrador ? clWindow : clMenu) << formula->Name();
+                }
+                for (TDBEdit* edit : {imposto.DBEdit3, imposto.DBEdit1, imposto.DBEdit2})
+                    EXPECT_FALSE(edit->ReadOnly()) << edit->Name();
+            });
+        });
+    }
+    EXPECT_EQ(Impostos(kItemSemImpostos), "0 ") << "nothing saved";
+}
+
+TEST_F(ItemChildRows, TheTaxTypeLookUpOffersTheSaleTaxesOfTheCompanysCountryAndAnUnknownTypeIsRefused) {
+    InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
+        InRowEditor(editor.b_adiciona, [&](TCustomForm&) {
+            TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+            VclScript::OnModalForm([&](TCustomForm&) {
+                // Not the purchase tax 8 nor the tax 9 of another country.
+                EXPECT_THAT(Column(*F_PesquisaGlobal->Query, "Código"),
+                            ElementsAre("1", "2", "3", "4", "5", "6", "7"));
+                EXPECT_FALSE(F_PesquisaGlobal->Panel1->Visible()) << "no word search";
+                ASSERT_TRUE(F_PesquisaGlobal->Query->Locate("Código", Variant(5), {}));
+                Press(F_PesquisaGlobal->B_OK);
+            });
+            imposto.DBEdit3->SetFocus();
+            VclScript::PressKey(VK_F3);  // from the order field too
+            EXPECT_EQ(imposto.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat(), 5);
+            EXPECT_EQ(imposto.DBText4->Caption(), "COFINS");
+
+            // Leaving the order field describes the type as well.
+            imposto.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(3);
+            imposto.DBEdit3->SetFocus();
+            imposto.DBEdit2->SetFocus();
+            EXPECT_EQ(imposto.DBText4->Caption(), "IPI");
+
+            Type(*imposto.DBEdit1, "99");
+            imposto.DBEdit2->SetFocus();
+            EXPECT_EQ(imposto.DBText4->Caption(), "") << "no such type";
+            Press(imposto.B_Grava);
+            EXPECT_EQ(imposto.MainTable->State(), dsEdit) << "the row stays for correcting";
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_NE(Messages()[0].find("ORA-02291"), std::string::npos) << Messages()[0];
+            VclScript::AnswerDialog(mrNo);
+            Press(imposto.B_Sair);
+        });
+        EXPECT_FALSE(editor.Q_Imposto->UpdatesPending());
+        EXPECT_TRUE(editor.Q_Imposto->IsEmpty()) << "the refused row left the list";
+    });
+    EXPECT_EQ(Impostos(kItemSemImpostos), "0 ") << "nothing written";
+}
+
+struct ProdutoCase {
+    const char* codigo;
+    const char* descricao;  // shown while typing
+    const char* mensagem;   // on saving
+};
+
+TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
+    const ProdutoCase cases[] = {
+        {"", "", "Por favor informe um produto!"},
+        {"000201", "", "O produto informado não pertence a este Grupo de Icms!"},  // grãos, group 100
+        {"999999", "", "O produto informado não pertence a este Grupo de Icms!"},
+    };
+    for (const ProdutoCase& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        VclScript::ClearShown();
+        InItem(kItemComProdutos, [&](TF_Grupo_Icms_Item& editor) {
+            InRowEditor(editor.b_AdicionaProduto, [&](TCustomForm&) {
+                TF_GrupoIcmsItemProdutoPauta& produto = *F_GrupoIcmsItemProdutoPauta;
+                Type(*produto.edtProduto, c.codigo);
+                EXPECT_EQ(produto.txtProduto->Caption(), c.descricao);
+                Press(produto.B_Grava);
+                EXPECT_THAT(Messages(), ElementsAre(c.mensagem));
+            });
+        });
+        EXPECT_EQ(Produtos(kItemComProdutos), 2) << "nothing written";
+    }
+
+    InItem(kItemComProdutos, [&](TF_Grupo_Icms_Item& editor) {
+        InRowEditor(editor.b_AdicionaProduto, [&](TCustomForm&) {
+            TF_GrupoIcmsItemProdutoPauta& produto = *F_GrupoIcmsItemProdutoPauta;
+            VclScript::OnModalForm([&](TCustomForm&) {
+                const std::vector<std::string> descricoes = Column(*F_PesquisaGlobal5->Query, "Descrição");
+                EXPECT_TRUE(std::is_sorted(descricoes.begin(), descricoes.end()));
+                EXPECT_EQ(static_cast<double>(descricoes.size()),
+                          DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.PRODUTO WHERE SEQUENCIAL_GRUPO_ICMS = 2").AsFloat())
+                    << "the products of the item's group only";
+                EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "Descrição");
+                EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->Text(), "Contendo");
+                ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate("Código", Variant("000103"), {}));
+                Press(F_PesquisaGlobal5->B_OK);
+            });
+            produto.edtProduto->SetFocus();
+            VclScript::PressKey(VK_F3);
+            EXPECT_EQ(produto.edtProduto->Text(), "000103");
+            EXPECT_EQ(produto.txtProduto->Caption(), "Charque bovino 500 g");
+            EXPECT_TRUE(VclScript::SaveImage(produto, ScreenshotPath("F_GrupoIcmsItemProdutoPauta")));
+            Press(produto.B_Grava);
+        });
+    });
+    EXPECT_EQ(Produtos(kItemComProdutos), 3);
+
+    InItem(kItemComProdutos, [&](TF_Grupo_Icms_Item& editor) {
+        ASSERT_TRUE(editor.Q_ItemProdutosPauta->Locate("CODIGO_PRODUTO", Variant("000103"), {}));
+        VclScript::AnswerDialog(mrYes);
+        Press(editor.b_ExcluiProduto);
+    });
+    EXPECT_EQ(Produtos(kItemComProdutos), 2);
+    EXPECT_EQ(DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA WHERE SEQUENCIAL_PRODUTO = 3")
+                  .AsFloat(),
+              0)
+        << "the product added is the one deleted";
+}
+
+TEST_F(ItemChildRows, AnEditorOpensItsOwnRowEditorWhileANewerOneHoldsTheGlobals) {
+    OpenBrowse();
+    auto older = std::make_unique<TF_Grupo_Icms_Item>(F_Grupo_Icms_Detalhe);
+    auto newer = std::make_unique<TF_Grupo_Icms_Item>(F_Grupo_Icms_Detalhe);
+    ASSERT_EQ(F_Grupo_Icms_Item_Imposto->Owner(), newer.get());
+    older->Q_Imposto->ParamByName("sequencial_item_grupo_icms")->SetAsInteger(5);
+    older->Q_Imposto->Open();
+    TComponent* shownOwner = nullptr;
+    VclScript::OnModalForm([&](TCustomForm& form) { shownOwner = form.Owner(); });
+    older->EditorImposto.Altera(older->Q_Imposto);
+    EXPECT_EQ(shownOwner, older.get());
+}
+
+}  // namespace
+}  // namespace tulva::testing

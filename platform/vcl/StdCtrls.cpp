@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 using vcl::detail::Q;
@@ -369,10 +370,25 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         vcl::Guarded(this, [this] {
+            if (CutToMaxLength()) return;
             modified_ = true;
             Change();
         });
     });
+}
+
+void TCustomMemo::SetMaxLength(int value) {
+    maxLength_ = value;
+    CutToMaxLength();
+}
+
+// Text beyond MaxLength is dropped; the change that follows runs the handlers.
+bool TCustomMemo::CutToMaxLength() {
+    const QString text = edit_->toPlainText();
+    if (maxLength_ <= 0 || text.size() <= maxLength_) return false;
+    edit_->setPlainText(text.left(maxLength_));
+    edit_->moveCursor(QTextCursor::End);
+    return true;
 }
 
 TCustomMemo::~TCustomMemo() = default;

@@ -133,6 +133,9 @@ public:
     TStrings& Lines() { return *lines_; }
     bool ReadOnly() const { return readOnly_; }
     virtual void SetReadOnly(bool value);
+    // 0: no limit; longer text is cut to it.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int value);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
     TScrollStyle ScrollBars() const { return scrollBars_; }
@@ -164,8 +167,11 @@ protected:
     QPlainTextEdit* TextEdit() const { return edit_; }
 
 private:
+    bool CutToMaxLength();
+
     QPlainTextEdit* edit_;
     std::unique_ptr<TStrings> lines_;
+    int maxLength_ = 0;
     bool readOnly_ = false;
     bool wordWrap_ = true;
     bool modified_ = false;

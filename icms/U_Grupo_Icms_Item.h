@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 
+class TF_Grupo_Icms_Detalhe;
+
 // What the buttons of one child list open: the row editor's entry
 // operations over the list's query. A list whose row editor is not set
 // keeps its buttons disabled.
@@ -319,6 +321,29 @@ public:
     bool SomenteLeitura() const;
 
 private:
+    enum class TAcaoLista { Novo, Altera, Exclui };
+
+    // The items form that opened the editor; its item row is the one edited.
+    TF_Grupo_Icms_Detalhe& Itens() const;
+    static TDataSource* FonteDoItem(TComponent* AOwner);
+    void CriaBeneficios();
+    void LigaEventos();
+
+    // Steps of the opening.
+    void HabilitaReducaoPeloCst(const std::string& cst);
+    void MostraAbasDoPais();
+    void AjustaLayoutDaInstalacao();
+    void MostraFundoPobreza(bool alterando);
+    void TravaCampos();
+    // Opens the list again on the item's key.
+    void ReabreLista(TQuery& lista);
+
+    bool Permite(TAcaoLista acao) const;
+    bool PodeAbrir(const TEditorLinhaFilha& editor, TAcaoLista acao, const TQuery& lista) const;
+    // Refuses an action the user has no right to; a new item is stored
+    // first when the child row needs it.
+    void AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo, bool reabre);
+
     bool VerificaNaturezaDief(double Codigo);
     void HabilitaSimplesNacional(bool Habilita);
     void HabilitaCodigoDae();

@@ -1,6 +1,5 @@
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
 
-#include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 
@@ -166,30 +165,3 @@ std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
 
 }  // namespace beneficio_apoio
 
-// The item editor's duplicate test, for a library built without the
-// editor's benefit list; the editor's own definition takes its place.
-__attribute__((weak)) bool TF_Grupo_Icms_Item::Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms,
-                                                                          double P_IdGrupoIcmsBeneficioFiscal,
-                                                                          double P_CodigoEmpresa,
-                                                                          std::string P_BeneficioFiscal,
-                                                                          std::string P_UF) {
-    const bool porEmpresa = P_BeneficioFiscal == "CP";
-    auto query = QueryOn("Data_Base", {"select count(id_grupo_icms_beneficio_fiscal) qtde",
-                                       " from tulva_ven.grupo_icms_beneficio_fiscal",
-                                       "where beneficio_fiscal = :beneficio_fiscal"});
-    if (porEmpresa) {
-        query->SQL()->Add("  and uf = :uf");
-        query->SQL()->Add("  and codigo_empresa = :codigo_empresa");
-    }
-    query->SQL()->Add("  and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal");
-    query->SQL()->Add("  and sequencial_item_grupo_icms = :sequencial_item_grupo_icms");
-    query->ParamByName("beneficio_fiscal")->SetAsString(P_BeneficioFiscal);
-    if (porEmpresa) {
-        query->ParamByName("uf")->SetAsString(P_UF);
-        query->ParamByName("codigo_empresa")->SetAsFloat(P_CodigoEmpresa);
-    }
-    query->ParamByName("id_grupo_icms_beneficio_fiscal")->SetAsFloat(P_IdGrupoIcmsBeneficioFiscal);
-    query->ParamByName("sequencial_item_grupo_icms")->SetAsFloat(P_SequencialItemGrupoIcms);
-    query->Open();
-    return query->FieldByName("qtde")->AsFloat() > 0;
-}

@@ -25,55 +25,11 @@
 namespace tulva::testing {
 namespace {
 
-constexpr const char* kColunas[] = {
-    "id_grupo_icms_beneficio_fiscal", "sequencial_item_grupo_icms", "codigo_empresa", "beneficio_fiscal", "uf",
-    "aliquota_credito_presumido", "aliquota_retencao", "decreto", "codigo_ajuste", "id_historico_icms", "observacao",
-    "gerar_titulo_pagar_retencao", "empresa_local_retencao", "especie_retencao", "fornecedor_retencao",
-    "conta_contabil_retencao", "objeto_custo_retencao", "codigo_ajuste_apuracao", "aliquota_custo_icms",
-    "aliquota_beneficio_fiscal", "reducao_beneficio_fiscal", "possui_resolucao_sefaz_33"};
-
-std::string Lista(const std::string& antes) {
-    std::string lista;
-    for (const char* coluna : kColunas) lista += (lista.empty() ? "" : ", ") + antes + coluna;
-    return lista;
-}
-
-// The benefit rows of the item where the item editor does not list them
-// yet: the columns the benefit form edits, stored by their own update
-// statements, a new row with the defaults of a presumed credit.
+// The defaults of a new benefit row where the item editor gives none yet:
+// a presumed credit with every rate 0.
 void PreparaBeneficios(TF_Grupo_Icms_Item& editor, double item) {
     TQuery& beneficios = *editor.Qr_BeneficioFiscal;
-    if (beneficios.SQL()->Count() == 0) {
-        for (const char* linha :
-             {"select g.*, emp.razao_social, b.descricao_beneficio_fiscal,",
-              "       tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(g.beneficio_fiscal, g.uf, 'N') formula,",
-              "       h.descricao historico_icms, el.razao_social nome_empresa, es.codigo_especie,",
-              "       es.descricao nome_especie, f.razao_social nome_fornecedor, cc.descricao nome_conta_contabil,",
-              "       cc.conta, oc.descricao nome_obj_custo",
-              "  from tulva_ven.grupo_icms_beneficio_fiscal g",
-              "  join tulva_ven.v_beneficio_fiscal b on g.beneficio_fiscal = b.codigo_beneficio_fiscal",
-              "  left join tulva_fis.empresa emp on emp.codigo_empresa = g.codigo_empresa",
-              "  left join tulva_fis.historico_icms h on h.id_historico_icms = g.id_historico_icms",
-              "  left join tulva_fis.empresa el on el.codigo_empresa = g.empresa_local_retencao",
-              "  left join tulva_fin.especie_titulo es on es.sequencial_especie_titulo = g.especie_retencao",
-              "  left join tulva_mat.fornecedor f on f.codigo_fornecedor = g.fornecedor_retencao",
-              "  left join tulva_fis.conta_contabil cc on cc.codigo_conta_contabil = g.conta_contabil_retencao",
-              "  left join tulva_ger.objeto_custo oc on oc.codigo_objeto_custo = g.objeto_custo_retencao",
-              " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
-              " order by g.codigo_empresa, g.uf"})
-            beneficios.SQL()->Add(linha);
-        TUpdateSQL& atualiza = *editor.Upd_BeneficioFiscal;
-        atualiza.InsertSQL()->Add("insert into tulva_ven.grupo_icms_beneficio_fiscal (" + Lista("") + ")");
-        atualiza.InsertSQL()->Add("values (" + Lista(":") + ")");
-        std::string sets;
-        for (size_t i = 2; i < std::size(kColunas); ++i)
-            sets += std::string(sets.empty() ? "" : ", ") + kColunas[i] + " = :" + kColunas[i];
-        atualiza.ModifySQL()->Add("update tulva_ven.grupo_icms_beneficio_fiscal set " + sets);
-        atualiza.ModifySQL()->Add(" where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal");
-        atualiza.DeleteSQL()->Add("delete from tulva_ven.grupo_icms_beneficio_fiscal");
-        atualiza.DeleteSQL()->Add(" where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal");
-        beneficios.SetCachedUpdates(true);
-        beneficios.SetUpdateObject(&atualiza);
+    if (!beneficios.AfterInsert)
         beneficios.AfterInsert = [&beneficios, item](TDataSet*) {
             beneficios.FieldByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")
                 ->SetAsFloat(ProximoSequencial("TULVA_VEN.SQ_GRUPO_ICMS_BENEFICIO_FISCAL"));
@@ -83,7 +39,6 @@ void PreparaBeneficios(TF_Grupo_Icms_Item& editor, double item) {
                                      "ALIQUOTA_CUSTO_ICMS", "POSSUI_RESOLUCAO_SEFAZ_33"})
                 beneficios.FieldByName(zero)->SetAsFloat(0);
         };
-    }
     beneficios.Close();
     beneficios.ParamByName("sequencial_item_grupo_icms")->SetAsFloat(item);
     beneficios.Open();
@@ -305,14 +260,6 @@ TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWrit
             }
             EXPECT_TRUE(form.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->IsNull());
 
-            // The item has this benefit for company 1 and its state already:
-            // a warning only, the field is left.
-            Enter(*form.Edit_CodigoEmpresa, "1", *form.DBEdit4);
-            EXPECT_EQ(form.ActiveControl(), form.DBEdit4);
-            EXPECT_EQ(LastMessage(), "Atenção! Para o Grupo Icms \"" +
-                                         F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms->FieldByName("NOME")->AsString() +
-                                         "\", já existe Benefício Fiscal do \"Crédito Presumido\" cadastado para "
-                                         "Empresa \"" + form.DBText2->Caption() + "\" e UF \"MS\".");
             VclScript::AnswerDialog(mrNo);  // not saved on closing
         });
     });

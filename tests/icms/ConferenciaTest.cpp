@@ -104,7 +104,8 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
     EXPECT_THAT(text, HasSubstr(Compacto("Usuário: TULVA")));
     EXPECT_THAT(text, HasSubstr(FormatDateTime("dd/mm/yyyy", Now(), TFormatSettings())));
-    EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de ")));
+    EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de 2")));
+    EXPECT_THAT(text, HasSubstr(Compacto("Página 2 de 2")));
     // Notes are cut at 255 characters.
     EXPECT_THAT(text, Not(HasSubstr(Compacto("setor fiscal"))));
     EXPECT_THAT(Messages(), ::testing::ElementsAre());

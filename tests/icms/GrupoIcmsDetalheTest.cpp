@@ -128,6 +128,19 @@ TEST_F(GrupoIcmsDetalhe, EmptyValuesAreWrittenAsEachStatementSays) {
     EXPECT_EQ(ItemValue(quatro, "FORMA_DIFAL_CONSUMIDOR_FINAL"), "N");
 }
 
+TEST_F(GrupoIcmsDetalhe, ADoubleClickOnAnItemOpensItInTheEditor) {
+    std::string destino;
+    InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
+        SelectItem(form, 4);
+        VclScript::OnModalForm([&](TCustomForm& editor) {
+            destino = dynamic_cast<TF_Grupo_Icms_Item&>(editor).MainTable->FieldByName("DESTINO")->AsString();
+        });
+        vcl::Guarded(form.DBGrid1, [&] { form.DBGrid1->DblClick(); });
+    });
+    EXPECT_EQ(destino, "SP");
+    EXPECT_EQ(F_Grupo_Icms_Item, nullptr) << "freed after its use";
+}
+
 TEST_F(GrupoIcmsDetalhe, AnItemIsDeletedAtOnceWhenConfirmedWhateverBecomesOfTheGroup) {
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
         SelectItem(form, 6);

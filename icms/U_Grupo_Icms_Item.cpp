@@ -849,7 +849,6 @@ TDataSource* TF_Grupo_Icms_Item::FonteDoItem(TComponent* AOwner) {
 
 void TF_Grupo_Icms_Item::LigaEventos() {
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-    OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
     PageControl1->OnChange = [this](TObject* Sender) { PageControl1Change(Sender); };
@@ -886,8 +885,6 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FirstTabField = DBEdit4;
 }
-
-void TF_Grupo_Icms_Item::FormDestroy(TObject*) {}
 
 void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));

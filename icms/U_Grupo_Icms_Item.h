@@ -271,7 +271,6 @@ public:
     TEditorLinhaFilha EditorBeneficioFiscal;
 
     void FormCreate(TObject* Sender);
-    void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void B_NovoClick(TObject* Sender);

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
@@ -427,6 +428,28 @@ void TCustomMemo::SetBorderStyle(TBorderStyle value) {
 }
 
 void TCustomMemo::SelectAll() { edit_->selectAll(); }
+
+int TCustomMemo::SelStart() const { return edit_->textCursor().selectionStart(); }
+int TCustomMemo::SelLength() const {
+    const QTextCursor cursor = edit_->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+void TCustomMemo::SetSelStart(int value) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(value);
+    edit_->setTextCursor(cursor);
+}
+void TCustomMemo::SetSelLength(int value) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.setPosition(cursor.position() + value, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+void TCustomMemo::SetSelText(const std::string& value) {
+    QString text = Q(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    edit_->textCursor().insertText(text);
+}
 
 void TCustomMemo::ApplyColor() { SetBaseColor(edit_, Color()); }
 

@@ -146,6 +146,15 @@ public:
     void SetModified(bool value) { modified_ = value; }
     void SelectAll();
     void Clear() { SetText(""); }
+    // Character positions, a line break counting as one; setting SelStart
+    // places the caret and drops the selection, SetSelLength then selects
+    // from there.
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int value);
+    void SetSelLength(int value);
+    // The text takes the place of the selection, or goes in at the caret.
+    void SetSelText(const std::string& value);
 
     TNotifyEvent OnChange;
 

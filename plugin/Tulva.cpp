@@ -15,8 +15,6 @@
 #include <memory>
 #include <utility>
 
-TF_Single_Form* F_Grupo_Icms = nullptr;
-
 namespace tulva {
 
 namespace {
@@ -26,7 +24,7 @@ constexpr double kToleranciaRelogio = 0.125;  // days: three hours
 // A global is cleared before its object is freed.
 template <class T> void FreeGlobal(T*& global) { delete std::exchange(global, nullptr); }
 
-void ShowGrupoIcmsModal(TF_Single_Form& form) {
+void ShowGrupoIcmsModal(TF_Grupo_Icms& form) {
     if (RelogioDivergente(Now(), DataServidor()))
         MessageDlg("Data/hora do servidor é muito diferente do computador local.", mtWarning, mbOK);
     else
@@ -73,24 +71,23 @@ void DBSync(dbengine::hDBIDb handle) {
 }
 
 void executa_grupo_icms(bool modal) {
-    auto* form = new TF_Single_Form(&LibraryApplication());
-    form->SetCaption("Grupo Icms");
+    auto* form = new TF_Grupo_Icms(&LibraryApplication());
     F_Grupo_Icms = form;
     AbreGrupoIcms(form, modal);
 }
 
 // Each modeless call makes a form of its own, and F_Grupo_Icms designates
-// the newest. An earlier modeless form keeps working on the objects it made
-// itself and never reaches another form through the globals; modeless forms
-// are freed only with the application object, so none is ever reached
-// after it is gone.
-void AbreGrupoIcms(TF_Single_Form* form, bool modal) {
+// the newest. A list window points the tax-group globals to itself and its
+// own edit form whenever it opens that form, so the form at work is always
+// the one they designate; modeless forms are freed only with the application
+// object, so none is ever reached after it is gone.
+void AbreGrupoIcms(TF_Grupo_Icms* form, bool modal) {
     if (!modal) {
         form->Show();
         return;
     }
     // Freed however the run ends, the server's clock failing included.
-    std::unique_ptr<TF_Single_Form> owned(form);
+    std::unique_ptr<TF_Grupo_Icms> owned(form);
     struct ClearGlobal {
         ~ClearGlobal() { F_Grupo_Icms = nullptr; }
     } clear;

@@ -4,14 +4,9 @@
 // database session, the tax-group entry and the end of the session. The C
 // exports (Exports.cpp) call these.
 
-#include "framework/C_Form.h"
+#include "icms/U_Grupo_Icms.h"
 #include "platform/db/Engine.h"
 #include "platform/rtl/SysUtils.h"
-
-// The tax-group form most recently created by executa_grupo_icms; cleared
-// when a modal run frees it. Until the tax-group browse form exists it is a
-// plain single form captioned "Grupo Icms".
-extern TF_Single_Form* F_Grupo_Icms;
 
 namespace tulva {
 
@@ -20,10 +15,12 @@ void LibInit();
 // Attaches the data module's database to the host's handle, with the host's
 // session parameters and language. Errors return to the caller.
 void DBSync(dbengine::hDBIDb handle);
+// Creates the tax-group list window into F_Grupo_Icms and opens it; a modal
+// run clears the global when it frees the window.
 void executa_grupo_icms(bool modal);
 // A modal form runs after the clock check and is freed; a modeless one is
 // shown and lives on, hidden when closed, until the library is unloaded.
-void AbreGrupoIcms(TF_Single_Form* form, bool modal);
+void AbreGrupoIcms(TF_Grupo_Icms* form, bool modal);
 // The local and the server clock differ by more than three hours.
 bool RelogioDivergente(TDateTime local, TDateTime servidor);
 // Frees the library-wide objects, then finalizes the grid suite.

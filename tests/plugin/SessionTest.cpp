@@ -205,11 +205,12 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
     }
 }
 
-TEST_F(GrupoIcms, TheModalFormIsTheCaptionedSingleForm) {
+TEST_F(GrupoIcms, TheModalFormIsTheTaxGroupList) {
     std::string caption;
     VclScript::OnModalForm([&](TCustomForm& form) {
         caption = form.Caption();
         EXPECT_EQ(&form, F_Grupo_Icms);
+        EXPECT_NE(dynamic_cast<TF_Grupo_Icms*>(&form), nullptr);
         EXPECT_EQ(form.Owner(), &LibraryApplication());
     });
     executa_grupo_icms(true);
@@ -228,9 +229,9 @@ TEST_F(GrupoIcms, AServerClockThatFailsReturnsToTheHostAndFreesTheForm) {
 
 TEST_F(GrupoIcms, ModelessFormsStayAndHideWhenClosed) {
     executa_grupo_icms(false);
-    TF_Single_Form* first = F_Grupo_Icms;
+    TF_Grupo_Icms* first = F_Grupo_Icms;
     executa_grupo_icms(false);
-    TF_Single_Form* second = F_Grupo_Icms;
+    TF_Grupo_Icms* second = F_Grupo_Icms;
     ASSERT_NE(first, second);
     EXPECT_TRUE(first->Visible());
     EXPECT_TRUE(second->Visible());

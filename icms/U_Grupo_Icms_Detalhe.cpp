@@ -1,0 +1,472 @@
+#include "icms/U_Grupo_Icms_Detalhe.h"
+
+#include "icms/U_Grupo_Icms.h"
+#include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
+#include "library/LibraryQuery.h"
+#include "library/U_TULVA.h"
+#include "platform/vcl/Dialogs.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe = nullptr;
+
+namespace {
+
+constexpr const char* kTabelaItem = "Tulva_Ven.Item_Grupo_Icms";
+constexpr const char* kChaveItem = "SEQUENCIAL_ITEM_GRUPO_ICMS";
+
+// A column of the item table as the update statements write it: by the
+// parameter of its own name unless a value expression is given.
+struct TColunaItem {
+    const char* nome;
+    const char* valorInsercao = nullptr;
+    const char* valorAlteracao = nullptr;
+    // Set after every other column by the modify statement.
+    bool fimDaAlteracao = false;
+};
+
+// In the order of the insert statement.
+const TColunaItem kColunasItem[] = {
+    {"SEQUENCIAL_ITEM_GRUPO_ICMS"},
+    {"DESTINO", "UPPER(TRIM(:DESTINO))", "UPPER(TRIM(:DESTINO))"},
+    {"SEQUENCIAL_GRUPO_ICMS"},
+    {"CODIGO_NATUREZA_OPERACAO"},
+    {"SEQUENCIAL_CATEGORIA_PEDIDO"},
+    {"CODIGO_SITUACAO_TRIBUTARIA"},
+    {"ALIQUOTA"},
+    {"REDUCAO"},
+    {"OBSERVACAO"},
+    {"GERA_COMISSAO"},
+    {"GERA_CONTAS_RECEBER"},
+    {"GERA_SAIDA_ESTOQUE"},
+    {"MARGEM_LUCRO", "NVL(:MARGEM_LUCRO,0)", "NVL(:MARGEM_LUCRO,0)"},
+    {"REDUCAO_SUBSTITUICAO", "NVL(:REDUCAO_SUBSTITUICAO,0)", "NVL(:REDUCAO_SUBSTITUICAO,0)"},
+    {"ICMS_INTERNO", "NVL(:ICMS_INTERNO,0)", "NVL(:ICMS_INTERNO,0)"},
+    {"ANULACAO_PROPORCIONAL", "NVL(:ANULACAO_PROPORCIONAL,0)", "NVL(:ANULACAO_PROPORCIONAL,0)"},
+    {"REGIME_RICMS_DECRETO_49113"},
+    {"DESCONTO_SUFRAMA"},
+    {"EMPRESA_LOCAL_RETENCAO"},
+    {"ESPECIE_RETENCAO"},
+    {"GERAR_TITULO_PAGAR_RETENCAO"},
+    {"FORNECEDOR_RETENCAO"},
+    {"OBJETO_CUSTO_RETENCAO"},
+    {"ALIQUOTA_CREDITO_PRESUMIDO"},
+    {"ALIQUOTA_RETENCAO"},
+    {"CONTA_CONTABIL_RETENCAO"},
+    {"IVA"},
+    {"ICMS_INTERNO_DESTINO"},
+    {"ICMS_OPERACAO"},
+    {"GERAR_TITULO_PAGAR_ICMSST_ANT"},
+    {"DESCONTA_ICMS_ISENTO"},
+    {"ALIQUOTA_DESCONTO_ICMS_ISENTO"},
+    {"AGREGAR_IPI_ICMS"},
+    {"REDUCAO_ST_ANTECIPADO", "NVL(:REDUCAO_ST_ANTECIPADO,0)", nullptr},
+    {"IVA_INCISO"},
+    {"ALIQUOTA_CREDITO_PRESUMIDO_MT"},
+    {"ALIQUOTA_INTERNA_DEST_DIFAL"},
+    {"ALIQ_INT_REDUCAO_DEST_DIFAL"},
+    {"TIPO_FUNDO_POBREZA_DIFAL"},
+    {"ALIQUOTA_FUNDO_POBREZA_DIFAL"},
+    {"ALIQUOTA_CONSUMIDOR_FINAL"},
+    {"REDUCAO_CONSUMIDOR_FINAL"},
+    {"OBSERVACAO_CONSUMIDOR_FINAL"},
+    {"ALIQUOTA_DESONERACAO_BENEFICIO"},
+    {"ALIQUOTA_FUNDERSUL"},
+    {"GERAR_TITULO_PAGAR_FUNDERSUL"},
+    {"EMPRESA_LOCAL_FUNDERSUL"},
+    {"ESPECIE_FUNDERSUL"},
+    {"FORNECEDOR_FUNDERSUL"},
+    {"CONTA_CONTABIL_FUNDERSUL"},
+    {"OBJETO_CUSTO_FUNDERSUL"},
+    {"CALCULA_ICMSST_RETIDO_ANT", "NVL(:CALCULA_ICMSST_RETIDO_ANT, 0)", "NVL(:CALCULA_ICMSST_RETIDO_ANT, 0)"},
+    {"POSSUI_EXCEC_SIMPLES_NACIONAL", "NVL(:POSSUI_EXCEC_SIMPLES_NACIONAL, 0)", "NVL(:POSSUI_EXCEC_SIMPLES_NACIONAL, 0)"},
+    {"CST_SIMPLES_NACIONAL"},
+    {"ALIQUOTA_SIMPLES_NACIONAL"},
+    {"REDUCAO_SIMPLES_NACIONAL"},
+    {"OBSERVACAO_SIMPLES_NACIONAL"},
+    {"CST_CONSUMIDOR_FINAL"},
+    {"RETENCAO_SIMPLES_NACIONAL"},
+    {"PRESUMIDO_SIMPLES_NACIONAL"},
+    {"MARGEM_LUCRO_SSN"},
+    {"REDUCAO_SUBSTITUICAO_SSN"},
+    {"ANULACAO_PROPORCIONAL_SSN"},
+    {"ICMS_INTERNO_SSN"},
+    {"CALCULA_ICMSST_RETIDO_SSN", "NVL(:CALCULA_ICMSST_RETIDO_SSN,0)", nullptr},
+    {"MARGEM_LUCRO_SSC"},
+    {"REDUCAO_SUBSTITUICAO_SSC"},
+    {"ANULACAO_PROPORCIONAL_SSC"},
+    {"ICMS_INTERNO_SSC"},
+    {"CALCULA_ICMSST_RETIDO_SSC", "NVL(:CALCULA_ICMSST_RETIDO_SSC, 0)", nullptr},
+    {"ICMS_DIFERIDO"},
+    {"ICMS_DIFERIDO_SIMPLES_NACIONAL"},
+    {"ICMS_DIFERIDO_CONSUMIDOR_FINAL"},
+    {"TIPO_DOCUMENTO_ICMSST_ANTEC"},
+    {"CODIGO_DAE"},
+    {"OPERACAO_ST_DIEF"},
+    {"OPERACAO_ST_DIEF_SEM"},
+    {"POSSUI_EXCECAO_BASE_PIS_COFINS"},
+    {"DEDUZ_ICMS_BASE_PIS"},
+    {"DEDUZ_ICMS_BASE_COFINS"},
+    {"DEDUZ_FECP_BASE_PIS"},
+    {"DEDUZ_FECP_BASE_COFINS"},
+    {"FORMA_DIFAL_NAO_CONTRIBUINTE", nullptr, "nvl(:FORMA_DIFAL_NAO_CONTRIBUINTE, 'U')"},
+    {"FORMA_DIFAL_CONSUMIDOR_FINAL", nullptr, "nvl(:FORMA_DIFAL_CONSUMIDOR_FINAL, 'N')"},
+    {"ALIQUOTA_FUNDEINFRA"},
+    {"NAO_UTILIZAR_PAUTA_ICMS", "NVL(:NAO_UTILIZAR_PAUTA_ICMS, 0)", "NVL(:NAO_UTILIZAR_PAUTA_ICMS, 0)", true},
+    {"NAO_UTILIZAR_PAUTA_ICMS_ST", "NVL(:NAO_UTILIZAR_PAUTA_ICMS_ST, 0)", "NVL(:NAO_UTILIZAR_PAUTA_ICMS_ST, 0)", true},
+    {"MOTREDADREM", nullptr, "NVL(:MOTREDADREM,9)"},
+    {"ADREMICMSRETEN"},
+    {"ADREMICMSRET"},
+    {"ALIQUOTA_DESTINO"},
+};
+
+std::string ValorDe(const char* nome, const char* expressao) {
+    return expressao ? expressao : std::string(":") + nome;
+}
+
+// Each column on a line of its own, the last one closing the list.
+void AdicionaLista(TStrings& sql, const std::vector<std::string>& itens) {
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        sql.Add((i == 0 ? "  (" : "   ") + itens[i] + (i + 1 < itens.size() ? "," : ")"));
+}
+
+void EscreveInsercao(TStrings& sql) {
+    std::vector<std::string> nomes, valores;
+    for (const TColunaItem& coluna : kColunasItem) {
+        nomes.emplace_back(coluna.nome);
+        valores.push_back(ValorDe(coluna.nome, coluna.valorInsercao));
+    }
+    sql.Add(std::string("insert into ") + kTabelaItem);
+    AdicionaLista(sql, nomes);
+    sql.Add("values");
+    AdicionaLista(sql, valores);
+}
+
+void EscreveAlteracao(TStrings& sql) {
+    std::vector<std::string> atribuicoes, finais;
+    for (const TColunaItem& coluna : kColunasItem) {
+        if (std::string(coluna.nome) == kChaveItem) continue;
+        (coluna.fimDaAlteracao ? finais : atribuicoes)
+            .push_back(std::string("  ") + coluna.nome + " = " + ValorDe(coluna.nome, coluna.valorAlteracao));
+    }
+    atribuicoes.insert(atribuicoes.end(), finais.begin(), finais.end());
+    sql.Add(std::string("update ") + kTabelaItem);
+    sql.Add("set");
+    for (std::size_t i = 0; i < atribuicoes.size(); ++i)
+        sql.Add(atribuicoes[i] + (i + 1 < atribuicoes.size() ? "," : ""));
+    sql.Add("where");
+    sql.Add(std::string("  ") + kChaveItem + " = :OLD_" + kChaveItem);
+}
+
+void EscreveExclusao(TStrings& sql) {
+    sql.Add(std::string("delete from ") + kTabelaItem);
+    sql.Add("where");
+    sql.Add(std::string("  ") + kChaveItem + " = :OLD_" + kChaveItem);
+}
+
+struct TFormatoExibicao {
+    const char* formato;
+    std::vector<const char*> campos;
+};
+
+const TFormatoExibicao kFormatosItem[] = {
+    {",0.00########", {"aliquota", "ADREMICMSRET", "ALIQUOTA_DESTINO"}},
+    {",0.0000",
+     {"reducao", "reducao_substituicao", "REDUCAO_ST_ANTECIPADO", "ICMS_DIFERIDO", "ICMS_DIFERIDO_SIMPLES_NACIONAL",
+      "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "ALIQUOTA_FUNDEINFRA"}},
+    {",0.000", {"anulacao_proporcional"}},
+    {",0.00",
+     {"margem_lucro", "icms_interno", "desconto_suframa", "IVA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO",
+      "ALIQUOTA_DESCONTO_ICMS_ISENTO", "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_INTERNA_DEST_DIFAL",
+      "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL", "ALIQUOTA_CONSUMIDOR_FINAL",
+      "REDUCAO_CONSUMIDOR_FINAL", "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_SIMPLES_NACIONAL",
+      "REDUCAO_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL", "MARGEM_LUCRO_SSN",
+      "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN", "ICMS_INTERNO_SSN", "MARGEM_LUCRO_SSC",
+      "REDUCAO_SUBSTITUICAO_SSC", "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC"}},
+};
+
+// What a new item starts with, after its key and its group, in this order.
+const std::vector<std::pair<const char*, Variant>>& ValoresDeItemNovo() {
+    static const std::vector<std::pair<const char*, Variant>> valores = [] {
+        std::vector<std::pair<const char*, Variant>> v;
+        auto zeros = [&v](std::initializer_list<const char*> campos) {
+            for (const char* campo : campos) v.emplace_back(campo, Variant(0));
+        };
+        zeros({"Reducao", "REDUCAO_ST_ANTECIPADO", "Gera_Comissao", "Gera_Contas_Receber", "Gera_Saida_Estoque",
+               "REGIME_RICMS_DECRETO_49113", "desconto_suframa", "ALIQUOTA_RETENCAO", "GERAR_TITULO_PAGAR_RETENCAO",
+               "IVA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO", "GERAR_TITULO_PAGAR_ICMSST_ANT",
+               "DESCONTA_ICMS_ISENTO", "ALIQUOTA_DESCONTO_ICMS_ISENTO", "AGREGAR_IPI_ICMS",
+               "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL",
+               "ALIQUOTA_FUNDO_POBREZA_DIFAL", "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_FUNDERSUL",
+               "GERAR_TITULO_PAGAR_FUNDERSUL", "CALCULA_ICMSST_RETIDO_ANT"});
+        v.emplace_back("TIPO_FUNDO_POBREZA_DIFAL", Variant("G"));
+        zeros({"POSSUI_EXCEC_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL",
+               "MARGEM_LUCRO_SSN", "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN", "ICMS_INTERNO_SSN",
+               "CALCULA_ICMSST_RETIDO_SSN", "MARGEM_LUCRO_SSC", "REDUCAO_SUBSTITUICAO_SSC",
+               "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC", "CALCULA_ICMSST_RETIDO_SSC", "ICMS_DIFERIDO",
+               "ICMS_DIFERIDO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL"});
+        v.emplace_back("TIPO_DOCUMENTO_ICMSST_ANTEC", Variant("G"));
+        zeros({"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+               "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"});
+        v.emplace_back("FORMA_DIFAL_NAO_CONTRIBUINTE", Variant("U"));
+        v.emplace_back("FORMA_DIFAL_CONSUMIDOR_FINAL", Variant("N"));
+        zeros({"ALIQUOTA_FUNDEINFRA"});
+        v.emplace_back("MOTREDADREM", Variant(9));
+        zeros({"ADREMICMSRET", "ALIQUOTA_DESTINO", "NAO_UTILIZAR_PAUTA_ICMS", "NAO_UTILIZAR_PAUTA_ICMS_ST"});
+        return v;
+    }();
+    return valores;
+}
+
+TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left,
+               int top) {
+    auto* label = new TLabel(dono);
+    label->SetName(nome);
+    label->SetParent(pai);
+    label->SetCaption(texto);
+    label->SetLeft(left);
+    label->SetTop(top);
+    return label;
+}
+
+TSpeedButton* BotaoDoPainel(TComponent* dono, TPanel* painel, const std::string& nome, const std::string& texto,
+                            int top) {
+    auto* botao = new TSpeedButton(dono);
+    botao->SetName(nome);
+    botao->SetParent(painel);
+    botao->SetCaption(texto);
+    botao->SetBounds(8, top, 84, 25);
+    return botao;
+}
+
+}  // namespace
+
+TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(TComponent* AOwner) : TF_DetailGrid2(AOwner, InheritedForm) {
+    BuildComponents();
+    DoCreate();
+}
+
+TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() = default;
+
+void TF_Grupo_Icms_Detalhe::BuildComponents() {
+    SetFormName(*this, "F_Grupo_Icms_Detalhe");
+    SetCaption("Grupo Icms Detalhe");
+    SetClientWidth(720);
+    SetClientHeight(420);
+    // Enter does not move between the fields here.
+    OnKeyPress = nullptr;
+
+    SpeedButton1 = AddToolBarButton(*this, *ToolBar1, "SpeedButton1", "&Imprime", "Imprime relatório de conferência",
+                                    ToolBar1->ButtonWidth());
+    Imprime1 = AddMenuItem(*this, *PopupMenu1, "Imprime1", "&Imprime", ShortCut('P', ssCtrl));
+
+    Panel1 = new TPanel(this);
+    Panel1->SetName("Panel1");
+    Panel1->SetParent(this);
+    Panel1->SetAlign(alTop);
+    Panel1->SetHeight(56);
+    Panel1->SetCaption("");
+    Label1 = Rotulo(this, Panel1, "Label1", "Grupo Icms", 8, 8);
+    Label2 = Rotulo(this, Panel1, "Label2", "Descrição", 112, 8);
+    // The group's fields are those of the list window's query.
+    auto* lista = dynamic_cast<TF_Grupo_Icms*>(Owner());
+    TDataSource* grupo = lista ? lista->DS_Grupo_Icms : nullptr;
+    DBEdit1 = new TDBEdit(this);
+    DBEdit1->SetName("DBEdit1");
+    DBEdit1->SetParent(Panel1);
+    DBEdit1->SetBounds(8, 24, 96, 21);
+    DBEdit1->SetDataSource(grupo);
+    DBEdit1->SetDataField("CODIGO_GRUPO_ICMS");
+    DBEdit1->SetTabOrder(0);
+    DBEdit2 = new TDBEdit(this);
+    DBEdit2->SetName("DBEdit2");
+    DBEdit2->SetParent(Panel1);
+    DBEdit2->SetBounds(112, 24, 320, 21);
+    DBEdit2->SetDataSource(grupo);
+    DBEdit2->SetDataField("DESCRICAO");
+    DBEdit2->SetTabOrder(1);
+
+    Panel2 = new TPanel(this);
+    Panel2->SetName("Panel2");
+    Panel2->SetParent(this);
+    Panel2->SetAlign(alRight);
+    Panel2->SetWidth(100);
+    Panel2->SetCaption("");
+    b_adiciona = BotaoDoPainel(this, Panel2, "b_adiciona", "A&diciona", 8);
+    b_modifica = BotaoDoPainel(this, Panel2, "b_modifica", "M&odifica", 40);
+    b_exclui = BotaoDoPainel(this, Panel2, "b_exclui", "E&xclui", 72);
+    SpeedButton2 = BotaoDoPainel(this, Panel2, "SpeedButton2", "&Copiar", 104);
+    b_adiciona->OnClick = [this](TObject* Sender) { b_adicionaClick(Sender); };
+    b_modifica->OnClick = [this](TObject* Sender) { b_modificaClick(Sender); };
+    b_exclui->OnClick = [this](TObject* Sender) { b_excluiClick(Sender); };
+    SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
+
+    Adiciona1->OnClick = [this](TObject* Sender) { b_adicionaClick(Sender); };
+    Modifica1->OnClick = [this](TObject* Sender) { b_modificaClick(Sender); };
+    Exclui1->OnClick = [this](TObject* Sender) { b_excluiClick(Sender); };
+    Copiar1 = AddMenuItem(*this, *PopupMenu2, "Copiar1", "&Copiar", 0);
+    Copiar1->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
+
+    Upd_Item_Grupo_Icms = new TUpdateSQL(this);
+    Upd_Item_Grupo_Icms->SetName("Upd_Item_Grupo_Icms");
+    EscreveInsercao(*Upd_Item_Grupo_Icms->InsertSQL());
+    EscreveAlteracao(*Upd_Item_Grupo_Icms->ModifySQL());
+    EscreveExclusao(*Upd_Item_Grupo_Icms->DeleteSQL());
+
+    Q_Item_Grupo_Icms = new TQuery(this);
+    Q_Item_Grupo_Icms->SetName("Q_Item_Grupo_Icms");
+    Q_Item_Grupo_Icms->SetDatabaseName("data_base");
+    for (const char* line :
+         {"select * from(", "Select /*PRG# 4433*/ *", "   from Tulva_Ven.V_Item_Grupo_Icms ",
+          "   where sequencial_grupo_icms = :sequencial_grupo_icms",
+          "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, NOME",
+          ")"})
+        Q_Item_Grupo_Icms->SQL()->Add(line);
+    Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")->SetDataType(ftFloat);
+    Q_Item_Grupo_Icms->SetCachedUpdates(true);
+    Q_Item_Grupo_Icms->SetUpdateObject(Upd_Item_Grupo_Icms);
+    Q_Item_Grupo_Icms->BeforeOpen = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsBeforeOpen(DataSet); };
+    Q_Item_Grupo_Icms->AfterOpen = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsAfterOpen(DataSet); };
+    Q_Item_Grupo_Icms->AfterInsert = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsAfterInsert(DataSet); };
+
+    DS_Item_Grupo_Icms = new TDataSource(this);
+    DS_Item_Grupo_Icms->SetName("DS_Item_Grupo_Icms");
+    DS_Item_Grupo_Icms->SetDataSet(Q_Item_Grupo_Icms);
+    DS_Item_Grupo_Icms->SetAutoEdit(false);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(this);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetTabStop(true);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect | dgMultiSelect);
+    DBGrid1->SetDataSource(DS_Item_Grupo_Icms);
+    DBGrid1->SetPopupMenu(PopupMenu2);
+    DBGrid1->OnDblClick = [this](TObject* Sender) { DBGrid1DblClick(Sender); };
+    DBGrid1->OnTitleClick = [this](TColumn* Column) { DBGrid1TitleClick(Column); };
+    const struct {
+        const char* field;
+        const char* title;
+        int width;
+    } columns[] = {{"DESTINO", "Destino", 50},
+                   {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
+                   {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
+                   {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
+                   {"NOME", "Nome", 190},
+                   {"ALIQUOTA", "Alíquota", 60},
+                   {"REDUCAO", "Redução", 60}};
+    for (const auto& column : columns) {
+        TColumn* added = DBGrid1->Columns().Add();
+        added->SetFieldName(column.field);
+        added->Title().SetCaption(column.title);
+        added->Title().SetAlignment(taCenter);
+        added->SetWidth(column.width);
+    }
+
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+}
+
+void TF_Grupo_Icms_Detalhe::FormShow(TObject* Sender) {
+    FirstTabField = DBEdit1;
+    TF_DetailGrid2::FormShow(Sender);
+    Q_Item_Grupo_Icms->Close();
+    Q_Item_Grupo_Icms->Open();
+    plano_contas_unificado = static_cast<int>(BuscaConfiguracao("plano_contas_unificado").AsInteger());
+    utiliza_credito_presumido = static_cast<int>(BuscaConfiguracao("utiliza_credito_presumido").AsInteger());
+    utiliza_ICMS_ST_antecipado = static_cast<int>(BuscaConfiguracao("UTILIZA_ICMS_ST_ANTECIPADO").AsInteger());
+    B_Novo->SetEnabled(!NO_Insert);
+    Novo1->SetEnabled(!NO_Insert);
+}
+
+void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforeOpen(TDataSet*) {
+    Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
+        ->SetAsInteger(F_Grupo_Icms->Q_Grupo_Icms->FieldByName("Sequencial_Grupo_Icms")->AsInteger());
+}
+
+void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterOpen(TDataSet* DataSet) {
+    for (const TFormatoExibicao& formato : kFormatosItem)
+        for (const char* campo : formato.campos)
+            if (auto* field = dynamic_cast<TFloatField*>(DataSet->FieldByName(campo)))
+                field->SetDisplayFormat(formato.formato);
+    HabilitaBotoesItens();
+}
+
+void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterInsert(TDataSet* DataSet) {
+    DataSet->FieldByName("sequencial_item_grupo_icms")->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms"));
+    DataSet->FieldByName("Sequencial_Grupo_icms")
+        ->SetAsInteger(MainTable->FieldByName("Sequencial_Grupo_Icms")->AsInteger());
+    for (const auto& [campo, valor] : ValoresDeItemNovo()) DataSet->FieldByName(campo)->SetValue(valor);
+}
+
+void TF_Grupo_Icms_Detalhe::HabilitaBotoesItens() {
+    const bool temItens = Q_Item_Grupo_Icms->Active() && !Q_Item_Grupo_Icms->IsEmpty();
+    for (TSpeedButton* botao : {b_adiciona, SpeedButton2}) botao->SetEnabled(!NO_Insert);
+    for (TMenuItem* item : {Adiciona1, Copiar1}) item->SetEnabled(!NO_Insert);
+    b_modifica->SetEnabled(temItens);
+    Modifica1->SetEnabled(temItens);
+    b_exclui->SetEnabled(temItens && !NO_Delete);
+    Exclui1->SetEnabled(temItens && !NO_Delete);
+}
+
+void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
+    if (MainTable->FieldByName("sequencial_grupo_icms")->AsInteger() != 0) return;
+    const int codigo = MainTable->FieldByName("codigo_grupo_icms")->AsInteger();
+    Grava();
+    MainTable->Close();
+    MainTable->Open();
+    if (!MainTable->Locate("codigo_grupo_icms", Variant(codigo), {})) {
+        MessageDlg("O grupo " + std::to_string(codigo) +
+                       " foi gravado, mas não foi encontrado novamente. Feche a tela e abra o grupo para incluir seus "
+                       "itens.",
+                   mtError, mbOK);
+        Abort();
+    }
+    MainTable->Edit();
+}
+
+void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
+    RecusaSemDireito(NO_Insert, "incluir itens");
+    GravaGrupoNovo();
+}
+
+void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
+    if (Q_Item_Grupo_Icms->IsEmpty()) return;
+    GravaGrupoNovo();
+    Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
+        ->SetAsInteger(MainTable->FieldByName("sequencial_grupo_icms")->AsInteger());
+}
+
+void TF_Grupo_Icms_Detalhe::b_excluiClick(TObject*) {
+    RecusaSemDireito(NO_Delete, "excluir itens");
+    if (Q_Item_Grupo_Icms->IsEmpty()) return;
+    if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+    const std::unique_ptr<TQuery> exclusao = QueryOn(
+        "data_base",
+        {"delete from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
+    exclusao->ParamByName("sequencial_item_grupo_icms")
+        ->SetAsInteger(Q_Item_Grupo_Icms->FieldByName("sequencial_item_grupo_icms")->AsInteger());
+    exclusao->ExecSQL();
+    Q_Item_Grupo_Icms->Close();
+    Q_Item_Grupo_Icms->Open();
+}
+
+void TF_Grupo_Icms_Detalhe::DBGrid1DblClick(TObject*) { b_modifica->Click(); }
+
+void TF_Grupo_Icms_Detalhe::DBGrid1TitleClick(TColumn* Column) { OrdenaColuna(*DBGrid1, Column); }
+
+void TF_Grupo_Icms_Detalhe::SpeedButton2Click(TObject*) {
+    RecusaSemDireito(NO_Insert, "copiar itens");
+    if (DBGrid1->SelectedRows().Count() != 1) {
+        MessageDlg("Selecione um registro!!!", mtWarning, mbOK);
+        return;
+    }
+    F_Grupo_Icms_Detalhe_Copiar = new TF_Grupo_Icms_Detalhe_Copiar(this);
+    const std::unique_ptr<TF_Grupo_Icms_Detalhe_Copiar> copia(F_Grupo_Icms_Detalhe_Copiar);
+    struct TLimpaGlobal {
+        ~TLimpaGlobal() { F_Grupo_Icms_Detalhe_Copiar = nullptr; }
+    } limpa;
+    copia->ShowModal();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The edit form of one tax group: its code and description, edited in the
+// list window's own query, over the list of its items. The items are edited
+// one at a time in the item editor, copied in the copy form, and written by
+// this form's item query.
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/StdCtrls.h"
+
+class TF_Grupo_Icms_Detalhe : public TF_DetailGrid2 {
+public:
+    explicit TF_Grupo_Icms_Detalhe(TComponent* AOwner);
+    ~TF_Grupo_Icms_Detalhe() override;
+
+    TSpeedButton* SpeedButton1;
+    TPanel* Panel1;
+    TLabel* Label1;
+    TLabel* Label2;
+    TDBEdit* DBEdit1;
+    TDBEdit* DBEdit2;
+    TPanel* Panel2;
+    TSpeedButton* b_adiciona;
+    TSpeedButton* b_modifica;
+    TSpeedButton* b_exclui;
+    TSpeedButton* SpeedButton2;
+    TDBGrid* DBGrid1;
+    TMenuItem* Imprime1;
+    TMenuItem* Copiar1;
+    TDataSource* DS_Item_Grupo_Icms;
+    TQuery* Q_Item_Grupo_Icms;
+    TUpdateSQL* Upd_Item_Grupo_Icms;
+
+    // Configuration read when the form is shown; the item editor reads them.
+    int plano_contas_unificado = 0;
+    int utiliza_credito_presumido = 0;
+    int utiliza_ICMS_ST_antecipado = 0;
+
+    void FormShow(TObject* Sender);
+    void Q_Item_Grupo_IcmsBeforeOpen(TDataSet* DataSet);
+    void Q_Item_Grupo_IcmsAfterOpen(TDataSet* DataSet);
+    void Q_Item_Grupo_IcmsAfterInsert(TDataSet* DataSet);
+    void b_adicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+    void b_excluiClick(TObject* Sender);
+    void DBGrid1DblClick(TObject* Sender);
+    void DBGrid1TitleClick(TColumn* Column);
+    void SpeedButton2Click(TObject* Sender);
+
+private:
+    void BuildComponents();
+    // A group still new has no key: it is saved and found again first.
+    void GravaGrupoNovo();
+    void AbreEditorDeItem(bool alteraItemAtual);
+    // Adding and copying follow the insert right, deleting the delete right,
+    // changing and deleting need an item.
+    void HabilitaBotoesItens();
+};
+
+// The group's edit form, made once by the list window.
+extern TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe;

@@ -1,0 +1,69 @@
+#include "tests/icms/IcmsForms.h"
+
+#include "library/LibraryApplication.h"
+#include "plugin/Tulva.h"
+#include "platform/vcl/VclScript.h"
+
+namespace tulva::testing {
+
+void IcmsForms::SetUp() {
+    LibraryForms::SetUp();
+    // The start routine makes its own data module.
+    DataModule_Library = nullptr;
+    dataModule_.reset();
+    LibInit();
+    DBSync(ConnectHost(user_, password_));
+    LibraryApplication().OnException = [this](TObject*, Exception& e) { errors_.push_back(e.Message()); };
+    sent_.clear();
+}
+
+void IcmsForms::TearDown() {
+    browse_ = nullptr;
+    LibExit();
+    LibUnload();
+    LibraryForms::TearDown();
+}
+
+void IcmsForms::Press(TControl* control) {
+    vcl::Guarded(control, [control] { control->Click(); });
+}
+
+TF_Grupo_Icms& IcmsForms::OpenBrowse() {
+    executa_grupo_icms(false);
+    browse_ = F_Grupo_Icms;
+    return *browse_;
+}
+
+void IcmsForms::SelectGroup(int codigo) {
+    ASSERT_TRUE(browse_->Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(codigo), {})) << codigo;
+}
+
+void IcmsForms::InGroupForm(TSpeedButton* button, const GroupAction& action) {
+    VclScript::OnModalForm([action](TCustomForm& form) { action(dynamic_cast<TF_Grupo_Icms_Detalhe&>(form)); });
+    Press(button);
+}
+
+void IcmsForms::InGroup(int codigo, const GroupAction& action) {
+    if (!browse_) OpenBrowse();
+    SelectGroup(codigo);
+    InGroupForm(browse_->B_Altera, action);
+}
+
+std::vector<std::string> IcmsForms::Messages() const {
+    std::vector<std::string> messages;
+    for (const VclScript::ShownItem& item : VclScript::Shown())
+        if (item.Kind == VclScript::ShownKind::MessageDialog || item.Kind == VclScript::ShownKind::MessageBox)
+            messages.push_back(item.Text);
+    messages.insert(messages.end(), errors_.begin(), errors_.end());
+    return messages;
+}
+
+std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string& field) {
+    std::vector<std::string> values;
+    const TBookmark current = dataSet.GetBookmark();
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) values.push_back(dataSet.FieldByName(field)->AsString());
+    if (current) dataSet.GotoBookmark(current);
+    return values;
+}
+
+}  // namespace tulva::testing

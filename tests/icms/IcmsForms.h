@@ -1,0 +1,57 @@
+#pragma once
+
+// The tax-group forms on the seeded ERP database, reached as the host
+// reaches them: the library started and synchronised with a host
+// connection, the list window opened from the host's menu (modeless), and
+// the group form and its item editor opened by their buttons, the modal
+// ones driven through the scripting seam. Errors that reach the library's
+// application are recorded instead of shown.
+
+#include "icms/U_Grupo_Icms.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
+#include "tests/framework/LibraryForms.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+
+class IcmsForms : public LibraryForms {
+protected:
+    using GroupAction = std::function<void(TF_Grupo_Icms_Detalhe& form)>;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The host's user; a fixture may change them in its constructor.
+    const char* user_ = kUser;
+    const char* password_ = kPassword;
+
+    // Clicks as the user does: an error goes to the application, an abort
+    // ends silently.
+    static void Press(TControl* control);
+
+    // The list window, opened as the host's menu opens it.
+    TF_Grupo_Icms& OpenBrowse();
+    // Makes the group with this code the current row of the list.
+    void SelectGroup(int codigo);
+    // Runs the action inside the group form opened by the list's button
+    // (B_Novo or B_Altera); the form ends with Cancel unless the action
+    // closes it.
+    void InGroupForm(TSpeedButton* button, const GroupAction& action);
+    // The group form over the group with this code, opened to change it.
+    void InGroup(int codigo, const GroupAction& action);
+
+    // Texts of the message dialogs and boxes shown and of the errors that
+    // reached the application, in order.
+    std::vector<std::string> Messages() const;
+    // Row values as the database holds them (first column of the first row).
+    Variant DatabaseValue(const std::string& sql) { return HostValue(sql); }
+    // The values of one field, row by row, the current row kept.
+    static std::vector<std::string> Column(TDataSet& dataSet, const std::string& field);
+
+    TF_Grupo_Icms* browse_ = nullptr;
+};
+
+}  // namespace tulva::testing

@@ -54,6 +54,11 @@ Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int De
     return AbreSelect(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, *B_Localiza);
 }
 
+Variant TF_PesquisaGlobal5::Open(const std::string& SQL, const TValoresParametros& Params, int ResultField,
+                                 int DefaultField, int DefaultOperator, pgStyle Style, const std::string& OrderField) {
+    return AbreSelect(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, *B_Localiza, Params);
+}
+
 void TF_PesquisaGlobal5::CamposListados() {
     TStrings& campos = ComboBox1->Items();
     for (int i = campos.Count() - 1; i >= 0; --i)

@@ -19,6 +19,9 @@ public:
     // first. DefaultField counts the columns before ROWID leaves the list.
     Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                  const std::string& OrderField);
+    // The same over a SELECT with parameters of its own, bound to Params.
+    Variant Open(const std::string& SQL, const TValoresParametros& Params, int ResultField, int DefaultField,
+                 int DefaultOperator, pgStyle Style, const std::string& OrderField);
 
     void FormShow(TObject* Sender);
     void B_LocalizaClick(TObject* Sender);

@@ -195,13 +195,14 @@ void TF_PesquisaConsulta::MostraPesquisa(bool mostra, TSpeedButton& botaoPesquis
 
 Variant TF_PesquisaConsulta::AbreSelect(const std::string& sql, int resultField, int defaultField,
                                         int defaultOperator, pgStyle style, const std::string& orderField,
-                                        TSpeedButton& botaoPesquisa) {
+                                        TSpeedButton& botaoPesquisa, const TValoresParametros& parametros) {
     struct Fecha {
         TQuery& query;
         ~Fecha() { query.Close(); }
     } fecha{*Query};
     EnvolveSelect(*Query, "SELECT * FROM (", sql, ")");
     if (!Trim(orderField).empty()) Query->SQL()->Add("ORDER BY " + EntreAspas(Trim(orderField)));
+    for (const auto& [nome, valor] : parametros) Query->ParamByName(nome)->SetValue(valor);
     Query->Open();
     painelMostrado_ = style == pgWordSearch;
     MostraPesquisa(painelMostrado_, botaoPesquisa);

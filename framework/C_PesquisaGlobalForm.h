@@ -11,7 +11,11 @@
 #include "platform/vcl/StdCtrls.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// Values of a caller's SELECT's own parameters, by name.
+using TValoresParametros = std::vector<std::pair<std::string, Variant>>;
 
 // The glyphs of the dialogs' buttons.
 enum class TGlyphPesquisa { Ok, Cancela, Localiza, MarcaTodos, DesmarcaTodos, InverteSelecao };
@@ -127,8 +131,10 @@ protected:
     // The Open of the two single-choice dialogs: the wrapped SELECT (with
     // an initial sort when orderField is given), the panel by style, the
     // modal run; the value of column resultField, or Null on cancel.
+    // The SELECT's own parameters take the values given, by name.
     Variant AbreSelect(const std::string& sql, int resultField, int defaultField, int defaultOperator,
-                       pgStyle style, const std::string& orderField, TSpeedButton& botaoPesquisa);
+                       pgStyle style, const std::string& orderField, TSpeedButton& botaoPesquisa,
+                       const TValoresParametros& parametros = {});
     void MostraPesquisa(bool mostra, TSpeedButton& botaoPesquisa);
 
 private:

@@ -74,8 +74,8 @@ struct Document {
 };
 
 // Lays the report out over its pipeline's rows (the cursor ends after the
-// last row).
-Document Generate(const TppReport& report);
+// last row), running the bands' BeforePrint as it goes.
+Document Generate(TppReport& report);
 
 // Paints a page on a device of the given resolution (dots per inch).
 void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY);

@@ -38,6 +38,12 @@ public:
         return dataSet ? dataSet->FieldByName(fieldName)->AsString() : std::string();
     }
 
+    double AsFloat(const std::string& fieldName) const override
+    {
+        const TDataSet* dataSet = OpenDataSet();
+        return dataSet ? dataSet->FieldByName(fieldName)->AsFloat() : 0;
+    }
+
 private:
     TDataSet* OpenDataSet() const
     {
@@ -47,6 +53,11 @@ private:
 
     TDataSource* dataSource_;
 };
+
+double IppRowSource::AsFloat(const std::string& fieldName) const
+{
+    return StrToFloatDef(AsString(fieldName), 0, TFormatSettings());
+}
 
 TppBDEPipeline::TppBDEPipeline(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -98,6 +109,11 @@ std::string TppBDEPipeline::DisplayText(const std::string& fieldName) const
 std::string TppBDEPipeline::AsString(const std::string& fieldName) const
 {
     return rowSource_ ? rowSource_->AsString(fieldName) : std::string();
+}
+
+double TppBDEPipeline::AsFloat(const std::string& fieldName) const
+{
+    return rowSource_ ? rowSource_->AsFloat(fieldName) : 0;
 }
 
 void TppBDEPipeline::Notification(TComponent* AComponent, TOperation Operation)

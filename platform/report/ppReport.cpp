@@ -2,6 +2,8 @@
 
 #include "platform/report/ppEngine.h"
 
+#include <QString>
+
 #include <algorithm>
 
 // --------------------------------------------------------------- printables
@@ -36,7 +38,11 @@ void TppDBText::SetDataPipeline(TppBDEPipeline* pipeline)
 
 std::string TppDBText::PrintText() const
 {
-    return pipeline_ ? pipeline_->DisplayText(dataField_) : std::string();
+    if (!pipeline_)
+        return {};
+    if (displayFormat_.empty() || pipeline_->AsString(dataField_).empty())
+        return pipeline_->DisplayText(dataField_);
+    return FormatFloat(displayFormat_, pipeline_->AsFloat(dataField_), TFormatSettings());
 }
 
 void TppDBText::Notification(TComponent* AComponent, TOperation Operation)
@@ -55,11 +61,66 @@ std::string TppDBMemo::PrintText() const
 
 TppLine::TppLine(TppBand* band) : TppComponent(band) {}
 
+TppShape::TppShape(TppBand* band) : TppComponent(band) {}
+
+TppImage::TppImage(TppBand* band) : TppComponent(band) {}
+
+TmyDBCheckBox::TmyDBCheckBox(TppBand* band) : TppDBText(band) {}
+
+bool TmyDBCheckBox::Checked() const
+{
+    return DataPipeline() && DataPipeline()->AsString(DataField()) == checkedValue_;
+}
+
+TppSystemVariable::TppSystemVariable(TppBand* band) : TppTextComponent(band) {}
+
+std::string TppSystemVariable::TextFor(int pageNo, int pageCount, TDateTime printStarted) const
+{
+    const TFormatSettings settings;
+    if (varType_ == vtPageNoDesc)
+        return "Página " + std::to_string(pageNo) + " de " + std::to_string(pageCount);
+    return FormatDateTime(settings.ShortDateFormat + " " + settings.LongTimeFormat, printStarted, settings);
+}
+
+std::string TppSystemVariable::PrintText() const
+{
+    return TextFor(1, 1, Now());
+}
+
 // -------------------------------------------------------------------- bands
 
-TppBand::TppBand(TppReport* report, TppPrintHeight printHeight)
-    : TComponent(report), printHeight_(printHeight)
+TppBand::TppBand(TComponent* owner, TppPrintHeight printHeight)
+    : TComponent(owner), printHeight_(printHeight)
 {
+}
+
+TppChildReport::TppChildReport(TComponent* owner)
+    : TComponent(owner), title_(new TppBand(this, phStatic)), detail_(new TppBand(this, phDynamic))
+{
+}
+
+void TppChildReport::SetDataPipeline(TppBDEPipeline* pipeline)
+{
+    if (pipeline_)
+        pipeline_->RemoveFreeNotification(this);
+    pipeline_ = pipeline;
+    if (pipeline_)
+        pipeline_->FreeNotification(this);
+}
+
+void TppChildReport::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == pipeline_)
+        pipeline_ = nullptr;
+}
+
+TppSubReport::TppSubReport(TppBand* band) : TppComponent(band), report_(new TppChildReport(this)) {}
+
+TppGroup::TppGroup(TppReport* report)
+    : TComponent(report), header_(new TppBand(this, phStatic)), footer_(new TppBand(this, phStatic))
+{
+    footer_->SetHeight(0);
 }
 
 // ------------------------------------------------------------------- report
@@ -77,8 +138,20 @@ double TppPrinterSetup::PageHeight() const
 TppReport::TppReport(TComponent* AOwner)
     : TComponent(AOwner),
       header_(new TppBand(this, phStatic)),
-      detail_(new TppBand(this, phDynamic))
+      detail_(new TppBand(this, phDynamic)),
+      footer_(new TppBand(this, phStatic))
 {
+    footer_->SetHeight(0);
+}
+
+std::vector<TppGroup*> TppReport::Groups() const
+{
+    std::vector<TppGroup*> groups;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* group = dynamic_cast<TppGroup*>(Components(i)))
+            groups.push_back(group);
+    }
+    return groups;
 }
 
 TppReport::~TppReport() = default;
@@ -94,7 +167,7 @@ void TppReport::SetDataPipeline(TppBDEPipeline* pipeline)
 
 void TppReport::SetDeviceType(const std::string& deviceType)
 {
-    if (deviceType != dtScreen && deviceType != dtPrinter)
+    if (deviceType != dtScreen && deviceType != dtPrinter && deviceType != dtPDF)
         throw Exception("Unknown device type \"" + deviceType + "\"");
     deviceType_ = deviceType;
 }
@@ -126,9 +199,13 @@ void TppReport::RemoveDevice(TppDevice* device)
 
 void TppReport::Print()
 {
+    if (deviceType_ == dtPDF && !allowPrintToFile_)
+        throw Exception("Printing to a file is not allowed");
     Generate();
     if (deviceType_ == dtPrinter)
         ppengine::PrintDocument(*document_);
+    else if (deviceType_ == dtPDF)
+        ppengine::WritePdfFile(QString::fromStdString(textFileName_), *document_);
     else
         ppengine::PreviewDocument(*document_);
 }

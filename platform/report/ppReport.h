@@ -1,14 +1,20 @@
 #pragma once
 
-// A banded report: a page header band printed at the top of every page and a
+// A banded report: a page header band printed at the top of every page, a
+// page footer band closing every page at the bottom margin, group header and
+// footer bands around the rows of each value of a group's break field, and a
 // detail band printed once per row of the report's data pipeline (once when
-// it has none), each holding labels, data texts, memos and lines. Positions
-// and sizes are in millimetres, relative to the band, whose left edge is the
-// left edge of the printable area (the paper less its margins).
+// it has none), each holding labels, data texts, memos, lines, shapes,
+// images, check boxes, system variables and subreports. Positions and sizes
+// are in millimetres, relative to the band, whose left edge is the left edge
+// of the printable area (the paper less its margins). A band's BeforePrint
+// runs each time it is about to be laid out, so it may change its printables
+// for the row.
 //
 // Print() runs BeforePrint, generates the pages and sends them to the
 // device: "Screen" shows them in the preview window (ppPreview.h),
-// "Printer" prints them without a dialog:
+// "Printer" prints them without a dialog, "PDF" writes them into the file
+// TextFileName, replacing it (refused unless AllowPrintToFile); the printer:
 // - with the environment setting TULVA_PDF_DIR, always into a PDF file in
 //   that folder (tests, demonstrations, installations without printers);
 // - otherwise on the system's default printer;
@@ -21,6 +27,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Graphics.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +46,9 @@ public:
     virtual std::string DisplayText(const std::string& fieldName) const = 0;
     // ... and its whole value as text (a memo's text).
     virtual std::string AsString(const std::string& fieldName) const = 0;
+    // Its value as a number; by default the text read in the Brazilian
+    // settings, 0 when it is none.
+    virtual double AsFloat(const std::string& fieldName) const;
 };
 
 class TDataSource;
@@ -65,6 +75,7 @@ public:
     void Next();
     std::string DisplayText(const std::string& fieldName) const;
     std::string AsString(const std::string& fieldName) const;
+    double AsFloat(const std::string& fieldName) const;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -150,7 +161,8 @@ private:
     bool autoSize_ = true;
 };
 
-// A field of a pipeline's current row, as shown.
+// A field of a pipeline's current row, as shown; with a DisplayFormat, its
+// number formatted by FormatFloat in the Brazilian settings.
 class PLATFORM_API TppDBText : public TppTextComponent {
 public:
     explicit TppDBText(TppBand* band);
@@ -159,6 +171,8 @@ public:
     void SetDataPipeline(TppBDEPipeline* pipeline);
     const std::string& DataField() const { return dataField_; }
     void SetDataField(const std::string& field) { dataField_ = field; }
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
 
     std::string PrintText() const override;
 
@@ -168,10 +182,11 @@ protected:
 private:
     TppBDEPipeline* pipeline_ = nullptr;
     std::string dataField_;
+    std::string displayFormat_;
 };
 
-// A field's whole text (PrintText), wrapped at words within the box's width, keeping
-// its line breaks. A stretching memo grows downwards to hold every line (and
+// A field's whole text (PrintText), wrapped at words (with CharWrap at any
+// character) within the box's width, keeping its line breaks and empty lines. A stretching memo grows downwards to hold every line (and
 // its band with it, when the band's height is dynamic), continuing on the
 // next page when the page ends; otherwise lines beyond its box are cut.
 class PLATFORM_API TppDBMemo : public TppDBText {
@@ -182,9 +197,12 @@ public:
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch) { stretch_ = stretch; }
+    bool CharWrap() const { return charWrap_; }
+    void SetCharWrap(bool charWrap) { charWrap_ = charWrap; }
 
 private:
     bool stretch_ = false;
+    bool charWrap_ = false;
 };
 
 enum TppLinePosition { lpTop, lpBottom, lpLeft, lpRight };
@@ -204,6 +222,68 @@ private:
     double weight_ = 0.75;
 };
 
+// A box filled with a colour.
+class PLATFORM_API TppShape : public TppComponent {
+public:
+    explicit TppShape(TppBand* band);
+
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color) { brushColor_ = color; }
+
+private:
+    TColor brushColor_ = clWhite;
+};
+
+// A picture: stretched to its box, or at its own size (96 pixels to the
+// inch) from the box's top-left corner, cut at the box.
+class PLATFORM_API TppImage : public TppComponent {
+public:
+    explicit TppImage(TppBand* band);
+
+    TPicture& Picture() { return picture_; }
+    const TPicture& Picture() const { return picture_; }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch) { stretch_ = stretch; }
+
+private:
+    TPicture picture_;
+    bool stretch_ = false;
+};
+
+// A square box in the middle of its box, ticked when the field's text is
+// CheckedValue, in black.
+class PLATFORM_API TmyDBCheckBox : public TppDBText {
+public:
+    explicit TmyDBCheckBox(TppBand* band);
+
+    const std::string& CheckedValue() const { return checkedValue_; }
+    void SetCheckedValue(const std::string& value) { checkedValue_ = value; }
+    bool Checked() const;
+
+private:
+    std::string checkedValue_ = "1";
+};
+
+enum TppVarType { vtPrintDateTime, vtPageNoDesc };
+
+// What the printing knows: the time it started (short date and long time of
+// the Brazilian settings), or "Página n de m".
+class PLATFORM_API TppSystemVariable : public TppTextComponent {
+public:
+    explicit TppSystemVariable(TppBand* band);
+
+    TppVarType VarType() const { return varType_; }
+    void SetVarType(TppVarType varType) { varType_ = varType; }
+
+    // For the page of that number, of that many, of a print started then.
+    std::string TextFor(int pageNo, int pageCount, TDateTime printStarted) const;
+    // As laid out before the page count is known.
+    std::string PrintText() const override;
+
+private:
+    TppVarType varType_ = vtPrintDateTime;
+};
+
 // -------------------------------------------------------------------- bands
 
 enum TppPrintHeight { phStatic, phDynamic };
@@ -214,7 +294,7 @@ class TppReport;
 // order.
 class PLATFORM_API TppBand : public TComponent {
 public:
-    TppBand(TppReport* report, TppPrintHeight printHeight);
+    TppBand(TComponent* owner, TppPrintHeight printHeight);
 
     double Height() const { return height_; }
     void SetHeight(double height) { height_ = height; }
@@ -222,9 +302,62 @@ public:
     TppPrintHeight PrintHeight() const { return printHeight_; }
     void SetPrintHeight(TppPrintHeight printHeight) { printHeight_ = printHeight; }
 
+    TNotifyEvent BeforePrint;
+
 private:
     double height_ = 10;
     TppPrintHeight printHeight_;
+};
+
+// The rows of a child pipeline printed inside a band of the report: its
+// title band once, then its detail band per row of its pipeline as it
+// stands (open where the parent's row left it), from the subreport's top.
+// Printables of its band below the subreport's top move down with it. A
+// hidden subreport prints nothing.
+class PLATFORM_API TppChildReport : public TComponent {
+public:
+    explicit TppChildReport(TComponent* owner);
+
+    TppBand* TitleBand() const { return title_; }
+    TppBand* DetailBand() const { return detail_; }
+    TppBDEPipeline* DataPipeline() const { return pipeline_; }
+    void SetDataPipeline(TppBDEPipeline* pipeline);
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    TppBand* title_;
+    TppBand* detail_;
+    TppBDEPipeline* pipeline_ = nullptr;
+};
+
+class PLATFORM_API TppSubReport : public TppComponent {
+public:
+    explicit TppSubReport(TppBand* band);
+
+    TppChildReport* Report() const { return report_; }
+
+private:
+    TppChildReport* report_;
+};
+
+// A group of the report's rows: those with one value of the break field (as
+// text) in a row; the header band prints before them, the footer band after.
+// Groups nest in the order they are created, the first outermost.
+class PLATFORM_API TppGroup : public TComponent {
+public:
+    explicit TppGroup(TppReport* report);
+
+    const std::string& BreakName() const { return breakName_; }
+    void SetBreakName(const std::string& field) { breakName_ = field; }
+    TppBand* HeaderBand() const { return header_; }
+    TppBand* FooterBand() const { return footer_; }
+
+private:
+    std::string breakName_;
+    TppBand* header_;
+    TppBand* footer_;
 };
 
 // ------------------------------------------------------------------- report
@@ -250,6 +383,7 @@ struct PLATFORM_API TppPrinterSetup {
 
 inline constexpr const char* dtScreen = "Screen";
 inline constexpr const char* dtPrinter = "Printer";
+inline constexpr const char* dtPDF = "PDF";
 
 namespace ppengine {
 struct Document;
@@ -270,6 +404,9 @@ public:
 
     TppBand* HeaderBand() const { return header_; }
     TppBand* DetailBand() const { return detail_; }
+    TppBand* FooterBand() const { return footer_; }
+    // Outermost first.
+    std::vector<TppGroup*> Groups() const;
 
     TppBDEPipeline* DataPipeline() const { return pipeline_; }
     void SetDataPipeline(TppBDEPipeline* pipeline);
@@ -277,10 +414,16 @@ public:
     TppPrinterSetup& PrinterSetup() { return printerSetup_; }
     const TppPrinterSetup& PrinterSetup() const { return printerSetup_; }
 
-    // "Screen" (the default) or "Printer"; raises Exception for another. The
-    // device stays as set for every later Print.
+    // "Screen" (the default), "Printer" or "PDF"; raises Exception for
+    // another. The device stays as set for every later Print.
     const std::string& DeviceType() const { return deviceType_; }
     void SetDeviceType(const std::string& deviceType);
+
+    // Whether the file device may be used, and its file.
+    bool AllowPrintToFile() const { return allowPrintToFile_; }
+    void SetAllowPrintToFile(bool allow) { allowPrintToFile_ = allow; }
+    const std::string& TextFileName() const { return textFileName_; }
+    void SetTextFileName(const std::string& fileName) { textFileName_ = fileName; }
 
     // Runs first thing in Print, before any page is generated.
     TNotifyEvent BeforePrint;
@@ -303,9 +446,12 @@ protected:
 private:
     TppBand* header_;
     TppBand* detail_;
+    TppBand* footer_;
     TppBDEPipeline* pipeline_ = nullptr;
     TppPrinterSetup printerSetup_;
     std::string deviceType_ = dtScreen;
+    bool allowPrintToFile_ = false;
+    std::string textFileName_;
     std::unique_ptr<ppengine::Document> document_;
     std::vector<TppDevice*> devices_;
 

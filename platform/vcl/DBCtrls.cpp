@@ -322,6 +322,7 @@ void TDBLookupComboBox::Change() {
         UpdateRecord();
     }
     Click();
+    if (OnCloseUp) OnCloseUp(this);
 }
 
 void TDBLookupComboBox::DoExit() {

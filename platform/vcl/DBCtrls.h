@@ -135,6 +135,9 @@ public:
     // Reads the list again from ListSource.
     void RefreshList();
 
+    // The user picked a row of the list; the key is in the field already.
+    TNotifyEvent OnCloseUp;
+
 protected:
     void Change() override;
     void LoadFromField() override;

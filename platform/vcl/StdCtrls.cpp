@@ -16,8 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 using vcl::detail::Q;
@@ -368,10 +370,25 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         vcl::Guarded(this, [this] {
+            if (CutToMaxLength()) return;
             modified_ = true;
             Change();
         });
     });
+}
+
+void TCustomMemo::SetMaxLength(int value) {
+    maxLength_ = value;
+    CutToMaxLength();
+}
+
+// Text beyond MaxLength is dropped; the change that follows runs the handlers.
+bool TCustomMemo::CutToMaxLength() {
+    const QString text = edit_->toPlainText();
+    if (maxLength_ <= 0 || text.size() <= maxLength_) return false;
+    edit_->setPlainText(text.left(maxLength_));
+    edit_->moveCursor(QTextCursor::End);
+    return true;
 }
 
 TCustomMemo::~TCustomMemo() = default;
@@ -411,6 +428,28 @@ void TCustomMemo::SetBorderStyle(TBorderStyle value) {
 }
 
 void TCustomMemo::SelectAll() { edit_->selectAll(); }
+
+int TCustomMemo::SelStart() const { return edit_->textCursor().selectionStart(); }
+int TCustomMemo::SelLength() const {
+    const QTextCursor cursor = edit_->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+void TCustomMemo::SetSelStart(int value) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(value);
+    edit_->setTextCursor(cursor);
+}
+void TCustomMemo::SetSelLength(int value) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.setPosition(cursor.position() + value, QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+void TCustomMemo::SetSelText(const std::string& value) {
+    QString text = Q(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    edit_->textCursor().insertText(text);
+}
 
 void TCustomMemo::ApplyColor() { SetBaseColor(edit_, Color()); }
 

@@ -133,6 +133,9 @@ public:
     TStrings& Lines() { return *lines_; }
     bool ReadOnly() const { return readOnly_; }
     virtual void SetReadOnly(bool value);
+    // 0: no limit; longer text is cut to it.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int value);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
     TScrollStyle ScrollBars() const { return scrollBars_; }
@@ -143,6 +146,15 @@ public:
     void SetModified(bool value) { modified_ = value; }
     void SelectAll();
     void Clear() { SetText(""); }
+    // Character positions, a line break counting as one; setting SelStart
+    // places the caret and drops the selection, SetSelLength then selects
+    // from there.
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int value);
+    void SetSelLength(int value);
+    // The text takes the place of the selection, or goes in at the caret.
+    void SetSelText(const std::string& value);
 
     TNotifyEvent OnChange;
 
@@ -155,8 +167,11 @@ protected:
     QPlainTextEdit* TextEdit() const { return edit_; }
 
 private:
+    bool CutToMaxLength();
+
     QPlainTextEdit* edit_;
     std::unique_ptr<TStrings> lines_;
+    int maxLength_ = 0;
     bool readOnly_ = false;
     bool wordWrap_ = true;
     bool modified_ = false;

@@ -1,6 +1,8 @@
 // The tax-group list and the group form as the user meets them: groups
-// added, changed and deleted through the list's buttons.
+// added, changed and deleted through the list's buttons, the listing, and
+// the rights of a user who may only look.
 
+#include "platform/report/qrPreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 
@@ -9,9 +11,23 @@
 namespace tulva::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
-class GrupoIcms : public IcmsForms {};
+class GrupoIcms : public IcmsForms {
+protected:
+    int GroupsWithCode(int codigo) {
+        return static_cast<int>(
+            HostValue("select count(*) from tulva_ven.grupo_icms where codigo_grupo_icms = " + std::to_string(codigo))
+                .AsInteger());
+    }
+    std::string DescriptionOf(int codigo) {
+        return HostValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = " +
+                         std::to_string(codigo))
+            .AsString();
+    }
+};
 
 TEST_F(GrupoIcms, TheListShowsTheGroupsByCode) {
     TF_Grupo_Icms& browse = OpenBrowse();
@@ -21,6 +37,120 @@ TEST_F(GrupoIcms, TheListShowsTheGroupsByCode) {
     EXPECT_TRUE(browse.B_Print->Enabled());
     EXPECT_FALSE(browse.Permisses1->Visible());
     EXPECT_TRUE(VclScript::SaveImage(browse, ScreenshotPath("grupo_icms_lista")));
+}
+
+TEST_F(GrupoIcms, ANewGroupIsWrittenWithTheCodeAndDescriptionTyped) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        EXPECT_EQ(form.MainTable, browse.Q_Grupo_Icms);
+        Type(*form.DBEdit1, "400");
+        Type(*form.DBEdit2, "Laticínios");
+        Press(form.B_Grava);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(DescriptionOf(400), "Laticínios");
+    EXPECT_THAT(Column(*browse.Q_Grupo_Icms, "CODIGO_GRUPO_ICMS"), Contains("400"));
+}
+
+TEST_F(GrupoIcms, ANewGroupWithACodeInUseIsRefusedAndNothingIsWritten) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit1, "100");
+        Type(*form.DBEdit2, "Outro grupo");
+        Press(form.B_Grava);
+        EXPECT_TRUE(form.Visible()) << "the user corrects the code";
+        EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsInsert);
+        VclScript::AnswerDialog(mrNo);
+        Press(form.B_Sair);
+    });
+    EXPECT_THAT(Messages(), ElementsAre("Atenção já existe Grupo de ICMS com o código 100 ! Por favor verifique",
+                                        "Dados alterados. Deseja gravar o registro?"));
+    EXPECT_EQ(GroupsWithCode(100), 1);
+    EXPECT_EQ(DescriptionOf(100), "Grãos e cereais");
+    EXPECT_FALSE(browse.Q_Grupo_Icms->UpdatesPending());
+}
+
+TEST_F(GrupoIcms, AChangedGroupIsWrittenAndItsCodeIsNotTestedAgain) {
+    InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit2, "Carnes bovinas e suínas");
+        Press(form.B_Grava);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(DescriptionOf(200), "Carnes bovinas e suínas");
+    EXPECT_THAT(TakeSentSql(), ::testing::Not(Contains(::testing::HasSubstr("select 1 existe"))));
+}
+
+TEST_F(GrupoIcms, ADoubleClickOpensTheCurrentGroupAsTheChangeButtonDoes) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    SelectGroup(300);
+    std::string code;
+    VclScript::OnModalForm([&](TCustomForm& form) { code = dynamic_cast<TF_Grupo_Icms_Detalhe&>(form).DBEdit1->Text(); });
+    vcl::Guarded(browse.DBGrid1, [&] { browse.DBGrid1->DblClick(); });
+    EXPECT_EQ(code, "300");
+    EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsBrowse) << "nothing changed, nothing left in edit";
+}
+
+TEST_F(GrupoIcms, AGroupIsDeletedWhenConfirmed) {
+    HostExec("insert into tulva_ven.grupo_icms (codigo_grupo_icms, descricao) values (900, 'Sem itens')");
+    TF_Grupo_Icms& browse = OpenBrowse();
+    SelectGroup(900);
+    VclScript::AnswerDialog(mrNo);
+    Press(browse.B_Exclui);
+    EXPECT_EQ(GroupsWithCode(900), 1) << "not confirmed";
+    VclScript::AnswerDialog(mrYes);
+    Press(browse.B_Exclui);
+    EXPECT_EQ(GroupsWithCode(900), 0);
+    EXPECT_THAT(Messages(), ElementsAre("Deseja excluir registro?", "Deseja excluir registro?"));
+}
+
+TEST_F(GrupoIcms, APostErrorLeavesTheChangePendingAndTheNextSaveWritesIt) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    SelectGroup(200);
+    browse.Q_Grupo_Icms->FieldByName("DESCRICAO")->SetRequired(true);
+    InGroupForm(browse.B_Altera, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit2, "");
+        Press(form.B_Grava);
+        EXPECT_TRUE(form.Visible());
+        Type(*form.DBEdit2, "Carnes");
+        Press(form.B_Grava);
+    });
+    EXPECT_THAT(Messages(), ElementsAre("Field 'DESCRICAO' must have a value"));
+    EXPECT_EQ(DescriptionOf(200), "Carnes");
+}
+
+TEST_F(GrupoIcms, TheListingIsTitledByTheCaptionWithTheGridsColumns) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    std::vector<std::string> texts;
+    qrSetPreviewHook([&](TQRPreview& preview) { texts = preview.PageTexts(1); });
+    struct ResetHook {
+        ~ResetHook() { qrSetPreviewHook({}); }
+    } resetHook;
+    Press(browse.B_Print);
+    EXPECT_THAT(texts, Contains("Listagem Grupo Icms"));
+    EXPECT_THAT(texts, Contains("Grupo Icms"));
+    EXPECT_THAT(texts, Contains("Descrição"));
+    EXPECT_THAT(texts, Contains("Combustíveis"));
+}
+
+class GrupoIcmsSemDireitos : public GrupoIcms {
+protected:
+    GrupoIcmsSemDireitos() {
+        user_ = kReader;
+        password_ = kReaderPassword;
+    }
+};
+
+TEST_F(GrupoIcmsSemDireitos, NeitherAddsNorDeletesGroupsEvenWhenTheHandlerRuns) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    EXPECT_FALSE(browse.B_Novo->Enabled());
+    EXPECT_FALSE(browse.B_Exclui->Enabled());
+    SelectGroup(100);
+    Press(browse.B_Novo);
+    Press(browse.B_Exclui);
+    EXPECT_THAT(Messages(), ElementsAre("Usuário sem permissão para incluir grupos.",
+                                        "Usuário sem permissão para excluir grupos."));
+    for (const VclScript::ShownItem& item : VclScript::Shown()) EXPECT_NE(item.Kind, VclScript::ShownKind::ModalForm);
+    EXPECT_EQ(GroupsWithCode(100), 1);
 }
 
 }  // namespace

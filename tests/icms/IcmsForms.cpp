@@ -28,6 +28,13 @@ void IcmsForms::Press(TControl* control) {
     vcl::Guarded(control, [control] { control->Click(); });
 }
 
+void IcmsForms::Type(TWinControl& edit, const std::string& text) {
+    edit.SetFocus();
+    VclScript::PressKey('A', ssCtrl);
+    VclScript::PressKey(VK_DELETE);
+    VclScript::TypeText(text);
+}
+
 TF_Grupo_Icms& IcmsForms::OpenBrowse() {
     executa_grupo_icms(false);
     browse_ = F_Grupo_Icms;

@@ -31,6 +31,8 @@ protected:
     // Clicks as the user does: an error goes to the application, an abort
     // ends silently.
     static void Press(TControl* control);
+    // Types into the edit as the user does, its old text replaced.
+    static void Type(TWinControl& edit, const std::string& text);
 
     // The list window, opened as the host's menu opens it.
     TF_Grupo_Icms& OpenBrowse();

@@ -1,0 +1,746 @@
+#include "icms/U_Grupo_Icms_Item.h"
+
+#include "framework/FormFrame.h"
+#include "library/LibraryApplication.h"
+#include "library/U_TULVA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+#include <variant>
+
+TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
+
+namespace {
+
+using F = TF_Grupo_Icms_Item;
+template <class T>
+using Membro = T* F::*;
+
+// The member and the component's name, which is the member's.
+#define COMPONENTE(membro) &F::membro, #membro
+
+constexpr int kAlturaCampo = 21;
+constexpr int kLarguraBotao = 22;
+
+// ------------------------------------------------------------------ layout
+// One row of a page: a data control, the label left of it and the unit
+// right of it. Positions are in pixels of the container.
+using ControleDeDados = std::variant<Membro<TDBEdit>, Membro<TDBCheckBox>, Membro<TDBMemo>, Membro<TDBRadioGroup>,
+                                     Membro<TDBLookupComboBox>>;
+
+struct TCampo {
+    ControleDeDados controle;
+    const char* nome;
+    const char* campo;
+    int rotuloX;
+    const char* rotulo;  // a check box's or a radio group's own caption
+    int x, y, largura;
+    const char* unidade = nullptr;
+    int altura = kAlturaCampo;
+    Membro<TLabel> rotuloMembro = nullptr;
+    const char* rotuloNome = nullptr;
+    Membro<TLabel> unidadeMembro = nullptr;
+    const char* unidadeNome = nullptr;
+};
+
+// A code field: its label, the edit, the look-up button and what shows the
+// description of the code.
+using Descricao = std::variant<Membro<TDBText>, Membro<TDBEdit>, Membro<TLabel>>;
+
+struct TCodigo {
+    Membro<TDBEdit> edit;
+    const char* nome;
+    const char* campo;
+    int rotuloX;
+    const char* rotulo;
+    int x, y, largura;
+    Membro<TSpeedButton> botao;
+    const char* botaoNome;
+    Descricao descricao;
+    const char* descricaoNome;
+    const char* descricaoCampo;  // the caption "-" for a label
+    int descricaoLargura;
+    Membro<TLabel> rotuloMembro = nullptr;
+    const char* rotuloNome = nullptr;
+};
+
+// clang-format off
+const TCodigo kCabecalho[] = {
+    {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420},
+    {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420},
+    {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420},
+    {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420, COMPONENTE(Label7)},
+};
+
+const TCampo kCabecalhoAliquota[] = {
+    {COMPONENTE(DBEdit5), "ALIQUOTA", 8, "Alíquota", 120, 96, 182, "%", kAlturaCampo, COMPONENTE(Label5), COMPONENTE(Label8)},
+    {COMPONENTE(DBEditInciso), "IVA_INCISO", 420, "Inciso", 470, 96, 100, nullptr, kAlturaCampo, COMPONENTE(LblInciso)},
+};
+
+const TCampo kDesconto[] = {
+    {COMPONENTE(DBEdit11), "DESCONTO_SUFRAMA", 8, "Desconto Suframa", 120, 2, 70, "%"},
+};
+
+const TCampo kObservacao[] = {
+    {COMPONENTE(DBMemo1), "OBSERVACAO", 8, "Observação", 120, 6, 500, nullptr, 126},
+    {COMPONENTE(AdrockDBCheckBox1), "GERA_COMISSAO", 0, "Gera Comissão", 640, 8, 220},
+    {COMPONENTE(AdrockDBCheckBox2), "GERA_CONTAS_RECEBER", 0, "Gera Contas a Receber", 640, 30, 220},
+    {COMPONENTE(AdrockDBCheckBox3), "GERA_SAIDA_ESTOQUE", 0, "Gera Saida do Estoque", 640, 52, 220},
+};
+
+const TCampo kGeral[] = {
+    {COMPONENTE(DBEdit6), "REDUCAO", 8, "Redução", 150, 8, 60, "%", kAlturaCampo, COMPONENTE(Label6)},
+    {COMPONENTE(dbIcmsDiferidoGeral), "ICMS_DIFERIDO", 8, "ICMS Diferido", 150, 32, 60, "%"},
+    {COMPONENTE(dbeFundeinfra), "ALIQUOTA_FUNDEINFRA", 8, "Fundeinfra", 150, 56, 60, "%"},
+    {COMPONENTE(Edt_AliquotaDestino), "ALIQUOTA_DESTINO", 8, "Percentual Destino", 290, 88, 60, "%", kAlturaCampo, COMPONENTE(Lbl_AliquotaDestino), COMPONENTE(Label50)},
+    {COMPONENTE(Edt_AliquotaIcmsRetido), "ADREMICMSRET", 8, "Alíquota ad rem ICMS Retido anteriormente", 290, 112, 60, "%", kAlturaCampo, COMPONENTE(Lbl_AliquotaIcmsRetido), COMPONENTE(Label53)},
+    {COMPONENTE(Edt_AliquotaIcmsRetencao), "ADREMICMSRETEN", 8, "Alíquota ad rem ICMS Retenção", 290, 136, 60, "%"},
+    {COMPONENTE(RdG_MotivoReducao), "MOTREDADREM", 0, "", 8, 182, 490, nullptr, 40},
+    {COMPONENTE(AdrockDBCheckBox4), "REGIME_RICMS_DECRETO_49113", 0, "Regime RCMS - Decreto 49113", 230, 8, 260},
+    {COMPONENTE(DBCheckBox3), "AGREGAR_IPI_ICMS", 0, "Agregar IPI no ICMS Próprio", 230, 30, 260},
+    {COMPONENTE(cxCalculaICMSRetido), "CALCULA_ICMSST_RETIDO_ANT", 0, "Calcula ICMS ST Retido Anteriormente", 230, 52, 260},
+    {COMPONENTE(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS), "POSSUI_EXCECAO_BASE_PIS_COFINS", 0, "Possui exceção para a Base de Cálculo PIS / COFINS", 518, 6, 330},
+};
+
+const TCampo kDescontoIsento[] = {
+    {COMPONENTE(dbcheckDescontaIcmsIsento), "DESCONTA_ICMS_ISENTO", 0, "Descontar Valor ICMS Isento ", 10, 18, 200},
+    {COMPONENTE(DBEdit22), "ALIQUOTA_DESCONTO_ICMS_ISENTO", 240, "Alíquota  de Desconto ", 380, 16, 60, "%"},
+};
+
+const TCampo kSubstituicaoGeral[] = {
+    {COMPONENTE(DBEdit7), "MARGEM_LUCRO", 10, "Margem Lucro", 180, 20, 60},
+    {COMPONENTE(DBEdit8), "REDUCAO_SUBSTITUICAO", 10, "Redução", 180, 44, 60},
+    {COMPONENTE(DBEdit9), "ANULACAO_PROPORCIONAL", 10, "Anulação Proporcional", 180, 68, 60},
+    {COMPONENTE(DBEdit10), "ICMS_INTERNO", 10, "ICMS Interno do Destino", 180, 92, 60},
+};
+
+const TCampo kDeducoesPisCofins[] = {
+    {COMPONENTE(DBCB_DEDUZ_ICMS_BASE_PIS), "DEDUZ_ICMS_BASE_PIS", 0, "Deduz ICMS da Base de Cálculo do PIS", 10, 22, 320},
+    {COMPONENTE(DBCB_DEDUZ_ICMS_BASE_COFINS), "DEDUZ_ICMS_BASE_COFINS", 0, "Deduz ICMS da Base de Cálculo do Cofins", 10, 44, 320},
+    {COMPONENTE(DBCB_DEDUZ_FECP_BASE_PIS), "DEDUZ_FECP_BASE_PIS", 0, "Deduz FECP da Base de Cálculo do PIS", 10, 66, 320},
+    {COMPONENTE(DBCB_DEDUZ_FECP_BASE_COFINS), "DEDUZ_FECP_BASE_COFINS", 0, "Deduz FECP da Base de Cálculo do Cofins", 10, 88, 320},
+};
+
+const TCampo kPauta[] = {
+    {COMPONENTE(CkB_NaoUtilizaPautaICMS), "NAO_UTILIZAR_PAUTA_ICMS", 0, "Não utilizar Pauta no cálculo do ICMS", 8, 6, 400},
+    {COMPONENTE(CkB_NaoUtilizaPautaICMSST), "NAO_UTILIZAR_PAUTA_ICMS_ST", 0, "Não utilizar Pauta no cálculo do ICMS ST", 8, 26, 400},
+};
+
+const TCodigo kRetencao[] = {
+    {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390},
+    {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390},
+    {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390},
+    {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390},
+    {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390},
+};
+
+const TCampo kRetencaoTitulo[] = {
+    {COMPONENTE(DBCheckBox1), "GERAR_TITULO_PAGAR_RETENCAO", 0, "Gerar Título Pagar", 110, 142, 200},
+    {COMPONENTE(DBEdit17), "ALIQUOTA_RETENCAO", 10, "Alíquota", 110, 166, 60, "%"},
+};
+
+const TCampo kPresumido[] = {
+    {COMPONENTE(DBEdit18), "ALIQUOTA_CREDITO_PRESUMIDO", 10, "Alíquota", 80, 22, 60, "%"},
+};
+
+const TCampo kPresumidoMT[] = {
+    {COMPONENTE(DBEdit23), "ALIQUOTA_CREDITO_PRESUMIDO_MT", 8, "Alíquota Crédito Presumido ICMS", 220, 40, 60, "%"},
+};
+
+const TCampo kSTAntecipado[] = {
+    {COMPONENTE(DBEdit19), "IVA", 8, "IVA", 160, 8, 60, "%"},
+    {COMPONENTE(DBEdit20), "ICMS_INTERNO_DESTINO", 8, "ICMS Interno do Destino", 160, 32, 60, "%"},
+    {COMPONENTE(DBEdit21), "ICMS_OPERACAO", 8, "ICMS Sobre Operação", 160, 56, 60, "%"},
+    {COMPONENTE(DBEdtReducaoSTAntecipado), "REDUCAO_ST_ANTECIPADO", 8, "Redução", 160, 80, 60, "%"},
+    {COMPONENTE(DBCheckBox2), "GERAR_TITULO_PAGAR_ICMSST_ANT", 0, "Gerar Título Pagar", 8, 108, 200},
+    {COMPONENTE(cxDBRG_TipoDocumentoIcmsstAntec), "TIPO_DOCUMENTO_ICMSST_ANTEC", 0, "Tipo Documento", 8, 134, 220, nullptr, 42},
+    {COMPONENTE(DBEdit_CODIGO_DAE), "CODIGO_DAE", 250, "Código DAE", 330, 150, 100},
+};
+
+const TCampo kDifal[] = {
+    {COMPONENTE(edtAliquotaInternaDestino), "ALIQUOTA_INTERNA_DEST_DIFAL", 8, "Alíquota Interna Destino", 210, 8, 60, "%"},
+    {COMPONENTE(edtAliquotaInternaReducaoDestino), "ALIQ_INT_REDUCAO_DEST_DIFAL", 8, "Alíquota Interna Redução Destino", 210, 32, 60, "%"},
+    {COMPONENTE(rdgAliqFundoPobreza), "TIPO_FUNDO_POBREZA_DIFAL", 0, "", 8, 58, 262, nullptr, 40},
+    {COMPONENTE(edtAliquotaFundoPobreza), "ALIQUOTA_FUNDO_POBREZA_DIFAL", 8, "Alíquota Fundo Pobreza", 210, 106, 60, "%", kAlturaCampo, nullptr, nullptr, COMPONENTE(lblPercAliquotaFundoPobreza)},
+};
+
+const TCampo kFormaDifal[] = {
+    {COMPONENTE(grpFormaDifalConsumidor), "FORMA_DIFAL_CONSUMIDOR_FINAL", 0, "Consumidor Final Contribuinte do ICMS", 10, 20, 530, nullptr, 44},
+    {COMPONENTE(grpFormaDifalNaoContribuinte), "FORMA_DIFAL_NAO_CONTRIBUINTE", 0, "Não Contribuinte do ICMS", 10, 70, 530, nullptr, 44},
+};
+
+const TCampo kExcecaoSimples[] = {
+    {COMPONENTE(ckbPossuiExcecaoSimplesNacional), "POSSUI_EXCEC_SIMPLES_NACIONAL", 0, "", 12, 0, 16, nullptr, 17},
+};
+
+// The client rules of the Simples Nacional and final-consumer pages share
+// their places.
+const TCodigo kClienteSimples[] = {
+    {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330},
+};
+
+const TCampo kClienteSimplesCampos[] = {
+    {COMPONENTE(edtAliquotaSimplesNacional), "ALIQUOTA_SIMPLES_NACIONAL", 8, "Alíquota", 120, 30, 60, "%"},
+    {COMPONENTE(edtReducaoSimplesNacional), "REDUCAO_SIMPLES_NACIONAL", 8, "Redução", 120, 54, 60, "%"},
+    {COMPONENTE(dbIcmsDiferidoSN), "ICMS_DIFERIDO_SIMPLES_NACIONAL", 8, "ICMS Diferido", 120, 78, 60, "%"},
+    {COMPONENTE(memObsSimplesNacional), "OBSERVACAO_SIMPLES_NACIONAL", 8, "Observação", 120, 102, 410, nullptr, 52},
+};
+
+const TCampo kSubstituicaoSimples[] = {
+    {COMPONENTE(edtMargemSimples), "MARGEM_LUCRO_SSN", 10, "Margem Lucro", 180, 20, 60},
+    {COMPONENTE(edtReducaoSimples), "REDUCAO_SUBSTITUICAO_SSN", 10, "Redução", 180, 44, 60},
+    {COMPONENTE(edtAnulacaoSimples), "ANULACAO_PROPORCIONAL_SSN", 10, "Anulação Proporcional", 180, 68, 60},
+    {COMPONENTE(edtInternoSimples), "ICMS_INTERNO_SSN", 10, "ICMS Interno do Destino", 180, 92, 60},
+    {COMPONENTE(cxICMSRetidoSimples), "CALCULA_ICMSST_RETIDO_SSN", 0, "Calcula ICMS ST Retido Anteriormente", 10, 118, 260},
+};
+
+const TCampo kCreditoSimples[] = {
+    {COMPONENTE(edtRetencaoSimplesNacional), "RETENCAO_SIMPLES_NACIONAL", 10, "Retenção", 180, 20, 60, "%"},
+    {COMPONENTE(edtPresumidoSimplesNacional), "PRESUMIDO_SIMPLES_NACIONAL", 10, "Presumido", 180, 44, 60, "%"},
+};
+
+const TCodigo kClienteConsumidor[] = {
+    {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330},
+};
+
+const TCampo kClienteConsumidorCampos[] = {
+    {COMPONENTE(edtAliquotaConsumidorFinal), "ALIQUOTA_CONSUMIDOR_FINAL", 8, "Alíquota", 120, 30, 60, "%"},
+    {COMPONENTE(edtReducaoConsumidorFinal), "REDUCAO_CONSUMIDOR_FINAL", 8, "Redução", 120, 54, 60, "%"},
+    {COMPONENTE(dbIcmsDiferidoCF), "ICMS_DIFERIDO_CONSUMIDOR_FINAL", 8, "ICMS Diferido", 120, 78, 60, "%"},
+    {COMPONENTE(edtObservacaoConsumidorFinal), "OBSERVACAO_CONSUMIDOR_FINAL", 8, "Observação", 120, 102, 410, nullptr, 52},
+};
+
+const TCampo kSubstituicaoConsumidor[] = {
+    {COMPONENTE(edtMargemC), "MARGEM_LUCRO_SSC", 10, "Margem Lucro", 180, 20, 60},
+    {COMPONENTE(edtReducaoC), "REDUCAO_SUBSTITUICAO_SSC", 10, "Redução", 180, 44, 60},
+    {COMPONENTE(edtAnulacaoC), "ANULACAO_PROPORCIONAL_SSC", 10, "Anulação Proporcional", 180, 68, 60},
+    {COMPONENTE(edtICMSInternoC), "ICMS_INTERNO_SSC", 10, "ICMS Interno do Destino", 180, 92, 60},
+    {COMPONENTE(cxICMSRetidoC), "CALCULA_ICMSST_RETIDO_SSC", 0, "Calcula ICMS ST Retido Anteriormente", 10, 118, 260},
+};
+
+const TCampo kFundersulTopo[] = {
+    {COMPONENTE(DBE_Aliquota), "ALIQUOTA_FUNDERSUL", 8, "Aliquota", 110, 8, 60, "%"},
+    {COMPONENTE(DBCHK_GeraTituloPagar), "GERAR_TITULO_PAGAR_FUNDERSUL", 0, "Gerar Titulo Pagar", 110, 34, 200},
+};
+
+const TCodigo kFundersul[] = {
+    {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500},
+    {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500},
+    {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500},
+    {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500},
+    {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500},
+};
+
+const TCampo kDesoneracao[] = {
+    {COMPONENTE(dbeAliquotaDesoneracao), "ALIQUOTA_DESONERACAO_BENEFICIO", 8, "Alíquota para  Desoneração", 180, 8, 60},
+};
+
+const TCampo kDief[] = {
+    {COMPONENTE(dblkcbbOPERACAO_ST_DIEF), "OPERACAO_ST_DIEF", 10, "Com ICMS ST Destacado na Nota Fiscal", 250, 22, 350},
+    {COMPONENTE(dblkcbbOPERACAO_ST_DIEF_SEM), "OPERACAO_ST_DIEF_SEM", 10, "Sem ICMS ST Destacado na Nota Fiscal", 250, 52, 350},
+};
+// clang-format on
+
+#undef COMPONENTE
+
+// Builds the controls of the tables on the form, each bound to one column
+// of the item row.
+class TConstrutor {
+public:
+    TConstrutor(F& form, TDataSource* item) : form_(form), item_(item) {}
+
+    template <class T>
+    T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
+        auto* controle = new T(&form_);
+        controle->SetName(nome);
+        controle->SetParent(pai);
+        controle->SetBounds(x, y, largura, altura);
+        return controle;
+    }
+
+    TLabel* Rotulo(TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {
+        auto* rotulo = new TLabel(&form_);
+        rotulo->SetName(nome);
+        rotulo->SetParent(pai);
+        rotulo->SetLeft(x);
+        rotulo->SetTop(y);
+        rotulo->SetCaption(texto);
+        return rotulo;
+    }
+
+    void Campos(TWinControl* pai, std::span<const TCampo> campos) {
+        for (const TCampo& campo : campos) {
+            std::visit([&](auto membro) { Campo(pai, campo, membro); }, campo.controle);
+            if (campo.unidade) {
+                const std::string nome = campo.unidadeNome ? campo.unidadeNome : std::string("Lbl_") + campo.nome + "_Unidade";
+                TLabel* unidade = Rotulo(pai, nome, campo.unidade, campo.x + campo.largura + 4, campo.y + 3);
+                if (campo.unidadeMembro) form_.*campo.unidadeMembro = unidade;
+            }
+        }
+    }
+
+    void Codigos(TWinControl* pai, std::span<const TCodigo> codigos) {
+        for (const TCodigo& codigo : codigos) {
+            TLabel* rotulo = Rotulo(pai, codigo.rotuloNome ? codigo.rotuloNome : std::string("Lbl_") + codigo.nome,
+                                    codigo.rotulo, codigo.rotuloX, codigo.y + 3);
+            if (codigo.rotuloMembro) form_.*codigo.rotuloMembro = rotulo;
+            TDBEdit* edit = Liga(Cria<TDBEdit>(pai, codigo.nome, codigo.x, codigo.y, codigo.largura, kAlturaCampo),
+                                 codigo.campo);
+            form_.*codigo.edit = edit;
+            const int botaoX = codigo.x + codigo.largura + 2;
+            auto* botao = Cria<TSpeedButton>(pai, codigo.botaoNome, botaoX, codigo.y, kLarguraBotao, kAlturaCampo);
+            botao->SetCaption("...");
+            form_.*codigo.botao = botao;
+            const int descricaoX = botaoX + kLarguraBotao + 6;
+            std::visit([&](auto membro) { Descreve(pai, codigo, membro, descricaoX); }, codigo.descricao);
+        }
+    }
+
+    template <class T>
+    T* Liga(T* controle, const std::string& campo) {
+        controle->SetDataSource(item_);
+        controle->SetDataField(campo);
+        return controle;
+    }
+
+private:
+    TLabel* RotuloDe(TWinControl* pai, const TCampo& campo) {
+        TLabel* rotulo = Rotulo(pai, campo.rotuloNome ? campo.rotuloNome : std::string("Lbl_") + campo.nome,
+                                campo.rotulo, campo.rotuloX, campo.y + 3);
+        if (campo.rotuloMembro) form_.*campo.rotuloMembro = rotulo;
+        return rotulo;
+    }
+
+    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBEdit> membro) {
+        RotuloDe(pai, campo);
+        form_.*membro = Liga(Cria<TDBEdit>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+    }
+    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBMemo> membro) {
+        RotuloDe(pai, campo);
+        auto* memo = Liga(Cria<TDBMemo>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+        memo->SetScrollBars(ssVertical);
+        form_.*membro = memo;
+    }
+    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBLookupComboBox> membro) {
+        RotuloDe(pai, campo);
+        form_.*membro =
+            Liga(Cria<TDBLookupComboBox>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+    }
+    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBCheckBox> membro) {
+        auto* caixa = Liga(Cria<TDBCheckBox>(pai, campo.nome, campo.x, campo.y, campo.largura, 17), campo.campo);
+        caixa->SetCaption(campo.rotulo);
+        caixa->SetValueChecked("1");
+        caixa->SetValueUnchecked("0");
+        form_.*membro = caixa;
+    }
+    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBRadioGroup> membro) {
+        auto* grupo = Liga(Cria<TDBRadioGroup>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+        grupo->SetCaption(campo.rotulo);
+        form_.*membro = grupo;
+    }
+
+    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBText> membro, int x) {
+        auto* texto = Liga(Cria<TDBText>(pai, codigo.descricaoNome, x, codigo.y + 3, codigo.descricaoLargura, 15),
+                           codigo.descricaoCampo);
+        texto->SetAutoSize(false);
+        form_.*membro = texto;
+    }
+    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBEdit> membro, int x) {
+        auto* edit = Liga(Cria<TDBEdit>(pai, codigo.descricaoNome, x, codigo.y, codigo.descricaoLargura, kAlturaCampo),
+                          codigo.descricaoCampo);
+        edit->SetReadOnly(true);
+        edit->SetTabStop(false);
+        edit->SetColor(clBtnFace);
+        form_.*membro = edit;
+    }
+    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TLabel> membro, int x) {
+        TLabel* rotulo = Rotulo(pai, codigo.descricaoNome, codigo.descricaoCampo, x, codigo.y + 3);
+        form_.*membro = rotulo;
+    }
+
+    F& form_;
+    TDataSource* item_;
+};
+
+void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> opcoes, int colunas) {
+    for (const auto& [texto, valor] : opcoes) {
+        grupo->Items().Add(texto);
+        grupo->Values().Add(valor);
+    }
+    grupo->SetColumns(colunas);
+}
+
+TPanel* Painel(F& form, TWinControl* pai, const std::string& nome, TAlign alinhamento, int altura) {
+    auto* painel = new TPanel(&form);
+    painel->SetName(nome);
+    painel->SetParent(pai);
+    painel->SetCaption("");
+    painel->SetBevelOuter(bvNone);
+    painel->SetHeight(altura);
+    painel->SetAlign(alinhamento);
+    return painel;
+}
+
+TTabSheet* Pagina(F& form, TPageControl* paginas, const std::string& nome, const std::string& titulo) {
+    auto* pagina = new TTabSheet(&form);
+    pagina->SetName(nome);
+    pagina->SetPageControl(paginas);
+    pagina->SetCaption(titulo);
+    return pagina;
+}
+
+TDBGrid* Grade(TConstrutor& construtor, TWinControl* pai, const std::string& nome, TDataSource* fonte,
+               std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
+    auto* grade = construtor.Cria<TDBGrid>(pai, nome, 8, 18, 0, 0);
+    grade->SetAlign(alClient);
+    grade->SetDataSource(fonte);
+    for (const auto& [campo, titulo, largura] : colunas) {
+        TColumn* coluna = grade->Columns().Add();
+        coluna->SetFieldName(campo);
+        coluna->Title().SetCaption(titulo);
+        coluna->SetWidth(largura);
+    }
+    return grade;
+}
+
+TQuery* Consulta(F& form, const std::string& nome, std::initializer_list<std::string> linhas) {
+    auto* consulta = new TQuery(&form);
+    consulta->SetName(nome);
+    consulta->SetDatabaseName("Data_Base");
+    for (const std::string& linha : linhas) consulta->SQL()->Add(linha);
+    return consulta;
+}
+
+TDataSource* Fonte(F& form, const std::string& nome, TDataSet* dados) {
+    auto* fonte = new TDataSource(&form);
+    fonte->SetName(nome);
+    fonte->SetDataSet(dados);
+    return fonte;
+}
+
+TUpdateSQL* Atualizacao(F& form, TQuery* consulta, const std::string& nome, std::initializer_list<std::string> insere,
+                        std::initializer_list<std::string> altera, std::initializer_list<std::string> exclui) {
+    auto* atualizacao = new TUpdateSQL(&form);
+    atualizacao->SetName(nome);
+    for (const std::string& linha : insere) atualizacao->InsertSQL()->Add(linha);
+    for (const std::string& linha : altera) atualizacao->ModifySQL()->Add(linha);
+    for (const std::string& linha : exclui) atualizacao->DeleteSQL()->Add(linha);
+    consulta->SetCachedUpdates(true);
+    consulta->SetUpdateObject(atualizacao);
+    return atualizacao;
+}
+
+}  // namespace
+
+TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwner, InheritedForm) {
+    SetFormName(*this, "F_Grupo_Icms_Item");
+    F_Grupo_Icms_Item = this;
+    SetCaption("Item Grupo Icms ");
+    SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+    SetClientWidth(875);
+    SetClientHeight(640);
+
+    TConstrutor construtor(*this, nullptr);
+
+    Panel3 = Painel(*this, this, "Panel3", alTop, 123);
+    construtor.Codigos(Panel3, kCabecalho);
+    construtor.Campos(Panel3, kCabecalhoAliquota);
+    DBEdit4->SetCharCase(ecUpperCase);
+    SpB_TributacaoMonofasica =
+        construtor.Cria<TSpeedButton>(Panel3, "SpB_TributacaoMonofasica", 305, 96, kLarguraBotao, kAlturaCampo);
+    SpB_TributacaoMonofasica->SetCaption("...");
+    SpB_TributacaoMonofasica->SetVisible(false);
+
+    PnlDesconto = Painel(*this, this, "PnlDesconto", alTop, 25);
+    construtor.Campos(PnlDesconto, kDesconto);
+
+    Panel6 = Painel(*this, this, "Panel6", alTop, 139);
+    construtor.Campos(Panel6, kObservacao);
+
+    PageControl1 = construtor.Cria<TPageControl>(this, "PageControl1", 0, 0, 0, 0);
+    PageControl1->SetAlign(alClient);
+    TabGeral = Pagina(*this, PageControl1, "TabGeral", "Geral");
+    TabImpostoAgregado = Pagina(*this, PageControl1, "TabImpostoAgregado", "Impostos Agregados");
+    TabProdutoPauta = Pagina(*this, PageControl1, "TabProdutoPauta", "Pauta");
+    TabSheet1 = Pagina(*this, PageControl1, "TabSheet1", "Crédito Presumido (MS)");
+    TabSheet3 = Pagina(*this, PageControl1, "TabSheet3", "Crédito Presumido (MT)");
+    TabS_BeneficioFiscal = Pagina(*this, PageControl1, "TabS_BeneficioFiscal", "Benefício Fiscal");
+    TabSheet2 = Pagina(*this, PageControl1, "TabSheet2", "Substituição Tributária Antecipada ");
+    tbsDIFAL = Pagina(*this, PageControl1, "tbsDIFAL", "DIFAL");
+    tabSimplesNacional = Pagina(*this, PageControl1, "tabSimplesNacional", "Simples Nacional");
+    tabConsumidorFinal = Pagina(*this, PageControl1, "tabConsumidorFinal", "Consumidor Final");
+    TBS_Fundersul = Pagina(*this, PageControl1, "TBS_Fundersul", "Fundersul");
+    tabBeneficioFiscal = Pagina(*this, PageControl1, "tabBeneficioFiscal", "Beneficio Fiscal ICMS");
+    tabDief = Pagina(*this, PageControl1, "tabDief", "DIEF");
+    for (TTabSheet* nunca : {TabSheet1, TabSheet3, tabBeneficioFiscal}) nunca->SetTabVisible(false);
+
+    // "Geral"
+    construtor.Campos(TabGeral, kGeral);
+    Lbl_MotivoReducao = construtor.Rotulo(TabGeral, "Lbl_MotivoReducao", "Motivo Redução ad rem", 8, 164);
+    Opcoes(RdG_MotivoReducao, {{"Transporte Coletivo de Passageiros", "1"}, {"Outros", "9"}}, 2);
+    for (const char* nome : {"Lbl_Edt_AliquotaIcmsRetencao", "Lbl_Edt_AliquotaIcmsRetencao_Unidade"})
+        static_cast<TControl*>(FindComponent(nome))->SetVisible(false);
+    Edt_AliquotaIcmsRetencao->SetVisible(false);
+    GroupBox6 = construtor.Cria<TGroupBox>(TabGeral, "GroupBox6", 8, 228, 490, 48);
+    construtor.Campos(GroupBox6, kDescontoIsento);
+    GroupBox8 = construtor.Cria<TGroupBox>(TabGeral, "GroupBox8", 510, 6, 345, 114);
+    GroupBox8->SetCaption("Possui exceção para a Base de Cálculo PIS / COFINS");
+    construtor.Campos(GroupBox8, kDeducoesPisCofins);
+    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetParent(TabGeral);
+    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetLeft(GroupBox8->Left() + 8);
+    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetTop(GroupBox8->Top());
+    GroupBox1 = construtor.Cria<TGroupBox>(TabGeral, "GroupBox1", 510, 128, 345, 124);
+    GroupBox1->SetCaption("Parâmetros Substituição Tributária");
+    construtor.Campos(GroupBox1, kSubstituicaoGeral);
+
+    // "Impostos Agregados"
+    auto* impostos = construtor.Cria<TGroupBox>(TabImpostoAgregado, "Grp_ImpostosAgregados", 8, 8, 740, 270);
+    impostos->SetCaption("Impostos Agregados");
+    Q_Imposto = Consulta(*this, "Q_Imposto",
+                         {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
+                          "       tulva_ven.item_grupo_icms_imposto ip",
+                          " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
+                          "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
+    Upd_Imposto = Atualizacao(
+        *this, Q_Imposto, "Upd_Imposto",
+        {"insert into tulva_ven.item_grupo_icms_imposto",
+         "  (ID_ITEM_GRUPO_ICMS_IMPOSTO, SEQUENCIAL_ITEM_GRUPO_ICMS, CODIGO_TIPO_IMPOSTO, ALIQUOTA, ORDEM, FORMULA, "
+         "FORMULA_DEVOLUCAO)",
+         "values",
+         "  (:ID_ITEM_GRUPO_ICMS_IMPOSTO, :SEQUENCIAL_ITEM_GRUPO_ICMS, :CODIGO_TIPO_IMPOSTO, :ALIQUOTA, :ORDEM, :FORMULA, "
+         ":FORMULA_DEVOLUCAO)"},
+        {"update tulva_ven.item_grupo_icms_imposto", "set", "  CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,",
+         "  ALIQUOTA = :ALIQUOTA,", "  ORDEM = :ORDEM,", "  FORMULA = :FORMULA,", "  FORMULA_DEVOLUCAO = :FORMULA_DEVOLUCAO",
+         "where", "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"},
+        {"delete from tulva_ven.item_grupo_icms_imposto", "where",
+         "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"});
+    DS_Imposto = Fonte(*this, "DS_Imposto", Q_Imposto);
+    DBGrid1 = Grade(construtor, impostos, "DBGrid1", DS_Imposto,
+                    {{"ORDEM", "Ordem", 60}, {"CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 90},
+                     {"DESCRICAO_TIPO_IMPOSTO", "Nome", 400}, {"ALIQUOTA", "Alíquota (%)", 90}});
+    DBGrid1->SetPopupMenu(PopupMenu2);
+    b_adiciona = construtor.Cria<TButton>(TabImpostoAgregado, "b_adiciona", 760, 16, 90, 25);
+    b_adiciona->SetCaption("Adiciona");
+    b_modifica = construtor.Cria<TButton>(TabImpostoAgregado, "b_modifica", 760, 46, 90, 25);
+    b_modifica->SetCaption("Modifica");
+    b_exclui = construtor.Cria<TButton>(TabImpostoAgregado, "b_exclui", 760, 76, 90, 25);
+    b_exclui->SetCaption("Exclui");
+
+    // "Pauta"
+    Pn_Pauta = Painel(*this, TabProdutoPauta, "Pn_Pauta", alTop, 50);
+    Pn_Pauta->SetTabStop(true);
+    construtor.Campos(Pn_Pauta, kPauta);
+    auto* produtos = construtor.Cria<TGroupBox>(TabProdutoPauta, "Grp_ProdutosPauta", 8, 56, 740, 222);
+    produtos->SetCaption("Produtos que não incide sobre a Pauta");
+    Q_ItemProdutosPauta =
+        Consulta(*this, "Q_ItemProdutosPauta",
+                 {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
+                  "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
+                  "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
+    UPD_ItemProdutosPauta = Atualizacao(
+        *this, Q_ItemProdutosPauta, "UPD_ItemProdutosPauta",
+        {"insert into tulva_ven.item_grupo_icms_produto_pauta",
+         "  (id_item_grupo_icms_prod_pauta, sequencial_item_grupo_icms, sequencial_produto)", "values",
+         "  (:id_item_grupo_icms_prod_pauta, :sequencial_item_grupo_icms, :sequencial_produto)"},
+        {},
+        {"delete from tulva_ven.item_grupo_icms_produto_pauta", "where",
+         "  ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA"});
+    DS_ItemProdutosPauta = Fonte(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
+    DBGrid2 = Grade(construtor, produtos, "DBGrid2", DS_ItemProdutosPauta,
+                    {{"CODIGO_PRODUTO", "Produto", 100}, {"DESCRICAO_PRODUTO", "Descrição", 500}});
+    DBGrid2->SetReadOnly(true);
+    PopupMenu3 = new TPopupMenu(this);
+    PopupMenu3->SetName("PopupMenu3");
+    MenuItem1 = AddMenuItem(*this, *PopupMenu3, "MenuItem1", "&Adiciona", ShortCut(VK_INSERT, 0));
+    MenuItem3 = AddMenuItem(*this, *PopupMenu3, "MenuItem3", "&Exclui", ShortCut(VK_DELETE, ssCtrl));
+    DBGrid2->SetPopupMenu(PopupMenu3);
+    b_AdicionaProduto = construtor.Cria<TButton>(TabProdutoPauta, "b_AdicionaProduto", 760, 64, 90, 25);
+    b_AdicionaProduto->SetCaption("Adiciona");
+    b_ExcluiProduto = construtor.Cria<TButton>(TabProdutoPauta, "b_ExcluiProduto", 760, 94, 90, 25);
+    b_ExcluiProduto->SetCaption("Exclui");
+
+    // "Crédito Presumido (MS)"
+    auto* retencao = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Retencao", 8, 8, 640, 200);
+    retencao->SetCaption("Retenção");
+    construtor.Codigos(retencao, kRetencao);
+    construtor.Campos(retencao, kRetencaoTitulo);
+    auto* presumido = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Presumido", 660, 8, 190, 56);
+    presumido->SetCaption("Presumido");
+    construtor.Campos(presumido, kPresumido);
+
+    // "Crédito Presumido (MT)"
+    construtor.Rotulo(TabSheet3, "Lbl_DecretoMT",
+                      "* Decreto no. 231/2015  - Legislação Tributária ICMS do Estado de Mato Grosso", 8, 12);
+    construtor.Campos(TabSheet3, kPresumidoMT);
+
+    // "Benefício Fiscal"
+    Panel5 = Painel(*this, TabS_BeneficioFiscal, "Panel5", alRight, 0);
+    Panel5->SetWidth(90);
+    const std::pair<TSpeedButton* F::*, std::pair<const char*, const char*>> botoesBeneficio[] = {
+        {&F::Spb_AdicionarBeneficioFiscal, {"Spb_AdicionarBeneficioFiscal", "Inclui Benefício Fiscal"}},
+        {&F::Spb_AtualizaBeneficioFiscal, {"Spb_AtualizaBeneficioFiscal", "Altera Item"}},
+        {&F::Spb_ExcluirBeneficioFiscal, {"Spb_ExcluirBeneficioFiscal", "Exclui Benefício Fiscal"}},
+    };
+    const char* rotulosBeneficio[] = {"Inclui", "Altera", "Exclui"};
+    int topo = 8;
+    for (int i = 0; i < 3; ++i, topo += 30) {
+        const auto& [membro, nomeEDica] = botoesBeneficio[i];
+        auto* botao = construtor.Cria<TSpeedButton>(Panel5, nomeEDica.first, 6, topo, 78, 25);
+        botao->SetCaption(rotulosBeneficio[i]);
+        botao->SetHint(nomeEDica.second);
+        botao->SetShowHint(true);
+        this->*membro = botao;
+    }
+    Grid_BeneficioFiscal = construtor.Cria<TcxGrid>(TabS_BeneficioFiscal, "Grid_BeneficioFiscal", 0, 0, 0, 0);
+    Grid_BeneficioFiscal->SetAlign(alClient);
+    View_BeneficioFiscal = new TcxGridDBBandedTableView(this);
+    View_BeneficioFiscal->SetName("View_BeneficioFiscal");
+    Grid_BeneficioFiscal->Levels().Add()->SetGridView(View_BeneficioFiscal);
+
+    // "Substituição Tributária Antecipada "
+    construtor.Campos(TabSheet2, kSTAntecipado);
+    Opcoes(cxDBRG_TipoDocumentoIcmsstAntec, {{"GNRE", "G"}, {"DAE", "D"}}, 2);
+    DBEdit_CODIGO_DAE->SetEnabled(false);
+
+    // "DIFAL"
+    construtor.Campos(tbsDIFAL, kDifal);
+    Opcoes(rdgAliqFundoPobreza, {{"Geral", "G"}, {"por NCM", "P"}}, 2);
+    auto* forma = construtor.Cria<TGroupBox>(tbsDIFAL, "Grp_FormaCalculo", 300, 8, 550, 124);
+    forma->SetCaption(" Forma de Cálculo ");
+    construtor.Campos(forma, kFormaDifal);
+    Opcoes(grpFormaDifalConsumidor,
+           {{"Não Calcular", "N"}, {"Base Única (Por Fora)", "U"}, {"Base Dupla (Por Dentro)", "D"}}, 3);
+    grpFormaDifalConsumidor->SetDefaultValue("N");
+    Opcoes(grpFormaDifalNaoContribuinte, {{"Base Única (Por Fora)", "U"}}, 3);
+    grpFormaDifalNaoContribuinte->SetDefaultValue("U");
+
+    // "Simples Nacional"
+    auto* simples = construtor.Cria<TGroupBox>(tabSimplesNacional, "Grp_SimplesNacional", 6, 4, 852, 286);
+    simples->SetCaption("       Possui exceção de regra para Clientes Simples Nacional    ");
+    construtor.Campos(tabSimplesNacional, kExcecaoSimples);
+    ckbPossuiExcecaoSimplesNacional->SetLeft(simples->Left() + 10);
+    ckbPossuiExcecaoSimplesNacional->SetTop(simples->Top());
+    pCliente = Painel(*this, simples, "pCliente", alNone, 160);
+    pCliente->SetBounds(8, 20, 540, 160);
+    construtor.Codigos(pCliente, kClienteSimples);
+    construtor.Campos(pCliente, kClienteSimplesCampos);
+    memObsSimplesNacional->SetMaxLength(350);
+    // … and three note lines below, shared with the final-consumer page.
+    const auto notas = [&](TWinControl* pai, const std::string& prefixo, int y) {
+        construtor.Rotulo(pai, prefixo + "1",
+                          "* Ao marcar essa opção, para Simples Nacional, será usada a configuração dessa aba", 8, y);
+        construtor.Rotulo(pai, prefixo + "2",
+                          "** Os Parâmetros de Substituição Tributária deverão ser configurados com base na", 8,
+                          y + 18);
+        construtor.Rotulo(pai, prefixo + "3", " Situação Tributária informada nesta aba", 8, y + 34);
+    };
+    notas(simples, "Lbl_NotaSimples", 190);
+    pSubstituicaoTributaria = Painel(*this, simples, "pSubstituicaoTributaria", alNone, 150);
+    pSubstituicaoTributaria->SetBounds(556, 16, 288, 150);
+    auto* stSimples = construtor.Cria<TGroupBox>(pSubstituicaoTributaria, "Grp_SubstituicaoSimples", 0, 0, 288, 150);
+    stSimples->SetCaption("Parâmetros Substituição Tributária");
+    construtor.Campos(stSimples, kSubstituicaoSimples);
+    pCredito = Painel(*this, simples, "pCredito", alNone, 76);
+    pCredito->SetBounds(556, 172, 288, 76);
+    auto* credito = construtor.Cria<TGroupBox>(pCredito, "Grp_CreditoSimples", 0, 0, 288, 76);
+    credito->SetCaption("Crédito Presumido ");
+    construtor.Campos(credito, kCreditoSimples);
+
+    // "Consumidor Final"
+    pConsumidor = Painel(*this, tabConsumidorFinal, "pConsumidor", alNone, 160);
+    pConsumidor->SetBounds(8, 8, 540, 160);
+    construtor.Codigos(pConsumidor, kClienteConsumidor);
+    construtor.Campos(pConsumidor, kClienteConsumidorCampos);
+    edtObservacaoConsumidorFinal->SetMaxLength(350);
+    notas(tabConsumidorFinal, "Lbl_NotaConsumidor", 180);
+    pSubstituicaoTributariaC = Painel(*this, tabConsumidorFinal, "pSubstituicaoTributariaC", alNone, 150);
+    pSubstituicaoTributariaC->SetBounds(562, 8, 288, 150);
+    auto* stConsumidor =
+        construtor.Cria<TGroupBox>(pSubstituicaoTributariaC, "Grp_SubstituicaoConsumidor", 0, 0, 288, 150);
+    stConsumidor->SetCaption("Parâmetros Substituição Tributária");
+    construtor.Campos(stConsumidor, kSubstituicaoConsumidor);
+
+    // "Fundersul"
+    construtor.Campos(TBS_Fundersul, kFundersulTopo);
+    construtor.Codigos(TBS_Fundersul, kFundersul);
+    for (TControl* travado : std::initializer_list<TControl*>{
+             DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto, B_EmpresaLocalFundersul,
+             B_EspecieFundersul, B_FornecedorFundersul, B_ContaContabilFundersul, B_ObjetoCustoFundersul})
+        travado->SetEnabled(false);
+
+    // "Beneficio Fiscal ICMS"
+    construtor.Campos(tabBeneficioFiscal, kDesoneracao);
+    dbeAliquotaDesoneracao->SetHint("Informar a Aliquota que será desonerado, o percentual de Beneficio");
+    dbeAliquotaDesoneracao->SetShowHint(true);
+
+    // "DIEF"
+    auto* dief = construtor.Cria<TGroupBox>(tabDief, "Grp_Dief", 8, 8, 620, 86);
+    dief->SetCaption("Operação ICMS ST - Anexo II DIEF");
+    construtor.Campos(dief, kDief);
+
+    // Data sets of the rules, payables and benefits
+    Q_ConfigTulva = Consulta(*this, "Q_ConfigTulva", {"select codigo_pais_empresa from tulva.config_tulva"});
+    Q_ContaContabil = Consulta(*this, "Q_ContaContabil", {});
+    Q_CalculaPresumido = Consulta(*this, "Q_CalculaPresumido", {});
+    Q_SituacaoTributaria = Consulta(*this, "Q_SituacaoTributaria", {});
+    Q_DiefCom = Consulta(*this, "Q_DiefCom", {});
+    DS_DiefCom = Fonte(*this, "DS_DiefCom", Q_DiefCom);
+    Q_DiefSem = Consulta(*this, "Q_DiefSem", {});
+    DS_DiefSem = Fonte(*this, "DS_DiefSem", Q_DiefSem);
+    for (auto [combo, lista] : {std::pair{dblkcbbOPERACAO_ST_DIEF, DS_DiefCom}, {dblkcbbOPERACAO_ST_DIEF_SEM, DS_DiefSem}}) {
+        combo->SetListSource(lista);
+        combo->SetKeyField("CODIGO");
+        combo->SetListField("DESCRITIVO");
+    }
+    Qr_BeneficioFiscal = Consulta(*this, "Qr_BeneficioFiscal", {});
+    DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
+    Upd_BeneficioFiscal = Atualizacao(*this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal", {}, {}, {});
+    View_BeneficioFiscal->DataController().SetDataSource(DS_BeneficioFiscal);
+
+    PageControl1->SetActivePage(TabGeral);
+    DoCreate();
+}
+
+TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
+    DoDestroy();
+    if (F_Grupo_Icms_Item == this) F_Grupo_Icms_Item = nullptr;
+}
+
+void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    FirstTabField = DBEdit4;
+}
+
+void TF_Grupo_Icms_Item::FormDestroy(TObject*) {}
+
+void TF_Grupo_Icms_Item::FormShow(TObject* Sender) { TF_DetailGrid2::FormShow(Sender); }
+
+void TF_Grupo_Icms_Item::PageControl1Change(TObject*) {}
+void TF_Grupo_Icms_Item::B_NovoClick(TObject* Sender) { TF_DetailGrid2::B_NovoClick(Sender); }
+void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) {}
+void TF_Grupo_Icms_Item::b_modificaClick(TObject*) {}
+void TF_Grupo_Icms_Item::b_excluiClick(TObject*) {}
+void TF_Grupo_Icms_Item::Adiciona1Click(TObject*) {}
+void TF_Grupo_Icms_Item::Modifica1Click(TObject*) {}
+void TF_Grupo_Icms_Item::Exclui1Click(TObject*) {}
+void TF_Grupo_Icms_Item::DBGrid1DblClick(TObject*) {}
+void TF_Grupo_Icms_Item::Q_ImpostoAfterOpen(TDataSet*) {}
+void TF_Grupo_Icms_Item::Q_ImpostoNewRecord(TDataSet*) {}
+void TF_Grupo_Icms_Item::b_AdicionaProdutoClick(TObject*) {}
+void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(TObject*) {}
+void TF_Grupo_Icms_Item::MenuItem1Click(TObject*) {}
+void TF_Grupo_Icms_Item::MenuItem3Click(TObject*) {}
+void TF_Grupo_Icms_Item::Q_ItemProdutosPautaNewRecord(TDataSet*) {}
+void TF_Grupo_Icms_Item::Q_ItemProdutosPautaBeforePost(TDataSet*) {}
+void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(TObject*) {}
+void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(TObject*) {}
+void TF_Grupo_Icms_Item::Spb_ExcluirBeneficioFiscalClick(TObject*) {}
+void TF_Grupo_Icms_Item::View_BeneficioFiscalDblClick(TObject*) {}
+void TF_Grupo_Icms_Item::AtualizaBotoesListas() {}
+void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string&, TDBEdit*) {}
+bool TF_Grupo_Icms_Item::SomenteLeitura() const { return false; }

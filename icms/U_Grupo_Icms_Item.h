@@ -1,0 +1,330 @@
+#pragma once
+
+// The item editor of a tax group: one rule of how ICMS and the taxes
+// aggregated to it are computed for one destination, order category,
+// operation nature and tax situation. The items form creates it for one
+// use and shows it over its own item query; every data control edits that
+// query's current row through the items form's DS_Item_Grupo_Icms. Three
+// child lists of the item (aggregated taxes, products outside the price
+// guideline, fiscal benefits) are saved by row editors of their own.
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/db/DBTables.h"
+#include "platform/dx/cxGrid.h"
+#include "platform/dx/cxGridDBBandedTableView.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/DBGrids.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/RadioGroup.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include <functional>
+#include <string>
+
+// What the buttons of one child list open: the row editor's entry
+// operations over the list's query. A list whose row editor is not set
+// keeps its buttons disabled.
+struct TEditorLinhaFilha {
+    std::function<void(TQuery*& Lista)> Novo;
+    std::function<void(TQuery*& Lista)> Altera;
+    std::function<void(TQuery*& Lista)> Exclui;
+};
+
+class TF_Grupo_Icms_Item : public TF_DetailGrid2 {
+public:
+    explicit TF_Grupo_Icms_Item(TComponent* AOwner);
+    ~TF_Grupo_Icms_Item() override;
+
+    // Header
+    TPanel* Panel3;
+    TLabel* Label5;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* LblInciso;
+    TDBEdit* DBEdit4;
+    TSpeedButton* b_destino;
+    TDBText* DBText2;
+    TDBEdit* DBEdit2;
+    TSpeedButton* B_Pesquisa;
+    TDBText* DBText1;
+    TDBEdit* DBEdit1;
+    TSpeedButton* b_categoria;
+    TDBText* DBText3;
+    TDBEdit* DBEdit3;
+    TSpeedButton* b_tributaria;
+    TDBText* DBText4;
+    TDBEdit* DBEdit5;
+    TSpeedButton* SpB_TributacaoMonofasica;
+    TDBEdit* DBEditInciso;
+
+    TPanel* PnlDesconto;
+    TDBEdit* DBEdit11;
+
+    TPanel* Panel6;
+    TDBMemo* DBMemo1;
+    TDBCheckBox* AdrockDBCheckBox1;
+    TDBCheckBox* AdrockDBCheckBox2;
+    TDBCheckBox* AdrockDBCheckBox3;
+
+    TPageControl* PageControl1;
+    TTabSheet* TabGeral;
+    TTabSheet* TabImpostoAgregado;
+    TTabSheet* TabProdutoPauta;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet3;
+    TTabSheet* TabS_BeneficioFiscal;
+    TTabSheet* TabSheet2;
+    TTabSheet* tbsDIFAL;
+    TTabSheet* tabSimplesNacional;
+    TTabSheet* tabConsumidorFinal;
+    TTabSheet* TBS_Fundersul;
+    TTabSheet* tabBeneficioFiscal;
+    TTabSheet* tabDief;
+
+    // "Geral"
+    TLabel* Label6;
+    TDBEdit* DBEdit6;
+    TDBEdit* dbIcmsDiferidoGeral;
+    TDBEdit* dbeFundeinfra;
+    TLabel* Lbl_MotivoReducao;
+    TDBRadioGroup* RdG_MotivoReducao;
+    TLabel* Lbl_AliquotaDestino;
+    TDBEdit* Edt_AliquotaDestino;
+    TLabel* Label50;
+    TLabel* Lbl_AliquotaIcmsRetido;
+    TDBEdit* Edt_AliquotaIcmsRetido;
+    TLabel* Label53;
+    TDBEdit* Edt_AliquotaIcmsRetencao;
+    TDBCheckBox* AdrockDBCheckBox4;
+    TDBCheckBox* DBCheckBox3;
+    TDBCheckBox* cxCalculaICMSRetido;
+    TGroupBox* GroupBox6;
+    TDBCheckBox* dbcheckDescontaIcmsIsento;
+    TDBEdit* DBEdit22;
+    TGroupBox* GroupBox1;
+    TDBEdit* DBEdit7;
+    TDBEdit* DBEdit8;
+    TDBEdit* DBEdit9;
+    TDBEdit* DBEdit10;
+    TDBCheckBox* DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS;
+    TGroupBox* GroupBox8;
+    TDBCheckBox* DBCB_DEDUZ_ICMS_BASE_PIS;
+    TDBCheckBox* DBCB_DEDUZ_ICMS_BASE_COFINS;
+    TDBCheckBox* DBCB_DEDUZ_FECP_BASE_PIS;
+    TDBCheckBox* DBCB_DEDUZ_FECP_BASE_COFINS;
+
+    // "Impostos Agregados"
+    TDBGrid* DBGrid1;
+    TButton* b_adiciona;
+    TButton* b_modifica;
+    TButton* b_exclui;
+
+    // "Pauta"
+    TPanel* Pn_Pauta;
+    TDBCheckBox* CkB_NaoUtilizaPautaICMS;
+    TDBCheckBox* CkB_NaoUtilizaPautaICMSST;
+    TDBGrid* DBGrid2;
+    TButton* b_AdicionaProduto;
+    TButton* b_ExcluiProduto;
+    TPopupMenu* PopupMenu3;
+    TMenuItem* MenuItem1;
+    TMenuItem* MenuItem3;
+
+    // "Crédito Presumido (MS)"
+    TDBEdit* DBEdit12;
+    TSpeedButton* B_EmpresaLocal;
+    TDBText* DBText5;
+    TDBEdit* DBEdit13;
+    TSpeedButton* B_Especie;
+    TDBText* DBText6;
+    TDBEdit* DBEdit14;
+    TSpeedButton* B_Fornecedor;
+    TDBText* DBText7;
+    TDBEdit* DBEdit15;
+    TSpeedButton* B_ContaContabil;
+    TDBText* DBText8;
+    TDBEdit* DBEdit16;
+    TSpeedButton* B_Objeto_Custo;
+    TDBText* DBText9;
+    TDBCheckBox* DBCheckBox1;
+    TDBEdit* DBEdit17;
+    TDBEdit* DBEdit18;
+
+    // "Crédito Presumido (MT)"
+    TDBEdit* DBEdit23;
+
+    // "Benefício Fiscal"
+    TPanel* Panel5;
+    TSpeedButton* Spb_AdicionarBeneficioFiscal;
+    TSpeedButton* Spb_AtualizaBeneficioFiscal;
+    TSpeedButton* Spb_ExcluirBeneficioFiscal;
+    TcxGrid* Grid_BeneficioFiscal;
+    TcxGridDBBandedTableView* View_BeneficioFiscal;
+
+    // "Substituição Tributária Antecipada "
+    TDBEdit* DBEdit19;
+    TDBEdit* DBEdit20;
+    TDBEdit* DBEdit21;
+    TDBEdit* DBEdtReducaoSTAntecipado;
+    TDBCheckBox* DBCheckBox2;
+    TDBRadioGroup* cxDBRG_TipoDocumentoIcmsstAntec;
+    TDBEdit* DBEdit_CODIGO_DAE;
+
+    // "DIFAL"
+    TDBEdit* edtAliquotaInternaDestino;
+    TDBEdit* edtAliquotaInternaReducaoDestino;
+    TDBRadioGroup* rdgAliqFundoPobreza;
+    TDBEdit* edtAliquotaFundoPobreza;
+    TLabel* lblPercAliquotaFundoPobreza;
+    TDBRadioGroup* grpFormaDifalConsumidor;
+    TDBRadioGroup* grpFormaDifalNaoContribuinte;
+
+    // "Simples Nacional"
+    TDBCheckBox* ckbPossuiExcecaoSimplesNacional;
+    TPanel* pCliente;
+    TDBEdit* edtCSTSimplesNacional;
+    TSpeedButton* btnCSTSimplesNacional;
+    TDBText* txtCSTSimplesNacional;
+    TDBEdit* edtAliquotaSimplesNacional;
+    TDBEdit* edtReducaoSimplesNacional;
+    TDBMemo* memObsSimplesNacional;
+    TDBEdit* dbIcmsDiferidoSN;
+    TPanel* pSubstituicaoTributaria;
+    TDBEdit* edtMargemSimples;
+    TDBEdit* edtReducaoSimples;
+    TDBEdit* edtAnulacaoSimples;
+    TDBEdit* edtInternoSimples;
+    TDBCheckBox* cxICMSRetidoSimples;
+    TPanel* pCredito;
+    TDBEdit* edtRetencaoSimplesNacional;
+    TDBEdit* edtPresumidoSimplesNacional;
+
+    // "Consumidor Final"
+    TPanel* pConsumidor;
+    TDBEdit* edt_CST_CONSUMIDOR_FINAL;
+    TSpeedButton* btn_CST_CONSUMIDOR_FINAL;
+    TDBEdit* edtCSTDescricaoCONSUMIDOR_FINAL;
+    TDBEdit* edtAliquotaConsumidorFinal;
+    TDBEdit* edtReducaoConsumidorFinal;
+    TDBMemo* edtObservacaoConsumidorFinal;
+    TDBEdit* dbIcmsDiferidoCF;
+    TPanel* pSubstituicaoTributariaC;
+    TDBEdit* edtMargemC;
+    TDBEdit* edtReducaoC;
+    TDBEdit* edtAnulacaoC;
+    TDBEdit* edtICMSInternoC;
+    TDBCheckBox* cxICMSRetidoC;
+
+    // "Fundersul"
+    TDBEdit* DBE_Aliquota;
+    TDBCheckBox* DBCHK_GeraTituloPagar;
+    TDBEdit* DBE_EmpresaLocal;
+    TDBEdit* DBE_Especie;
+    TDBEdit* DBE_Fornecedor;
+    TDBEdit* DBE_ContaContabil;
+    TDBEdit* DBE_ObjetoCusto;
+    TSpeedButton* B_EmpresaLocalFundersul;
+    TSpeedButton* B_EspecieFundersul;
+    TSpeedButton* B_FornecedorFundersul;
+    TSpeedButton* B_ContaContabilFundersul;
+    TSpeedButton* B_ObjetoCustoFundersul;
+    TLabel* LBL_DescEmpresa;
+    TLabel* LBL_DescEspecie;
+    TLabel* LBL_DescFornecedor;
+    TLabel* LBL_DescContaContabil;
+    TLabel* LBL_DescObjetoCusto;
+
+    // "Beneficio Fiscal ICMS"
+    TDBEdit* dbeAliquotaDesoneracao;
+
+    // "DIEF"
+    TDBLookupComboBox* dblkcbbOPERACAO_ST_DIEF;
+    TDBLookupComboBox* dblkcbbOPERACAO_ST_DIEF_SEM;
+
+    // Data sets, on "Data_Base"
+    TQuery* Q_Imposto;
+    TDataSource* DS_Imposto;
+    TUpdateSQL* Upd_Imposto;
+    TQuery* Q_ItemProdutosPauta;
+    TDataSource* DS_ItemProdutosPauta;
+    TUpdateSQL* UPD_ItemProdutosPauta;
+    TQuery* Q_ConfigTulva;
+    TQuery* Q_ContaContabil;
+    TQuery* Q_CalculaPresumido;
+    TQuery* Q_SituacaoTributaria;
+    TQuery* Q_DiefCom;
+    TDataSource* DS_DiefCom;
+    TQuery* Q_DiefSem;
+    TDataSource* DS_DiefSem;
+    TQuery* Qr_BeneficioFiscal;
+    TDataSource* DS_BeneficioFiscal;
+    TUpdateSQL* Upd_BeneficioFiscal;
+
+    // The row editors of the three child lists, set by their units.
+    TEditorLinhaFilha EditorImposto;
+    TEditorLinhaFilha EditorProdutoPauta;
+    TEditorLinhaFilha EditorBeneficioFiscal;
+
+    void FormCreate(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void B_NovoClick(TObject* Sender);
+
+    void b_adicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+    void b_excluiClick(TObject* Sender);
+    void Adiciona1Click(TObject* Sender);
+    void Modifica1Click(TObject* Sender);
+    void Exclui1Click(TObject* Sender);
+    void DBGrid1DblClick(TObject* Sender);
+    void Q_ImpostoAfterOpen(TDataSet* DataSet);
+    void Q_ImpostoNewRecord(TDataSet* DataSet);
+
+    void b_AdicionaProdutoClick(TObject* Sender);
+    void b_ExcluiProdutoClick(TObject* Sender);
+    void MenuItem1Click(TObject* Sender);
+    void MenuItem3Click(TObject* Sender);
+    void Q_ItemProdutosPautaNewRecord(TDataSet* DataSet);
+    void Q_ItemProdutosPautaBeforePost(TDataSet* DataSet);
+
+    void Spb_AdicionarBeneficioFiscalClick(TObject* Sender);
+    void Spb_AtualizaBeneficioFiscalClick(TObject* Sender);
+    void Spb_ExcluirBeneficioFiscalClick(TObject* Sender);
+    void View_BeneficioFiscalDblClick(TObject* Sender);
+
+    // Rules that other parts of the editor give (tax rules, payables,
+    // benefits); the opening and the item validation call them.
+    void verificarRed();
+    void validaReducao();
+    void usaDifal();
+    void controleSubstituicaoTributaria(int tipo_tributacao, std::string cst);
+    void pr_HabilitaExcecaoBaseCalculoPisCofins();
+    bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
+                                    double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
+    void HabilitaFundersul(const bool AStatus, const TColor ACor, const bool AClearFields);
+    void ForcaOnExit();
+    void verifica_conta_contabil(double conta);
+
+    // The child lists' buttons: enabled when the list's row editor is set,
+    // the user has the right and (to change or delete) the list has rows.
+    void AtualizaBotoesListas();
+    // The ICMS-deferral edit by the deferral flag of the CST; a CST that
+    // the table does not hold, or holds without a flag, locks the edit.
+    void HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit);
+    // Shown read-only: opened for a change by a user without update rights.
+    bool SomenteLeitura() const;
+
+private:
+    bool VerificaNaturezaDief(double Codigo);
+    void HabilitaSimplesNacional(bool Habilita);
+    void HabilitaCodigoDae();
+    void AjustaTributacaoMonofasica(std::string CST);
+    // The final-consumer substitution rule, run on entering its page.
+    void ControleConsumidorFinal();
+};
+
+extern TF_Grupo_Icms_Item* F_Grupo_Icms_Item;

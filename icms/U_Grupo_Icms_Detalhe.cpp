@@ -2,6 +2,7 @@
 
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
+#include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/vcl/Dialogs.h"
@@ -253,7 +254,7 @@ TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() = default;
 void TF_Grupo_Icms_Detalhe::BuildComponents() {
     SetFormName(*this, "F_Grupo_Icms_Detalhe");
     SetCaption("Grupo Icms Detalhe");
-    SetClientWidth(720);
+    SetClientWidth(830);
     SetClientHeight(420);
     // Enter does not move between the fields here.
     OnKeyPress = nullptr;
@@ -355,7 +356,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
                    {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
                    {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
-                   {"NOME", "Nome", 190},
+                   {"NOME", "Nome", 270},
                    {"ALIQUOTA", "Alíquota", 60},
                    {"REDUCAO", "Redução", 60}};
     for (const auto& column : columns) {
@@ -427,9 +428,22 @@ void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
     MainTable->Edit();
 }
 
+void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
+    F_Grupo_Icms_Item = new TF_Grupo_Icms_Item(this);
+    struct TLiberaEditor {
+        ~TLiberaEditor() { delete std::exchange(F_Grupo_Icms_Item, nullptr); }
+    } libera;
+    if (alteraItemAtual)
+        F_Grupo_Icms_Item->AlteraRegistro(Q_Item_Grupo_Icms);
+    else
+        F_Grupo_Icms_Item->NovoRegistro(Q_Item_Grupo_Icms);
+}
+
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
     RecusaSemDireito(NO_Insert, "incluir itens");
     GravaGrupoNovo();
+    const TDataSetState estado = Q_Item_Grupo_Icms->State();
+    AbreEditorDeItem(estado == dsEdit || estado == dsInsert);
 }
 
 void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
@@ -437,6 +451,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
     GravaGrupoNovo();
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
         ->SetAsInteger(MainTable->FieldByName("sequencial_grupo_icms")->AsInteger());
+    AbreEditorDeItem(true);
 }
 
 void TF_Grupo_Icms_Detalhe::b_excluiClick(TObject*) {

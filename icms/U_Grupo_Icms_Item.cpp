@@ -1,5 +1,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/U_Grupo_Icms_Detalhe.h"
+#include "library/LibraryQuery.h"
 #include "framework/FormFrame.h"
 #include "library/LibraryApplication.h"
 #include "library/U_TULVA.h"
@@ -25,6 +27,9 @@ using Membro = T* F::*;
 #define COMPONENTE(membro) &F::membro, #membro
 
 constexpr int kAlturaCampo = 21;
+constexpr int kAlturaCliente = 640;
+// The installation country whose layout has no pages.
+constexpr double kPaisRubro = 5860;
 constexpr int kLarguraBotao = 22;
 
 // ------------------------------------------------------------------ layout
@@ -443,9 +448,9 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     SetCaption("Item Grupo Icms ");
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetClientWidth(875);
-    SetClientHeight(640);
+    SetClientHeight(kAlturaCliente);
 
-    TConstrutor construtor(*this, nullptr);
+    TConstrutor construtor(*this, FonteDoItem(AOwner));
 
     Panel3 = Painel(*this, this, "Panel3", alTop, 123);
     construtor.Codigos(Panel3, kCabecalho);
@@ -697,18 +702,181 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
         combo->SetKeyField("CODIGO");
         combo->SetListField("DESCRITIVO");
     }
-    Qr_BeneficioFiscal = Consulta(*this, "Qr_BeneficioFiscal", {});
-    DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
-    Upd_BeneficioFiscal = Atualizacao(*this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal", {}, {}, {});
-    View_BeneficioFiscal->DataController().SetDataSource(DS_BeneficioFiscal);
+    CriaBeneficios();
 
     PageControl1->SetActivePage(TabGeral);
+    LigaEventos();
     DoCreate();
+    LigaRegras();
+}
+
+namespace {
+
+// The columns the benefit row carries besides its key and its item.
+constexpr const char* kColunasBeneficio[] = {
+    "codigo_empresa", "beneficio_fiscal", "uf", "aliquota_credito_presumido", "aliquota_retencao", "decreto",
+    "codigo_ajuste", "id_historico_icms", "observacao", "gerar_titulo_pagar_retencao", "empresa_local_retencao",
+    "especie_retencao", "fornecedor_retencao", "conta_contabil_retencao", "objeto_custo_retencao",
+    "codigo_ajuste_apuracao", "aliquota_custo_icms", "aliquota_beneficio_fiscal", "reducao_beneficio_fiscal",
+    "possui_resolucao_sefaz_33",
+};
+
+}  // namespace
+
+void TF_Grupo_Icms_Item::CriaBeneficios() {
+    std::string colunas = "g.id_grupo_icms_beneficio_fiscal, g.sequencial_item_grupo_icms";
+    std::string insere = "id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms";
+    std::string valores = ":id_grupo_icms_beneficio_fiscal, :sequencial_item_grupo_icms";
+    std::string altera;
+    for (const std::string coluna : kColunasBeneficio) {
+        if (coluna != "possui_resolucao_sefaz_33") colunas += ", g." + coluna;
+        insere += ", " + coluna;
+        valores += ", :" + coluna;
+        altera += (altera.empty() ? "  " : ", ") + coluna + " = :" + coluna;
+    }
+    Qr_BeneficioFiscal = Consulta(
+        *this, "Qr_BeneficioFiscal",
+        {"select " + colunas + ",",
+         "       nvl(g.possui_resolucao_sefaz_33,0)possui_resolucao_sefaz_33,",
+         "       emp_grupo_icms.razao_social,",
+         "       b.descricao_beneficio_fiscal,",
+         "       decode(g.uf,null,nvl(g.aliquota_beneficio_fiscal,0),g.aliquota_credito_presumido)aliquota_credito_beneficio,",
+         "       decode(g.uf,null,nvl(g.reducao_beneficio_fiscal,0),g.aliquota_retencao)aliquota_retencao_beneficio,",
+         "       nvl(tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(g.beneficio_fiscal, g.uf, 'N'),",
+         "           'Fórmula para Cálculo ainda não definida! Realize a parametrização no Cadastro de Fórmulas "
+         "Benefício Fiscal') formula,",
+         "       h.descricao historico_icms,",
+         "       emp.razao_social nome_empresa,",
+         "       es.codigo_especie, es.descricao nome_especie,",
+         "       f.razao_social nome_fornecedor,",
+         "       cc.descricao nome_conta_contabil, cc.conta,",
+         "       oc.descricao nome_obj_custo",
+         "  from tulva_ven.grupo_icms_beneficio_fiscal g",
+         "  join tulva_ven.v_beneficio_fiscal b on b.codigo_beneficio_fiscal = g.beneficio_fiscal",
+         "  left join tulva_fis.empresa emp_grupo_icms on emp_grupo_icms.codigo_empresa = g.codigo_empresa",
+         "  left join tulva_fis.historico_icms h on h.id_historico_icms = g.id_historico_icms",
+         "  left join tulva_fis.empresa emp on emp.codigo_empresa = g.empresa_local_retencao",
+         "  left join tulva_fin.especie_titulo es on es.sequencial_especie_titulo = g.especie_retencao",
+         "  left join tulva_mat.fornecedor f on f.codigo_fornecedor = g.fornecedor_retencao",
+         "  left join tulva_fis.conta_contabil cc on cc.codigo_conta_contabil = g.conta_contabil_retencao",
+         "  left join tulva_ger.objeto_custo oc on oc.codigo_objeto_custo = g.objeto_custo_retencao",
+         " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
+         " order by g.codigo_empresa, g.uf"});
+    DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
+    Upd_BeneficioFiscal =
+        Atualizacao(*this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal",
+                    {"insert into tulva_ven.grupo_icms_beneficio_fiscal", "  (" + insere + ")", "values",
+                     "  (" + valores + ")"},
+                    {"update tulva_ven.grupo_icms_beneficio_fiscal", "set", altera,
+                     "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"},
+                    {"delete from tulva_ven.grupo_icms_beneficio_fiscal",
+                     "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"});
+    View_BeneficioFiscal->DataController().SetDataSource(DS_BeneficioFiscal);
+    const std::tuple<const char*, const char*, int> colunasVista[] = {
+        {"CODIGO_EMPRESA", "Empresa", 60},
+        {"DESCRICAO_BENEFICIO_FISCAL", "Benefício", 180},
+        {"UF", "UF", 30},
+        {"ALIQUOTA_CREDITO_BENEFICIO", "Alíquota", 70},
+        {"ALIQUOTA_RETENCAO_BENEFICIO", "Alíquota Retenção", 110},
+        {"ALIQUOTA_CUSTO_ICMS", "Alíquota Custo ICMS", 120},
+        {"CODIGO_AJUSTE", "Código Ajuste Doc. Fiscal", 150},
+        {"DECRETO", "Decreto", 200},
+    };
+    for (const auto& [campo, titulo, largura] : colunasVista) {
+        TcxGridDBColumn* coluna = View_BeneficioFiscal->CreateColumn();
+        coluna->SetName(std::string("View_BeneficioFiscal") + campo);
+        coluna->DataBinding().SetFieldName(campo);
+        coluna->SetCaption(titulo);
+        coluna->SetWidth(largura);
+    }
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
     DoDestroy();
+    // The lists close with their components: their buttons are gone by then.
+    for (TDataSource* lista : {DS_Imposto, DS_ItemProdutosPauta, DS_BeneficioFiscal}) {
+        lista->OnDataChange = nullptr;
+        lista->OnStateChange = nullptr;
+    }
     if (F_Grupo_Icms_Item == this) F_Grupo_Icms_Item = nullptr;
+}
+
+// ------------------------------------------------------------- the opening
+
+namespace {
+
+// A number that the tables may leave empty: 0 then.
+int InteiroOuZero(const Variant& valor) {
+    return valor.IsNull() || valor.IsEmpty() || valor.AsString().empty() ? 0 : static_cast<int>(valor.AsFloat());
+}
+
+std::string Texto(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsString(); }
+double Numero(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsFloat(); }
+
+Variant ValorDoCst(const std::string& cst, const std::string& coluna) {
+    return BuscaValorCampo("Tulva_fis.situacao_tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
+}
+
+// The country of the current company, as its code in the country table.
+std::string PaisDaEmpresa() {
+    auto consulta = QueryOn("Data_Base", {"select p.codigo_pais", "  from tulva_fis.empresa e, tulva_fis.pais p",
+                                          " where e.codigo_empresa = :codigo_empresa", "   and p.id_pais = e.id_pais"});
+    consulta->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
+    consulta->Open();
+    return consulta->IsEmpty() ? std::string() : consulta->FieldByName("codigo_pais")->AsString();
+}
+
+constexpr const char* kMensagemSemDireito[] = {
+    "Você não tem permissão para incluir registros.",
+    "Você não tem permissão para alterar registros.",
+    "Você não tem permissão para excluir registros.",
+};
+
+}  // namespace
+
+TF_Grupo_Icms_Detalhe& TF_Grupo_Icms_Item::Itens() const {
+    if (auto* itens = dynamic_cast<TF_Grupo_Icms_Detalhe*>(Owner())) return *itens;
+    return *F_Grupo_Icms_Detalhe;
+}
+
+TDataSource* TF_Grupo_Icms_Item::FonteDoItem(TComponent* AOwner) {
+    if (auto* itens = dynamic_cast<TF_Grupo_Icms_Detalhe*>(AOwner)) return itens->DS_Item_Grupo_Icms;
+    return F_Grupo_Icms_Detalhe ? F_Grupo_Icms_Detalhe->DS_Item_Grupo_Icms : nullptr;
+}
+
+void TF_Grupo_Icms_Item::LigaEventos() {
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
+    PageControl1->OnChange = [this](TObject* Sender) { PageControl1Change(Sender); };
+
+    b_adiciona->OnClick = [this](TObject* Sender) { b_adicionaClick(Sender); };
+    b_modifica->OnClick = [this](TObject* Sender) { b_modificaClick(Sender); };
+    b_exclui->OnClick = [this](TObject* Sender) { b_excluiClick(Sender); };
+    Adiciona1->OnClick = [this](TObject* Sender) { Adiciona1Click(Sender); };
+    Modifica1->OnClick = [this](TObject* Sender) { Modifica1Click(Sender); };
+    Exclui1->OnClick = [this](TObject* Sender) { Exclui1Click(Sender); };
+    DBGrid1->OnDblClick = [this](TObject* Sender) { DBGrid1DblClick(Sender); };
+    Q_Imposto->AfterOpen = [this](TDataSet* DataSet) { Q_ImpostoAfterOpen(DataSet); };
+    Q_Imposto->OnNewRecord = [this](TDataSet* DataSet) { Q_ImpostoNewRecord(DataSet); };
+
+    b_AdicionaProduto->OnClick = [this](TObject* Sender) { b_AdicionaProdutoClick(Sender); };
+    b_ExcluiProduto->OnClick = [this](TObject* Sender) { b_ExcluiProdutoClick(Sender); };
+    MenuItem1->OnClick = [this](TObject* Sender) { MenuItem1Click(Sender); };
+    MenuItem3->OnClick = [this](TObject* Sender) { MenuItem3Click(Sender); };
+    Q_ItemProdutosPauta->OnNewRecord = [this](TDataSet* DataSet) { Q_ItemProdutosPautaNewRecord(DataSet); };
+    Q_ItemProdutosPauta->BeforePost = [this](TDataSet* DataSet) { Q_ItemProdutosPautaBeforePost(DataSet); };
+
+    Spb_AdicionarBeneficioFiscal->OnClick = [this](TObject* Sender) { Spb_AdicionarBeneficioFiscalClick(Sender); };
+    Spb_AtualizaBeneficioFiscal->OnClick = [this](TObject* Sender) { Spb_AtualizaBeneficioFiscalClick(Sender); };
+    Spb_ExcluirBeneficioFiscal->OnClick = [this](TObject* Sender) { Spb_ExcluirBeneficioFiscalClick(Sender); };
+    View_BeneficioFiscal->OnDblClick = [this](TObject* Sender) { View_BeneficioFiscalDblClick(Sender); };
+
+    for (TDataSource* lista : {DS_Imposto, DS_ItemProdutosPauta, DS_BeneficioFiscal}) {
+        lista->OnDataChange = [this](TObject*, TField*) { AtualizaBotoesListas(); };
+        lista->OnStateChange = [this](TObject*) { AtualizaBotoesListas(); };
+    }
 }
 
 void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
@@ -718,29 +886,290 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
 
 void TF_Grupo_Icms_Item::FormDestroy(TObject*) {}
 
-void TF_Grupo_Icms_Item::FormShow(TObject* Sender) { TF_DetailGrid2::FormShow(Sender); }
+void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
+    const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
+    TF_DetailGrid2::FormShow(Sender);
+    TDataSet& item = *MainTable;
+    const TF_Grupo_Icms_Detalhe& itens = Itens();
+    const bool alterando = item.State() == dsEdit;
+    const std::string cst = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+    const auto verificaConta = [&](const char* campo) {
+        if (alterando && itens.plano_contas_unificado == 1 && Numero(item, campo) > 0)
+            verifica_conta_contabil(Numero(item, "CONTA"));
+    };
 
-void TF_Grupo_Icms_Item::PageControl1Change(TObject*) {}
-void TF_Grupo_Icms_Item::B_NovoClick(TObject* Sender) { TF_DetailGrid2::B_NovoClick(Sender); }
-void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) {}
-void TF_Grupo_Icms_Item::b_modificaClick(TObject*) {}
-void TF_Grupo_Icms_Item::b_excluiClick(TObject*) {}
-void TF_Grupo_Icms_Item::Adiciona1Click(TObject*) {}
-void TF_Grupo_Icms_Item::Modifica1Click(TObject*) {}
-void TF_Grupo_Icms_Item::Exclui1Click(TObject*) {}
-void TF_Grupo_Icms_Item::DBGrid1DblClick(TObject*) {}
-void TF_Grupo_Icms_Item::Q_ImpostoAfterOpen(TDataSet*) {}
-void TF_Grupo_Icms_Item::Q_ImpostoNewRecord(TDataSet*) {}
-void TF_Grupo_Icms_Item::b_AdicionaProdutoClick(TObject*) {}
-void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(TObject*) {}
-void TF_Grupo_Icms_Item::MenuItem1Click(TObject*) {}
-void TF_Grupo_Icms_Item::MenuItem3Click(TObject*) {}
-void TF_Grupo_Icms_Item::Q_ItemProdutosPautaNewRecord(TDataSet*) {}
-void TF_Grupo_Icms_Item::Q_ItemProdutosPautaBeforePost(TDataSet*) {}
-void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(TObject*) {}
-void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(TObject*) {}
-void TF_Grupo_Icms_Item::Spb_ExcluirBeneficioFiscalClick(TObject*) {}
-void TF_Grupo_Icms_Item::View_BeneficioFiscalDblClick(TObject*) {}
-void TF_Grupo_Icms_Item::AtualizaBotoesListas() {}
-void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string&, TDBEdit*) {}
-bool TF_Grupo_Icms_Item::SomenteLeitura() const { return false; }
+    verificaConta("CONTA_CONTABIL_RETENCAO");
+    validaReducao();
+    HabilitaReducaoPeloCst(cst);
+    cxCalculaICMSRetido->SetEnabled(cst == "060");
+    MostraAbasDoPais();
+    if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
+    ReabreLista(*Q_Imposto);
+    ReabreLista(*Q_ItemProdutosPauta);
+    // These four are chosen once, for a new item.
+    for (TDBCheckBox* soNovo : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
+        soNovo->SetEnabled(!alterando);
+    TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
+    verificaConta("CONTA");
+    AjustaLayoutDaInstalacao();
+    MostraFundoPobreza(alterando);
+    usaDifal();
+    controleSubstituicaoTributaria(DBEdit3->Text().empty() ? 0 : InteiroOuZero(ValorDoCst(cst, "Substituicao_Tributaria")),
+                                   cst);
+    TBS_Fundersul->SetTabVisible(utilizaFundersul == 1);
+    if (utilizaFundersul == 1) {
+        // A stored code the tables no longer hold has shown its message;
+        // the item still opens.
+        try {
+            ForcaOnExit();
+        } catch (const EAbort&) {
+        }
+    }
+    HabilitaIcmsDiferido(cst, dbIcmsDiferidoGeral);
+    HabilitaIcmsDiferido(Texto(item, "CST_SIMPLES_NACIONAL"), dbIcmsDiferidoSN);
+    HabilitaIcmsDiferido(Texto(item, "CST_CONSUMIDOR_FINAL"), dbIcmsDiferidoCF);
+    HabilitaCodigoDae();
+    const bool excecaoPisCofins = Numero(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1;
+    for (TDBCheckBox* deducao : {DBCB_DEDUZ_ICMS_BASE_PIS, DBCB_DEDUZ_ICMS_BASE_COFINS, DBCB_DEDUZ_FECP_BASE_PIS,
+                                 DBCB_DEDUZ_FECP_BASE_COFINS})
+        deducao->SetEnabled(excecaoPisCofins);
+    tabDief->SetTabVisible(VerificaNaturezaDief(Numero(item, "CODIGO_NATUREZA_OPERACAO")));
+    PageControl1->SetActivePage(TabGeral);
+    if (TabGeral->Showing() && DBEdit6->CanFocus()) DBEdit6->SetFocus();
+    ReabreLista(*Qr_BeneficioFiscal);
+    AjustaTributacaoMonofasica(cst);
+    if (SomenteLeitura()) TravaCampos();
+    AtualizaBotoesListas();
+}
+
+void TF_Grupo_Icms_Item::HabilitaReducaoPeloCst(const std::string& cst) {
+    const Variant tipoReducao = ValorDoCst(cst, "codigo_tipo_reducao");
+    const bool proibida = !tipoReducao.IsNull() && InteiroOuZero(tipoReducao) == 0;
+    DBEdit6->SetEnabled(!proibida);
+    DBEdit6->SetColor(proibida ? clBtnFace : clWindow);
+    if (!proibida) return;
+    MainTable->FieldByName("REDUCAO")->SetAsFloat(0);
+    MainTable->FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
+}
+
+void TF_Grupo_Icms_Item::MostraAbasDoPais() {
+    PageControl1->SetStyle(tsTabs);
+    PageControl1->SetActivePage(TabGeral);
+    for (TTabSheet* aba : {TabGeral, TabImpostoAgregado, TabProdutoPauta}) aba->SetTabVisible(false);
+    if (PaisDaEmpresa() == "55") {
+        TabGeral->SetTabVisible(true);
+        TabImpostoAgregado->SetTabVisible(true);
+        PageControl1->SetActivePage(TabGeral);
+        return;
+    }
+    PageControl1->SetStyle(tsButtons);
+    PageControl1->SetActivePage(TabImpostoAgregado);
+}
+
+void TF_Grupo_Icms_Item::AjustaLayoutDaInstalacao() {
+    Q_ConfigTulva->Close();
+    Q_ConfigTulva->Open();
+    const bool rubro = Q_ConfigTulva->FieldByName("codigo_pais_empresa")->AsFloat() == kPaisRubro;
+    Label7->SetCaption(rubro ? "Rubro" : "Situação Tributária");
+    PnlDesconto->SetVisible(!rubro);
+    PageControl1->SetVisible(!rubro);
+    SetClientHeight(rubro ? kAlturaCliente - PageControl1->Height() : kAlturaCliente);
+    LblInciso->SetVisible(rubro);
+    DBEditInciso->SetVisible(rubro);
+    DBEditInciso->SetEnabled(rubro);
+}
+
+void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
+    TField* tipo = MainTable->FieldByName("TIPO_FUNDO_POBREZA_DIFAL");
+    TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL");
+    if (alterando && tipo->AsString().empty() && aliquota->AsString().empty()) tipo->SetAsString("G");
+    const bool geral = tipo->AsString() == "G";
+    edtAliquotaFundoPobreza->SetVisible(geral);
+    lblPercAliquotaFundoPobreza->SetVisible(geral);
+    if (!geral) aliquota->Clear();
+}
+
+void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {
+    const Variant flag = cst.empty() ? Variant::Null() : ValorDoCst(cst, "diferimento");
+    HabilitaDiferimento(cst, edit, InteiroOuZero(flag));
+}
+
+bool TF_Grupo_Icms_Item::SomenteLeitura() const { return SaveObjectsNow || SavedObjectsCount > 0; }
+
+void TF_Grupo_Icms_Item::TravaCampos() {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent* componente = Components(i);
+        if (auto* caixa = dynamic_cast<TDBCheckBox*>(componente)) caixa->SetReadOnly(true);
+        else if (auto* grupo = dynamic_cast<TDBRadioGroup*>(componente)) grupo->SetReadOnly(true);
+        else if (auto* controle = dynamic_cast<TControl*>(componente)) HabilitaEdicao(controle, false);
+    }
+}
+
+void TF_Grupo_Icms_Item::ReabreLista(TQuery& lista) {
+    lista.Close();
+    lista.ParamByName("sequencial_item_grupo_icms")->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
+    lista.Open();
+}
+
+// ----------------------------------------------------------------- tab change
+
+void TF_Grupo_Icms_Item::PageControl1Change(TObject*) {
+    TTabSheet* pagina = PageControl1->ActivePage();
+    if (pagina == tabSimplesNacional) HabilitaSimplesNacional(ckbPossuiExcecaoSimplesNacional->Checked());
+    else if (pagina == tabConsumidorFinal) ControleConsumidorFinal();
+    else if (pagina == TabS_BeneficioFiscal && Grid_BeneficioFiscal->CanFocus()) Grid_BeneficioFiscal->SetFocus();
+    else if (pagina == TabProdutoPauta && Pn_Pauta->CanFocus()) Pn_Pauta->SetFocus();
+}
+
+void TF_Grupo_Icms_Item::B_NovoClick(TObject* Sender) {
+    TF_DetailGrid2::B_NovoClick(Sender);
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+}
+
+// ---------------------------------------------------------------- child lists
+
+namespace {
+
+bool TemLinhas(const TQuery& lista) { return lista.Active() && !lista.IsEmpty(); }
+
+void Habilita(std::initializer_list<TControl*> botoes, TMenuItem* item, bool habilitado) {
+    for (TControl* botao : botoes) botao->SetEnabled(habilitado);
+    if (item) item->SetEnabled(habilitado);
+}
+
+}  // namespace
+
+bool TF_Grupo_Icms_Item::Permite(TAcaoLista acao) const {
+    if (SomenteLeitura()) return false;
+    switch (acao) {
+    case TAcaoLista::Novo: return !NO_Insert;
+    case TAcaoLista::Altera: return !NO_Update;
+    case TAcaoLista::Exclui: return !NO_Delete;
+    }
+    return false;
+}
+
+bool TF_Grupo_Icms_Item::PodeAbrir(const TEditorLinhaFilha& editor, TAcaoLista acao, const TQuery& lista) const {
+    const auto& operacao = acao == TAcaoLista::Novo ? editor.Novo : acao == TAcaoLista::Altera ? editor.Altera : editor.Exclui;
+    return operacao && Permite(acao) && (acao == TAcaoLista::Novo || TemLinhas(lista));
+}
+
+void TF_Grupo_Icms_Item::AtualizaBotoesListas() {
+    Habilita({b_adiciona}, Adiciona1, PodeAbrir(EditorImposto, TAcaoLista::Novo, *Q_Imposto));
+    Habilita({b_modifica}, Modifica1, PodeAbrir(EditorImposto, TAcaoLista::Altera, *Q_Imposto));
+    Habilita({b_exclui}, Exclui1, PodeAbrir(EditorImposto, TAcaoLista::Exclui, *Q_Imposto));
+    Habilita({b_AdicionaProduto}, MenuItem1, PodeAbrir(EditorProdutoPauta, TAcaoLista::Novo, *Q_ItemProdutosPauta));
+    Habilita({b_ExcluiProduto}, MenuItem3, PodeAbrir(EditorProdutoPauta, TAcaoLista::Exclui, *Q_ItemProdutosPauta));
+    Habilita({Spb_AdicionarBeneficioFiscal}, nullptr,
+             PodeAbrir(EditorBeneficioFiscal, TAcaoLista::Novo, *Qr_BeneficioFiscal));
+    Habilita({Spb_AtualizaBeneficioFiscal}, nullptr,
+             PodeAbrir(EditorBeneficioFiscal, TAcaoLista::Altera, *Qr_BeneficioFiscal));
+    Habilita({Spb_ExcluirBeneficioFiscal}, nullptr,
+             PodeAbrir(EditorBeneficioFiscal, TAcaoLista::Exclui, *Qr_BeneficioFiscal));
+}
+
+void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo,
+                                   bool reabre) {
+    if (!Permite(acao)) {
+        MessageDlg(kMensagemSemDireito[static_cast<int>(acao)], mtWarning, mbOK);
+        Abort();
+    }
+    if (!PodeAbrir(editor, acao, *lista)) return;
+    // A child row needs its item stored.
+    if (gravaItemNovo && MainTable->State() == dsInsert) {
+        Grava();
+        Altera();
+    }
+    const auto& operacao = acao == TAcaoLista::Novo ? editor.Novo : acao == TAcaoLista::Altera ? editor.Altera : editor.Exclui;
+    try {
+        operacao(lista);
+    } catch (...) {
+        if (reabre) ReabreLista(*lista);
+        AtualizaBotoesListas();
+        throw;
+    }
+    if (reabre) ReabreLista(*lista);
+    AtualizaBotoesListas();
+}
+
+void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, false); }
+void TF_Grupo_Icms_Item::b_modificaClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Altera, false, false); }
+void TF_Grupo_Icms_Item::b_excluiClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Exclui, false, false); }
+
+void TF_Grupo_Icms_Item::Adiciona1Click(TObject*) {
+    if (b_adiciona->Enabled()) b_adiciona->Click();
+}
+void TF_Grupo_Icms_Item::Modifica1Click(TObject*) {
+    if (b_modifica->Enabled()) b_modifica->Click();
+}
+void TF_Grupo_Icms_Item::Exclui1Click(TObject*) {
+    if (b_exclui->Enabled()) b_exclui->Click();
+}
+void TF_Grupo_Icms_Item::DBGrid1DblClick(TObject*) {
+    if (b_modifica->Enabled()) b_modifica->Click();
+}
+
+void TF_Grupo_Icms_Item::Q_ImpostoAfterOpen(TDataSet* DataSet) {
+    if (auto* aliquota = dynamic_cast<TNumericField*>(DataSet->FieldByName("aliquota"))) aliquota->SetDisplayFormat(",0.00");
+}
+
+void TF_Grupo_Icms_Item::Q_ImpostoNewRecord(TDataSet* DataSet) {
+    const Variant item = MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value();
+    auto ordem = QueryOn("Data_Base", {"select (nvl(max(i.ordem),0) + 1)  ordem from tulva_ven.item_grupo_icms_imposto i",
+                                       " where i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms "});
+    ordem->ParamByName("sequencial_item_grupo_icms")->SetValue(item);
+    ordem->Open();
+    DataSet->FieldByName("id_item_grupo_icms_imposto")->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms_imposto"));
+    DataSet->FieldByName("sequencial_item_grupo_icms")->SetValue(item);
+    DataSet->FieldByName("aliquota")->SetAsFloat(0);
+    DataSet->FieldByName("ordem")->SetValue(ordem->FieldByName("ordem")->Value());
+}
+
+void TF_Grupo_Icms_Item::b_AdicionaProdutoClick(TObject*) {
+    AbreLinha(Q_ItemProdutosPauta, EditorProdutoPauta, TAcaoLista::Novo, true, false);
+}
+void TF_Grupo_Icms_Item::b_ExcluiProdutoClick(TObject*) {
+    AbreLinha(Q_ItemProdutosPauta, EditorProdutoPauta, TAcaoLista::Exclui, false, false);
+}
+void TF_Grupo_Icms_Item::MenuItem1Click(TObject*) {
+    if (b_AdicionaProduto->Enabled()) b_AdicionaProduto->Click();
+}
+void TF_Grupo_Icms_Item::MenuItem3Click(TObject*) {
+    if (b_ExcluiProduto->Enabled()) b_ExcluiProduto->Click();
+}
+
+void TF_Grupo_Icms_Item::Q_ItemProdutosPautaNewRecord(TDataSet* DataSet) {
+    DataSet->FieldByName("id_item_grupo_icms_prod_pauta")
+        ->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms_prod_pauta"));
+    DataSet->FieldByName("sequencial_item_grupo_icms")->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
+}
+
+void TF_Grupo_Icms_Item::Q_ItemProdutosPautaBeforePost(TDataSet* DataSet) {
+    const auto recusa = [](const std::string& mensagem) {
+        LibraryApplication().MessageBox(mensagem, ".:: Advertência ::.", MB_ICONERROR);
+        Abort();
+    };
+    const std::string codigo = DataSet->FieldByName("CODIGO_PRODUTO")->AsString();
+    if (codigo.empty()) recusa("Por favor informe um produto!");
+    auto produto = QueryOn("Data_Base", {"select p.sequencial_produto from tulva_ven.produto p",
+                                         " where p.sequencial_grupo_icms = :sequencial_grupo_icms ",
+                                         "   and p.codigo_produto = :codigo_produto "});
+    produto->ParamByName("sequencial_grupo_icms")->SetValue(MainTable->FieldByName("SEQUENCIAL_GRUPO_ICMS")->Value());
+    produto->ParamByName("codigo_produto")->SetAsString(codigo);
+    produto->Open();
+    if (produto->IsEmpty()) recusa("O produto informado não pertence a este Grupo de Icms!");
+    DataSet->FieldByName("sequencial_produto")->SetValue(produto->FieldByName("sequencial_produto")->Value());
+}
+
+void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick(TObject*) {
+    AbreLinha(Qr_BeneficioFiscal, EditorBeneficioFiscal, TAcaoLista::Novo, true, true);
+}
+void TF_Grupo_Icms_Item::Spb_AtualizaBeneficioFiscalClick(TObject*) {
+    AbreLinha(Qr_BeneficioFiscal, EditorBeneficioFiscal, TAcaoLista::Altera, true, true);
+}
+void TF_Grupo_Icms_Item::Spb_ExcluirBeneficioFiscalClick(TObject*) {
+    AbreLinha(Qr_BeneficioFiscal, EditorBeneficioFiscal, TAcaoLista::Exclui, false, true);
+}
+void TF_Grupo_Icms_Item::View_BeneficioFiscalDblClick(TObject*) {
+    if (Spb_AtualizaBeneficioFiscal->Enabled()) Spb_AtualizaBeneficioFiscal->Click();
+}

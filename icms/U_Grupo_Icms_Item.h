@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 
+class TF_Grupo_Icms_Detalhe;
+
 // What the buttons of one child list open: the row editor's entry
 // operations over the list's query. A list whose row editor is not set
 // keeps its buttons disabled.
@@ -318,7 +320,48 @@ public:
     // Shown read-only: opened for a change by a user without update rights.
     bool SomenteLeitura() const;
 
+    // Tax rules
+    // Wires the rules' events and sets their queries' statements; the
+    // constructor's last step.
+    void LigaRegras();
+    // The poverty-fund rate shows for the type "Geral"; for any other type
+    // it is hidden and cleared.
+    void MostraAliquotaFundoPobreza(bool geral);
+    void dbcheckDescontaIcmsIsentoClick(TObject* Sender);
+    void DBEdit6Exit(TObject* Sender);
+    void rdgAliqFundoPobrezaClick(TObject* Sender);
+    void ckbPossuiExcecaoSimplesNacionalClick(TObject* Sender);
+    void DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(TObject* Sender);
+    void cxDBRG_TipoDocumentoIcmsstAntecClick(TObject* Sender);
+    void DBEdit20Exit(TObject* Sender);
+    void DBEdit17Exit(TObject* Sender);
+    void edtRetencaoSimplesNacionalExit(TObject* Sender);
+    void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
+
 private:
+    enum class TAcaoLista { Novo, Altera, Exclui };
+
+    // The items form that opened the editor; its item row is the one edited.
+    TF_Grupo_Icms_Detalhe& Itens() const;
+    static TDataSource* FonteDoItem(TComponent* AOwner);
+    void CriaBeneficios();
+    void LigaEventos();
+
+    // Steps of the opening.
+    void HabilitaReducaoPeloCst(const std::string& cst);
+    void MostraAbasDoPais();
+    void AjustaLayoutDaInstalacao();
+    void MostraFundoPobreza(bool alterando);
+    void TravaCampos();
+    // Opens the list again on the item's key.
+    void ReabreLista(TQuery& lista);
+
+    bool Permite(TAcaoLista acao) const;
+    bool PodeAbrir(const TEditorLinhaFilha& editor, TAcaoLista acao, const TQuery& lista) const;
+    // Refuses an action the user has no right to; a new item is stored
+    // first when the child row needs it.
+    void AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo, bool reabre);
+
     bool VerificaNaturezaDief(double Codigo);
     void HabilitaSimplesNacional(bool Habilita);
     void HabilitaCodigoDae();

@@ -1,30 +1,353 @@
-// The item editor of a tax group on the seeded ERP database.
+// The item editor of a tax group, opened by the group form over one of the
+// seeded items: its pages by configuration and line of business, what its
+// opening does to the row, its child lists' buttons and a user who may
+// only look.
 
 #include "icms/U_Grupo_Icms_Item.h"
-#include "tests/framework/LibraryForms.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tulva::testing {
 namespace {
 
-class GrupoIcmsItem : public LibraryForms {};
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
-TEST_F(GrupoIcmsItem, TheGlobalDesignatesTheEditorWhileItLivesAndItsComponentsCarryTheirNames) {
-    auto editor = std::make_unique<TF_Grupo_Icms_Item>(application_.get());
-    EXPECT_EQ(F_Grupo_Icms_Item, editor.get());
-    EXPECT_EQ(editor->Name(), "F_Grupo_Icms_Item");
-    // The components the item validation and the row editors reach by name.
-    for (const char* nome :
-         {"DBEdit1", "dbcheckDescontaIcmsIsento", "edtAliquotaInternaDestino", "edtAliquotaInternaReducaoDestino",
-          "edtAliquotaFundoPobreza", "edtAliquotaSimplesNacional", "edtReducaoSimplesNacional",
-          "edtRetencaoSimplesNacional", "edtPresumidoSimplesNacional", "memObsSimplesNacional", "DBEdit_CODIGO_DAE",
-          "TabSheet2", "PageControl1", "Q_ContaContabil", "DS_BeneficioFiscal", "Qr_BeneficioFiscal"})
-        EXPECT_NE(editor->FindComponent(nome), nullptr) << nome;
-    editor.reset();
-    EXPECT_EQ(F_Grupo_Icms_Item, nullptr);
+class GrupoIcmsItem : public IcmsForms {
+protected:
+    using EditorAction = std::function<void(TF_Grupo_Icms_Item& editor)>;
+
+    void SetUp() override {
+        IcmsForms::SetUp();
+        // The host's user works in the meat packer.
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+    }
+
+    // Opens the editor as the group form does, for one use, over the item
+    // with this key (or a new item of the group), and runs the action in it.
+    void InEditor(int codigoGrupo, int sequencialItem, const EditorAction& action,
+                  const EditorAction& before = nullptr,
+                  const std::function<void(TDataSet& item)>& changeRow = nullptr) {
+        InGroup(codigoGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
+            auto editor = std::make_unique<TF_Grupo_Icms_Item>(&grupo);
+            if (before) before(*editor);
+            VclScript::OnModalForm([&](TCustomForm&) {
+                action(*editor);
+                // Opening fills defaults into the row; closing is not about them.
+                if (editor->MainTable->State() != dsBrowse) editor->MainTable->Cancel();
+            });
+            if (sequencialItem == 0) {
+                editor->NovoRegistro(grupo.Q_Item_Grupo_Icms);
+            } else {
+                ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+                if (changeRow) {
+                    grupo.Q_Item_Grupo_Icms->Edit();
+                    changeRow(*grupo.Q_Item_Grupo_Icms);
+                }
+                editor->AlteraRegistro(grupo.Q_Item_Grupo_Icms);
+            }
+        });
+    }
+
+    void Deny(const std::string& right) {
+        HostExec("DELETE FROM TULVA.DIREITO_USUARIO WHERE USUARIO = 'TULVA'");
+        HostExec("INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, " + right + ") VALUES ('TULVA', 1)");
+    }
+
+    static std::vector<std::string> TabsShown(const TF_Grupo_Icms_Item& editor) {
+        std::vector<std::string> tabs;
+        for (int i = 0; i < editor.PageControl1->PageCount(); ++i) {
+            TTabSheet* page = editor.PageControl1->Pages(i);
+            // The DIFAL and DIEF tabs follow the item's destination and
+            // operation nature; every other one the configuration.
+            if (page == editor.tbsDIFAL || page == editor.tabDief) continue;
+            if (page->TabVisible()) tabs.push_back(page->Name());
+        }
+        return tabs;
+    }
+};
+
+struct PagesCase {
+    const char* name;
+    const char* configuration;  // columns of TULVA.CONFIG_TULVA
+    const char* company;        // columns of the companies
+    std::vector<std::string> tabs;
+    TTabStyle style;
+};
+
+TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
+    const std::vector<std::string> all = {"TabGeral",    "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal",
+                                          "TabSheet2",   "tabSimplesNacional", "tabConsumidorFinal",
+                                          "TBS_Fundersul"};
+    const PagesCase cases[] = {
+        {"everything configured, a meat packer in Brazil", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
+         "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1", all, tsTabs},
+        {"a trader sees no price guideline", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
+         "RAMO_ATIVIDADE = 'COME', ID_PAIS = 1",
+         {"TabGeral", "TabImpostoAgregado", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
+          "tabConsumidorFinal", "TBS_Fundersul"},
+         tsTabs},
+        {"without anticipated substitution nor Fundersul (empty counts as 0)",
+         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = NULL", "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1",
+         {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
+          "tabConsumidorFinal"},
+         tsTabs},
+        {"a company outside Brazil gets buttons without the first three", "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = 0",
+         "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 2",
+         {"TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional", "tabConsumidorFinal"}, tsButtons},
+    };
+    for (const PagesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostExec(std::string("UPDATE TULVA.CONFIG_TULVA SET ") + c.configuration);
+        HostExec(std::string("UPDATE TULVA_FIS.EMPRESA SET ") + c.company);
+        InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+            EXPECT_THAT(TabsShown(editor), ElementsAreArray(c.tabs));
+            EXPECT_EQ(editor.PageControl1->Style(), c.style);
+            EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabGeral) << "the first page in every layout";
+            EXPECT_TRUE(editor.PageControl1->Visible());
+            EXPECT_TRUE(editor.PnlDesconto->Visible());
+            EXPECT_FALSE(editor.DBEditInciso->Visible());
+            EXPECT_EQ(editor.Label7->Caption(), "Situação Tributária");
+        });
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItem, TheInstallationOf5860HasNoPagesAndAsksForTheClauseInstead) {
+    HostExec("UPDATE TULVA.CONFIG_TULVA SET CODIGO_PAIS_EMPRESA = 5860");
+    InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_FALSE(editor.PageControl1->Visible());
+        EXPECT_FALSE(editor.PnlDesconto->Visible());
+        EXPECT_EQ(editor.Label7->Caption(), "Rubro");
+        EXPECT_TRUE(editor.LblInciso->Visible());
+        EXPECT_TRUE(editor.DBEditInciso->Visible());
+        EXPECT_TRUE(editor.DBEditInciso->Enabled());
+        EXPECT_EQ(editor.ClientHeight(), 640 - editor.PageControl1->Height());
+    });
+}
+
+TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
+    // Item 1: CST 000 allows no reduction; no poverty-fund type yet.
+    HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 5, REDUCAO_CONSUMIDOR_FINAL = 3, "
+             "TIPO_FUNDO_POBREZA_DIFAL = NULL, ALIQUOTA_FUNDO_POBREZA_DIFAL = NULL WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
+    // Item 3: CST 020 allows one; its poverty fund is by NCM.
+    HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET TIPO_FUNDO_POBREZA_DIFAL = 'P', ALIQUOTA_FUNDO_POBREZA_DIFAL = 2 "
+             "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 3");
+    InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        TDataSet& item = *editor.MainTable;
+        EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 0);
+        EXPECT_EQ(item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->AsFloat(), 0);
+        EXPECT_EQ(item.FieldByName("TIPO_FUNDO_POBREZA_DIFAL")->AsString(), "G");
+        EXPECT_TRUE(editor.edtAliquotaFundoPobreza->Visible());
+        // Chosen once, for a new item.
+        for (TDBCheckBox* flag : {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3,
+                                  editor.AdrockDBCheckBox4})
+            EXPECT_FALSE(flag->Enabled()) << flag->Name();
+        EXPECT_FALSE(editor.cxCalculaICMSRetido->Enabled());
+        EXPECT_EQ(editor.Q_Imposto->RecordCount(), 1) << "the item's aggregated tax";
+        EXPECT_EQ(editor.Q_Imposto->FieldByName("ALIQUOTA")->DisplayText(), "0,50");
+    });
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        TDataSet& item = *editor.MainTable;
+        EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 41.6667);
+        EXPECT_TRUE(editor.DBEdit6->Enabled());
+        EXPECT_TRUE(item.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->IsNull());
+        EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
+        EXPECT_FALSE(editor.lblPercAliquotaFundoPobreza->Visible());
+        EXPECT_EQ(editor.Q_ItemProdutosPauta->RecordCount(), 2);
+        EXPECT_EQ(editor.Qr_BeneficioFiscal->RecordCount(), 1);
+        EXPECT_EQ(editor.Qr_BeneficioFiscal->FieldByName("FORMULA")->AsString(),
+                  "VALOR_ICMS * ALIQUOTA_CREDITO_PRESUMIDO / 100");
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItem, ANewItemMayChooseItsOnceOnlyFlags) {
+    InEditor(100, 0, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_EQ(editor.MainTable->State(), dsInsert);
+        for (TDBCheckBox* flag : {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3,
+                                  editor.AdrockDBCheckBox4})
+            EXPECT_TRUE(flag->Enabled()) << flag->Name();
+        EXPECT_TRUE(editor.Q_Imposto->IsEmpty());
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItem, ACstTheTablesDoNotHoldLocksTheDeferralAndTheEditorStillOpens) {
+    bool opened = false;
+    // The stored row cannot name such a CST; a row being changed can.
+    const auto unknownCsts = [](TDataSet& item) {
+        item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
+        item.FieldByName("ICMS_DIFERIDO")->SetAsFloat(4);
+        item.FieldByName("CST_SIMPLES_NACIONAL")->SetAsString("998");
+        item.FieldByName("ICMS_DIFERIDO_SIMPLES_NACIONAL")->SetAsFloat(2);
+    };
+    InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        opened = true;
+        EXPECT_FALSE(editor.dbIcmsDiferidoGeral->Enabled());
+        EXPECT_EQ(editor.MainTable->FieldByName("ICMS_DIFERIDO")->AsFloat(), 0);
+        EXPECT_FALSE(editor.dbIcmsDiferidoSN->Enabled());
+        EXPECT_TRUE(editor.Qr_BeneficioFiscal->Active()) << "the later opening steps ran";
+    }, nullptr, unknownCsts);
+    EXPECT_TRUE(opened);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItem, AUserWithoutUpdateRightsSeesTheItemReadOnly) {
+    Deny("NO_UPDATE");
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_TRUE(editor.SomenteLeitura());
+        EXPECT_FALSE(editor.B_Grava->Enabled());
+        for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{editor.DBEdit4, editor.DBEdit6, editor.DBEdit5,
+                                  editor.edtAliquotaSimplesNacional, editor.DBE_Aliquota})
+            EXPECT_TRUE(edit->ReadOnly()) << edit->Name();
+        EXPECT_TRUE(editor.DBMemo1->ReadOnly());
+        EXPECT_TRUE(editor.AdrockDBCheckBox1->ReadOnly());
+        EXPECT_TRUE(editor.DBCheckBox3->ReadOnly());
+        EXPECT_TRUE(editor.rdgAliqFundoPobreza->ReadOnly());
+        EXPECT_TRUE(editor.DBGrid2->ReadOnly());
+        for (TControl* button : std::initializer_list<TControl*>{editor.b_adiciona, editor.b_modifica, editor.b_exclui,
+                                 editor.b_AdicionaProduto, editor.b_ExcluiProduto, editor.Spb_AdicionarBeneficioFiscal,
+                                 editor.Spb_AtualizaBeneficioFiscal, editor.Spb_ExcluirBeneficioFiscal})
+            EXPECT_FALSE(button->Enabled()) << button->Name();
+    }, [](TF_Grupo_Icms_Item& editor) {
+        const TEditorLinhaFilha any{[](TQuery*&) {}, [](TQuery*&) {}, [](TQuery*&) {}};
+        editor.EditorImposto = editor.EditorProdutoPauta = editor.EditorBeneficioFiscal = any;
+    });
+}
+
+// Row editors that stand in for the real ones: they write the list as a
+// row editor does and record what they were asked.
+class GrupoIcmsItemListas : public GrupoIcmsItem {
+protected:
+    void Install(TF_Grupo_Icms_Item& editor) {
+        editor.EditorImposto = {
+            [this](TQuery*& list) {
+                calls_.push_back("Novo");
+                itemStateAtNovo_ = F_Grupo_Icms_Item->MainTable->State();
+                list->Insert();
+                list->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(6);
+                list->Post();
+                list->ApplyUpdates();
+                list->CommitUpdates();
+            },
+            [this](TQuery*&) { calls_.push_back("Altera"); }, [this](TQuery*&) { calls_.push_back("Exclui"); }};
+        editor.EditorProdutoPauta = {[this](TQuery*& list) {
+                                         calls_.push_back("NovoProduto");
+                                         list->Insert();
+                                         list->FieldByName("CODIGO_PRODUTO")->SetAsString(produto_);
+                                         list->Post();
+                                     },
+                                     nullptr, [this](TQuery*&) { calls_.push_back("ExcluiProduto"); }};
+    }
+
+    std::vector<std::string> calls_;
+    TDataSetState itemStateAtNovo_ = dsInactive;
+    std::string produto_;
+};
+
+TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRowsAndAListWithoutRowEditorKeepsItsButtonsOff) {
+    const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
+    InEditor(200, 4, [&](TF_Grupo_Icms_Item& editor) {  // no aggregated tax, no product, no benefit
+        EXPECT_TRUE(editor.b_adiciona->Enabled());
+        EXPECT_FALSE(editor.b_modifica->Enabled());
+        EXPECT_FALSE(editor.b_exclui->Enabled());
+        EXPECT_FALSE(editor.Modifica1->Enabled());
+        EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
+        EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
+        EXPECT_FALSE(editor.Spb_AdicionarBeneficioFiscal->Enabled()) << "no benefit row editor";
+        Press(editor.b_adiciona);
+        EXPECT_TRUE(editor.b_modifica->Enabled()) << "the list has its first row";
+        EXPECT_TRUE(editor.b_exclui->Enabled());
+        EXPECT_EQ(editor.Q_Imposto->FieldByName("ORDEM")->AsFloat(), 1);
+        editor.Modifica1->Click();
+        editor.DBGrid1->DblClick();
+    }, install);
+    EXPECT_THAT(calls_, ElementsAreArray({"Novo", "Altera", "Altera"}));
+    EXPECT_EQ(DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4")
+                  .AsFloat(),
+              1);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItemListas, TheFirstAggregatedTaxOfANewItemStoresTheItemFirstAndTheNextTakesTheNextOrder) {
+    InEditor(200, 0, [&](TF_Grupo_Icms_Item& editor) {
+        editor.MainTable->FieldByName("DESTINO")->SetAsString("SP");
+        editor.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6101);
+        editor.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2);
+        editor.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+        editor.MainTable->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("Tributada integralmente");
+        Press(editor.b_adiciona);
+        EXPECT_EQ(itemStateAtNovo_, dsEdit) << "stored, and back in editing";
+        EXPECT_EQ(editor.MainTable->State(), dsEdit);
+        Press(editor.b_adiciona);
+        EXPECT_THAT(Column(*editor.Q_Imposto, "ORDEM"), UnorderedElementsAre("1", "2"));
+    }, [this](TF_Grupo_Icms_Item& editor) { Install(editor); });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(GrupoIcmsItemListas, AProductOfAnotherGroupOrNoneIsRefused) {
+    const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
+    for (const auto& [code, message] : {std::pair{"", "Por favor informe um produto!"},
+                                        {"000201", "O produto informado não pertence a este Grupo de Icms!"}}) {
+        produto_ = code;
+        VclScript::ClearShown();
+        InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+            Press(editor.b_AdicionaProduto);
+            EXPECT_EQ(editor.Q_ItemProdutosPauta->State(), dsInsert) << "the row stays for correcting";
+        }, install);
+        EXPECT_THAT(Messages(), ElementsAreArray({message}));
+    }
+    produto_ = "000103";
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        Press(editor.b_AdicionaProduto);
+        EXPECT_EQ(editor.Q_ItemProdutosPauta->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(), 3);
+    }, install);
+}
+
+TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTheirHandlersRefuse) {
+    const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
+    Deny("NO_INSERT");
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_FALSE(editor.b_adiciona->Enabled());
+        EXPECT_FALSE(editor.Adiciona1->Enabled());
+        EXPECT_FALSE(editor.b_AdicionaProduto->Enabled());
+        EXPECT_TRUE(editor.b_ExcluiProduto->Enabled());
+        Press(editor.b_adiciona);
+        Press(editor.b_AdicionaProduto);
+    }, install);
+    Deny("NO_DELETE");
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
+        EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
+        EXPECT_FALSE(editor.MenuItem3->Enabled());
+        Press(editor.b_ExcluiProduto);
+    }, install);
+    EXPECT_THAT(calls_, IsEmpty());
+    EXPECT_THAT(Messages(), ElementsAreArray({"Você não tem permissão para incluir registros.",
+                                              "Você não tem permissão para incluir registros.",
+                                              "Você não tem permissão para excluir registros."}));
+}
+
+TEST_F(GrupoIcmsItem, PicturesOfEveryPage) {
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        for (int i = 0; i < editor.PageControl1->PageCount(); ++i) {
+            TTabSheet* page = editor.PageControl1->Pages(i);
+            editor.PageControl1->SetActivePage(page);
+            ProcessEvents();
+            EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_" + page->Name())));
+        }
+    });
 }
 
 }  // namespace

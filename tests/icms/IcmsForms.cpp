@@ -56,6 +56,24 @@ void IcmsForms::InGroup(int codigo, const GroupAction& action) {
     InGroupForm(browse_->B_Altera, action);
 }
 
+void IcmsForms::SelectItem(TF_Grupo_Icms_Detalhe& form, int sequencial) {
+    ASSERT_TRUE(form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencial), {})) << sequencial;
+    form.DBGrid1->SelectedRows().Clear();
+    form.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+}
+
+void IcmsForms::InCopyForm(TF_Grupo_Icms_Detalhe& form,
+                           const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action) {
+    VclScript::OnModalForm(
+        [action](TCustomForm& copy) { action(dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(copy)); });
+    Press(form.SpeedButton2);
+}
+
+void IcmsForms::InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
+    VclScript::OnModalForm([action](TCustomForm& editor) { action(dynamic_cast<TF_Grupo_Icms_Item&>(editor)); });
+    Press(button);
+}
+
 std::vector<std::string> IcmsForms::Messages() const {
     std::vector<std::string> messages;
     for (const VclScript::ShownItem& item : VclScript::Shown())

@@ -9,6 +9,8 @@
 
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
+#include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
+#include "icms/U_Grupo_Icms_Item.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <functional>
@@ -44,6 +46,17 @@ protected:
     void InGroupForm(TSpeedButton* button, const GroupAction& action);
     // The group form over the group with this code, opened to change it.
     void InGroup(int codigo, const GroupAction& action);
+
+    // Makes the item with this key the current and only selected row of the
+    // group form's list.
+    static void SelectItem(TF_Grupo_Icms_Detalhe& form, int sequencial);
+    // Runs the action inside the copy form opened by the group form's copy
+    // button.
+    static void InCopyForm(TF_Grupo_Icms_Detalhe& form, const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action);
+
+    // Runs the action inside the item editor opened by the group form's
+    // button (b_adiciona or b_modifica).
+    static void InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action);
 
     // Texts of the message dialogs and boxes shown and of the errors that
     // reached the application, in order.

@@ -1,0 +1,180 @@
+// The copy of an item to another destination, category, operation nature,
+// tax situation or rate, as the user makes it from the group form.
+
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <gmock/gmock.h>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Item 3 of group 200: DE, category 1, CFOP 5101, CST 020, with a retention,
+// a presumed credit and two products outside the price guideline.
+constexpr int kGrupo = 200;
+constexpr int kItem = 3;
+
+class Copiar : public IcmsForms {
+protected:
+    int ItemsOfGroup() {
+        return static_cast<int>(
+            HostValue("select count(*) from tulva_ven.item_grupo_icms where sequencial_grupo_icms = 2").AsInteger());
+    }
+    std::string NewItemValue(const std::string& column) {
+        return HostValue("select " + column + " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
+                         "(select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms)")
+            .AsString();
+    }
+    // Opens the copy of the item and runs the action in it.
+    void CopyItem(int item, const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action) {
+        InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& form) {
+            SelectItem(form, item);
+            InCopyForm(form, action);
+        });
+    }
+};
+
+TEST_F(Copiar, ShowsTheSourceAndOffersItsValuesAsTheTarget) {
+    CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        EXPECT_EQ(copy.Caption(), "Copiar Item Grupo ICMS");
+        EXPECT_EQ(copy.DBText2->Caption(), "DE");
+        EXPECT_EQ(copy.DBText8->Caption(), "Dentro do Estado");
+        EXPECT_EQ(copy.Edit1->Text(), "DE");
+        EXPECT_EQ(copy.Label14->Caption(), "Dentro do Estado");
+        EXPECT_EQ(copy.nEdit2->Value(), 1);
+        EXPECT_EQ(copy.Label15->Caption(), "Venda normal");
+        EXPECT_EQ(copy.nEdit3->Text(), "5101");
+        EXPECT_EQ(copy.Edit2->Text(), "020");
+        EXPECT_DOUBLE_EQ(copy.nEdit5->Value(), 12);
+        EXPECT_TRUE(VclScript::SaveImage(copy, ScreenshotPath("grupo_icms_copiar")));
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Copiar, WritesTheItemsBasicRuleUnderTheTargetValuesAndNothingElse) {
+    bool reopened = false;
+    InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& form) {
+        SelectItem(form, kItem);
+        InCopyForm(form, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+            Type(*copy.Edit1, " mt");
+            Type(*copy.nEdit3, "6101");
+            Type(*copy.nEdit5, "7");
+            Press(copy.SpeedButton5);
+            EXPECT_NE(copy.ModalResult(), mrNone) << "closed once written";
+        });
+        reopened = Column(*form.Q_Item_Grupo_Icms, "DESTINO").size() == 6;
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_TRUE(reopened);
+    const struct {
+        const char* column;
+        const char* value;
+    } expected[] = {
+        // The target values, the destination as stored.
+        {"DESTINO", "MT"}, {"SEQUENCIAL_GRUPO_ICMS", "2"}, {"CODIGO_NATUREZA_OPERACAO", "6101"},
+        {"SEQUENCIAL_CATEGORIA_PEDIDO", "1"}, {"CODIGO_SITUACAO_TRIBUTARIA", "020"}, {"ALIQUOTA", "7"},
+        // The source's basic rule.
+        {"REDUCAO", "41,6667"}, {"OBSERVACAO", "Base de cálculo reduzida conforme RICMS/MS."},
+        {"GERA_COMISSAO", "1"}, {"ICMS_INTERNO", "17"}, {"MARGEM_LUCRO", "0"}, {"IVA_INCISO", ""},
+        {"ALIQUOTA_CONSUMIDOR_FINAL", ""},
+        // The retention and the presumed credit are not copied.
+        {"GERAR_TITULO_PAGAR_RETENCAO", "0"}, {"ALIQUOTA_RETENCAO", "0"}, {"ALIQUOTA_CREDITO_PRESUMIDO", ""},
+        {"EMPRESA_LOCAL_RETENCAO", ""}, {"MOTREDADREM", "9"}};
+    for (const auto& e : expected) EXPECT_EQ(NewItemValue(e.column), e.value) << e.column;
+    EXPECT_GE(HostValue("select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms").AsInteger(), 1000)
+        << "the key comes from the sequence";
+    EXPECT_EQ(HostValue("select count(*) from tulva_ven.item_grupo_icms_produto_pauta where sequencial_item_grupo_icms "
+                        "= (select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms)")
+                  .AsInteger(),
+              0);
+}
+
+TEST_F(Copiar, AnOperationNatureWithDecimalsIsWrittenAsTheNumberShown) {
+    CopyItem(9, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        EXPECT_EQ(copy.nEdit3->Text(), "5102,1");
+        Type(*copy.Edit1, "FE");
+        Press(copy.SpeedButton5);
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(NewItemValue("CODIGO_NATUREZA_OPERACAO"), "5102,1");
+    EXPECT_EQ(NewItemValue("SEQUENCIAL_CATEGORIA_PEDIDO"), "0") << "category 0 passes the category check";
+}
+
+TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
+    struct Case {
+        const char* why;
+        const char* destino;
+        const char* categoria;
+        const char* natureza;
+        const char* situacao;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"same destination and category, other CFOP and CST", "de", "1", "5102", "000",
+               "Item Grupo ICMS já existe! Por favor, verifique!"},
+          Case{"inactive category", "SP", "5", "5101", "020", "Atenção! Esta categoria está desativada!"},
+          Case{"unknown category", "SP", "77", "5101", "020", "Categoria não cadastrada!"},
+          Case{"unknown destination", "ZZ", "1", "5101", "020", "Destino não cadastrado!"},
+          Case{"unknown operation nature", "SP", "1", "5.102", "020", "Natureza de operação não cadastrada!"},
+          Case{"no operation nature", "SP", "1", "", "020", "Natureza de operação não cadastrada!"},
+          Case{"unknown tax situation", "SP", "1", "5101", "999", "Situação tributária não cadastrada!"}}) {
+        SCOPED_TRACE(c.why);
+        VclScript::ClearShown();
+        const int before = ItemsOfGroup();
+        CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+            Type(*copy.Edit1, c.destino);
+            Type(*copy.nEdit2, c.categoria);
+            Type(*copy.nEdit3, c.natureza);
+            Type(*copy.Edit2, c.situacao);
+            Press(copy.SpeedButton5);
+            EXPECT_EQ(copy.ModalResult(), mrNone) << "open for another choice";
+        });
+        EXPECT_THAT(Messages(), ElementsAre(c.message));
+        EXPECT_EQ(ItemsOfGroup(), before);
+    }
+}
+
+TEST_F(Copiar, APointTypedInTheOperationNatureBecomesAComma) {
+    CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        Type(*copy.nEdit3, "5.102");
+        EXPECT_EQ(copy.nEdit3->Text(), "5,102");
+    });
+}
+
+TEST_F(Copiar, F3OpensTheLookUpWhoseChoiceFillsTheFieldAndACancelLeavesIt) {
+    CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        copy.Edit1->SetFocus();
+        VclScript::OnModalForm([](TCustomForm&) {});
+        VclScript::PressKey(VK_F3);
+        EXPECT_EQ(copy.Edit1->Text(), "DE") << "cancelled";
+        VclScript::OnModalForm([](TCustomForm& lookup) {
+            auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(lookup);
+            ASSERT_TRUE(pesquisa.Query->Locate("Região UF", Variant("MT"), {}));
+            Press(pesquisa.B_OK);
+        });
+        VclScript::PressKey(VK_F3);
+        EXPECT_EQ(copy.Edit1->Text(), "MT");
+        EXPECT_EQ(copy.Label14->Caption(), "Mato Grosso");
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Copiar, NeedsExactlyOneSelectedItem) {
+    InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& form) {
+        form.DBGrid1->SelectedRows().Clear();
+        Press(form.SpeedButton2);
+        SelectItem(form, kItem);
+        form.Q_Item_Grupo_Icms->First();
+        form.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        Press(form.SpeedButton2);
+    });
+    EXPECT_THAT(Messages(), ElementsAre("Selecione um registro!!!", "Selecione um registro!!!"));
+    EXPECT_EQ(F_Grupo_Icms_Detalhe_Copiar, nullptr);
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -50,6 +50,10 @@ public:
     void DBGrid1TitleClick(TColumn* Column);
     void SpeedButton2Click(TObject* Sender);
 
+    // Item validation
+    void Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet);
+    void LigaValidacaoItem();
+
 private:
     void BuildComponents();
     // A group still new has no key: it is saved and found again first.

@@ -35,6 +35,8 @@ struct TEditorLinhaFilha {
     std::function<void(TQuery*& Lista)> Exclui;
 };
 
+class TF_Grupo_Icms_Item_BeneficioFiscal;
+
 class TF_Grupo_Icms_Item : public TF_DetailGrid2 {
 public:
     explicit TF_Grupo_Icms_Item(TComponent* AOwner);
@@ -337,6 +339,13 @@ public:
     void DBEdit17Exit(TObject* Sender);
     void edtRetencaoSimplesNacionalExit(TObject* Sender);
     void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
+
+    // Fiscal benefits of the item
+    void Qr_BeneficioFiscalAfterOpen(TDataSet* DataSet);
+    void Qr_BeneficioFiscalNewRecord(TDataSet* DataSet);
+    void Qr_BeneficioFiscalBeforePost(TDataSet* DataSet);
+    void UsaTelaBeneficio(const std::function<void(TF_Grupo_Icms_Item_BeneficioFiscal&)>& acao);
+    void LigaBeneficiosFiscais();
 
 private:
     enum class TAcaoLista { Novo, Altera, Exclui };

@@ -248,6 +248,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(TComponent* AOwner) : TF_DetailGrid
     BuildComponents();
     DoCreate();
     LigaValidacaoItem();
+    CriaRelatorio();
 }
 
 TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() = default;
@@ -305,6 +306,10 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     b_exclui->OnClick = [this](TObject* Sender) { b_excluiClick(Sender); };
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
 
+    B_Novo->OnClick = [this](TObject* Sender) {
+        RecusaSemDireito(NO_Insert, "incluir grupos");
+        B_NovoClick(Sender);
+    };
     Adiciona1->OnClick = [this](TObject* Sender) { b_adicionaClick(Sender); };
     Modifica1->OnClick = [this](TObject* Sender) { b_modificaClick(Sender); };
     Exclui1->OnClick = [this](TObject* Sender) { b_excluiClick(Sender); };
@@ -431,9 +436,14 @@ void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
 
 void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
     F_Grupo_Icms_Item = new TF_Grupo_Icms_Item(this);
+    // The list may have gained its first item or lost its last.
     struct TLiberaEditor {
-        ~TLiberaEditor() { delete std::exchange(F_Grupo_Icms_Item, nullptr); }
-    } libera;
+        TF_Grupo_Icms_Detalhe& form;
+        ~TLiberaEditor() {
+            delete std::exchange(F_Grupo_Icms_Item, nullptr);
+            form.HabilitaBotoesItens();
+        }
+    } libera{*this};
     if (alteraItemAtual)
         F_Grupo_Icms_Item->AlteraRegistro(Q_Item_Grupo_Icms);
     else

@@ -6,6 +6,7 @@
 // this form's item query.
 
 #include "framework/C_DetailGrid2.h"
+#include "platform/report/ppReport.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -53,6 +54,25 @@ public:
     // Item validation
     void Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet);
     void LigaValidacaoItem();
+
+    // Conference report
+    TQuery* Q_Relatorio;
+    TDataSource* DS_Relatorio;
+    TppBDEPipeline* ppBDEPipeline1;
+    TQuery* Q_R_ImpostosAgregados;
+    TDataSource* DS_R_ImpostoAgregado;
+    TppBDEPipeline* ppBDEPipeline2;
+    TppReport* ppReport1;
+    TppGroup* ppGroup3;
+    TppGroup* ppGroup1;
+    TppImage* ppImage1;
+    TppLabel* ppNomeUsuario;
+    TppSubReport* ppSubReport1;
+    void SpeedButton1Click(TObject* Sender);
+    void ppReport1BeforePrint(TObject* Sender);
+    void ppHeaderBand1BeforePrint(TObject* Sender);
+    void ppDetailBand1BeforePrint(TObject* Sender);
+    void CriaRelatorio();
 
 private:
     void BuildComponents();

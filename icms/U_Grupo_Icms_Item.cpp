@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "framework/FormFrame.h"
@@ -109,7 +110,11 @@ const TCampo kGeral[] = {
     {COMPONENTE(AdrockDBCheckBox4), "REGIME_RICMS_DECRETO_49113", 0, "Regime RCMS - Decreto 49113", 230, 8, 260},
     {COMPONENTE(DBCheckBox3), "AGREGAR_IPI_ICMS", 0, "Agregar IPI no ICMS Próprio", 230, 30, 260},
     {COMPONENTE(cxCalculaICMSRetido), "CALCULA_ICMSST_RETIDO_ANT", 0, "Calcula ICMS ST Retido Anteriormente", 230, 52, 260},
-    {COMPONENTE(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS), "POSSUI_EXCECAO_BASE_PIS_COFINS", 0, "Possui exceção para a Base de Cálculo PIS / COFINS", 518, 6, 330},
+};
+
+// Made after its group, so that it lies over the group's title.
+const TCampo kExcecaoPisCofins[] = {
+    {COMPONENTE(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS), "POSSUI_EXCECAO_BASE_PIS_COFINS", 0, "Possui exceção para a Base de Cálculo PIS / COFINS", 510, 6, 336},
 };
 
 const TCampo kDescontoIsento[] = {
@@ -387,6 +392,8 @@ TPanel* Painel(F& form, TWinControl* pai, const std::string& nome, TAlign alinha
     painel->SetCaption("");
     painel->SetBevelOuter(bvNone);
     painel->SetHeight(altura);
+    // Aligned panels stack in the order they are made.
+    painel->SetTop(pai->ClientHeight());
     painel->SetAlign(alinhamento);
     return painel;
 }
@@ -496,9 +503,9 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     GroupBox8 = construtor.Cria<TGroupBox>(TabGeral, "GroupBox8", 510, 6, 345, 114);
     GroupBox8->SetCaption("Possui exceção para a Base de Cálculo PIS / COFINS");
     construtor.Campos(GroupBox8, kDeducoesPisCofins);
-    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetParent(TabGeral);
-    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetLeft(GroupBox8->Left() + 8);
-    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetTop(GroupBox8->Top());
+    construtor.Campos(TabGeral, kExcecaoPisCofins);
+    // Painted over the group's title, which it repeats.
+    DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS->SetColor(clBtnFace);
     GroupBox1 = construtor.Cria<TGroupBox>(TabGeral, "GroupBox1", 510, 128, 345, 124);
     GroupBox1->SetCaption("Parâmetros Substituição Tributária");
     construtor.Campos(GroupBox1, kSubstituicaoGeral);
@@ -773,13 +780,13 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
                      "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"});
     View_BeneficioFiscal->DataController().SetDataSource(DS_BeneficioFiscal);
     const std::tuple<const char*, const char*, int> colunasVista[] = {
-        {"CODIGO_EMPRESA", "Empresa", 60},
-        {"DESCRICAO_BENEFICIO_FISCAL", "Benefício", 180},
-        {"UF", "UF", 30},
+        {"CODIGO_EMPRESA", "Empresa", 70},
+        {"DESCRICAO_BENEFICIO_FISCAL", "Benefício", 150},
+        {"UF", "UF", 35},
         {"ALIQUOTA_CREDITO_BENEFICIO", "Alíquota", 70},
-        {"ALIQUOTA_RETENCAO_BENEFICIO", "Alíquota Retenção", 110},
-        {"ALIQUOTA_CUSTO_ICMS", "Alíquota Custo ICMS", 120},
-        {"CODIGO_AJUSTE", "Código Ajuste Doc. Fiscal", 150},
+        {"ALIQUOTA_RETENCAO_BENEFICIO", "Alíquota Retenção", 125},
+        {"ALIQUOTA_CUSTO_ICMS", "Alíquota Custo ICMS", 140},
+        {"CODIGO_AJUSTE", "Código Ajuste Doc. Fiscal", 175},
         {"DECRETO", "Decreto", 200},
     };
     for (const auto& [campo, titulo, largura] : colunasVista) {
@@ -826,11 +833,8 @@ std::string PaisDaEmpresa() {
     return consulta->IsEmpty() ? std::string() : consulta->FieldByName("codigo_pais")->AsString();
 }
 
-constexpr const char* kMensagemSemDireito[] = {
-    "Você não tem permissão para incluir registros.",
-    "Você não tem permissão para alterar registros.",
-    "Você não tem permissão para excluir registros.",
-};
+// What each action of a child list is, for the refusal.
+constexpr const char* kOperacaoDaLista[] = {"incluir registros", "alterar registros", "excluir registros"};
 
 }  // namespace
 
@@ -1070,10 +1074,7 @@ void TF_Grupo_Icms_Item::AtualizaBotoesListas() {
 
 void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo,
                                    bool reabre) {
-    if (!Permite(acao)) {
-        MessageDlg(kMensagemSemDireito[static_cast<int>(acao)], mtWarning, mbOK);
-        Abort();
-    }
+    RecusaSemDireito(!Permite(acao), kOperacaoDaLista[static_cast<int>(acao)]);
     if (!PodeAbrir(editor, acao, *lista)) return;
     // A child row needs its item stored.
     if (gravaItemNovo && MainTable->State() == dsInsert) {

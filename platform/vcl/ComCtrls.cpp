@@ -212,4 +212,6 @@ void TPageControl::AlignControls() {
     const int tabHeight = tabsShown ? tabs_->sizeHint().height() : 0;
     tabs_->setGeometry(area.left(), area.top(), area.width(), tabHeight);
     stack_->setGeometry(area.left(), area.top() + tabHeight, area.width(), std::max(area.height() - tabHeight, 0));
+    // Hidden pages take the size too, so that each is laid out when it comes up.
+    for (TTabSheet* page : pages_) page->Widget()->setGeometry(QRect(QPoint(0, 0), stack_->size()));
 }

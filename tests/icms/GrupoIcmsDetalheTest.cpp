@@ -201,6 +201,11 @@ TEST_F(GrupoIcmsDetalhe, ChangeAndDeleteNeedAnItem) {
         EXPECT_TRUE(form.b_adiciona->Enabled());
         Press(form.b_modifica);
         Press(form.b_exclui);
+        InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
+            FillItem(editor, "MT");
+            Press(editor.B_Grava);
+        });
+        for (TSpeedButton* button : {form.b_modifica, form.b_exclui}) EXPECT_TRUE(button->Enabled()) << "its first item";
     });
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
         for (TSpeedButton* button : {form.b_modifica, form.b_exclui}) EXPECT_TRUE(button->Enabled());
@@ -227,10 +232,12 @@ TEST_F(GrupoIcmsDetalheSemInclusao, NoItemIsAddedCopiedOrDeletedEvenWhenTheHandl
         Press(form.b_adiciona);
         Press(form.SpeedButton2);
         Press(form.b_exclui);
+        Press(form.B_Novo);
     });
     EXPECT_THAT(Messages(), ElementsAre("Usuário sem permissão para incluir itens.",
                                         "Usuário sem permissão para copiar itens.",
-                                        "Usuário sem permissão para excluir itens."));
+                                        "Usuário sem permissão para excluir itens.",
+                                        "Usuário sem permissão para incluir grupos."));
     EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_grupo_icms = 2"), 5);
 }
 

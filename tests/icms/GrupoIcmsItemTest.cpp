@@ -4,6 +4,7 @@
 // only look.
 
 #include "icms/U_Grupo_Icms_Item.h"
+#include "plugin/Tulva.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
@@ -33,29 +34,34 @@ protected:
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
     }
 
-    // Opens the editor as the group form does, for one use, over the item
-    // with this key (or a new item of the group), and runs the action in it.
+    // Opens the editor from the group form, over the item with this key
+    // (b_modifica) or over a new item (b_adiciona with 0), and runs the
+    // action in it. before runs first, in the editor just shown; changeRow
+    // changes the item row before the editor opens.
     void InEditor(int codigoGrupo, int sequencialItem, const EditorAction& action,
                   const EditorAction& before = nullptr,
                   const std::function<void(TDataSet& item)>& changeRow = nullptr) {
         InGroup(codigoGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
-            auto editor = std::make_unique<TF_Grupo_Icms_Item>(&grupo);
-            if (before) before(*editor);
-            VclScript::OnModalForm([&](TCustomForm&) {
-                action(*editor);
+            VclScript::OnModalForm([&](TCustomForm& form) {
+                auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(form);
+                if (before) {
+                    before(editor);
+                    editor.AtualizaBotoesListas();
+                }
+                action(editor);
                 // Opening fills defaults into the row; closing is not about them.
-                if (editor->MainTable->State() != dsBrowse) editor->MainTable->Cancel();
+                if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();
             });
             if (sequencialItem == 0) {
-                editor->NovoRegistro(grupo.Q_Item_Grupo_Icms);
-            } else {
-                ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
-                if (changeRow) {
-                    grupo.Q_Item_Grupo_Icms->Edit();
-                    changeRow(*grupo.Q_Item_Grupo_Icms);
-                }
-                editor->AlteraRegistro(grupo.Q_Item_Grupo_Icms);
+                Press(grupo.b_adiciona);
+                return;
             }
+            ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+            if (changeRow) {
+                grupo.Q_Item_Grupo_Icms->Edit();
+                changeRow(*grupo.Q_Item_Grupo_Icms);
+            }
+            Press(grupo.b_modifica);
         });
     }
 
@@ -334,9 +340,25 @@ TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTh
         Press(editor.b_ExcluiProduto);
     }, install);
     EXPECT_THAT(calls_, IsEmpty());
-    EXPECT_THAT(Messages(), ElementsAreArray({"Você não tem permissão para incluir registros.",
-                                              "Você não tem permissão para incluir registros.",
-                                              "Você não tem permissão para excluir registros."}));
+    EXPECT_THAT(Messages(), ElementsAreArray({"Usuário sem permissão para incluir registros.",
+                                              "Usuário sem permissão para incluir registros.",
+                                              "Usuário sem permissão para excluir registros."}));
+}
+
+TEST_F(GrupoIcmsItem, AnEditorWorksOnTheItemsOfTheFormThatMadeItWhateverTheGlobalsDesignate) {
+    OpenBrowse();
+    TF_Grupo_Icms_Detalhe* first = F_Grupo_Icms_Detalhe;
+    executa_grupo_icms(false);  // a second modeless list window
+    ASSERT_NE(F_Grupo_Icms_Detalhe, first);
+    auto editor = std::make_unique<TF_Grupo_Icms_Item>(first);
+    EXPECT_EQ(editor->DBEdit4->DataSource(), first->DS_Item_Grupo_Icms);
+    EXPECT_EQ(editor->DBMemo1->DataSource(), first->DS_Item_Grupo_Icms);
+    // A newer editor keeps the global when an older one goes.
+    auto newer = std::make_unique<TF_Grupo_Icms_Item>(F_Grupo_Icms_Detalhe);
+    editor.reset();
+    EXPECT_EQ(F_Grupo_Icms_Item, newer.get());
+    newer.reset();
+    EXPECT_EQ(F_Grupo_Icms_Item, nullptr);
 }
 
 TEST_F(GrupoIcmsItem, PicturesOfEveryPage) {

@@ -1,0 +1,195 @@
+#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
+
+#include "icms/U_Grupo_Icms_Item.h"
+#include "library/LibraryQuery.h"
+#include "library/U_TULVA.h"
+
+namespace beneficio_apoio {
+
+const char* const kEmpresaNaoPermitida = "Empresa não permitida para o usuário.";
+const char* const kContaNaoCadastrada = "Conta Contábil não cadastrada para a Empresa.";
+const char* const kPagarRetencaoSemCreditoPresumido =
+    "A configuração não utiliza Crédito Presumido: o Título Pagar Retenção não pode ser gerado.";
+
+TPanel* TLayout::Painel(const std::string& name, TAlign align, int height, int top) const {
+    auto* painel = new TPanel(&Form);
+    painel->SetName(name);
+    painel->SetCaption("");
+    painel->SetParent(&Form);
+    painel->SetBevelOuter(bvNone);
+    painel->SetBounds(0, top, kLarguraForm, height);
+    painel->SetAlign(align);
+    return painel;
+}
+
+TGroupBox* TLayout::Grupo(TPanel& painel, const std::string& name, const std::string& caption) const {
+    auto* grupo = new TGroupBox(&Form);
+    grupo->SetName(name);
+    grupo->SetParent(&painel);
+    grupo->SetCaption(caption);
+    grupo->SetBounds(6, 2, kLarguraForm - 12, painel.Height() - 6);
+    return grupo;
+}
+
+TLabel* TLayout::Rotulo(TWinControl& parent, const std::string& caption, int left, int top) const {
+    auto* rotulo = new TLabel(&Form);
+    rotulo->SetParent(&parent);
+    rotulo->SetCaption(caption);
+    rotulo->SetLeft(left);
+    rotulo->SetTop(top);
+    return rotulo;
+}
+
+TDBEdit* TLayout::Edit(TWinControl& parent, const std::string& name, int left, int top, int width,
+                       const std::string& field) const {
+    auto* edit = new TDBEdit(&Form);
+    edit->SetName(name);
+    edit->SetParent(&parent);
+    edit->SetBounds(left, top, width, 21);
+    edit->SetTabStop(true);
+    edit->SetColor(clWindow);
+    edit->SetDataSource(Fonte);
+    edit->SetDataField(field);
+    return edit;
+}
+
+TDBText* TLayout::Texto(TWinControl& parent, const std::string& name, int left, int top, int width,
+                        const std::string& field) const {
+    auto* texto = new TDBText(&Form);
+    texto->SetName(name);
+    texto->SetParent(&parent);
+    texto->SetBounds(left, top, width, 15);
+    texto->Font().SetColor(clNavy);
+    texto->SetDataSource(Fonte);
+    texto->SetDataField(field);
+    return texto;
+}
+
+TDBMemo* TLayout::Memo(TWinControl& parent, const std::string& name, int left, int top, int width, int height,
+                       const std::string& field) const {
+    auto* memo = new TDBMemo(&Form);
+    memo->SetName(name);
+    memo->SetParent(&parent);
+    memo->SetBounds(left, top, width, height);
+    memo->SetColor(clWindow);
+    memo->SetDataSource(Fonte);
+    memo->SetDataField(field);
+    return memo;
+}
+
+TDBCheckBox* TLayout::CheckBox(TWinControl& parent, const std::string& name, const std::string& caption, int left,
+                               int top, int width, const std::string& field) const {
+    auto* caixa = new TDBCheckBox(&Form);
+    caixa->SetName(name);
+    caixa->SetParent(&parent);
+    caixa->SetCaption(caption);
+    caixa->SetBounds(left, top, width, 17);
+    caixa->SetTabStop(true);
+    caixa->SetValueChecked("1");
+    caixa->SetValueUnchecked("0");
+    caixa->SetDataSource(Fonte);
+    caixa->SetDataField(field);
+    return caixa;
+}
+
+TSpeedButton* TLayout::BotaoPesquisa(TWinControl& parent, const std::string& name, int left, int top) const {
+    TSpeedButton* botao = BotaoImagem(parent, name, left, top, TGlyphPesquisa::Localiza);
+    botao->SetHint("Pesquisa (F3)");
+    return botao;
+}
+
+TSpeedButton* TLayout::BotaoImagem(TWinControl& parent, const std::string& name, int left, int top,
+                                   TGlyphPesquisa glyph) const {
+    TSpeedButton* botao = BuildBotaoPesquisa(Form, parent, name, "", 24, glyph);
+    botao->SetBounds(left, top, 24, 22);
+    botao->SetShowHint(true);
+    return botao;
+}
+
+bool EmEdicao(const TDataSet& linha) { return linha.State() == dsEdit || linha.State() == dsInsert; }
+
+void Recusa(TWinControl& controle) {
+    if (controle.CanFocus()) controle.SetFocus();
+    Abort();
+}
+
+void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao) {
+    if (key == VK_F3 && edit.Enabled()) botao.Click();
+}
+
+bool EmpresaPermitida(double codigoEmpresa) {
+    auto permitida = QueryOn("Data_Base", {"select codigo_empresa",
+                                           "  from tulva.empresas_permitidas",
+                                           " where codigo_empresa = :codigo_empresa"});
+    permitida->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresa);
+    permitida->Open();
+    return !permitida->IsEmpty();
+}
+
+// The database takes no "(+)" outer join: the cost object is joined the
+// standard way.
+std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
+    auto query = QueryOn(
+        "Data_Base",
+        {"SELECT Tmp.*                                                                                ",
+         " ,   o.descricao                                                                            ",
+         " FROM(SELECT c.conta                                                                        ",
+         "         ,   c.possui_centro_custo                                                          ",
+         "         ,   (SELECT COUNT(1)                                                               ",
+         "                FROM tulva_fis.conta_contabil_objeto_custo co                               ",
+         "               WHERE co.codigo_conta_contabil = c.codigo_conta_contabil                     ",
+         "              ) possui_objeto_custo                                                         ",
+         "        ,     decode((SELECT COUNT(1)                                                       ",
+         "                        FROM tulva_fis.conta_contabil_objeto_custo co                       ",
+         "                       WHERE co.codigo_conta_contabil = c.codigo_conta_contabil             ",
+         "                      ),1,(SELECT co.codigo_objeto_custo                                    ",
+         "                             FROM tulva_fis.conta_contabil_objeto_custo co                  ",
+         "                            WHERE co.codigo_conta_contabil = c.codigo_conta_contabil        ",
+         "                           ),NULL                                                           ",
+         "                    ) codigo_objeto_custo                                                   ",
+         "        ,    c.codigo_conta_contabil                                                        ",
+         "      FROM tulva_fis.conta_contabil c                                                       ",
+         "     WHERE c.conta = :conta                                                                 ",
+         "       AND ((c.codigo_empresa = :codigo_empresa) OR                                         ",
+         "                    (codigo_empresa IN (SELECT e.codigo_empresa                             ",
+         "                                          FROM tulva_fis.filial e                           ",
+         "                                         WHERE e.codigo_empresa_filial = :codigo_empresa))) ",
+         "    )tmp                                                                                    ",
+         "  LEFT JOIN tulva_ger.objeto_custo o                                                        ",
+         "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      "},
+        &owner);
+    query->ParamByName("conta")->SetAsFloat(conta);
+    query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
+    query->Open();
+    return query;
+}
+
+}  // namespace beneficio_apoio
+
+// The item editor's duplicate test, for a library built without the
+// editor's benefit list; the editor's own definition takes its place.
+__attribute__((weak)) bool TF_Grupo_Icms_Item::Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms,
+                                                                          double P_IdGrupoIcmsBeneficioFiscal,
+                                                                          double P_CodigoEmpresa,
+                                                                          std::string P_BeneficioFiscal,
+                                                                          std::string P_UF) {
+    const bool porEmpresa = P_BeneficioFiscal == "CP";
+    auto query = QueryOn("Data_Base", {"select count(id_grupo_icms_beneficio_fiscal) qtde",
+                                       " from tulva_ven.grupo_icms_beneficio_fiscal",
+                                       "where beneficio_fiscal = :beneficio_fiscal"});
+    if (porEmpresa) {
+        query->SQL()->Add("  and uf = :uf");
+        query->SQL()->Add("  and codigo_empresa = :codigo_empresa");
+    }
+    query->SQL()->Add("  and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal");
+    query->SQL()->Add("  and sequencial_item_grupo_icms = :sequencial_item_grupo_icms");
+    query->ParamByName("beneficio_fiscal")->SetAsString(P_BeneficioFiscal);
+    if (porEmpresa) {
+        query->ParamByName("uf")->SetAsString(P_UF);
+        query->ParamByName("codigo_empresa")->SetAsFloat(P_CodigoEmpresa);
+    }
+    query->ParamByName("id_grupo_icms_beneficio_fiscal")->SetAsFloat(P_IdGrupoIcmsBeneficioFiscal);
+    query->ParamByName("sequencial_item_grupo_icms")->SetAsFloat(P_SequencialItemGrupoIcms);
+    query->Open();
+    return query->FieldByName("qtde")->AsFloat() > 0;
+}

@@ -1,0 +1,424 @@
+// The retention payable of a fiscal benefit: switching it on and off, the
+// look-ups and exit checks of its codes, and the account rules of the
+// unified chart of accounts.
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
+#include "icms/U_Grupo_Icms_Item.h"
+#include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
+#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
+#include "library/LibraryQuery.h"
+#include "library/U_TULVA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace beneficio_apoio;
+
+namespace {
+
+const char* const kPesquisaEmpresaLocal =
+    " select codigo_empresa \"Código Empresa\"      , razao_social \"Razão Social\"   from(select codigo_empresa"
+    "                    , razao_social                    from tulva_fis.empresa               where "
+    "codigo_empresa in (select codigo_empresa                                        from "
+    "tulva.empresas_permitidas                                 )                                      order by "
+    "razao_social                                        )empresa                                                   ";
+
+const char* const kPesquisaEspecie =
+    "select codigo_especie \"Código Espécie\"    ,   descricao \"Descrição\"            from(select codigo_especie"
+    "                   ,    descricao                       from tulva_fin.especie_titulo es         order by "
+    "descricao                     )especie                         ";
+
+const char* const kPesquisaFornecedor =
+    "select codigo_fornecedor \"Código\"    ,    razao_social \"Nome do Fornecedor\"    from(select "
+    "codigo_fornecedor                   ,     razao_social                        from tulva_mat.fornecedor    "
+    "            order by razao_social                     )                                  ";
+
+// The check of a code typed into one of the payable's fields: the row it
+// must find, what is cleared when it finds none, what it copies when found.
+struct TVerificacaoCodigo {
+    const char* Codigo;
+    std::initializer_list<std::string> Linhas;
+    const char* Parametro;
+    bool ComoNumero;
+    const char* NaoCadastrado;
+    std::initializer_list<const char*> Limpos;
+    std::initializer_list<std::pair<const char*, const char*>> Copias;  // field of the row, column found
+};
+
+const TVerificacaoCodigo kEmpresaLocal = {
+    "EMPRESA_LOCAL_RETENCAO",
+    {"select codigo_empresa                   ", "   ,   razao_social                     ",
+     "  from tulva_fis.empresa                ", " where codigo_empresa = :codigo_empresa "},
+    "codigo_empresa",
+    true,
+    "Empresa Local não cadastrada.",
+    {"NOME_EMPRESA"},
+    {{"NOME_EMPRESA", "RAZAO_SOCIAL"}},
+};
+
+const TVerificacaoCodigo kEspecie = {
+    "CODIGO_ESPECIE",
+    {"select codigo_especie                   ", "   ,   descricao                        ",
+     "   ,   sequencial_especie_titulo        ", "  from tulva_fin.especie_titulo         ",
+     " where codigo_especie = :codigo_especie "},
+    "codigo_especie",
+    false,
+    "Espécie não cadastrada.",
+    {"NOME_ESPECIE", "ESPECIE_RETENCAO"},
+    {{"NOME_ESPECIE", "DESCRICAO"}, {"ESPECIE_RETENCAO", "SEQUENCIAL_ESPECIE_TITULO"}},
+};
+
+const TVerificacaoCodigo kFornecedor = {
+    "FORNECEDOR_RETENCAO",
+    {"select codigo_fornecedor                      ", "   ,   razao_social                           ",
+     "  from tulva_mat.fornecedor                   ", " where codigo_fornecedor = :codigo_fornecedor "},
+    "codigo_fornecedor",
+    false,
+    "Fornecedor não cadastrado.",
+    {"NOME_FORNECEDOR"},
+    {{"NOME_FORNECEDOR", "RAZAO_SOCIAL"}},
+};
+
+// Only while the row is being edited; an empty code clears what it gave.
+void VerificaCodigo(TQuery& beneficio, const TVerificacaoCodigo& verificacao, TDBEdit& edit) {
+    if (!EmEdicao(beneficio)) return;
+    const std::string codigo = Trim(beneficio.FieldByName(verificacao.Codigo)->AsString());
+    auto limpa = [&] {
+        for (const char* campo : verificacao.Limpos) beneficio.FieldByName(campo)->Clear();
+    };
+    if (codigo.empty()) {
+        limpa();
+        return;
+    }
+    auto query = QueryOn("Data_Base", verificacao.Linhas);
+    TParam* parametro = query->ParamByName(verificacao.Parametro);
+    if (verificacao.ComoNumero)
+        parametro->SetAsFloat(beneficio.FieldByName(verificacao.Codigo)->AsFloat());
+    else
+        parametro->SetAsString(codigo);
+    query->Open();
+    if (query->IsEmpty()) {
+        MessageDlg(verificacao.NaoCadastrado, mtWarning, mbOK);
+        limpa();
+        Recusa(edit);
+    }
+    for (const auto& [campo, coluna] : verificacao.Copias)
+        beneficio.FieldByName(campo)->SetValue(query->FieldByName(coluna)->Value());
+}
+
+// The chosen value goes into the field, and the field's exit check runs.
+Variant Pesquisa(TDBEdit& edit, const std::string& sql, int coluna) {
+    edit.SetFocus();
+    return F_PesquisaGlobal5->Open(sql, coluna, 2, 3, pgWordSearch, "");
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::BuildRetencao() {
+    TLayout layout{*this, F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr};
+
+    Pnl_GeraTitulo = layout.Painel("Pnl_GeraTitulo", alBottom, 196, 800);
+    GroupBox1 = layout.Grupo(*Pnl_GeraTitulo, "GroupBox1", "");
+    DBCheckBox1 = layout.CheckBox(*GroupBox1, "DBCheckBox1", "Gera Título Pagar Retenção", 12, 12, 220,
+                                  "GERAR_TITULO_PAGAR_RETENCAO");
+    Label_AliquotaRetencao = layout.Rotulo(*GroupBox1, "Alíquota Retenção", 12, 40);
+    DBEdit17 = layout.Edit(*GroupBox1, "DBEdit17", kColunaCampo - 6, 36, 70, "ALIQUOTA_RETENCAO");
+    Label_AliquotaRetencaoPercentual = layout.Rotulo(*GroupBox1, "%", kColunaCampo + 68, 40);
+
+    struct TLinha {
+        TLabel*& Rotulo;
+        const char* Caption;
+        TDBEdit*& Edit;
+        const char* EditName;
+        const char* Field;
+        TSpeedButton*& Botao;
+        const char* BotaoName;
+        TDBText*& Texto;
+        const char* TextoName;
+        const char* NomeField;
+    };
+    const TLinha linhas[] = {
+        {Label_EmpresaLocal, "Empresa Local", DBEdit12, "DBEdit12", "EMPRESA_LOCAL_RETENCAO", B_EmpresaLocal,
+         "B_EmpresaLocal", DBText5, "DBText5", "NOME_EMPRESA"},
+        {Label_Especie, "Espécie", DBEdit13, "DBEdit13", "CODIGO_ESPECIE", B_Especie, "B_Especie", DBText6,
+         "DBText6", "NOME_ESPECIE"},
+        {Label_Fornecedor, "Fornecedor", DBEdit14, "DBEdit14", "FORNECEDOR_RETENCAO", B_Fornecedor, "B_Fornecedor",
+         DBText7, "DBText7", "NOME_FORNECEDOR"},
+        {Label_ContaContabil, "Conta Contábil", DBEdit15, "DBEdit15", "CONTA", B_ContaContabil, "B_ContaContabil",
+         DBText8, "DBText8", "NOME_CONTA_CONTABIL"},
+        {Label_ObjetoCusto, "Objeto Custo", DBEdit16, "DBEdit16", "OBJETO_CUSTO_RETENCAO", B_Objeto_Custo,
+         "B_Objeto_Custo", DBText9, "DBText9", "NOME_OBJ_CUSTO"},
+    };
+    int top = 62;
+    for (const TLinha& linha : linhas) {
+        linha.Rotulo = layout.Rotulo(*GroupBox1, linha.Caption, 12, top + 4);
+        linha.Edit = layout.Edit(*GroupBox1, linha.EditName, kColunaCampo - 6, top, 90, linha.Field);
+        linha.Botao = layout.BotaoPesquisa(*GroupBox1, linha.BotaoName, kColunaCampo + 86, top);
+        linha.Texto = layout.Texto(*GroupBox1, linha.TextoName, kColunaCampo + 116, top + 4, 350, linha.NomeField);
+        top += 25;
+    }
+    DBEdit13->SetCharCase(ecUpperCase);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::BindEventsRetencao() {
+    DBCheckBox1->OnClick = [this](TObject* Sender) { DBCheckBox1Click(Sender); };
+    DBEdit17->OnExit = [this](TObject* Sender) { DBEdit17Exit(Sender); };
+    using Exit = void (TF_Grupo_Icms_Item_BeneficioFiscal::*)(TObject*);
+    using Tecla = void (TF_Grupo_Icms_Item_BeneficioFiscal::*)(TObject*, Word&, TShiftState);
+    const std::tuple<TDBEdit*, Exit, Tecla, TSpeedButton*, Exit> ligacoes[] = {
+        {DBEdit12, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12KeyDown,
+         B_EmpresaLocal, &TF_Grupo_Icms_Item_BeneficioFiscal::B_EmpresaLocalClick},
+        {DBEdit13, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13KeyDown,
+         B_Especie, &TF_Grupo_Icms_Item_BeneficioFiscal::B_EspecieClick},
+        {DBEdit14, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14KeyDown,
+         B_Fornecedor, &TF_Grupo_Icms_Item_BeneficioFiscal::B_FornecedorClick},
+        {DBEdit15, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15KeyDown,
+         B_ContaContabil, &TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick},
+        {DBEdit16, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16KeyDown,
+         B_Objeto_Custo, &TF_Grupo_Icms_Item_BeneficioFiscal::B_Objeto_CustoClick},
+    };
+    for (const auto& [edit, exit, tecla, botao, click] : ligacoes) {
+        edit->OnExit = [this, exit](TObject* Sender) { (this->*exit)(Sender); };
+        edit->OnKeyDown = [this, tecla](TObject* Sender, Word& Key, TShiftState Shift) {
+            (this->*tecla)(Sender, Key, Shift);
+        };
+        botao->OnClick = [this, click](TObject* Sender) { (this->*click)(Sender); };
+    }
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::HabilitaRetencao(bool habilita) {
+    DBEdit17->SetEnabled(habilita);
+    DBEdit17->SetColor(habilita ? clWindow : clBtnFace);
+    for (TDBEdit* edit : {DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16}) {
+        edit->SetEnabled(DBEdit17->Enabled());
+        edit->SetColor(DBEdit17->Color());
+    }
+    for (TSpeedButton* botao : {B_EmpresaLocal, B_Especie, B_Fornecedor, B_ContaContabil, B_Objeto_Custo})
+        botao->SetEnabled(DBEdit17->Enabled());
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBCheckBox1Click(TObject*) {
+    HabilitaRetencao(DBCheckBox1->Checked());
+    if (DBCheckBox1->Checked() || !Editando()) return;
+    Campo("ALIQUOTA_RETENCAO")->SetAsFloat(0);
+    for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "NOME_EMPRESA", "ESPECIE_RETENCAO", "CODIGO_ESPECIE",
+                              "NOME_ESPECIE", "FORNECEDOR_RETENCAO", "NOME_FORNECEDOR", "CONTA", "NOME_CONTA_CONTABIL",
+                              "OBJETO_CUSTO_RETENCAO", "NOME_OBJ_CUSTO", "CONTA_CONTABIL_RETENCAO"})
+        Campo(campo)->Clear();
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit17Exit(TObject*) {
+    TQuery& item = *F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms;
+    TField* presumido = Campo("ALIQUOTA_CREDITO_PRESUMIDO");
+    if (Editando() && (presumido->IsNull() || presumido->AsFloat() <= 0) &&
+        item.FieldByName("ALIQUOTA")->AsFloat() > 0) {
+        auto calculo = QueryOn("Data_Base",
+                               {"SELECT ((:aliquota_icms - round(:aliquota_icms * (nvl(:aliquota_reducao,0)/100),2)) - "
+                                ":aliquota_retencao ) aliquota_presumido ",
+                                "  FROM DUAL  "},
+                               this);
+        calculo->ParamByName("aliquota_icms")->SetAsFloat(item.FieldByName("ALIQUOTA")->AsFloat());
+        calculo->ParamByName("aliquota_reducao")->SetAsFloat(item.FieldByName("REDUCAO")->AsFloat());
+        calculo->ParamByName("aliquota_retencao")->SetAsFloat(Campo("ALIQUOTA_RETENCAO")->AsFloat());
+        calculo->Open();
+        if (!calculo->IsEmpty()) presumido->SetValue(calculo->FieldByName("aliquota_presumido")->Value());
+    }
+    if (!presumido->IsNull() && presumido->AsFloat() < 0) presumido->SetAsFloat(0);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit(TObject*) {
+    VerificaCodigo(*MainTable, kEmpresaLocal, *DBEdit12);
+    if (!Editando() || Campo("EMPRESA_LOCAL_RETENCAO")->IsNull()) return;
+    if (!EmpresaPermitida(Campo("EMPRESA_LOCAL_RETENCAO")->AsFloat())) {
+        MessageDlg(kEmpresaNaoPermitida, mtWarning, mbOK);
+        Campo("NOME_EMPRESA")->Clear();
+        Recusa(*DBEdit12);
+    }
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13Exit(TObject*) { VerificaCodigo(*MainTable, kEspecie, *DBEdit13); }
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit(TObject*) {
+    VerificaCodigo(*MainTable, kFornecedor, *DBEdit14);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
+    PesquisaPorF3(Key, *DBEdit12, *B_EmpresaLocal);
+}
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
+    PesquisaPorF3(Key, *DBEdit13, *B_Especie);
+}
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
+    PesquisaPorF3(Key, *DBEdit14, *B_Fornecedor);
+}
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15KeyDown(TObject*, Word& Key, TShiftState) {
+    PesquisaPorF3(Key, *DBEdit15, *B_ContaContabil);
+}
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16KeyDown(TObject*, Word& Key, TShiftState) {
+    PesquisaPorF3(Key, *DBEdit16, *B_Objeto_Custo);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::B_EmpresaLocalClick(TObject*) {
+    const Variant escolha = Pesquisa(*DBEdit12, kPesquisaEmpresaLocal, 1);
+    if (escolha.IsNull()) return;
+    Campo("EMPRESA_LOCAL_RETENCAO")->SetAsString(escolha.AsString());
+    DBEdit12Exit(DBEdit12);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::B_EspecieClick(TObject*) {
+    const Variant escolha = Pesquisa(*DBEdit13, kPesquisaEspecie, 1);
+    if (escolha.IsNull()) return;
+    Campo("CODIGO_ESPECIE")->SetAsString(escolha.AsString());
+    DBEdit13Exit(DBEdit13);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::B_FornecedorClick(TObject*) {
+    const Variant escolha = Pesquisa(*DBEdit14, kPesquisaFornecedor, 1);
+    if (escolha.IsNull()) return;
+    Campo("FORNECEDOR_RETENCAO")->SetValue(escolha);
+    DBEdit14Exit(DBEdit14);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick(TObject*) {
+    // Numbers read from the database, never typed text.
+    const std::string empresa = EmpresaAtual().AsString();
+    const Variant escolha = Pesquisa(
+        *DBEdit15,
+        "select descricao \"Descrição\"               ,    conta \"Conta\"                      from(select "
+        "cc.descricao                        ,    cc.conta                            from tulva_fis.conta_contabil "
+        "cc        where cc.ativa = 1                         and cc.visivel_financeiro = 1            and "
+        "((cc.codigo_empresa =    " +
+            empresa + ") or " + "               (codigo_empresa in (select e.codigo_empresa                      " +
+            "                                     from tulva_fis.filial e                    " +
+            "                                    where e.codigo_empresa_filial = " + empresa +
+            "                                  )                                                                " +
+            "               )                                                                                   " +
+            "             )                                                                                     " +
+            "         and tulva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0              " +
+            "       order by conta                                                                          " +
+            "      )                                                                                             ",
+        2);
+    if (escolha.IsNull()) return;
+    Campo("CONTA")->SetValue(escolha);
+    DBEdit15Exit(DBEdit15);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::B_Objeto_CustoClick(TObject*) {
+    if (V_PlanoContasUnificado == 1) VerificaContaRetencao(Campo("CONTA")->AsFloat());
+    const std::string sql =
+        V_PlanoContasUnificado == 1 && V_PossuiObjetoCusto > 1
+            ? "select descricao \"Descrição\"  ,    codigo_objeto_custo \"Código\"   from(select t.descricao       "
+              "             ,    t.codigo_objeto_custo          from tulva_ger.objeto_custo t         where t.ativo = 1"
+              "                        and exists (select 1                                  from "
+              "tulva_fis.conta_contabil_objeto_custo co                       where co.codigo_objeto_custo = "
+              "t.codigo_objeto_custo                        and co.codigo_conta_contabil = " +
+                  Campo("CONTA_CONTABIL_RETENCAO")->AsString() + " " + "                   )                     " +
+                  "         order by descricao              " + "      )                                  "
+            : "select descricao \"Descrição\"     ,  codigo_objeto_custo \"Código\"   from(select descricao        "
+              "                 ,  codigo_objeto_custo             from tulva_ger.objeto_custo         where ativo = 1"
+              "                     order by descricao                  )                              ";
+    const Variant escolha = Pesquisa(*DBEdit16, sql, 2);
+    if (escolha.IsNull()) return;
+    Campo("OBJETO_CUSTO_RETENCAO")->SetValue(escolha);
+    DBEdit16Exit(DBEdit16);
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit(TObject*) {
+    const std::string codigo = Trim(Campo("OBJETO_CUSTO_RETENCAO")->AsString());
+    if (codigo.empty()) return;
+    auto objeto = QueryOn("Data_Base", {"Select Ativo                  ", "   ,   Descricao              ",
+                                        "  From Tulva_Ger.Objeto_Custo ",
+                                        " Where Codigo_Objeto_Custo = :codigo_objeto_custo "},
+                          this);
+    objeto->ParamByName("codigo_objeto_custo")->SetAsString(codigo);
+    objeto->Open();
+    const char* recusa = objeto->IsEmpty()                               ? "Objeto de Custo não cadastrado!"
+                         : objeto->FieldByName("Ativo")->AsFloat() == 0 ? "Objeto de Custo não está Ativo!"
+                                                                         : nullptr;
+    if (recusa) {
+        MessageDlg(recusa, mtWarning, mbOK);
+        Campo("NOME_OBJ_CUSTO")->Clear();
+        Recusa(*DBEdit16);
+    }
+    Campo("NOME_OBJ_CUSTO")->SetValue(objeto->FieldByName("Descricao")->Value());
+}
+
+// The number typed always becomes the key of that account in the current
+// company or its branches (the number alone repeats across companies), and
+// the account is judged by that row.
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
+    if (!Editando()) return;
+    if (Trim(DBEdit15->Text()).empty()) {
+        Campo("CONTA_CONTABIL_RETENCAO")->Clear();
+        Campo("NOME_CONTA_CONTABIL")->Clear();
+        return;
+    }
+    const double conta = Campo("CONTA")->AsFloat();
+    if (V_PlanoContasUnificado == 1) {
+        VerificaContaRetencao(conta);
+    } else {
+        GuardaChaveConta(*ContaDaEmpresaAtual(*this, conta), conta);
+    }
+    auto recusa = [this](const char* aviso) {
+        MessageDlg(aviso, mtWarning, mbOK);
+        Campo("NOME_CONTA_CONTABIL")->Clear();
+        Recusa(*DBEdit15);
+    };
+    const Variant chave = Campo("CONTA_CONTABIL_RETENCAO")->Value();
+    if (chave.IsNull()) recusa(kContaNaoCadastrada);
+    Campo("NOME_CONTA_CONTABIL")->SetAsString(
+        BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CODIGO_CONTA_CONTABIL", "", chave).AsString());
+    auto situacao = QueryOn("Data_Base", {"Select ativa, visivel_financeiro from tulva_fis.conta_contabil ",
+                                          " Where codigo_conta_contabil = :codigo_conta_contabil "},
+                            this);
+    situacao->ParamByName("codigo_conta_contabil")->SetValue(chave);
+    situacao->Open();
+    if (situacao->FieldByName("ativa")->AsFloat() == 0) recusa("Conta Desativada!!");
+    if (situacao->FieldByName("visivel_financeiro")->AsFloat() == 0) recusa("Conta não permitida para Financeiro!!");
+}
+
+bool TF_Grupo_Icms_Item_BeneficioFiscal::GuardaChaveConta(TQuery& query, double conta) {
+    if (!Editando()) MainTable->Edit();
+    if (query.IsEmpty()) {
+        Campo("CONTA_CONTABIL_RETENCAO")->Clear();
+        return false;
+    }
+    if (conta > 0) Campo("CONTA_CONTABIL_RETENCAO")->SetValue(query.FieldByName("CODIGO_CONTA_CONTABIL")->Value());
+    return true;
+}
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::VerificaContaRetencao(double conta) {
+    auto query = ContaDaEmpresaAtual(*this, conta);
+    auto travaObjetoCusto = [this](bool limpa, bool cor) {
+        if (limpa) {
+            Campo("OBJETO_CUSTO_RETENCAO")->Clear();
+            Campo("NOME_OBJ_CUSTO")->Clear();
+        }
+        B_Objeto_Custo->SetEnabled(false);
+        DBEdit16->SetEnabled(false);
+        if (cor) DBEdit16->SetColor(clMenu);
+    };
+    if (!GuardaChaveConta(*query, conta)) {
+        travaObjetoCusto(true, true);
+        return;
+    }
+    V_PossuiObjetoCusto = query->FieldByName("possui_objeto_custo")->AsInteger();
+    const double centroCusto = query->FieldByName("possui_centro_custo")->AsFloat();
+    if (centroCusto == 1 && V_PossuiObjetoCusto == 1) {
+        Campo("OBJETO_CUSTO_RETENCAO")->SetValue(query->FieldByName("codigo_objeto_custo")->Value());
+        Campo("NOME_OBJ_CUSTO")->SetValue(query->FieldByName("descricao")->Value());
+        travaObjetoCusto(false, false);
+    } else if (centroCusto != 0) {
+        B_Objeto_Custo->SetEnabled(true);
+        DBEdit16->SetEnabled(true);
+        DBEdit16->SetColor(clWindow);
+    } else {
+        travaObjetoCusto(true, true);
+    }
+}

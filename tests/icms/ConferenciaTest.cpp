@@ -1,0 +1,155 @@
+// The conference report of a tax group as the user meets it: opened from the
+// group form, previewed and printed; the printed PDF read back as text and
+// kept as a picture of its first page.
+
+#include "framework/U_Preview.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace tulva::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Saida(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// The words of a text run together: lines wrapped at any character, the
+// columns' spacing and the font's ligatures do not matter.
+std::string Compacto(std::string text) {
+    for (const auto& [ligature, letters] : {std::pair{"\uFB01", "fi"}, {"\uFB02", "fl"}}) {
+        for (std::size_t at; (at = text.find(ligature)) != std::string::npos;)
+            text.replace(at, std::string(ligature).size(), letters);
+    }
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+    return text;
+}
+
+class Conferencia : public IcmsForms {
+protected:
+    void SetUp() override {
+        IcmsForms::SetUp();
+        ASSERT_TRUE(pdfFolder_.isValid());
+        setenv("TULVA_PDF_DIR", pdfFolder_.path().toLocal8Bit().constData(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TULVA_PDF_DIR");
+        IcmsForms::TearDown();
+    }
+
+    // Opens the report of the group from the tool bar, prints it from the
+    // preview and returns the printed file's text (Compacto); the form's
+    // report query is handed to inspect while the form is open.
+    std::string PrintReport(int codigo, const std::function<void(TF_Grupo_Icms_Detalhe&)>& inspect = {}) {
+        InGroup(codigo, [&](TF_Grupo_Icms_Detalhe& form) {
+            VclScript::OnModalForm([&](TCustomForm& preview) {
+                ProcessEvents();
+                EXPECT_EQ(&preview, F_Preview);
+                Press(F_Preview->B_Imprime);
+            });
+            Press(form.SpeedButton1);
+            EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
+            if (inspect) inspect(form);
+        });
+        return Compacto(Saida("pdftotext -layout " + Quoted(PdfPath()) + " -"));
+    }
+
+    std::string PdfPath() const { return QDir(pdfFolder_.path()).filePath("Grupo ICMS.pdf").toStdString(); }
+
+    QTemporaryDir pdfFolder_;
+};
+
+TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
+    const std::string text = PrintReport(100);
+    ASSERT_FALSE(text.empty()) << "no report printed into " << PdfPath();
+
+    // Page header, group header and its captions, destination header.
+    for (const char* expected : {"Grupo ICMS", "Grupo ICMS: 100", "Grãos e cereais", "Categoria", "CFOP", "S.Tribut.",
+                                 "Alíquota", "Redução", "Comissão", "A Receber", "Estoque", "Observação", "Destino: DE",
+                                 "Destino: EX", "Destino: FE", "Destino: RS"})
+        EXPECT_THAT(text, HasSubstr(Compacto(expected)));
+    // Item lines: category, CFOP, CST, rates as percentages, the note.
+    EXPECT_THAT(text, HasSubstr(Compacto("1 - Venda normal 5102 000 12,00 % 0,00 % Venda interna de grãos.")));
+    EXPECT_THAT(text, HasSubstr(Compacto("1 - Venda normal 5102 020 17,00 % 58,82 % Operação interna com cereais")));
+    // The aggregated taxes under the items that have them.
+    for (const char* expected :
+         {"Impostos Agregados", "Ordem", "Tipo Imposto", "Nome", "Aliquota", "Fundo de Combate à Pobreza", "COFINS", "7,60 %"})
+        EXPECT_THAT(text, HasSubstr(Compacto(expected)));
+    // Page footer.
+    EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
+    EXPECT_THAT(text, HasSubstr(Compacto("Usuário: TULVA")));
+    EXPECT_THAT(text, HasSubstr(FormatDateTime("dd/mm/yyyy", Now(), TFormatSettings())));
+    EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de ")));
+    // Notes are cut at 255 characters.
+    EXPECT_THAT(text, Not(HasSubstr(Compacto("setor fiscal"))));
+    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+
+    const std::string picture = ScreenshotPath("conferencia_grupo_icms");
+    std::remove(picture.c_str());
+    Saida("pdftoppm -png -r 90 -f 1 -l 1 -singlefile " + Quoted(PdfPath()) + " " +
+        Quoted(picture.substr(0, picture.size() - 4)));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
+TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
+    ASSERT_GT(DatabaseValue("select count(*) from TULVA_VEN.ITEM_GRUPO_ICMS I where I.SEQUENCIAL_GRUPO_ICMS = 1"
+                            " and not exists (select 1 from TULVA_VEN.CATEGORIA_PEDIDO C"
+                            " where C.SEQUENCIAL_CATEGORIA_PEDIDO = I.SEQUENCIAL_CATEGORIA_PEDIDO)")
+                  .AsInteger(),
+              0);
+    ASSERT_GT(DatabaseValue("select count(*) from TULVA_VEN.ITEM_GRUPO_ICMS where SEQUENCIAL_GRUPO_ICMS = 1"
+                            " and CODIGO_SITUACAO_TRIBUTARIA is null")
+                  .AsInteger(),
+              0);
+    std::vector<std::string> listed;
+    std::vector<std::string> reported;
+    const std::string text = PrintReport(100, [&](TF_Grupo_Icms_Detalhe& form) {
+        listed = Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS");
+        reported = Column(*form.Q_Relatorio, "SEQUENCIAL_ITEM_GRUPO_ICMS");
+    });
+    std::ranges::sort(listed);
+    std::ranges::sort(reported);
+    EXPECT_EQ(reported, listed);
+    EXPECT_THAT(text, HasSubstr(Compacto("0 - 5102 090 17,00 % 0,00 % Vale para toda categoria de pedido.")));
+    EXPECT_THAT(text, HasSubstr(Compacto("3 - Bonificação 5102 0,00 % 0,00 % Em revisão: situação tributária a definir.")));
+}
+
+TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {
+    HostExec("insert into TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) values (900, 'Sem itens')");
+    OpenBrowse();
+    browse_->Q_Grupo_Icms->Close();
+    browse_->Q_Grupo_Icms->Open();
+    const std::string text = PrintReport(900);
+    EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
+    EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de 1")));
+    EXPECT_THAT(text, Not(HasSubstr(Compacto("Destino:"))));
+    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -1,0 +1,462 @@
+// The fiscal-benefit form of an item as a user meets it: the group form
+// opened from the list window, the item editor over one of its items, and
+// the benefit form opened on the editor's benefit rows, on the seeded ERP
+// database.
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "icms/U_Grupo_Icms_Item.h"
+#include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
+#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
+#include "library/LibraryApplication.h"
+#include "library/U_TULVA.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+constexpr const char* kColunas[] = {
+    "id_grupo_icms_beneficio_fiscal", "sequencial_item_grupo_icms", "codigo_empresa", "beneficio_fiscal", "uf",
+    "aliquota_credito_presumido", "aliquota_retencao", "decreto", "codigo_ajuste", "id_historico_icms", "observacao",
+    "gerar_titulo_pagar_retencao", "empresa_local_retencao", "especie_retencao", "fornecedor_retencao",
+    "conta_contabil_retencao", "objeto_custo_retencao", "codigo_ajuste_apuracao", "aliquota_custo_icms",
+    "aliquota_beneficio_fiscal", "reducao_beneficio_fiscal", "possui_resolucao_sefaz_33"};
+
+std::string Lista(const std::string& antes) {
+    std::string lista;
+    for (const char* coluna : kColunas) lista += (lista.empty() ? "" : ", ") + antes + coluna;
+    return lista;
+}
+
+// The benefit rows of the item where the item editor does not list them
+// yet: the columns the benefit form edits, stored by their own update
+// statements, a new row with the defaults of a presumed credit.
+void PreparaBeneficios(TF_Grupo_Icms_Item& editor, double item) {
+    TQuery& beneficios = *editor.Qr_BeneficioFiscal;
+    if (beneficios.SQL()->Count() == 0) {
+        for (const char* linha :
+             {"select g.*, emp.razao_social, b.descricao_beneficio_fiscal,",
+              "       tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(g.beneficio_fiscal, g.uf, 'N') formula,",
+              "       h.descricao historico_icms, el.razao_social nome_empresa, es.codigo_especie,",
+              "       es.descricao nome_especie, f.razao_social nome_fornecedor, cc.descricao nome_conta_contabil,",
+              "       cc.conta, oc.descricao nome_obj_custo",
+              "  from tulva_ven.grupo_icms_beneficio_fiscal g",
+              "  join tulva_ven.v_beneficio_fiscal b on g.beneficio_fiscal = b.codigo_beneficio_fiscal",
+              "  left join tulva_fis.empresa emp on emp.codigo_empresa = g.codigo_empresa",
+              "  left join tulva_fis.historico_icms h on h.id_historico_icms = g.id_historico_icms",
+              "  left join tulva_fis.empresa el on el.codigo_empresa = g.empresa_local_retencao",
+              "  left join tulva_fin.especie_titulo es on es.sequencial_especie_titulo = g.especie_retencao",
+              "  left join tulva_mat.fornecedor f on f.codigo_fornecedor = g.fornecedor_retencao",
+              "  left join tulva_fis.conta_contabil cc on cc.codigo_conta_contabil = g.conta_contabil_retencao",
+              "  left join tulva_ger.objeto_custo oc on oc.codigo_objeto_custo = g.objeto_custo_retencao",
+              " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
+              " order by g.codigo_empresa, g.uf"})
+            beneficios.SQL()->Add(linha);
+        TUpdateSQL& atualiza = *editor.Upd_BeneficioFiscal;
+        atualiza.InsertSQL()->Add("insert into tulva_ven.grupo_icms_beneficio_fiscal (" + Lista("") + ")");
+        atualiza.InsertSQL()->Add("values (" + Lista(":") + ")");
+        std::string sets;
+        for (size_t i = 2; i < std::size(kColunas); ++i)
+            sets += std::string(sets.empty() ? "" : ", ") + kColunas[i] + " = :" + kColunas[i];
+        atualiza.ModifySQL()->Add("update tulva_ven.grupo_icms_beneficio_fiscal set " + sets);
+        atualiza.ModifySQL()->Add(" where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal");
+        atualiza.DeleteSQL()->Add("delete from tulva_ven.grupo_icms_beneficio_fiscal");
+        atualiza.DeleteSQL()->Add(" where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal");
+        beneficios.SetCachedUpdates(true);
+        beneficios.SetUpdateObject(&atualiza);
+        beneficios.AfterInsert = [&beneficios, item](TDataSet*) {
+            beneficios.FieldByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")
+                ->SetAsFloat(ProximoSequencial("TULVA_VEN.SQ_GRUPO_ICMS_BENEFICIO_FISCAL"));
+            beneficios.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->SetAsFloat(item);
+            beneficios.FieldByName("BENEFICIO_FISCAL")->SetAsString("CP");
+            for (const char* zero : {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_RETENCAO", "GERAR_TITULO_PAGAR_RETENCAO",
+                                     "ALIQUOTA_CUSTO_ICMS", "POSSUI_RESOLUCAO_SEFAZ_33"})
+                beneficios.FieldByName(zero)->SetAsFloat(0);
+        };
+    }
+    beneficios.Close();
+    beneficios.ParamByName("sequencial_item_grupo_icms")->SetAsFloat(item);
+    beneficios.Open();
+}
+
+class GrupoIcmsBeneficioFiscal : public IcmsForms {
+protected:
+    void SetUp() override {
+        IcmsForms::SetUp();
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+    }
+
+    using FormAction = std::function<void(TF_Grupo_Icms_Item_BeneficioFiscal& form)>;
+    enum class Modo { Novo, Altera };
+
+    // Inside the group form of the group with this code, the item editor
+    // over the item (created directly, as the group form has it for a use),
+    // closed afterwards without saving the item.
+    void InItem(int grupo, double item, const std::function<void(TF_Grupo_Icms_Item& editor)>& action) {
+        InGroup(grupo, [&](TF_Grupo_Icms_Detalhe& group) {
+            ASSERT_TRUE(group.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(item), {}));
+            auto editor = std::make_unique<TF_Grupo_Icms_Item>(&LibraryApplication());
+            PreparaBeneficios(*editor, item);
+            action(*editor);
+        });
+    }
+
+    // The benefit form for one add or change, as the editor opens it; the
+    // action runs with the form on screen.
+    void InBenefit(TF_Grupo_Icms_Item& editor, Modo modo, const FormAction& action) {
+        F_Grupo_Icms_Item_BeneficioFiscal = new TF_Grupo_Icms_Item_BeneficioFiscal(&LibraryApplication());
+        VclScript::OnModalForm([action](TCustomForm& form) {
+            action(dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(form));
+        });
+        vcl::Guarded(F_Grupo_Icms_Item_BeneficioFiscal, [&] {
+            if (modo == Modo::Novo)
+                F_Grupo_Icms_Item_BeneficioFiscal->NovoRegistro(editor.Qr_BeneficioFiscal);
+            else
+                F_Grupo_Icms_Item_BeneficioFiscal->AlteraRegistro(editor.Qr_BeneficioFiscal);
+        });
+        Libera();
+        editor.Qr_BeneficioFiscal->Close();
+        editor.Qr_BeneficioFiscal->Open();
+    }
+
+    static void Libera() {
+        TF_Grupo_Icms_Item_BeneficioFiscal* form = F_Grupo_Icms_Item_BeneficioFiscal;
+        F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
+        delete form;
+    }
+
+    // Types into the field and leaves it for the next one, as Tab does; a
+    // refusal keeps the focus in the field.
+    static void Enter(TWinControl& edit, const std::string& text, TWinControl& next) {
+        Type(edit, text);
+        vcl::Guarded(&next, [&] { next.SetFocus(); });
+    }
+
+    int Benefits(const std::string& condition) {
+        return DatabaseValue("select count(*) from tulva_ven.grupo_icms_beneficio_fiscal where " + condition)
+            .AsInteger();
+    }
+
+    std::string LastMessage() const {
+        const std::vector<std::string> messages = Messages();
+        return messages.empty() ? std::string() : messages.back();
+    }
+};
+
+TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsOwn) {
+    InItem(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            EXPECT_EQ(form.DBLookupComboBox1->Text(), "Crédito Presumido");
+            Enter(*form.Edit_CodigoEmpresa, "1", *form.DBEdit3);
+            EXPECT_EQ(form.DBText3->Caption(), "MS");
+            EXPECT_NE(form.DBText2->Caption(), "");
+            EXPECT_EQ(form.DBMemo2->Text(), "VALOR_ICMS * ALIQUOTA_CREDITO_PRESUMIDO / 100");
+            Enter(*form.DBEdit3, "7", *form.DBEdit4);
+            Enter(*form.DBEdit4, "Decreto 1/2024", *form.DBEdit6);
+            Enter(*form.DBEdit5, "MS020001", *form.DBEdit1);
+            Enter(*form.DBEdit1, "MS020002", *form.DBEdit2);
+            Enter(*form.DBEdit2, "1", *form.DBM_Observacao);
+            EXPECT_EQ(form.DBText1->Caption(), "Crédito presumido na saída de carne bovina");
+            Type(*form.DBM_Observacao, "Crédito presumido");
+            Press(form.B_Grava);
+        });
+        EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and codigo_empresa = 1 and uf = 'MS' and "
+                           "aliquota_credito_presumido = 7 and id_historico_icms = 1 and "
+                           "observacao = 'Crédito presumido' and decreto = 'Decreto 1/2024'"),
+                  1);
+        ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("CODIGO_EMPRESA", Variant(1), {}));
+        InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            // Benefit and company of a saved row cannot change.
+            EXPECT_FALSE(form.DBLookupComboBox1->Enabled());
+            EXPECT_FALSE(form.Edit_CodigoEmpresa->Enabled());
+            EXPECT_FALSE(form.SpB_Empresa->Enabled());
+            Enter(*form.DBEdit4, "Decreto 2/2024", *form.DBEdit6);
+            Press(form.B_Grava);
+        });
+        EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and decreto = 'Decreto 2/2024'"), 1);
+    });
+    // The item editor was closed without saving its item.
+    EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and decreto = 'Decreto 2/2024'"), 1);
+
+    InItem(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("CODIGO_EMPRESA", Variant(1), {}));
+        F_Grupo_Icms_Item_BeneficioFiscal = new TF_Grupo_Icms_Item_BeneficioFiscal(&LibraryApplication());
+        VclScript::AnswerDialog(mrYes);
+        F_Grupo_Icms_Item_BeneficioFiscal->ExcluiRegistro(editor.Qr_BeneficioFiscal);
+        Libera();
+    });
+    EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1"), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Deseja excluir registro?"});
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            EXPECT_EQ(form.ClientHeight(), 638);
+            for (TPanel* painel : {form.Pnl_Empresa, form.Pnl_Aliquota, form.Pnl_Descreto, form.Pnl_GeraTitulo,
+                                   form.Pnl_ApuracaoEFD})
+                EXPECT_TRUE(painel->Visible()) << painel->Name();
+            EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
+            EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_credito_presumido")));
+
+            auto* combo = static_cast<QComboBox*>(form.DBLookupComboBox1->Widget());
+            const int id = combo->findText("Isenção com Desoneração do ICMS");
+            ASSERT_GE(id, 0);
+            combo->setCurrentIndex(id);
+            emit combo->activated(id);
+            EXPECT_EQ(form.MainTable->FieldByName("DESCRICAO_BENEFICIO_FISCAL")->AsString(),
+                      "Isenção com Desoneração do ICMS");
+            EXPECT_EQ(form.ClientHeight(), 400);
+            for (TPanel* painel : {form.Pnl_Empresa, form.Pnl_Aliquota, form.Pnl_Descreto, form.Pnl_GeraTitulo})
+                EXPECT_FALSE(painel->Visible()) << painel->Name();
+            EXPECT_TRUE(form.Pnl_PossuiResolucao->Visible());
+            EXPECT_EQ(form.Pnl_PossuiResolucao->Height(), 95);
+            EXPECT_LT(form.Pnl_BeneficioFiscal->Top(), form.Pnl_PossuiResolucao->Top());
+            EXPECT_LT(form.Pnl_PossuiResolucao->Top(), form.Pnl_ApuracaoEFD->Top());
+
+            // Ticking takes the item's rate when none is typed, and always its
+            // reduction; unticking zeroes the reduction.
+            form.CkB_PossuiResolucao->SetChecked(true);
+            EXPECT_EQ(form.DBEdit8->Text(), "12");
+            EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 41.6667);
+            EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_isencao_desoneracao")));
+            form.CkB_PossuiResolucao->SetChecked(false);
+            EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 0);
+            Enter(*form.DBEdit8, "4", *form.DBEdit5);
+            form.CkB_PossuiResolucao->SetChecked(true);
+            EXPECT_EQ(form.MainTable->FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat(), 4);
+
+            const int rb = combo->findText("Redução de Base de Cálculo");
+            combo->setCurrentIndex(rb);
+            emit combo->activated(rb);
+            EXPECT_EQ(form.ClientHeight(), 638);
+            EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
+            EXPECT_LT(form.Pnl_BeneficioFiscal->Top(), form.Pnl_Empresa->Top());
+            EXPECT_LT(form.Pnl_Empresa->Top(), form.Pnl_Aliquota->Top());
+            EXPECT_LT(form.Pnl_Aliquota->Top(), form.Pnl_Descreto->Top());
+        });
+    });
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, ThePresumedCreditIsTheItemsRateLessReductionAndRetention) {
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            TField* presumido = form.MainTable->FieldByName("ALIQUOTA_CREDITO_PRESUMIDO");
+            form.DBCheckBox1->SetChecked(true);
+            ASSERT_TRUE(form.DBEdit17->Enabled());
+            struct Caso {
+                const char* digitado;
+                const char* retencao;
+                double esperado;
+            };
+            // 12 less round(12 × 41.6667 / 100, 2) = 5, less the retention;
+            // a rate typed is kept; below zero becomes 0.
+            for (const Caso& caso : {Caso{"", "1", 6}, Caso{"3", "1", 3}, Caso{"0", "9", 0}}) {
+                presumido->SetAsString(caso.digitado);
+                Enter(*form.DBEdit17, caso.retencao, *form.DBEdit12);
+                EXPECT_EQ(presumido->AsFloat(), caso.esperado) << caso.digitado << " " << caso.retencao;
+            }
+        });
+    });
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWritten) {
+    HostExec("delete from tulva.usuario_empresa where codigo_empresa = 3");
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            form.DBCheckBox1->SetChecked(true);
+            struct Caso {
+                TDBEdit* edit;
+                const char* texto;
+                const char* mensagem;
+                const char* derivado;  // the name that is cleared
+            };
+            const Caso casos[] = {
+                {form.Edit_CodigoEmpresa, "99", "Empresa não cadastrada.", "RAZAO_SOCIAL"},
+                {form.Edit_CodigoEmpresa, "3", "Empresa não permitida para o usuário.", "RAZAO_SOCIAL"},
+                {form.DBEdit2, "99", "Histórico não cadastrado.", "HISTORICO_ICMS"},
+                {form.DBEdit12, "99", "Empresa Local não cadastrada.", "NOME_EMPRESA"},
+                {form.DBEdit12, "3", "Empresa não permitida para o usuário.", "NOME_EMPRESA"},
+                {form.DBEdit13, "XX", "Espécie não cadastrada.", "NOME_ESPECIE"},
+                {form.DBEdit14, "99", "Fornecedor não cadastrado.", "NOME_FORNECEDOR"},
+                {form.DBEdit15, "999", "Conta Contábil não cadastrada para a Empresa.", "NOME_CONTA_CONTABIL"},
+                {form.DBEdit15, "210304", "Conta Desativada!!", "NOME_CONTA_CONTABIL"},
+                {form.DBEdit15, "210305", "Conta não permitida para Financeiro!!", "NOME_CONTA_CONTABIL"},
+                {form.DBEdit16, "99", "Objeto de Custo não cadastrado!", "NOME_OBJ_CUSTO"},
+                {form.DBEdit16, "5", "Objeto de Custo não está Ativo!", "NOME_OBJ_CUSTO"},
+            };
+            for (const Caso& caso : casos) {
+                form.DBEdit16->SetEnabled(true);
+                Enter(*caso.edit, caso.texto, *form.DBEdit4);
+                EXPECT_EQ(LastMessage(), caso.mensagem) << caso.edit->Name() << " " << caso.texto;
+                EXPECT_EQ(form.ActiveControl(), caso.edit) << caso.edit->Name() << " " << caso.texto;
+                EXPECT_TRUE(form.MainTable->FieldByName(caso.derivado)->IsNull()) << caso.derivado;
+                caso.edit->SetText("");
+            }
+            EXPECT_TRUE(form.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->IsNull());
+
+            // The item has this benefit for company 1 and its state already:
+            // a warning only, the field is left.
+            Enter(*form.Edit_CodigoEmpresa, "1", *form.DBEdit4);
+            EXPECT_EQ(form.ActiveControl(), form.DBEdit4);
+            EXPECT_EQ(LastMessage(), "Atenção! Para o Grupo Icms \"" +
+                                         F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms->FieldByName("NOME")->AsString() +
+                                         "\", já existe Benefício Fiscal do \"Crédito Presumido\" cadastado para "
+                                         "Empresa \"" + form.DBText2->Caption() + "\" e UF \"MS\".");
+            VclScript::AnswerDialog(mrNo);  // not saved on closing
+        });
+    });
+    EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 3"), 1);
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithItsCostObjects) {
+    HostExec("insert into tulva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, "
+             "visivel_financeiro, codigo_empresa, possui_centro_custo) values (50, 210399, 'Filial', 1, 1, 4, 1)");
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            TQuery& linha = *form.MainTable;
+            form.DBCheckBox1->SetChecked(true);
+            struct Caso {
+                const char* conta;
+                double chave;
+                bool objetoLivre;
+                const char* objeto;  // filled, or "" when cleared
+            };
+            // A cost centre with two cost objects leaves the choice; with one,
+            // it is filled and locked; without a cost centre it is cleared.
+            // An account of a branch is one of the current company's.
+            for (const Caso& caso : {Caso{"210302", 5, true, ""}, Caso{"210303", 6, false, "4"},
+                                     Caso{"210301", 4, false, ""}, Caso{"210399", 50, true, ""}}) {
+                Enter(*form.DBEdit15, caso.conta, *form.DBEdit4);
+                EXPECT_EQ(linha.FieldByName("CONTA_CONTABIL_RETENCAO")->AsFloat(), caso.chave) << caso.conta;
+                EXPECT_EQ(form.DBEdit16->Enabled(), caso.objetoLivre) << caso.conta;
+                EXPECT_EQ(linha.FieldByName("OBJETO_CUSTO_RETENCAO")->AsString(), caso.objeto) << caso.conta;
+            }
+            EXPECT_EQ(form.DBText8->Caption(), "Filial");
+
+            // Unticking wipes the payable and locks its fields.
+            form.DBCheckBox1->SetChecked(false);
+            for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO", "CONTA",
+                                      "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "NOME_CONTA_CONTABIL"})
+                EXPECT_TRUE(linha.FieldByName(campo)->IsNull()) << campo;
+            EXPECT_EQ(linha.FieldByName("ALIQUOTA_RETENCAO")->AsFloat(), 0);
+            for (TControl* controle : std::initializer_list<TControl*>{
+                     form.DBEdit17, form.DBEdit12, form.DBEdit13, form.DBEdit14, form.DBEdit15, form.DBEdit16,
+                     form.B_EmpresaLocal, form.B_Especie, form.B_Fornecedor, form.B_ContaContabil,
+                     form.B_Objeto_Custo})
+                EXPECT_FALSE(controle->Enabled()) << controle->Name();
+            // F3 in a locked field opens nothing.
+            Word f3 = VK_F3;
+            form.DBEdit15->OnKeyDown(form.DBEdit15, f3, 0);
+            EXPECT_EQ(std::count_if(VclScript::Shown().begin(), VclScript::Shown().end(),
+                                    [](const VclScript::ShownItem& item) {
+                                        return item.Kind == VclScript::ShownKind::ModalForm &&
+                                               item.Text == "F_PesquisaGlobal5";
+                                    }),
+                      0);
+        });
+    });
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
+    HostExec("update tulva_ven.grupo_icms_beneficio_fiscal set gerar_titulo_pagar_retencao = 1, "
+             "conta_contabil_retencao = 9 where id_grupo_icms_beneficio_fiscal = 1");
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            // Account 9 is of another company: its number is no account here.
+            form.MainTable->FieldByName("CONTA")->SetAsFloat(999);
+            Press(form.B_Grava);
+            EXPECT_EQ(LastMessage(), "Conta Contábil não cadastrada para a Empresa.");
+            EXPECT_TRUE(form.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->IsNull());
+
+            // The item has this benefit for company 1 and its state already:
+            // a warning only, the field is left.
+            Enter(*form.Edit_CodigoEmpresa, "1", *form.DBEdit4);
+            EXPECT_EQ(form.ActiveControl(), form.DBEdit4);
+            EXPECT_EQ(LastMessage(), "Atenção! Para o Grupo Icms \"" +
+                                         F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms->FieldByName("NOME")->AsString() +
+                                         "\", já existe Benefício Fiscal do \"Crédito Presumido\" cadastado para "
+                                         "Empresa \"" + form.DBText2->Caption() + "\" e UF \"MS\".");
+            VclScript::AnswerDialog(mrNo);  // not saved on closing
+        });
+    });
+    EXPECT_EQ(DatabaseValue("select conta_contabil_retencao from tulva_ven.grupo_icms_beneficio_fiscal "
+                            "where id_grupo_icms_beneficio_fiscal = 1")
+                  .AsInteger(),
+              9);
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, WithoutPresumedCreditThePayableCannotBeSwitchedOn) {
+    HostExec("update tulva.config_tulva set utiliza_credito_presumido = 0");
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            EXPECT_FALSE(form.DBCheckBox1->Enabled());
+            form.MainTable->FieldByName("GERAR_TITULO_PAGAR_RETENCAO")->SetAsFloat(1);
+            Press(form.B_Grava);
+            EXPECT_EQ(LastMessage(),
+                      "A configuração não utiliza Crédito Presumido: o Título Pagar Retenção não pode ser gerado.");
+            VclScript::AnswerDialog(mrNo);
+        });
+    });
+    EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 3"), 1);
+}
+
+TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFromEarlierBenefits) {
+    HostExec("insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
+             "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
+             "values (90, 1, 1, 'CP', 'MS', 'Observação de outro item.')");
+    HostExec("insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
+             "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
+             "values (91, 2, 1, 'CP', 'MS', 'Observação de outro item.')");
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            const std::string propria = form.DBM_Observacao->Text();
+            form.DBM_Observacao->SetText("Valor: ");
+            form.DBM_Observacao->SetSelStart(7);
+            TakeSentSql();
+            VclScript::OnModalForm([](TCustomForm& lookup) {
+                auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(lookup);
+                ASSERT_TRUE(pesquisa.Query->Locate("Campo", Variant("#DECRETO#"), {}));
+                lookup.SetModalResult(mrOk);
+            });
+            Press(form.B_AdicionaVariavelDados);
+            EXPECT_EQ(form.DBM_Observacao->Text(), "Valor: #DECRETO#");
+            // The benefit code is bound, never written into the statement.
+            const std::vector<std::string> sql = TakeSentSql();
+            ASSERT_TRUE(std::any_of(sql.begin(), sql.end(), [](const std::string& s) {
+                return s.find("PPL_VARIAVEIS_DADOS_INF_EFD") != std::string::npos &&
+                       s.find(":BENEFICIO_FISCAL") != std::string::npos && s.find("'CP'") == std::string::npos;
+            }));
+
+            std::vector<std::string> listadas;
+            VclScript::OnModalForm([&](TCustomForm& picker) {
+                auto& anteriores = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais&>(picker);
+                listadas = Column(*anteriores.Qr_Formulas, "OBSERVACAO");
+                ASSERT_TRUE(anteriores.Qr_Formulas->Locate("OBSERVACAO", Variant("Observação de outro item."), {}));
+                EXPECT_TRUE(VclScript::SaveImage(picker, ScreenshotPath("beneficio_fiscal_observacoes_anteriores")));
+                Press(anteriores.B_Grava);
+            });
+            Press(form.B_SubstituirVariavelDados);
+            EXPECT_EQ(F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais, nullptr);
+            // Each other text once, never the row's own.
+            EXPECT_EQ(std::count(listadas.begin(), listadas.end(), "Observação de outro item."), 1);
+            EXPECT_EQ(std::count(listadas.begin(), listadas.end(), propria), 0) << propria;
+            EXPECT_EQ(form.DBM_Observacao->Text(), "Observação de outro item.");
+            Press(form.B_Grava);
+        });
+    });
+    EXPECT_EQ(Benefits("id_grupo_icms_beneficio_fiscal = 1 and observacao = 'Observação de outro item.'"), 1);
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -715,6 +715,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     LigaEventos();
     DoCreate();
     LigaRegras();
+    LigaBeneficiosFiscais();
 }
 
 namespace {

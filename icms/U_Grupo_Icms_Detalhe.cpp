@@ -247,6 +247,7 @@ TSpeedButton* BotaoDoPainel(TComponent* dono, TPanel* painel, const std::string&
 TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(TComponent* AOwner) : TF_DetailGrid2(AOwner, InheritedForm) {
     BuildComponents();
     DoCreate();
+    LigaValidacaoItem();
     CriaRelatorio();
 }
 

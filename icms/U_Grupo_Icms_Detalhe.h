@@ -51,6 +51,10 @@ public:
     void DBGrid1TitleClick(TColumn* Column);
     void SpeedButton2Click(TObject* Sender);
 
+    // Item validation
+    void Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet);
+    void LigaValidacaoItem();
+
     // Conference report
     TQuery* Q_Relatorio;
     TDataSource* DS_Relatorio;

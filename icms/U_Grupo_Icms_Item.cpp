@@ -718,6 +718,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     LigaPesquisas();
     LigaTitulos();
     LigaImpostosProdutos();
+    LigaBeneficiosFiscais();
 }
 
 namespace {

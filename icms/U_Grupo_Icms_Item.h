@@ -36,6 +36,8 @@ struct TEditorLinhaFilha {
     std::function<void(TQuery*& Lista)> Exclui;
 };
 
+class TF_Grupo_Icms_Item_BeneficioFiscal;
+
 class TF_Grupo_Icms_Item : public TF_DetailGrid2 {
 public:
     explicit TF_Grupo_Icms_Item(TComponent* AOwner);
@@ -394,6 +396,13 @@ public:
     // Aggregated taxes and products
     // Creates their row editors and hands them to the lists' buttons.
     void LigaImpostosProdutos();
+
+    // Fiscal benefits of the item
+    void Qr_BeneficioFiscalAfterOpen(TDataSet* DataSet);
+    void Qr_BeneficioFiscalNewRecord(TDataSet* DataSet);
+    void Qr_BeneficioFiscalBeforePost(TDataSet* DataSet);
+    void UsaTelaBeneficio(const std::function<void(TF_Grupo_Icms_Item_BeneficioFiscal&)>& acao);
+    void LigaBeneficiosFiscais();
 
 private:
     enum class TAcaoLista { Novo, Altera, Exclui };

@@ -1,0 +1,265 @@
+// The check of an item row before it is posted: it completes a few fields,
+// refuses an inconsistent rule with its message and puts the cursor in the
+// item editor's field concerned. The first refusal ends the post silently,
+// so the editor stays open with the row as typed.
+
+#include "icms/U_Grupo_Icms_Detalhe.h"
+#include "icms/U_Grupo_Icms_Item.h"
+#include "library/LibraryQuery.h"
+#include "library/U_TULVA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+TField& Campo(TDataSet& item, const char* nome) { return *item.FieldByName(nome); }
+double Numero(TDataSet& item, const char* nome) { return Campo(item, nome).AsFloat(); }
+bool Vazio(TDataSet& item, const char* nome) { return Campo(item, nome).AsString().empty(); }
+
+void Foca(TWinControl* controle) {
+    if (controle->CanFocus()) controle->SetFocus();
+}
+
+[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo, TWinControl* foco = nullptr) {
+    MessageDlg(mensagem, tipo, mbOK);
+    if (foco) Foca(foco);
+    Abort();
+}
+
+bool PaginaVisivel(const TF_Grupo_Icms_Item& editor, const TTabSheet& pagina) {
+    return editor.PageControl1->Visible() && pagina.TabVisible();
+}
+
+bool ForaDaFaixa(double valor) { return valor < 0 || valor > 100; }
+
+bool TemLinha(std::initializer_list<std::string> linhas,
+              std::initializer_list<std::pair<const char*, double>> parametros) {
+    const auto consulta = QueryOn("Data_Base", linhas);
+    for (const auto& [nome, valor] : parametros) consulta->ParamByName(nome)->SetAsFloat(valor);
+    consulta->Open();
+    return !consulta->IsEmpty();
+}
+
+// The header's destination and operation nature must be rows of their
+// tables, as the order category and the CST are.
+void VerificaDestinoENatureza(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    const std::string destino = UpperCase(Trim(Campo(item, "DESTINO").AsString()));
+    if (destino.empty()) Recusa("É necessário informar o Destino!", mtError, editor.DBEdit4);
+    if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
+        Recusa("Destino informado não encontrado!", mtError, editor.DBEdit4);
+    if (Vazio(item, "CODIGO_NATUREZA_OPERACAO"))
+        Recusa("É necessário informar a Natureza de Operação!", mtError, editor.DBEdit2);
+    if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
+                   " where codigo_natureza_operacao = :codigo_natureza_operacao"},
+                  {{"codigo_natureza_operacao", Numero(item, "CODIGO_NATUREZA_OPERACAO")}}))
+        Recusa("Natureza de Operação informada não encontrada!", mtError, editor.DBEdit2);
+}
+
+void VerificaCategoria(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    TField& categoria = Campo(item, "SEQUENCIAL_CATEGORIA_PEDIDO");
+    const bool mudou = item.State() == dsInsert || !(categoria.Value() == categoria.OldValue());
+    if (mudou && !VerificaCategoriaPedido(categoria.AsFloat())) {
+        Foca(editor.DBEdit1);
+        Abort();
+    }
+}
+
+void CompletaEspecieRetencao(TDataSet& item) {
+    if (Vazio(item, "CODIGO_ESPECIE")) return;
+    Campo(item, "ESPECIE_RETENCAO")
+        .SetValue(BuscaValorCampo("TULVA_FIN.ESPECIE_TITULO", "sequencial_especie_titulo", "Codigo_especie", "",
+                                  Variant(Campo(item, "CODIGO_ESPECIE").AsString())));
+}
+
+void VerificaDescontoIcmsIsento(TDataSet& item, const TF_Grupo_Icms_Item& editor) {
+    const TDBCheckBox& desconta = *editor.dbcheckDescontaIcmsIsento;
+    const bool descontaIsento = desconta.Enabled() && desconta.Checked();
+    const double aliquota = Numero(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO");
+    if (descontaIsento && aliquota == 0)
+        Recusa("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", mtError);
+    if (!descontaIsento && aliquota > 0) {
+        Campo(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO").SetValue(0);
+        Campo(item, "DESCONTA_ICMS_ISENTO").SetValue(0);
+    }
+}
+
+void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    editor.verifica_conta_contabil(Numero(item, "CONTA"));
+    TQuery& conta = *editor.Q_ContaContabil;
+    if (conta.Active() && !conta.IsEmpty()) {
+        if (conta.FieldByName("possui_centro_custo")->AsFloat() == 1 && Vazio(item, "OBJETO_CUSTO_RETENCAO"))
+            Recusa("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError);
+        if (conta.FieldByName("possui_objeto_custo")->AsFloat() >= 1 &&
+            !TemLinha({"SELECT /*PRG# 4049*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
+                       "TULVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ",
+                       "   AND EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co WHERE "
+                       "co.codigo_objeto_custo = o.codigo_objeto_custo ",
+                       "                  AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+                       "   AND O.codigo_objeto_custo = :codigo_objeto_custo"},
+                      {{"codigo_conta_contabil", conta.FieldByName("codigo_conta_contabil")->AsFloat()},
+                       {"codigo_objeto_custo", Numero(item, "OBJETO_CUSTO_RETENCAO")}}))
+            Recusa("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de "
+                   "Rateio! ",
+                   mtError);
+    }
+    if (Vazio(item, "CONTA")) return;
+    if (!TemLinha({" SELECT /*PRG# 4049*/ CC.CONTA  ", "    FROM TULVA_FIS.CONTA_CONTABIL CC   ",
+                   "   WHERE CC.ATIVA                   = 1    ", "     AND CC.VISIVEL_FINANCEIRO      = 1     ",
+                   "     AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR  ",
+                   "            (       CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA  ",
+                   "                                         FROM TULVA_FIS.FILIAL E   ",
+                   "                                        WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))) ",
+                   "     AND TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0           ",
+                   "    AND CC.CONTA = :CONTA    "},
+                  {{"CODIGO_EMPRESA", EmpresaAtual().AsFloat()}, {"CONTA", Numero(item, "CONTA")}}))
+        Recusa("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo "
+               "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+               mtError);
+}
+
+void VerificaSubstituicaoAntecipada(TDataSet& item) {
+    const double interno = Numero(item, "ICMS_INTERNO_DESTINO");
+    const double operacao = Numero(item, "ICMS_OPERACAO");
+    if (interno > 0 && operacao == 0)
+        Recusa("Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, "
+               "o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
+               mtError);
+    if (ForaDaFaixa(interno) || ForaDaFaixa(operacao))
+        Recusa("Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , "
+               "devem ser preenchidos com valor entre 1 e 100! ",
+               mtError);
+    if (Numero(item, "GERAR_TITULO_PAGAR_ICMSST_ANT") == 1 && (interno == 0 || operacao == 0))
+        Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
+               "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
+               mtError);
+}
+
+void VerificaTituloCreditoPresumido(TDataSet& item) {
+    if (Numero(item, "GERAR_TITULO_PAGAR_RETENCAO") != 1) return;
+    bool falta = Numero(item, "ALIQUOTA_RETENCAO") == 0;
+    for (const char* campo :
+         {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "FORNECEDOR_RETENCAO", "CONTA", "ALIQUOTA_RETENCAO"})
+        falta = falta || Vazio(item, campo);
+    if (falta)
+        Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar os "
+               "campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
+               mtError);
+}
+
+// A rate with its reduction taken off, as the tax is computed.
+double AliquotaEfetiva(double aliquota, double reducao) {
+    const long double a = aliquota;
+    return static_cast<double>(a - (static_cast<long double>(reducao) / 100) * a);
+}
+
+// The ranges hold whatever the destination rate; only the comparison with
+// the origin rate needs a destination rate.
+void VerificaDifal(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    struct Faixa {
+        const char* campo;
+        const char* mensagem;
+        TWinControl* foco;
+    };
+    for (const Faixa& faixa :
+         {Faixa{"ALIQUOTA_INTERNA_DEST_DIFAL", "O valor do campo alíquota interna destino deve ser entre 0 e 100!",
+                editor.edtAliquotaInternaDestino},
+          Faixa{"ALIQ_INT_REDUCAO_DEST_DIFAL",
+                "O valor do campo alíquota interna redução destino deve ser entre 0 e 100!",
+                editor.edtAliquotaInternaReducaoDestino},
+          Faixa{"ALIQUOTA_FUNDO_POBREZA_DIFAL", "O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!",
+                editor.edtAliquotaFundoPobreza}})
+        if (!Vazio(item, faixa.campo) && ForaDaFaixa(Numero(item, faixa.campo)))
+            Recusa(faixa.mensagem, mtInformation, faixa.foco);
+    const double destino = Numero(item, "ALIQUOTA_INTERNA_DEST_DIFAL");
+    if (destino <= 0) return;
+    if (AliquotaEfetiva(Numero(item, "ALIQUOTA"), Numero(item, "REDUCAO")) >
+        AliquotaEfetiva(destino, Numero(item, "ALIQ_INT_REDUCAO_DEST_DIFAL")))
+        Recusa("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!", mtInformation,
+               editor.edtAliquotaInternaDestino);
+}
+
+void VerificaSimplesNacional(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    if (Numero(item, "POSSUI_EXCEC_SIMPLES_NACIONAL") != 1) return;
+    struct Exigido {
+        const char* campo;
+        const char* mensagem;
+        TWinControl* foco;
+    };
+    for (const Exigido& exigido :
+         {Exigido{"ALIQUOTA_SIMPLES_NACIONAL", "Informar o Alíquota referente a Aba Simples Nacional ! ",
+                  editor.edtAliquotaSimplesNacional},
+          Exigido{"REDUCAO_SIMPLES_NACIONAL", "Informar o Redução referente a Aba Simples Nacional ! ",
+                  editor.edtReducaoSimplesNacional},
+          Exigido{"OBSERVACAO_SIMPLES_NACIONAL", "Informar o Observação referente a Aba Simples Nacional ! ",
+                  editor.memObsSimplesNacional},
+          Exigido{"RETENCAO_SIMPLES_NACIONAL",
+                  "Informar a Retenção de Crédito Presumido referente a Aba Simples Nacional ! ",
+                  editor.edtRetencaoSimplesNacional},
+          Exigido{"PRESUMIDO_SIMPLES_NACIONAL", "Informar o Crédito Presumido referente a Aba Simples Nacional ! ",
+                  editor.edtPresumidoSimplesNacional}})
+        if (Vazio(item, exigido.campo)) Recusa(exigido.mensagem, mtError, exigido.foco);
+}
+
+void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    const bool informado = !Trim(Campo(item, "CODIGO_DAE").AsString()).empty();
+    if (Campo(item, "TIPO_DOCUMENTO_ICMSST_ANTEC").AsString() == "D") {
+        if (informado) return;
+        MessageDlg("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", mtError, mbOK);
+        editor.PageControl1->SetActivePage(editor.TabSheet2);
+        Foca(editor.DBEdit_CODIGO_DAE);
+        Abort();
+    }
+    if (informado) Campo(item, "CODIGO_DAE").Clear();
+}
+
+bool SemValor(TDataSet& item, const char* campo) { return Numero(item, campo) == 0; }
+
+// For monophasic fuel the rate field holds the ad rem amount per litre.
+void VerificaCombustivelMonofasico(TDataSet& item, const std::string& cst) {
+    if ((cst == "002" || cst == "015" || cst == "053") && SemValor(item, "ALIQUOTA"))
+        Recusa("Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", mtError);
+    if (cst == "015" && SemValor(item, "ALIQUOTA_DESTINO")) Campo(item, "ALIQUOTA_DESTINO").SetValue(0.3333);
+    if (cst == "061" && SemValor(item, "ADREMICMSRET"))
+        Recusa("Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.", mtError);
+}
+
+void VerificaSubstituicaoTributaria(TDataSet& item, const std::string& cst) {
+    if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
+    if (SemValor(item, "ALIQUOTA")) Recusa("Atenção! O campo \"Aliquota\" deve ser informado.", mtError);
+    if (SemValor(item, "ICMS_INTERNO"))
+        Recusa("Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
+               "\"Geral\" deve ser informado.",
+               mtError);
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
+    TDataSet& item = *DataSet;
+    TF_Grupo_Icms_Item& editor = *F_Grupo_Icms_Item;
+    VerificaDestinoENatureza(item, editor);
+    VerificaCategoria(item, editor);
+    editor.verificarRed();
+    CompletaEspecieRetencao(item);
+    VerificaDescontoIcmsIsento(item, editor);
+    // The presumed-credit retention is checked only where the user can reach it.
+    const bool retencaoVisivel = PaginaVisivel(editor, *editor.TabSheet1);
+    if (retencaoVisivel && plano_contas_unificado == 1 && utiliza_credito_presumido == 1)
+        VerificaContaCreditoPresumido(item, editor);
+    if (utiliza_ICMS_ST_antecipado == 1) VerificaSubstituicaoAntecipada(item);
+    if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item);
+    VerificaDifal(item, editor);
+    VerificaSimplesNacional(item, editor);
+    VerificaCodigoDae(item, editor);
+    Campo(item, "DESTINO").SetAsString(Trim(Campo(item, "DESTINO").AsString()));
+    const std::string cst = Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString();
+    VerificaCombustivelMonofasico(item, cst);
+    VerificaSubstituicaoTributaria(item, cst);
+}
+
+void TF_Grupo_Icms_Detalhe::LigaValidacaoItem() {
+    Q_Item_Grupo_Icms->BeforePost = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsBeforePost(DataSet); };
+}

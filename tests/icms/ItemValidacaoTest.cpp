@@ -1,0 +1,201 @@
+// The item validation as the user meets it: an item of the demo group 200
+// changed in the item editor and saved; a refused save shows its message,
+// puts the cursor in the field and writes nothing, an accepted one writes
+// the row with the fields the validation completes.
+
+#include "icms/U_Grupo_Icms_Item.h"
+#include "platform/vcl/VclScript.h"
+#include "tests/icms/IcmsForms.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tulva::testing {
+namespace {
+
+using Edicao = std::function<void(TF_Grupo_Icms_Item&)>;
+
+class ItemValidacao : public IcmsForms {
+protected:
+    static constexpr int kItem = 5;
+
+    struct Gravacao {
+        std::vector<std::string> mensagens;
+        std::string foco;
+        bool fechou = false;
+    };
+
+    // Changes item 5 in its editor, presses "Grava" and, when the editor
+    // stays open, leaves it without saving.
+    Gravacao Grava(const Edicao& edita) {
+        Gravacao gravacao;
+        InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
+            SelectItem(form, kItem);
+            InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
+                edita(editor);
+                VclScript::ClearShown();
+                Press(editor.B_Grava);
+                gravacao.mensagens = Messages();
+                gravacao.fechou = editor.ModalResult() != mrNone;
+                if (TWinControl* foco = editor.ActiveControl()) gravacao.foco = foco->Name();
+                if (!gravacao.fechou) VclScript::AnswerDialog(mrNo);
+            });
+        });
+        return gravacao;
+    }
+
+    static void Define(TF_Grupo_Icms_Item& editor, const char* campo, const Variant& valor) {
+        editor.MainTable->FieldByName(campo)->SetValue(valor);
+    }
+
+    std::string Linha() {
+        return HostValue("select destino || '|' || codigo_natureza_operacao || '|' || sequencial_categoria_pedido || '|' "
+                         "|| codigo_situacao_tributaria || '|' || aliquota || '|' || aliquota_interna_dest_difal || '|' "
+                         "|| aliq_int_reducao_dest_difal || '|' || icms_interno_destino || '|' || icms_operacao || '|' "
+                         "|| possui_excec_simples_nacional || '|' || tipo_documento_icmsst_antec || '|' || icms_interno "
+                         "|| '|' || gerar_titulo_pagar_retencao from tulva_ven.item_grupo_icms "
+                         "where sequencial_item_grupo_icms = 5")
+            .AsString();
+    }
+
+    Variant Coluna(const std::string& coluna) {
+        return HostValue("select " + coluna + " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = 5");
+    }
+};
+
+struct Recusa {
+    const char* caso;
+    Edicao edita;
+    const char* mensagem;
+    // Empty: the cursor is not checked.
+    const char* foco;
+};
+
+// The user on the page of the fields typed.
+Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::* pagina, std::initializer_list<std::pair<const char*, Variant>> valores) {
+    std::vector<std::pair<const char*, Variant>> lista(valores);
+    return [pagina, lista](TF_Grupo_Icms_Item& editor) {
+        if (pagina) editor.PageControl1->SetActivePage(editor.*pagina);
+        for (const auto& [campo, valor] : lista) editor.MainTable->FieldByName(campo)->SetValue(valor);
+    };
+}
+
+TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing) {
+    using F = TF_Grupo_Icms_Item;
+    const char* difalAbaixo = "O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!";
+    const Recusa casos[] = {
+        {"destino fora da tabela", NaPagina(nullptr, {{"DESTINO", Variant("ZZ")}}), "Destino informado não encontrado!",
+         "DBEdit4"},
+        {"destino vazio", NaPagina(nullptr, {{"DESTINO", Variant::Null()}}), "É necessário informar o Destino!",
+         "DBEdit4"},
+        {"natureza fora da tabela", NaPagina(nullptr, {{"CODIGO_NATUREZA_OPERACAO", Variant(9999.0)}}),
+         "Natureza de Operação informada não encontrada!", "DBEdit2"},
+        {"categoria desativada", NaPagina(nullptr, {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(5.0)}}),
+         "Atenção! Esta categoria está desativada!", "DBEdit1"},
+        {"difal abaixo da origem", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(16.99)}}),
+         difalAbaixo, "edtAliquotaInternaDestino"},
+        {"difal reduzido abaixo da origem",
+         NaPagina(&F::tbsDIFAL,
+                  {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}, {"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(50.0)}}),
+         difalAbaixo, "edtAliquotaInternaDestino"},
+        {"redução difal sem alíquota destino", NaPagina(&F::tbsDIFAL, {{"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(150.0)}}),
+         "O valor do campo alíquota interna redução destino deve ser entre 0 e 100!",
+         "edtAliquotaInternaReducaoDestino"},
+        {"alíquota destino negativa", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(-1.0)}}),
+         "O valor do campo alíquota interna destino deve ser entre 0 e 100!", "edtAliquotaInternaDestino"},
+        {"st antecipada sem icms da operação",
+         NaPagina(&F::TabSheet2, {{"ICMS_INTERNO_DESTINO", Variant(10.0)}, {"ICMS_OPERACAO", Variant(0.0)}}),
+         "Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, o "
+         "campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
+         ""},
+        {"st antecipada acima de 100",
+         NaPagina(&F::TabSheet2, {{"ICMS_INTERNO_DESTINO", Variant(10.0)}, {"ICMS_OPERACAO", Variant(100.01)}}),
+         "Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem "
+         "ser preenchidos com valor entre 1 e 100! ",
+         ""},
+        {"simples nacional sem alíquota",
+         NaPagina(&F::tabSimplesNacional, {{"POSSUI_EXCEC_SIMPLES_NACIONAL", Variant(1.0)},
+                                           {"ALIQUOTA_SIMPLES_NACIONAL", Variant::Null()}}),
+         "Informar o Alíquota referente a Aba Simples Nacional ! ", ""},
+        {"dae sem código",
+         NaPagina(nullptr, {{"TIPO_DOCUMENTO_ICMSST_ANTEC", Variant("D")}, {"CODIGO_DAE", Variant("   ")}}),
+         "Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", ""},
+        {"combustível sem valor ad rem",
+         NaPagina(nullptr, {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("015")}, {"ALIQUOTA", Variant(0.0)}}),
+         "Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", ""},
+        {"substituição sem icms interno",
+         NaPagina(nullptr, {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("070")}, {"ICMS_INTERNO", Variant(0.0)}}),
+         "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
+         "\"Geral\" deve ser informado.",
+         ""},
+        {"retenção do crédito presumido na página mostrada",
+         [](TF_Grupo_Icms_Item& editor) {
+             editor.TabSheet1->SetTabVisible(true);
+             Define(editor, "GERAR_TITULO_PAGAR_RETENCAO", 1.0);
+             Define(editor, "ALIQUOTA_RETENCAO", 0.0);
+         },
+         "Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar os campos: "
+         "Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
+         ""},
+    };
+    const std::string antes = Linha();
+    for (const Recusa& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const Gravacao gravacao = Grava(caso.edita);
+        EXPECT_FALSE(gravacao.fechou);
+        ASSERT_FALSE(gravacao.mensagens.empty());
+        EXPECT_EQ(gravacao.mensagens.front(), caso.mensagem);
+        if (*caso.foco) {
+            EXPECT_EQ(gravacao.foco, caso.foco);
+        }
+        EXPECT_EQ(Linha(), antes) << "nothing written";
+        VclScript::ClearShown();
+        errors_.clear();
+    }
+}
+
+struct Aceite {
+    const char* caso;
+    Edicao edita;
+    const char* coluna;
+    Variant gravado;
+};
+
+TEST_F(ItemValidacao, AnAcceptedSaveWritesTheRowWithTheFieldsTheValidationCompletes) {
+    using F = TF_Grupo_Icms_Item;
+    const Aceite casos[] = {
+        {"difal igual à origem", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}}),
+         "aliquota_interna_dest_difal", Variant(17.0)},
+        {"st antecipada em 100",
+         NaPagina(&F::TabSheet2, {{"ICMS_INTERNO_DESTINO", Variant(100.0)}, {"ICMS_OPERACAO", Variant(100.0)}}),
+         "icms_operacao", Variant(100.0)},
+        {"destino aparado", NaPagina(nullptr, {{"DESTINO", Variant(" de ")}}), "destino", Variant("DE")},
+        {"código dae de outro documento",
+         NaPagina(nullptr, {{"TIPO_DOCUMENTO_ICMSST_ANTEC", Variant("G")}, {"CODIGO_DAE", Variant("123")}}),
+         "nvl(codigo_dae, 'vazio')", Variant("vazio")},
+        {"combustível sem percentual destino",
+         NaPagina(nullptr, {{"CODIGO_SITUACAO_TRIBUTARIA", Variant("015")},
+                            {"ALIQUOTA", Variant(1.5)},
+                            {"ALIQUOTA_DESTINO", Variant(0.0)}}),
+         "aliquota_destino", Variant(0.3333)},
+        // The retention page is hidden: its stored data do not block the save.
+        {"retenção fora da página mostrada",
+         NaPagina(nullptr, {{"GERAR_TITULO_PAGAR_RETENCAO", Variant(1.0)}, {"ALIQUOTA_RETENCAO", Variant(0.0)}}),
+         "gerar_titulo_pagar_retencao", Variant(1.0)},
+    };
+    for (const Aceite& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const Gravacao gravacao = Grava(caso.edita);
+        EXPECT_TRUE(gravacao.fechou);
+        EXPECT_THAT(gravacao.mensagens, ::testing::IsEmpty());
+        EXPECT_EQ(Coluna(caso.coluna), caso.gravado);
+        VclScript::ClearShown();
+        errors_.clear();
+    }
+}
+
+}  // namespace
+}  // namespace tulva::testing

@@ -146,9 +146,9 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
     // Item 1: CST 000 allows no reduction; no poverty-fund type yet.
     HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 5, REDUCAO_CONSUMIDOR_FINAL = 3, "
              "TIPO_FUNDO_POBREZA_DIFAL = NULL, ALIQUOTA_FUNDO_POBREZA_DIFAL = NULL WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
-    // Item 3: CST 020 allows one; its poverty fund is by NCM.
+    // Item 4 goes to another state; its poverty fund is by NCM.
     HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET TIPO_FUNDO_POBREZA_DIFAL = 'P', ALIQUOTA_FUNDO_POBREZA_DIFAL = 2 "
-             "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 3");
+             "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4");
     InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
         TDataSet& item = *editor.MainTable;
         EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 0);
@@ -167,14 +167,15 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
         TDataSet& item = *editor.MainTable;
         EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 41.6667);
         EXPECT_TRUE(editor.DBEdit6->Enabled());
-        // Cleared by its type, then zeroed: DIFAL does not apply within the state.
-        EXPECT_EQ(item.FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->AsFloat(), 0);
-        EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
-        EXPECT_FALSE(editor.lblPercAliquotaFundoPobreza->Visible());
         EXPECT_EQ(editor.Q_ItemProdutosPauta->RecordCount(), 2);
         EXPECT_EQ(editor.Qr_BeneficioFiscal->RecordCount(), 1);
         EXPECT_EQ(editor.Qr_BeneficioFiscal->FieldByName("FORMULA")->AsString(),
                   "VALOR_ICMS * ALIQUOTA_CREDITO_PRESUMIDO / 100");
+    });
+    InEditor(200, 4, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_TRUE(editor.MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->IsNull());
+        EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
+        EXPECT_FALSE(editor.lblPercAliquotaFundoPobreza->Visible());
     });
     EXPECT_THAT(Messages(), IsEmpty());
 }

@@ -121,7 +121,9 @@ void TTabSheet::SetTextValue(const std::string& value) {
 TPageControl::TPageControl(TComponent* AOwner)
     : TWinControl(AOwner, new QWidget), tabs_(new QTabBar(Widget())), stack_(new QStackedWidget(Widget())) {
     SetTabStop(true);
-    tabs_->setFocusPolicy(Qt::NoFocus);
+    // A click on a tab takes the focus first, so the field left runs its exit
+    // before the page changes, as the class library orders it.
+    tabs_->setFocusPolicy(Qt::ClickFocus);
     tabs_->setExpanding(false);
     SetBounds(0, 0, 289, 193);
     QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) { TabPicked(index); });

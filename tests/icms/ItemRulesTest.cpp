@@ -72,6 +72,9 @@ protected:
         int tab = 0;
         for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
         ASSERT_TRUE(page->TabVisible());
+        // As a click does: the tabs take the focus, so the field left runs its
+        // exit before the page changes.
+        pages->SetFocus();
         pages->Widget()->findChild<QTabBar*>()->setCurrentIndex(tab);
         ASSERT_EQ(pages->ActivePage(), page);
     }

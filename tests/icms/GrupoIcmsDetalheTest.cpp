@@ -21,13 +21,14 @@ protected:
     }
     int Count(const std::string& sql) { return static_cast<int>(HostValue(sql).AsInteger()); }
     // The fields a saved item needs, as the editor's user fills them.
+    // The header typed as a user does, each field left so its check fills in
+    // its description.
     static void FillItem(TF_Grupo_Icms_Item& editor, const char* destino) {
-        TDataSet& item = *editor.MainTable;
-        item.FieldByName("DESTINO")->SetAsString(destino);
-        item.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(4);
-        item.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6102);
-        item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
-        item.FieldByName("ALIQUOTA")->SetAsFloat(12);
+        const std::pair<TDBEdit*, const char*> campos[] = {
+            {editor.DBEdit4, destino}, {editor.DBEdit2, "6102"}, {editor.DBEdit1, "4"}, {editor.DBEdit3, "000"},
+            {editor.DBEdit5, "12"}};
+        for (const auto& [edit, texto] : campos) Type(*edit, texto);
+        editor.DBEdit4->SetFocus();
     }
 };
 
@@ -170,10 +171,10 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupIsSavedAndFoundAgainBeforeItsFirstItem) {
             EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsEdit);
             EXPECT_EQ(browse.Q_Grupo_Icms->FieldByName("CODIGO_GRUPO_ICMS")->AsInteger(), 500);
             EXPECT_EQ(editor.MainTable->FieldByName("SEQUENCIAL_GRUPO_ICMS")->Value(), chave);
+            editor.MainTable->Cancel();
         });
-        VclScript::AnswerDialog(mrNo);
     });
-    EXPECT_THAT(Messages(), ElementsAre("Dados alterados. Deseja gravar o registro?"));
+    EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(Count("select count(*) from tulva_ven.grupo_icms where codigo_grupo_icms = 500"), 1)
         << "cancelling the group form does not undo the save";
 }

@@ -264,7 +264,7 @@ protected:
     std::string produto_;
 };
 
-TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRowsAndAListWithoutRowEditorKeepsItsButtonsOff) {
+TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRows) {
     const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
     InEditor(200, 4, [&](TF_Grupo_Icms_Item& editor) {  // no aggregated tax, no product, no benefit
         EXPECT_TRUE(editor.b_adiciona->Enabled());
@@ -273,7 +273,9 @@ TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRowsAndAListWithoutRowEditorKeeps
         EXPECT_FALSE(editor.Modifica1->Enabled());
         EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
         EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
-        EXPECT_FALSE(editor.Spb_AdicionarBeneficioFiscal->Enabled()) << "no benefit row editor";
+        EXPECT_TRUE(editor.Spb_AdicionarBeneficioFiscal->Enabled());
+        EXPECT_FALSE(editor.Spb_AtualizaBeneficioFiscal->Enabled());
+        EXPECT_FALSE(editor.Spb_ExcluirBeneficioFiscal->Enabled());
         Press(editor.b_adiciona);
         EXPECT_TRUE(editor.b_modifica->Enabled()) << "the list has its first row";
         EXPECT_TRUE(editor.b_exclui->Enabled());

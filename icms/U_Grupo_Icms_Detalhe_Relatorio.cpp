@@ -2,6 +2,7 @@
 // group and destination, with its aggregated taxes under it, previewed and
 // printed from the group form.
 
+#include "framework/LayoutRelatorio.h"
 #include "framework/U_Preview.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/U_TULVA.h"
@@ -65,40 +66,12 @@ constexpr double Pol(double inches) { return inches * 25.4; }
 constexpr double kLargura = 210 - 2 * 6.35;
 constexpr const char* kPercentual = "0.00 %";
 
-struct Caixa {
-    double left, top, width, height;
-};
-
-TppFont Fonte(double size, bool bold = false) {
-    TppFont font;
-    font.Size = size;
-    font.Bold = bold;
-    return font;
-}
-
-template <class Text> Text* Posiciona(Text* text, const Caixa& caixa, const TppFont& font, TAlignment alignment) {
-    text->SetBounds(caixa.left, caixa.top, caixa.width, caixa.height);
-    text->Font() = font;
-    text->SetAlignment(alignment);
-    return text;
-}
-
-TppLabel* Rotulo(TppBand* band, const std::string& caption, const Caixa& caixa, const TppFont& font,
-                 TAlignment alignment = taLeftJustify) {
-    auto* label = Posiciona(new TppLabel(band), caixa, font, alignment);
-    label->SetCaption(caption);
+// Its labels keep the size they are given.
+TppLabel* RotuloFixo(TppBand* band, const std::string& caption, const Caixa& caixa, const TppFont& font,
+                     TAlignment alignment = taLeftJustify) {
+    auto* label = Rotulo(band, caption, caixa, font, alignment);
     label->SetAutoSize(false);
     return label;
-}
-
-template <class Text = TppDBText>
-Text* Campo(TppBand* band, TppBDEPipeline* pipeline, const std::string& field, const Caixa& caixa,
-            TAlignment alignment = taLeftJustify, const std::string& format = {}) {
-    auto* text = Posiciona(new Text(band), caixa, Fonte(8), alignment);
-    text->SetDataPipeline(pipeline);
-    text->SetDataField(field);
-    text->SetDisplayFormat(format);
-    return text;
 }
 
 void Linha(TppBand* band, double top, double left = 0, double width = kLargura) {
@@ -181,7 +154,7 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     ppImage1 = new TppImage(cabecalho);
     ppImage1->SetBounds(0, 1, 45, 18);
     ppImage1->SetStretch(true);
-    Rotulo(cabecalho, "Grupo ICMS", {97, 7, 100, 8}, Fonte(16, true), taRightJustify);
+    RotuloFixo(cabecalho, "Grupo ICMS", {97, 7, 100, 8}, Fonte(16, true), taRightJustify);
     Linha(cabecalho, 20.5);
 
     ppGroup3 = new TppGroup(ppReport1);
@@ -189,12 +162,12 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     TppBand* grupo = ppGroup3->HeaderBand();
     grupo->SetHeight(16);
     Faixa(grupo, {0, 1, kLargura, 6.5}, RGB(207, 207, 207));
-    Rotulo(grupo, "Grupo ICMS:", {1.5, 2.2, 22, 4.5}, Fonte(10, true));
+    RotuloFixo(grupo, "Grupo ICMS:", {1.5, 2.2, 22, 4.5}, Fonte(10, true));
     Campo(grupo, ppBDEPipeline1, "CODIGO_GRUPO_ICMS", {24, 2.2, 18, 4.5})->Font() = Fonte(10, true);
     Campo(grupo, ppBDEPipeline1, "DESC_GRUPO_ICMS", {44, 2.2, 120, 4.5})->Font() = Fonte(10, true);
     Linha(grupo, 9);
     for (const Coluna& coluna : {kCategoria, kCfop, kCst, kAliquota, kReducao, kComissao, kReceber, kEstoque, kObservacao})
-        Rotulo(grupo, coluna.titulo, {coluna.left, 10, coluna.width, 4}, Fonte(8, true), coluna.alignment);
+        RotuloFixo(grupo, coluna.titulo, {coluna.left, 10, coluna.width, 4}, Fonte(8, true), coluna.alignment);
     Linha(grupo, 14.5);
 
     ppGroup1 = new TppGroup(ppReport1);
@@ -202,7 +175,7 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     TppBand* destino = ppGroup1->HeaderBand();
     destino->SetHeight(7.5);
     Faixa(destino, {0, 0.8, kLargura, 5.5}, RGB(226, 226, 226));
-    Rotulo(destino, "Destino:", {3, 1.5, 16, 4.2}, Fonte(9, true));
+    RotuloFixo(destino, "Destino:", {3, 1.5, 16, 4.2}, Fonte(9, true));
     Campo(destino, ppBDEPipeline1, "DESTINO", {20, 1.5, 20, 4.2})->Font() = Fonte(9, true);
 
     TppBand* detalhe = ppReport1->DetailBand();
@@ -228,11 +201,11 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     impostos->SetDataPipeline(ppBDEPipeline2);
     TppBand* titulo = impostos->TitleBand();
     titulo->SetHeight(9);
-    Rotulo(titulo, "Impostos Agregados", {0, 0.3, 60, 4}, Fonte(8, true));
-    Rotulo(titulo, "Ordem", {0, 4.3, 12, 4}, Fonte(8, true), taRightJustify);
-    Rotulo(titulo, "Tipo Imposto", {14, 4.3, 20, 4}, Fonte(8, true), taRightJustify);
-    Rotulo(titulo, "Nome", {37, 4.3, 60, 4}, Fonte(8, true));
-    Rotulo(titulo, "Aliquota", {102, 4.3, 20, 4}, Fonte(8, true), taRightJustify);
+    RotuloFixo(titulo, "Impostos Agregados", {0, 0.3, 60, 4}, Fonte(8, true));
+    RotuloFixo(titulo, "Ordem", {0, 4.3, 12, 4}, Fonte(8, true), taRightJustify);
+    RotuloFixo(titulo, "Tipo Imposto", {14, 4.3, 20, 4}, Fonte(8, true), taRightJustify);
+    RotuloFixo(titulo, "Nome", {37, 4.3, 60, 4}, Fonte(8, true));
+    RotuloFixo(titulo, "Aliquota", {102, 4.3, 20, 4}, Fonte(8, true), taRightJustify);
     Linha(titulo, 8.6, 0, 124);
     TppBand* imposto = impostos->DetailBand();
     imposto->SetPrintHeight(phStatic);
@@ -245,8 +218,8 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     TppBand* rodape = ppReport1->FooterBand();
     rodape->SetHeight(11);
     Linha(rodape, 1);
-    Rotulo(rodape, "Tulva - Sistemas Corporativos", {0, 2.5, 80, 4}, Fonte(8, true));
-    ppNomeUsuario = Rotulo(rodape, "Usuário:", {0, 6.5, 80, 4}, Fonte(8));
+    RotuloFixo(rodape, "Tulva - Sistemas Corporativos", {0, 2.5, 80, 4}, Fonte(8, true));
+    ppNomeUsuario = RotuloFixo(rodape, "Usuário:", {0, 6.5, 80, 4}, Fonte(8));
     ppNomeUsuario->SetName("ppNomeUsuario");
     auto* impressao = Posiciona(new TppSystemVariable(rodape), {70, 2.5, 57, 4}, Fonte(8), taCenter);
     impressao->SetVarType(vtPrintDateTime);

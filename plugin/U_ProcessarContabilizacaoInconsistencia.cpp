@@ -1,5 +1,6 @@
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "framework/LayoutRelatorio.h"
 #include "library/LibraryFormat.h"
 #include "library/U_DataModule_Library.h"
 #include "library/U_TULVA.h"
@@ -51,41 +52,6 @@ constexpr Coluna kColunas[] = {
 };
 
 // ------------------------------------------------------------------ report
-
-struct Caixa {
-    double left, top, width, height;
-};
-
-TppFont Fonte(double size, bool bold = false, bool italic = false) {
-    TppFont font;
-    font.Size = size;
-    font.Bold = bold;
-    font.Italic = italic;
-    return font;
-}
-
-template <class Text> Text* Posiciona(Text* text, const Caixa& caixa, const TppFont& font, TAlignment alignment) {
-    text->SetBounds(caixa.left, caixa.top, caixa.width, caixa.height);
-    text->Font() = font;
-    text->SetAlignment(alignment);
-    return text;
-}
-
-TppLabel* Rotulo(TppBand* band, const std::string& caption, const Caixa& caixa, const TppFont& font,
-                 TAlignment alignment = taLeftJustify) {
-    auto* label = Posiciona(new TppLabel(band), caixa, font, alignment);
-    label->SetCaption(caption);
-    return label;
-}
-
-template <class Text = TppDBText>
-Text* Campo(TppBand* band, TppBDEPipeline* pipeline, const std::string& field, const Caixa& caixa,
-            TAlignment alignment = taLeftJustify) {
-    auto* text = Posiciona(new Text(band), caixa, Fonte(8), alignment);
-    text->SetDataPipeline(pipeline);
-    text->SetDataField(field);
-    return text;
-}
 
 void Linha(TppBand* band, double top, double width) {
     auto* line = new TppLine(band);

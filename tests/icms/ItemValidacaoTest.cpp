@@ -74,12 +74,28 @@ struct Recusa {
     const char* foco;
 };
 
-// The user on the page of the fields typed.
-Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::* pagina, std::initializer_list<std::pair<const char*, Variant>> valores) {
-    std::vector<std::pair<const char*, Variant>> lista(valores);
-    return [pagina, lista](TF_Grupo_Icms_Item& editor) {
-        if (pagina) editor.PageControl1->SetActivePage(editor.*pagina);
-        for (const auto& [campo, valor] : lista) editor.MainTable->FieldByName(campo)->SetValue(valor);
+using Valores = std::vector<std::pair<const char*, Variant>>;
+
+// The user on the page of the fields typed; the tabs take the focus before
+// the page changes, as a click on them does.
+Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::* pagina, Valores valores) {
+    return [pagina, valores](TF_Grupo_Icms_Item& editor) {
+        if (pagina) {
+            editor.PageControl1->SetFocus();
+            editor.PageControl1->SetActivePage(editor.*pagina);
+        }
+        for (const auto& [campo, valor] : valores) editor.MainTable->FieldByName(campo)->SetValue(valor);
+    };
+}
+
+// DIFAL applies between states only: item 5 sells inside the state, so the
+// user first sends it to another one, which brings the DIFAL page back.
+Edicao NoDifal(Valores valores) {
+    return [valores](TF_Grupo_Icms_Item& editor) {
+        editor.DBEdit4->SetFocus();
+        editor.MainTable->FieldByName("DESTINO")->SetValue(Variant("SP"));
+        NaPagina(&TF_Grupo_Icms_Item::tbsDIFAL, valores)(editor);
+        ASSERT_EQ(editor.PageControl1->ActivePage(), editor.tbsDIFAL);
     };
 }
 
@@ -95,16 +111,15 @@ TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing
          "Natureza de Operação informada não encontrada!", "DBEdit2"},
         {"categoria desativada", NaPagina(nullptr, {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(5.0)}}),
          "Atenção! Esta categoria está desativada!", "DBEdit1"},
-        {"difal abaixo da origem", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(16.99)}}),
+        {"difal abaixo da origem", NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(16.99)}}),
          difalAbaixo, "edtAliquotaInternaDestino"},
         {"difal reduzido abaixo da origem",
-         NaPagina(&F::tbsDIFAL,
-                  {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}, {"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(50.0)}}),
+         NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}, {"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(50.0)}}),
          difalAbaixo, "edtAliquotaInternaDestino"},
-        {"redução difal sem alíquota destino", NaPagina(&F::tbsDIFAL, {{"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(150.0)}}),
+        {"redução difal sem alíquota destino", NoDifal({{"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(150.0)}}),
          "O valor do campo alíquota interna redução destino deve ser entre 0 e 100!",
          "edtAliquotaInternaReducaoDestino"},
-        {"alíquota destino negativa", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(-1.0)}}),
+        {"alíquota destino negativa", NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(-1.0)}}),
          "O valor do campo alíquota interna destino deve ser entre 0 e 100!", "edtAliquotaInternaDestino"},
         {"st antecipada sem icms da operação",
          NaPagina(&F::TabSheet2, {{"ICMS_INTERNO_DESTINO", Variant(10.0)}, {"ICMS_OPERACAO", Variant(0.0)}}),
@@ -167,7 +182,7 @@ struct Aceite {
 TEST_F(ItemValidacao, AnAcceptedSaveWritesTheRowWithTheFieldsTheValidationCompletes) {
     using F = TF_Grupo_Icms_Item;
     const Aceite casos[] = {
-        {"difal igual à origem", NaPagina(&F::tbsDIFAL, {{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}}),
+        {"difal igual à origem", NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}}),
          "aliquota_interna_dest_difal", Variant(17.0)},
         {"st antecipada em 100",
          NaPagina(&F::TabSheet2, {{"ICMS_INTERNO_DESTINO", Variant(100.0)}, {"ICMS_OPERACAO", Variant(100.0)}}),

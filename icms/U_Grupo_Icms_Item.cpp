@@ -989,10 +989,7 @@ void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
     TField* tipo = MainTable->FieldByName("TIPO_FUNDO_POBREZA_DIFAL");
     TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL");
     if (alterando && tipo->AsString().empty() && aliquota->AsString().empty()) tipo->SetAsString("G");
-    const bool geral = tipo->AsString() == "G";
-    edtAliquotaFundoPobreza->SetVisible(geral);
-    lblPercAliquotaFundoPobreza->SetVisible(geral);
-    if (!geral) aliquota->Clear();
+    MostraAliquotaFundoPobreza(tipo->AsString() == "G");
 }
 
 void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {

@@ -4,6 +4,7 @@
 #include "plugin/Tulva.h"
 #include "platform/vcl/VclScript.h"
 
+#include <QTabBar>
 
 namespace tulva::testing {
 
@@ -34,6 +35,15 @@ void IcmsForms::Type(TWinControl& edit, const std::string& text) {
     VclScript::PressKey('A', ssCtrl);
     VclScript::PressKey(VK_DELETE);
     VclScript::TypeText(text);
+}
+
+void IcmsForms::PickTab(TPageControl* pages, TTabSheet* page) {
+    int tab = 0;
+    for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+    ASSERT_TRUE(page->TabVisible());
+    pages->SetFocus();
+    pages->Widget()->findChild<QTabBar*>()->setCurrentIndex(tab);
+    ASSERT_EQ(pages->ActivePage(), page);
 }
 
 TF_Grupo_Icms& IcmsForms::OpenBrowse() {

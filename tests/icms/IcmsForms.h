@@ -9,7 +9,6 @@
 
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
-#include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "tests/framework/LibraryForms.h"
@@ -36,6 +35,9 @@ protected:
     static void Press(TControl* control);
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);
+    // Clicks the page's tab: the tabs take the focus first, so the field
+    // left runs its exit before the page changes.
+    static void PickTab(TPageControl* pages, TTabSheet* page);
 
     // The list window, opened as the host's menu opens it.
     TF_Grupo_Icms& OpenBrowse();

@@ -147,11 +147,12 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
         const char* edit;
         const char* page;
         const char* field;
+        const char* unlockedBy;  // the box the user ticks first, if the field is locked
     };
     const CstCase cases[] = {
-        {"DBEdit3", "TabGeral", "CODIGO_SITUACAO_TRIBUTARIA"},
-        {"edtCSTSimplesNacional", "tabSimplesNacional", "CST_SIMPLES_NACIONAL"},
-        {"edt_CST_CONSUMIDOR_FINAL", "tabConsumidorFinal", "CST_CONSUMIDOR_FINAL"},
+        {"DBEdit3", "TabGeral", "CODIGO_SITUACAO_TRIBUTARIA", nullptr},
+        {"edtCSTSimplesNacional", "tabSimplesNacional", "CST_SIMPLES_NACIONAL", "ckbPossuiExcecaoSimplesNacional"},
+        {"edt_CST_CONSUMIDOR_FINAL", "tabConsumidorFinal", "CST_CONSUMIDOR_FINAL", nullptr},
     };
     for (const CstCase& c : cases) {
         SCOPED_TRACE(c.edit);
@@ -159,8 +160,11 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
         const std::string before = StoredItemValue(5, c.field);
         InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
             auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
-            editor.PageControl1->SetActivePage(static_cast<TTabSheet*>(editor.FindComponent(c.page)));
-            edit->SetEnabled(true);
+            PickTab(editor.PageControl1, static_cast<TTabSheet*>(editor.FindComponent(c.page)));
+            if (c.unlockedBy) {
+                static_cast<TWinControl*>(editor.FindComponent(c.unlockedBy))->SetFocus();
+                VclScript::PressKey(VK_SPACE);
+            }
             Type(*edit, "999");
             VclScript::PressKey(VK_TAB);
             EXPECT_EQ(editor.ActiveControl(), edit);
@@ -225,7 +229,7 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
         {"051", false, false, false, true},
     };
     InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
-        editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
+        PickTab(editor.PageControl1, editor.tabConsumidorFinal);
         for (const ExcecaoCase& c : cases) {
             SCOPED_TRACE(::testing::PrintToString(c));
             Type(*editor.edt_CST_CONSUMIDOR_FINAL, c.cst);

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTabBar>
 
 #include <functional>
 #include <string>
@@ -65,18 +64,6 @@ protected:
 
     static TField* Field(TF_Grupo_Icms_Item& editor, const char* name) {
         return editor.MainTable->FieldByName(name);
-    }
-
-    // The tab of the page, clicked.
-    static void PickTab(TPageControl* pages, TTabSheet* page) {
-        int tab = 0;
-        for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
-        ASSERT_TRUE(page->TabVisible());
-        // As a click does: the tabs take the focus, so the field left runs its
-        // exit before the page changes.
-        pages->SetFocus();
-        pages->Widget()->findChild<QTabBar*>()->setCurrentIndex(tab);
-        ASSERT_EQ(pages->ActivePage(), page);
     }
 
     static void Pick(TDBRadioGroup* group, int item) {

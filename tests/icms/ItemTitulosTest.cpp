@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ItemTitulos, TheFundersulFlagClearsAndLocksItsFiveCodesAndTheSaveStoresThemEmpty) {
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
-        editor.PageControl1->SetActivePage(editor.TBS_Fundersul);
+        PickTab(editor.PageControl1, editor.TBS_Fundersul);
         EXPECT_THAT(Descricoes(editor),
                     ElementsAre(DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString(), "DAE - Documento de Arrecadação Estadual",
                                 "Fundo de Desenvolvimento do Sistema Rodoviário de MS", "FUNDERSUL a Recolher",
@@ -136,7 +136,7 @@ TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFo
 
 TEST_F(ItemTitulos, ANegativeFundersulRateIsRefusedZeroAndEmptyPass) {
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
-        editor.PageControl1->SetActivePage(editor.TBS_Fundersul);
+        PickTab(editor.PageControl1, editor.TBS_Fundersul);
         for (const char* typed : {"-0,01", "0", "", "0,75"}) {
             SCOPED_TRACE(typed);
             Type(*editor.DBE_Aliquota, typed);

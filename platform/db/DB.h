@@ -587,6 +587,8 @@ protected:
     virtual void RecordChanged(TField* /*field*/) {}
     // Other records, the position or the layout changed.
     virtual void DataSetChanged() {}
+    // The dataset moved to another record; by default a change.
+    virtual void DataSetScrolled() { DataSetChanged(); }
     virtual void EditingChanged() {}
     // Write the control's pending text into its field.
     virtual void UpdateData() {}

@@ -137,7 +137,7 @@ void TDataLink::DataEvent(TDataEvent event, TField* field)
     case deFieldChange: RecordChanged(field); break;
     case deRecordChange: RecordChanged(nullptr); break;
     case deDataSetChange:
-    case deDataSetScroll: DataSetChanged(); break;
+    case deDataSetScroll: DataSetScrolled(); break;
     case deUpdateRecord: UpdateData(); break;
     default: break;
     }

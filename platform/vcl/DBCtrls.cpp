@@ -64,6 +64,9 @@ public:
 protected:
     void ActiveChanged() override { box_.RefreshList(); }
     void DataSetChanged() override { box_.RefreshList(); }
+    // The list shows every row wherever the cursor is: rebuilding it on a
+    // scroll would move the cursor back under whoever walks the rows.
+    void DataSetScrolled() override {}
 
 private:
     TDBLookupComboBox& box_;

@@ -204,6 +204,26 @@ TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
     EXPECT_EQ(lookup->KeyValue().AsInteger(), 2);
 }
 
+// Code walking the rows of a lookup box's list moves through them once: a
+// scroll leaves the list as it is.
+TEST_F(DBControlsTest, WalkingTheRowsOfALookupListEnds) {
+    auto* list = new TQuery(form_);
+    list->SetDatabaseName("Data_Base");
+    SetLines(*list->SQL(), {"select SEQUENCIAL, DESCRICAO from GRUPO order by SEQUENCIAL"});
+    auto* listSource = new TDataSource(form_);
+    listSource->SetDataSet(list);
+    auto* lookup = Control<TDBLookupComboBox>("DBLookupComboBox1");
+    lookup->SetListSource(listSource);
+    lookup->SetKeyField("SEQUENCIAL");
+    lookup->SetListField("DESCRICAO");
+    list->Open();
+    std::vector<std::string> walked;
+    for (list->First(); !list->Eof() && walked.size() < 10; list->Next())
+        walked.push_back(list->FieldByName("DESCRICAO")->AsString());
+    EXPECT_EQ(walked, (std::vector<std::string>{"Alfa", "Beta", "Gama"}));
+    EXPECT_EQ(lookup->Items().Count(), 3);
+}
+
 // ---------------------------------------------------------------------- grid
 
 class DBGridTest : public DBControlsTest {

@@ -98,17 +98,6 @@ Variant Busca(const TBuscaDescricao& busca, const Variant& chave) {
     return BuscaValorCampo(busca.tabela, busca.campo, busca.campoChave, busca.condicao, chave);
 }
 
-// The one-value look-up binds its key as text: an operation nature goes as
-// the database writes a number, with a decimal point, or one with decimals
-// would never be found.
-Variant ChaveNatureza(const Variant& codigo) {
-    if (codigo.IsNull()) return codigo;
-    TFormatSettings ponto;
-    ponto.DecimalSeparator = '.';
-    ponto.ThousandSeparator = ',';
-    return Variant(FloatToStr(codigo.AsFloat(), ponto));
-}
-
 // The parameter takes the value of the source item's column, an empty value
 // keeping the column's type.
 void ValorDaOrigem(TQuery& insercao, const TDataSet& origem, const char* coluna) {
@@ -293,7 +282,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::nEdit2Exit(TObject*) {
 
 void TF_Grupo_Icms_Detalhe_Copiar::nEdit3Exit(TObject*) {
     const std::string texto = nEdit3->Text();
-    if (!texto.empty() && texto != "0") Label16->SetCaption(Busca(kNatureza, ChaveNatureza(NaturezaOperacao())).AsString());
+    if (!texto.empty() && texto != "0") Label16->SetCaption(Busca(kNatureza, NaturezaOperacao()).AsString());
 }
 
 void TF_Grupo_Icms_Detalhe_Copiar::Edit2Exit(TObject*) {
@@ -338,7 +327,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::ConfereCodigosEncontrados() {
         TWinControl* campo;
         const char* mensagem;
     } codigos[] = {{kRegiao, Variant(Destino()), Edit1, "Destino não cadastrado!"},
-                   {kNatureza, ChaveNatureza(NaturezaOperacao()), nEdit3, "Natureza de operação não cadastrada!"},
+                   {kNatureza, NaturezaOperacao(), nEdit3, "Natureza de operação não cadastrada!"},
                    {kSituacao, Variant(Edit2->Text()), Edit2, "Situação tributária não cadastrada!"}};
     for (const auto& codigo : codigos) {
         if (!Busca(codigo.busca, codigo.chave).IsNull()) continue;

@@ -108,9 +108,9 @@ Variant FormulaBeneficio(dbengine::Connection& connection, const Args& args) {
                       {{"BENEFICIO", args[0]}, {"UF", args[1]}});
 }
 
-// The session's national-language settings are those the engine always
-// applies (Brazilian), so there is nothing to change.
-void SetNlsParameters(dbengine::Connection&, const Args&) {}
+// The ERP's sessions are Brazilian: a comma before the decimals, so a
+// number bound as text ("5102,1") compares as the number.
+void SetNlsParameters(dbengine::Connection& connection, const Args&) { connection.SetNumericCharacters(',', '.'); }
 
 }  // namespace
 

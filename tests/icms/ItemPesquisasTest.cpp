@@ -204,6 +204,10 @@ TEST_F(ItemPesquisas, TypedCodesFindTheirDescriptionsTrimmedAndOnlyActiveCategor
         Type(*editor.DBEdit1, "3");
         VclScript::PressKey(VK_TAB);
         EXPECT_EQ(Text(editor, "DESCRICAO_CATEGORIA"), "Bonificação");
+        // The look-up binds the code as text, as the session writes numbers.
+        Type(*editor.DBEdit2, "5102,1");
+        VclScript::PressKey(VK_TAB);
+        EXPECT_EQ(Text(editor, "NOME"), "Venda de mercadoria a consumidor final");
         Type(*editor.DBEdit2, "");
         VclScript::PressKey(VK_TAB);
         EXPECT_EQ(Text(editor, "NOME"), "");

@@ -76,6 +76,8 @@ void LibraryDatabase::TearDown() {
 
 dbengine::hDBIDb LibraryDatabase::ConnectHost(const char* user, const char* password) {
     host_ = dbengine::EngineSession::Default().OpenDatabase("ORACLE", Logon(user, password));
+    // Set up as the host sets up its session.
+    host_->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();
     host_->SetSqlMonitor([this](const std::string& sql) { sent_.push_back(sql); });
     return host_;
 }

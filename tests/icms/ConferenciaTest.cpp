@@ -5,9 +5,11 @@
 #include "framework/U_Preview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/report/PdfText.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -15,9 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
-#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -26,18 +26,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::string Saida(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-        pclose(pipe);
-    }
-    return output;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 // The words of a text run together: lines wrapped at any character, the
 // columns' spacing and the font's ligatures do not matter.
@@ -76,7 +64,7 @@ protected:
             EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
             if (inspect) inspect(form);
         });
-        return Compacto(Saida("pdftotext -layout " + Quoted(PdfPath()) + " -"));
+        return Compacto(PdfText(PdfPath()));
     }
 
     std::string PdfPath() const { return QDir(pdfFolder_.path()).filePath("Grupo ICMS.pdf").toStdString(); }
@@ -112,8 +100,10 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
 
     const std::string picture = ScreenshotPath("conferencia_grupo_icms");
     std::remove(picture.c_str());
-    Saida("pdftoppm -png -r 90 -f 1 -l 1 -singlefile " + Quoted(PdfPath()) + " " +
-        Quoted(picture.substr(0, picture.size() - 4)));
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(PdfPath()),
+                              QString::fromStdString(picture.substr(0, picture.size() - 4))});
+    ASSERT_TRUE(render.waitForFinished());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(picture)));
 }
 

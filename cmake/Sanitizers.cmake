@@ -10,6 +10,10 @@ if(TULVA_SANITIZE)
     message(FATAL_ERROR "TULVA_SANITIZE expects g++: its runtimes come with the gcc package")
   endif()
   set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer's report needs; full debug information
+  # and -O2 make the instrumented build several times slower to compile.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
   add_compile_options(${SANITIZER_FLAGS})
   add_link_options(${SANITIZER_FLAGS})
   # The instrumentation confuses g++'s flow analysis: it warns of

@@ -5,12 +5,13 @@ function(add_subdirectory_if_present dir)
   endif()
 endfunction()
 
-# Adds a GoogleTest executable that runs offscreen under CTest.
+# Adds a GoogleTest executable that runs offscreen under CTest as one
+# process: its tests share the process's application and seeded databases
+# instead of starting and seeding one process each.
 function(add_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

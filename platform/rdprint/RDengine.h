@@ -48,7 +48,7 @@ void GravaRegistro(const Job& job, const std::string& arquivo);
 void Imprime(const Job& job);
 void Visualiza(const Job& job);
 
-// The plain text of the job: one line per form line, pages apart by a
+// The plain text of the job: one line per form line, each page ended by a
 // form feed; one character per column.
 std::string TextoDoTrabalho(const Job& job);
 

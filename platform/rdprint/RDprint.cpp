@@ -140,6 +140,13 @@ void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento a
     itens_.push_back(std::move(item));
 }
 
+void TRDprint::Descarta() {
+    if (!aberto_) return;
+    aberto_ = false;
+    itens_.clear();
+    paginas_ = 0;
+}
+
 void TRDprint::Fechar() {
     if (!aberto_) return;
     aberto_ = false;

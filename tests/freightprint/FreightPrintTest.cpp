@@ -4,6 +4,7 @@
 #include "erp/host/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
+#include "platform/rdprint/RDpreview.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <gmock/gmock.h>
@@ -128,19 +129,25 @@ TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {
     EXPECT_THAT(numbers, ElementsAre("1:005351", "2:005354", "3:005360"));
 }
 
-TEST_F(FreightPrint, NoSelectionGivesAnEmptyJobAndARefreshedList) {
-    window_->cbImpressos->SetChecked(true);  // not applied to the list yet
-    ASSERT_EQ(Fretes().RecordCount(), 9);
+// Nothing selected is refused before a job opens, whatever the first row
+// of the list shows.
+TEST_F(FreightPrint, NoSelectionIsRefusedWithoutAJob) {
+    std::ofstream(window_->RDprint1->Arquivo()) << "earlier job\n";
     for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
-        EXPECT_TRUE(Print(routine).empty());
-        EXPECT_EQ(window_->RDprint1->Paginas(), 0);
+        try {
+            routine(F_Fretes_CTRC);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Nenhum frete selecionado.");
+        }
         EXPECT_FALSE(window_->RDprint1->Aberto());
-        EXPECT_EQ(Fretes().RecordCount(), 10);
-        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "");
+        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "earlier job\n");
     }
 }
 
-TEST_F(FreightPrint, AnErrorOnTheSecondBillClosesTheJobWithTheFirstPageAndRefreshesTheList) {
+// A job that cannot be laid out whole reaches no device: neither the
+// preview nor a file gets the bills before the failing one.
+TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsNothingAndRefreshesTheList) {
     window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
     SelectBills({5353, 5354});  // the second has rural parties
     window_->cbCancelados->SetChecked(true);
@@ -151,10 +158,69 @@ TEST_F(FreightPrint, AnErrorOnTheSecondBillClosesTheJobWithTheFirstPageAndRefres
         EXPECT_THAT(e.Message(), HasSubstr("ORA-00942"));
     }
     EXPECT_FALSE(window_->RDprint1->Aberto());
-    const std::string written = ReadAll(window_->RDprint1->Arquivo());
-    const std::string expected = Expected("tavorine-5353-5354.jsonl");
-    EXPECT_EQ(written.substr(0, expected.find("{\"page\": 2")), expected.substr(0, expected.find("{\"page\": 2")));
+    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
+    EXPECT_TRUE(window_->RDprint1->Itens().empty());
     EXPECT_EQ(Fretes().RecordCount(), 10);
+}
+
+// A number too long for its place refuses the whole job before the
+// preview or the file gets a page, naming the bill, the column and the text.
+TEST_F(FreightPrint, AValueTooLongForItsColumnRefusesTheWholeJob) {
+    struct Case {
+        Routine routine;
+        const char* column;
+        const char* value;
+        const char* printed;
+        TRDDestino destino;
+    };
+    const Case cases[] = {
+        {ImprimeFreteCTRC_Tavorine, "PESO_FRETE", "123456789012.5", "123456789012,50", TRDDestino::Visualizacao},
+        {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "1e20", "100000000000000000000,00", TRDDestino::Registro},
+    };
+    int previews = 0;
+    RDSetPreviewHook([&](TRDPreview&) { ++previews; });
+    for (const Case& c : cases) {
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = " + c.value +
+                 " WHERE NUMERO_CTRC = 5352");
+        window_->AtualizaConsulta();
+        SelectBills({5351, 5352, 5353});
+        window_->RDprint1->SetDestino(c.destino);
+        try {
+            c.routine(F_Fretes_CTRC);
+            ADD_FAILURE() << c.column << ": no error";
+        } catch (const ERDprintError& e) {
+            EXPECT_THAT(e.Message(), HasSubstr("Nenhum frete foi impresso. Frete 5352, campo " + std::string(c.column) +
+                                               ", valor \"" + c.printed + "\""));
+            EXPECT_THAT(e.Message(), HasSubstr("começaria antes da primeira coluna"));
+        }
+        EXPECT_FALSE(window_->RDprint1->Aberto());
+        EXPECT_TRUE(window_->RDprint1->Itens().empty());
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = 0 WHERE NUMERO_CTRC = 5352");
+    }
+    RDSetPreviewHook({});
+    EXPECT_EQ(previews, 0);
+    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
+}
+
+// A null key is bound as null: a bill without a freight invoice is not
+// matched with invoice 0's receivables, a rural recipient without a
+// property does not print property 0.
+TEST_F(FreightPrint, ANullKeyMatchesNothing) {
+    HostExec("INSERT INTO TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+             "VALUES (102, 0)");
+    HostExec("INSERT INTO TULVA_FIS.PROPRIEDADE_RURAL (ID_PROPRIEDADE, NOME, ENDERECO, CIDADE, UF, INSCRICAO_PRODUTOR, "
+             "CPF_CNPJ, CPF_PROPRIETARIO) VALUES (0, 'Fazenda Zero', 'Estrada Zero', 'Cidade Zero', 'GO', "
+             "'00.000.000-0', '00.000.000/0001-00', '000.000.000-00')");
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PROPRIEDADE_RURAL_DESTINATARIO = 1, ID_PROPRIEDADE_DESTINATARIO = NULL "
+             "WHERE NUMERO_CTRC = 5356");  // no freight invoice, no delivery city
+    window_->AtualizaConsulta();
+    SelectBills({5356});
+    Print(ImprimeFreteCTRC_Tavorine);
+    EXPECT_EQ(At(17, 30), "X");  // at sight, to be paid
+    EXPECT_EQ(At(9, 81), "Rua das Palmeiras, 300 - fundos");
+    EXPECT_EQ(At(10, 81), "");
+    EXPECT_EQ(At(11, 110), "");
+    EXPECT_EQ(At(11, 81), "");
 }
 
 TEST_F(FreightPrint, PaymentCrossFollowsCollectionTypeAndPayer) {

@@ -5,12 +5,16 @@
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "platform/rdprint/RDpreview.h"
+#include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QTableView>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +81,31 @@ protected:
         return "(nothing)";
     }
 
+    QTableView& Grid() const { return *static_cast<QTableView*>(window_->DBGrid1->Widget()); }
+    // A click on the row (from 0) of the window's grid, as a person makes it.
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* viewport = Grid().viewport();
+        const QPoint at = Grid().visualRect(Grid().model()->index(row, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            modifiers);
+        QApplication::sendEvent(viewport, &press);
+        QApplication::sendEvent(viewport, &release);
+    }
+    // The numbers of the selected bills; the list stays on its row.
+    std::vector<int> SelectedNumbers() const {
+        const TBookmark here = Fretes().GetBookmark();
+        std::vector<int> numbers;
+        TBookmarkList& selected = window_->DBGrid1->SelectedRows();
+        for (int i = 0; i < selected.Count(); ++i) {
+            Fretes().GotoBookmark(selected[i]);
+            numbers.push_back(Fretes().FieldByName("NUMERO_CTRC")->AsInteger());
+        }
+        Fretes().GotoBookmark(here);
+        return numbers;
+    }
+
     TF_Fretes_CTRC* window_ = nullptr;
 };
 
@@ -119,6 +148,47 @@ TEST_F(FreightPrint, RuralRecipientWithoutDeliveryAddressGetsThePropertys) {
     EXPECT_EQ(At(20, 11), "Caarapó");
     EXPECT_EQ(At(24, 63), "Dourados");  // line 24 takes the recipient's own city
     EXPECT_EQ(At(21, 11), "23.456.789/0001-06");
+}
+
+// The window's grid selects as any multi-select list: a click alone,
+// Ctrl-click toggles, Shift-click and Shift+arrows the rows from the anchor;
+// at start nothing looks selected.
+TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
+    window_->Show();
+    ProcessEvents();
+    // Rows 0 to 8: bills 5350 to 5357 and 5360.
+    EXPECT_TRUE(Grid().selectionModel()->selectedIndexes().isEmpty());
+    for (int row = 0; row < Grid().model()->rowCount(); ++row)
+        EXPECT_FALSE(Grid().model()->index(row, 1).data(Qt::BackgroundRole).isValid()) << row;
+
+    ClickRow(1);
+    ClickRow(4, Qt::ShiftModifier);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
+    ClickRow(2, Qt::ControlModifier);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5353, 5354));
+    ClickRow(6, Qt::ControlModifier | Qt::ShiftModifier);  // from the anchor, 5352, besides
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354, 5355, 5356));
+    ClickRow(7);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5357));
+
+    window_->DBGrid1->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &Grid());
+    ClickRow(1);
+    for (int i = 0; i < 3; ++i) VclScript::PressKey(VK_DOWN, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
+    VclScript::PressKey(VK_UP, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353));
+    std::vector<std::string> printed;
+    for (const TRDItem& item : Print(ImprimeFreteCTRC_Tavorine))
+        if (item.Linha == 3 && item.Coluna == 120) printed.push_back(item.Texto);
+    EXPECT_THAT(printed, ElementsAre("005351", "005352", "005353"));
+
+    ClickRow(5);
+    VclScript::PressKey(VK_DOWN);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5356));
+    VclScript::PressKey(VK_END, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5356, 5357, 5360));
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {

@@ -16,8 +16,10 @@ bool Rural(const TConhecimento& bill, TParte parte) {
     return Coluna(bill, coluna).AsFloat() == 1;
 }
 
+// Prepared at its first use, then only re-bound.
 void AbrePropriedadeRural(const TConhecimento& bill, TParte parte) {
     TQuery& propriedade = *bill.Form.Q_PropriedadeRural;
+    if (!propriedade.Prepared()) propriedade.Prepare();
     propriedade.Close();
     const char* id = parte == TParte::Remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
     LigaChave(*propriedade.ParamByName("PROPRIEDADE"), Coluna(bill, id));
@@ -74,6 +76,18 @@ template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup)
         throw;
     }
     cleanup();
+}
+
+// The bills' reads in one read transaction, so that the engine takes and
+// checks the file once, not at every query; none is started when one is
+// open (the host's), and it ends before the job goes to its device. The
+// print writes nothing, so nothing is lost by the rollback.
+template <class Body> void NumaLeitura(TDatabase& database, Body body) {
+    if (database.InTransaction()) return body();
+    database.StartTransaction();
+    Finalmente(body, [&] {
+        if (database.InTransaction()) database.Rollback();
+    });
 }
 
 }  // namespace
@@ -155,7 +169,9 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             // The window follows the list once, when the job is done, not
             // at every bill.
             form.Q_Fretes->DisableControls();
-            Finalmente([&] { ImprimeSelecionados(form, printer, layout, prepara); },
+            Finalmente([&] {
+                NumaLeitura(*form.Q_Fretes->Database(), [&] { ImprimeSelecionados(form, printer, layout, prepara); });
+            },
                        [&] { form.Q_Fretes->EnableControls(); });
             printer.Fechar();
         },

@@ -154,7 +154,19 @@ void GravaTexto(const Job& job, const std::string& arquivo) {
 void GravaRegistro(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "registro");
     std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    for (const TRDItem& item : job.itens) out << RegistroJson(item) << '\n';
+    // Written in blocks from one buffer, never a string per item.
+    constexpr std::size_t kBloco = 1 << 16;
+    std::string bloco;
+    bloco.reserve(kBloco + 4096);
+    for (const TRDItem& item : job.itens) {
+        AcrescentaRegistroJson(bloco, item);
+        bloco += '\n';
+        if (bloco.size() >= kBloco) {
+            out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+            bloco.clear();
+        }
+    }
+    out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
     out.close();
     if (!out) throw NaoGravou(arquivo);
 }

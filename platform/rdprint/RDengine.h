@@ -28,6 +28,9 @@ struct Job {
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }
 };
 
+// Appends the item's line of the record, without its line break.
+void AcrescentaRegistroJson(std::string& out, const TRDItem& item);
+
 // The characters a device draws: control characters (line breaks, tabs)
 // become blanks, so that a text never leaves its line.
 QString Desenhavel(const std::string& texto);

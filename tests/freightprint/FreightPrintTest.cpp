@@ -293,6 +293,25 @@ TEST_F(FreightPrint, ANullKeyMatchesNothing) {
     EXPECT_EQ(At(11, 81), "");
 }
 
+// The bills are read in a transaction of the print's own, ended before the
+// preview shows; one the host left open stays open.
+TEST_F(FreightPrint, TheReadsEndBeforeThePreviewAndLeaveTheHostsTransaction) {
+    bool duringPreview = true;
+    RDSetPreviewHook([&](TRDPreview&) { duringPreview = host_->InTransaction(); });
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    SelectBills({5353, 5354});
+    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    EXPECT_FALSE(duringPreview);
+    EXPECT_FALSE(host_->InTransaction());
+
+    host_->StartTransaction();
+    SelectBills({5355});
+    ImprimeFreteCTRC_Gundara(F_Fretes_CTRC);
+    RDSetPreviewHook({});
+    EXPECT_TRUE(host_->InTransaction());
+    host_->Rollback();
+}
+
 TEST_F(FreightPrint, PaymentCrossFollowsCollectionTypeAndPayer) {
     struct Case {
         Routine routine;

@@ -39,8 +39,8 @@ void Coloca(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item
 // The printer's refusal of an item, with the bill, the column and the text.
 ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const ERDprintError& recusa) {
     const std::string coluna = item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo";
-    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " + coluna +
-                     ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
+    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " +
+                         coluna + ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
 }
 
 void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
@@ -169,9 +169,8 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             // The window follows the list once, when the job is done, not
             // at every bill.
             form.Q_Fretes->DisableControls();
-            Finalmente([&] {
-                NumaLeitura(*form.Q_Fretes->Database(), [&] { ImprimeSelecionados(form, printer, layout, prepara); });
-            },
+            const auto monta = [&] { ImprimeSelecionados(form, printer, layout, prepara); };
+            Finalmente([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); },
                        [&] { form.Q_Fretes->EnableControls(); });
             printer.Fechar();
         },

@@ -3,9 +3,11 @@
 // to a file: the cost of the print routines and the printer over the bare
 // writing of their output. Run by hand: print_bench [rounds]
 //
-// The bills are copies of demo bill 5353 in a fresh demo database in a
-// temporary folder, listed, all selected and printed through the host's
-// freight-bill window.
+// The bills are copies of the pending demo bills in turn (plain and rural
+// parties, every collection type and payer), so that no cache of one bill's
+// reads could flatter the figure, in a fresh demo database in a temporary
+// folder, listed, all selected and printed through the host's freight-bill
+// window.
 
 #include "erp/db/ErpDb.h"
 #include "erp/host/U_Fretes_CTRC.h"
@@ -44,7 +46,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Demo bill 5353 copied under new numbers, in one transaction.
+// The pending demo bills, each of layout 1's cases.
+constexpr int kDemoBills[] = {5350, 5351, 5352, 5353, 5354, 5355, 5356, 5357, 5360};
+
+// The demo bills copied in turn under new numbers, in one transaction.
 void CopyBills(dbengine::Connection& connection) {
     std::unique_ptr<dbengine::Statement> columns = connection.Prepare("SELECT * FROM TULVA_FIS.FRETE_CTRC WHERE 1 = 0");
     columns->Execute();
@@ -58,11 +63,12 @@ void CopyBills(dbengine::Connection& connection) {
     }
     std::unique_ptr<dbengine::Statement> insert =
         connection.Prepare("INSERT INTO TULVA_FIS.FRETE_CTRC (" + copied + ") SELECT " + source +
-                           " FROM TULVA_FIS.FRETE_CTRC WHERE NUMERO_CTRC = 5353");
+                           " FROM TULVA_FIS.FRETE_CTRC WHERE NUMERO_CTRC = :SRC");
     connection.StartTransaction();
     for (int i = 0; i < kBills; ++i) {
         insert->Bind("SEQ", Variant(100000 + i));
         insert->Bind("NUM", Variant(100000 + i));
+        insert->Bind("SRC", Variant(kDemoBills[i % std::size(kDemoBills)]));
         insert->Execute();
     }
     connection.Commit();

@@ -16,24 +16,41 @@ bool Rural(const TConhecimento& bill, TParte parte) {
     return Coluna(bill, coluna).AsFloat() == 1;
 }
 
+// Prepared at its first use, then only re-bound.
 void AbrePropriedadeRural(const TConhecimento& bill, TParte parte) {
     TQuery& propriedade = *bill.Form.Q_PropriedadeRural;
+    if (!propriedade.Prepared()) propriedade.Prepare();
     propriedade.Close();
     const char* id = parte == TParte::Remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
-    propriedade.ParamByName("PROPRIEDADE")->SetAsFloat(Coluna(bill, id).AsFloat());
+    LigaChave(*propriedade.ParamByName("PROPRIEDADE"), Coluna(bill, id));
     propriedade.Open();
 }
 
-void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
-    if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
-        AbrePropriedadeRural(bill, item.AbrePropriedade);
+void Coloca(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
     const int coluna = item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna;
-    std::string texto = item.Texto(bill);
+    std::string texto = item.Texto.Le(bill);
     const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
     if (item.Alinhamento == TRDAlinhamento::Direita)
         printer.ImprimeDireita(item.Linha, coluna, std::move(texto), tamanho);
     else
         printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
+}
+
+// The printer's refusal of an item, with the bill, the column and the text.
+ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const ERDprintError& recusa) {
+    const std::string coluna = item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo";
+    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " +
+                         coluna + ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
+}
+
+void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
+    if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
+        AbrePropriedadeRural(bill, item.AbrePropriedade);
+    try {
+        Coloca(printer, bill, item);
+    } catch (const ERDprintError& recusa) {
+        throw Recusa(bill, item, recusa);
+    }
 }
 
 void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutFrete& layout,
@@ -61,6 +78,18 @@ template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup)
     cleanup();
 }
 
+// The bills' reads in one read transaction, so that the engine takes and
+// checks the file once, not at every query; none is started when one is
+// open (the host's), and it ends before the job goes to its device. The
+// print writes nothing, so nothing is lost by the rollback.
+template <class Body> void NumaLeitura(TDatabase& database, Body body) {
+    if (database.InTransaction()) return body();
+    database.StartTransaction();
+    Finalmente(body, [&] {
+        if (database.InTransaction()) database.Rollback();
+    });
+}
+
 }  // namespace
 
 TField& TColunasDoTrabalho::operator()(const char* coluna) {
@@ -70,55 +99,65 @@ TField& TColunasDoTrabalho::operator()(const char* coluna) {
 }
 
 TTexto Campo(const char* coluna) {
-    return [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); };
+    return {coluna, [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); }};
 }
 
 TTexto Numero(const char* coluna, const char* padrao) {
-    return [coluna, padrao](const TConhecimento& bill) {
-        return FormatFloat(padrao, Coluna(bill, coluna).AsFloat(), LibraryFormatSettings());
-    };
+    return {coluna, [coluna, padrao](const TConhecimento& bill) {
+                return FormatFloat(padrao, Coluna(bill, coluna).AsFloat(), LibraryFormatSettings());
+            }};
 }
 
 TTexto DaParte(TParte parte, const char* colunaDaParte, const char* colunaDaPropriedade) {
-    return [=](const TConhecimento& bill) {
-        return Rural(bill, parte) ? bill.Form.Q_PropriedadeRural->FieldByName(colunaDaPropriedade)->AsString()
-                                  : Coluna(bill, colunaDaParte).AsString();
-    };
+    return {colunaDaParte, [=](const TConhecimento& bill) {
+                return Rural(bill, parte) ? bill.Form.Q_PropriedadeRural->FieldByName(colunaDaPropriedade)->AsString()
+                                          : Coluna(bill, colunaDaParte).AsString();
+            }};
 }
 
 TTexto Entrega(const char* colunaDaEntrega, const char* colunaDoDestinatario, const char* colunaDaPropriedade) {
     const TTexto doDestinatario = DaParte(TParte::Destinatario, colunaDoDestinatario, colunaDaPropriedade);
-    return [=](const TConhecimento& bill) {
-        const TField& entrega = Coluna(bill, colunaDaEntrega);
-        return entrega.IsNull() ? doDestinatario(bill) : entrega.AsString();
-    };
+    return {colunaDaEntrega, [=](const TConhecimento& bill) {
+                const TField& entrega = Coluna(bill, colunaDaEntrega);
+                return entrega.IsNull() ? doDestinatario.Le(bill) : entrega.AsString();
+            }};
 }
 
 TTexto OuEntao(const char* coluna, const char* substituta) {
-    return [=](const TConhecimento& bill) {
-        const TField& campo = Coluna(bill, coluna);
-        return campo.IsNull() ? Coluna(bill, substituta).AsString() : campo.AsString();
-    };
+    return {coluna, [=](const TConhecimento& bill) {
+                const TField& campo = Coluna(bill, coluna);
+                return campo.IsNull() ? Coluna(bill, substituta).AsString() : campo.AsString();
+            }};
 }
 
 TTexto ParteDaData(int inicio, int quantidade) {
-    return [=](const TConhecimento& bill) { return Copy(Coluna(bill, "DATA_EMISSAO").AsString(), inicio, quantidade); };
+    return {"DATA_EMISSAO", [=](const TConhecimento& bill) {
+                return Copy(Coluna(bill, "DATA_EMISSAO").AsString(), inicio, quantidade);
+            }};
 }
 
 TTexto Fixo(const char* texto) {
-    return [texto](const TConhecimento&) { return std::string(texto); };
+    return {nullptr, [texto](const TConhecimento&) { return std::string(texto); }};
 }
 
 TTexto Observacao() {
-    return [](const TConhecimento& bill) {
-        return bill.Form.RemoveQuebraLinha(Trim(Coluna(bill, "OBSERVACAO").AsString()));
-    };
+    return {"OBSERVACAO", [](const TConhecimento& bill) {
+                return bill.Form.RemoveQuebraLinha(Trim(Coluna(bill, "OBSERVACAO").AsString()));
+            }};
+}
+
+void LigaChave(TParam& parametro, const TField& chave) {
+    if (chave.IsNull())
+        parametro.Clear();
+    else
+        parametro.SetAsFloat(chave.AsFloat());
 }
 
 void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,
                    const std::function<void(TConhecimento&)>& prepara) {
     if (!Form) throw Exception("A janela dos fretes não foi criada.");
     TF_Fretes_CTRC& form = *Form;
+    if (form.DBGrid1->SelectedRows().Count() == 0) throw Exception("Nenhum frete selecionado.");
     TRDprint& printer = *form.RDprint1;
     Finalmente(
         [&] {
@@ -130,10 +169,16 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             // The window follows the list once, when the job is done, not
             // at every bill.
             form.Q_Fretes->DisableControls();
-            Finalmente([&] { ImprimeSelecionados(form, printer, layout, prepara); },
+            const auto monta = [&] { ImprimeSelecionados(form, printer, layout, prepara); };
+            Finalmente([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); },
                        [&] { form.Q_Fretes->EnableControls(); });
+            printer.Fechar();
         },
-        [&] { Finalmente([&] { printer.Fechar(); }, [&] { form.AtualizaConsulta(); }); });
+        // Half a job would waste pre-printed forms.
+        [&] {
+            printer.Descarta();
+            form.AtualizaConsulta();
+        });
 }
 
 }  // namespace freightprint

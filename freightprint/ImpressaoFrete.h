@@ -35,7 +35,12 @@ struct TConhecimento {
     std::string TipoCobranca;
 };
 
-using TTexto = std::function<std::string(const TConhecimento&)>;
+// An item's text and the column it is read from (none for a fixed text),
+// which a refusal of the item names.
+struct TTexto {
+    const char* Coluna;
+    std::function<std::string(const TConhecimento&)> Le;
+};
 
 enum class TParte { Nenhuma, Remetente, Destinatario };
 
@@ -72,10 +77,17 @@ TTexto Fixo(const char* texto);
 // The observation trimmed, on one line.
 TTexto Observacao();
 
+// Binds a key column to a parameter; a null key stays null, so it matches
+// no row.
+void LigaChave(TParam& parametro, const TField& chave);
+
 // Prints the bills selected in the window: the printer set to six lines
 // per inch, 17 characters per inch by default, `linhas` lines of 140
-// columns; a page per bill in the grid's row order. The job is closed and
-// the list refreshed whatever happens; errors go on to the caller.
+// columns; a page per bill in the grid's row order. The whole job is laid
+// out before it is sent: an error discards it, so nothing reaches the
+// device, and an item the page cannot hold is refused naming the bill, its
+// column and its text. The list is refreshed whatever happens; errors go
+// on to the caller. Nothing selected is refused before the job opens.
 // `prepara` runs per bill before its items.
 void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,
                    const std::function<void(TConhecimento&)>& prepara = {});

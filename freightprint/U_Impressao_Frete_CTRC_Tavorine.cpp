@@ -34,8 +34,7 @@ std::unique_ptr<TQuery> ConsultaTipoCobranca() {
 std::string TipoCobranca(TQuery& tipo, const TConhecimento& bill) {
     if (!tipo.Prepared()) tipo.Prepare();
     tipo.Close();
-    tipo.ParamByName("SEQUENCIAL_NOTA_FRETE")
-        ->SetAsFloat(bill.Colunas("SEQUENCIAL_NOTA_SAIDA_FRETE").AsFloat());
+    LigaChave(*tipo.ParamByName("SEQUENCIAL_NOTA_FRETE"), bill.Colunas("SEQUENCIAL_NOTA_SAIDA_FRETE"));
     tipo.Open();
     return tipo.IsEmpty() ? "AV" : tipo.FieldByName("TIPO")->AsString();
 }

@@ -78,8 +78,11 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(1, static_cast<int>(alturaLinha * kAlturaDoCaractere)));
+    // Unhinted, a glyph's advance is the fraction the painter draws with:
+    // an advance rounded to whole pixels would widen every character.
+    font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
-    const double avanco = painter.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const double avanco = QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char('0'));
     for (const TRDItem& item : job.itens) {
         if (item.Pagina != pagina) continue;
         painter.save();
@@ -133,12 +136,14 @@ std::string TextoDoTrabalho(const Job& job) {
     }
     std::string texto;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        if (i > 0) texto += i % static_cast<size_t>(job.linhas) == 0 ? "\f\n" : "\n";
         std::u32string& linha = linhas[i];
         linha.erase(linha.find_last_not_of(U' ') + 1);
         texto += QString::fromUcs4(linha.data(), static_cast<qsizetype>(linha.size())).toStdString();
+        // The form feed alone ends a page: the printer's head is then on
+        // the next page's first line.
+        texto += (i + 1) % static_cast<size_t>(job.linhas) == 0 ? '\f' : '\n';
     }
-    return linhas.empty() ? texto : texto + "\n";
+    return texto;
 }
 
 void GravaTexto(const Job& job, const std::string& arquivo) {
@@ -149,7 +154,19 @@ void GravaTexto(const Job& job, const std::string& arquivo) {
 void GravaRegistro(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "registro");
     std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    for (const TRDItem& item : job.itens) out << RegistroJson(item) << '\n';
+    // Written in blocks from one buffer, never a string per item.
+    constexpr std::size_t kBloco = 1 << 16;
+    std::string bloco;
+    bloco.reserve(kBloco + 4096);
+    for (const TRDItem& item : job.itens) {
+        AcrescentaRegistroJson(bloco, item);
+        bloco += '\n';
+        if (bloco.size() >= kBloco) {
+            out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+            bloco.clear();
+        }
+    }
+    out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
     out.close();
     if (!out) throw NaoGravou(arquivo);
 }

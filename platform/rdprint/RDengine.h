@@ -28,6 +28,9 @@ struct Job {
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }
 };
 
+// Appends the item's line of the record, without its line break.
+void AcrescentaRegistroJson(std::string& out, const TRDItem& item);
+
 // The characters a device draws: control characters (line breaks, tabs)
 // become blanks, so that a text never leaves its line.
 QString Desenhavel(const std::string& texto);
@@ -48,7 +51,7 @@ void GravaRegistro(const Job& job, const std::string& arquivo);
 void Imprime(const Job& job);
 void Visualiza(const Job& job);
 
-// The plain text of the job: one line per form line, pages apart by a
+// The plain text of the job: one line per form line, each page ended by a
 // form feed; one character per column.
 std::string TextoDoTrabalho(const Job& job);
 

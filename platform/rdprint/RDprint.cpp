@@ -2,51 +2,65 @@
 
 #include "platform/rdprint/RDengine.h"
 
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
 namespace {
 
+// Runs of plain characters are appended whole; only quotes, backslashes
+// and control characters are escaped.
 void AppendJsonText(std::string& out, const std::string& text) {
     out += '"';
-    for (const char c : text) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        }
         }
     }
+    out.append(text, plain, std::string::npos);
     out += '"';
 }
 
-// The item's line, without its line break, written in place.
+void AppendNumber(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+namespace rdengine {
+
 void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
     out += "{\"page\": ";
-    out += std::to_string(item.Pagina);
+    AppendNumber(out, item.Pagina);
     out += ", \"line\": ";
-    out += std::to_string(item.Linha);
+    AppendNumber(out, item.Linha);
     out += ", \"column\": ";
-    out += std::to_string(item.Coluna);
-    out += ", \"placement\": \"";
-    out += item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at";
-    out += "\", \"size\": ";
-    out += std::to_string(item.Cpi);
+    AppendNumber(out, item.Coluna);
+    out += item.Alinhamento == TRDAlinhamento::Direita ? ", \"placement\": \"right\", \"size\": "
+                                                       : ", \"placement\": \"at\", \"size\": ";
+    AppendNumber(out, item.Cpi);
     out += ", \"text\": ";
     AppendJsonText(out, item.Texto);
     out += '}';
 }
 
-}  // namespace
+}  // namespace rdengine
 
 int CaracteresPorPolegada(TFonteTamanho tamanho) {
     return tamanho == S10cpp ? 10 : 17;
@@ -54,14 +68,14 @@ int CaracteresPorPolegada(TFonteTamanho tamanho) {
 
 std::string RegistroJson(const TRDItem& item) {
     std::string line;
-    AcrescentaRegistroJson(line, item);
+    rdengine::AcrescentaRegistroJson(line, item);
     return line;
 }
 
 std::string RegistroJson(const std::vector<TRDItem>& itens) {
     std::string lines;
     for (const TRDItem& item : itens) {
-        AcrescentaRegistroJson(lines, item);
+        rdengine::AcrescentaRegistroJson(lines, item);
         lines += '\n';
     }
     return lines;
@@ -138,6 +152,13 @@ void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento a
         throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
                             std::to_string(linha) + " começaria antes da primeira coluna.");
     itens_.push_back(std::move(item));
+}
+
+void TRDprint::Descarta() {
+    if (!aberto_) return;
+    aberto_ = false;
+    itens_.clear();
+    paginas_ = 0;
 }
 
 void TRDprint::Fechar() {

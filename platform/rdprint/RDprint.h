@@ -100,8 +100,13 @@ public:
     // fails raises, the job being closed all the same. Nothing happens
     // when no job is open.
     void Fechar();
+    // Ends the job without sending it anywhere and drops its pages: a job
+    // that could not be laid out whole reaches no device. Nothing happens
+    // when no job is open.
+    void Descarta();
 
-    // The items of the open job, or of the last one closed.
+    // The items of the open job, or of the last one closed (none after
+    // Descarta).
     const std::vector<TRDItem>& Itens() const { return itens_; }
     int Paginas() const { return paginas_; }
 

@@ -48,7 +48,7 @@ Block Measure(const TppComponent& component)
         return block;
     }
     const TextMetrics metrics(memo->Font());
-    block.lines = metrics.Wrap(memo->PrintText(), memo->Width(), memo->CharWrap());
+    block.lines = metrics.Wrap(memo->PrintText(), memo->Width());
     if (memo->Stretch()) {
         block.splittable = true;
         block.height = std::max(memo->Height(), metrics.LineSpacing() * static_cast<double>(block.lines.size()));

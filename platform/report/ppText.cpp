@@ -61,12 +61,12 @@ double TextMetrics::LineSpacing() const
     return metrics_.lineSpacing() / referencePerMm;
 }
 
-std::vector<std::string> TextMetrics::Wrap(const std::string& text, double width, bool atCharacters) const
+std::vector<std::string> TextMetrics::Wrap(const std::string& text, double width) const
 {
     QString all = QString::fromStdString(text);
     all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextOption option;
-    option.setWrapMode(atCharacters ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     std::vector<std::string> lines;
     for (const QString& paragraph : all.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font_);

@@ -32,9 +32,9 @@ public:
     double Ascent() const;
     double LineSpacing() const;
     // The text's lines (at its line breaks), each wrapped at words within
-    // width, a word longer than width at characters (every line at
-    // characters with atCharacters); an empty text is one empty line.
-    std::vector<std::string> Wrap(const std::string& text, double width, bool atCharacters = false) const;
+    // width, a word longer than width at characters; an empty text is one
+    // empty line.
+    std::vector<std::string> Wrap(const std::string& text, double width) const;
 
 private:
     QFont font_;

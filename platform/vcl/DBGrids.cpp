@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <algorithm>
@@ -116,6 +117,18 @@ private:
     TDBGrid& grid_;
 };
 
+// The table keeps the keys held at a press: its click says nothing of them.
+class GridView : public QTableView {
+public:
+    Qt::KeyboardModifiers pressModifiers;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressModifiers = event->modifiers();
+        QTableView::mousePressEvent(event);
+    }
+};
+
 class GridLink : public TDataLink {
 public:
     explicit GridLink(TDBGrid& grid) : grid_(grid) {}
@@ -123,6 +136,7 @@ public:
 protected:
     void ActiveChanged() override {
         grid_.selectedRows_.bookmarks_.clear();
+        grid_.anchorRow_ = -1;
         grid_.columns_.RebuildDefault();
         grid_.LayoutChanged();
     }
@@ -258,8 +272,8 @@ void TBookmarkList::Refresh() {
 // -------------------------------------------------------------------- grid
 
 TDBGrid::TDBGrid(TComponent* AOwner)
-    : TWinControl(AOwner, new QTableView),
-      view_(static_cast<QTableView*>(Widget())),
+    : TWinControl(AOwner, new vcl::detail::GridView),
+      view_(static_cast<vcl::detail::GridView*>(Widget())),
       model_(std::make_unique<vcl::detail::GridModel>(*this)),
       link_(std::make_unique<vcl::detail::GridLink>(*this)),
       columns_(*this),
@@ -287,7 +301,9 @@ TDBGrid::TDBGrid(TComponent* AOwner)
                          if (!syncing_ && current.isValid())
                              vcl::Guarded(this, [&] { CellPicked(current.row(), current.column()); });
                      });
-    QObject::connect(view_, &QTableView::clicked, view_, [this] { vcl::Guarded(this, [this] { RowClicked(); }); });
+    QObject::connect(view_, &QTableView::clicked, view_, [this] {
+        vcl::Guarded(this, [this] { RowClicked(vcl::detail::ShiftStateOf(view_->pressModifiers)); });
+    });
     SetOptions(options_);
 }
 
@@ -313,6 +329,10 @@ void TDBGrid::SetOptions(TDBGridOptions value) {
     view_->horizontalHeader()->setSectionResizeMode(value & dgColumnResize ? QHeaderView::Interactive
                                                                            : QHeaderView::Fixed);
     view_->setTabKeyNavigation(value & dgTabs);
+    // A multi-select grid paints its selected rows itself: the current row
+    // alone is not highlighted as if it were selected.
+    view_->setSelectionMode(value & dgMultiSelect ? QAbstractItemView::NoSelection
+                                                  : QAbstractItemView::SingleSelection);
     if (!(value & dgMultiSelect)) selectedRows_.bookmarks_.clear();
     model_->Refresh();
 }
@@ -386,12 +406,72 @@ void TDBGrid::CellPicked(int row, int column) {
     if (dataSet && dataSet->Active() && dataSet->RecNo() != row + 1) dataSet->SetRecNo(row + 1);
 }
 
-void TDBGrid::RowClicked() {
-    if (!(options_ & dgMultiSelect)) return;
-    if (QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+void TDBGrid::RowClicked(TShiftState shift) {
+    const int row = model_->CurrentRow();
+    if (!(options_ & dgMultiSelect) || row < 0) return;
+    if (shift & ssShift) {
+        SelectFromAnchor(row, shift & ssCtrl);
+    } else if (shift & ssCtrl) {
         selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
+        anchorRow_ = row;
     } else {
-        selectedRows_.bookmarks_.clear();
-        selectedRows_.SetCurrentRowSelected(true);
+        SelectOnly(row);
     }
+}
+
+int TDBGrid::KeyTarget(Word key, TShiftState shift) const {
+    const int row = model_->CurrentRow();
+    const int last = model_->rows - 1;
+    if (row < 0 || last < 0) return -1;
+    const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
+    const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
+    switch (key) {
+    case VK_UP: return std::max(row - 1, 0);
+    case VK_DOWN: return std::min(row + 1, last);
+    case VK_PRIOR: return std::max(row - page, 0);
+    case VK_NEXT: return std::min(row + page, last);
+    case VK_HOME: return shift & ssCtrl || options_ & dgRowSelect ? 0 : -1;
+    case VK_END: return shift & ssCtrl || options_ & dgRowSelect ? last : -1;
+    default: return -1;
+    }
+}
+
+void TDBGrid::KeyDown(Word& key, TShiftState shift) {
+    TWinControl::KeyDown(key, shift);
+    if (key == 0 || !(options_ & dgMultiSelect)) return;
+    const int target = KeyTarget(key, shift);
+    if (target < 0) return;
+    key = 0;
+    if (anchorRow_ < 0) anchorRow_ = model_->CurrentRow();
+    link_->DataSet()->SetRecNo(target + 1);
+    if (shift & ssShift)
+        SelectFromAnchor(target, false);
+    else if (!(shift & ssCtrl))
+        SelectOnly(target);
+}
+
+void TDBGrid::SelectOnly(int row) {
+    selectedRows_.bookmarks_.clear();
+    selectedRows_.SetCurrentRowSelected(true);
+    anchorRow_ = row;
+}
+
+// Walks the rows from the anchor to the current one, which stays current;
+// the window follows once, at the end.
+void TDBGrid::SelectFromAnchor(int row, bool keep) {
+    TDataSet& dataSet = *link_->DataSet();
+    if (anchorRow_ < 0 || anchorRow_ >= model_->rows) anchorRow_ = row;
+    if (!keep) selectedRows_.bookmarks_.clear();
+    dataSet.DisableControls();
+    try {
+        for (int r = std::min(anchorRow_, row); r <= std::max(anchorRow_, row); ++r) {
+            dataSet.SetRecNo(r + 1);
+            selectedRows_.SetCurrentRowSelected(true);
+        }
+        dataSet.SetRecNo(row + 1);
+    } catch (...) {
+        dataSet.EnableControls();
+        throw;
+    }
+    dataSet.EnableControls();
 }

@@ -19,6 +19,7 @@ class TDBGrid;
 namespace vcl::detail {
 class GridLink;
 class GridModel;
+class GridView;
 }
 
 class PLATFORM_API TColumnTitle {
@@ -171,6 +172,9 @@ public:
 protected:
     bool WantsKey(Word key, TShiftState shift) const override;
     void ApplyColor() override;
+    // With dgMultiSelect the moving keys select as in any multi-select
+    // list: alone the new row, with Shift the rows from the anchor row.
+    void KeyDown(Word& key, TShiftState shift) override;
 
 private:
     friend class TColumn;
@@ -183,9 +187,16 @@ private:
     void DataChanged();
     void SyncCurrentCell();
     void CellPicked(int row, int column);
-    void RowClicked();
+    // A click selects its row alone, with Ctrl toggles it, with Shift
+    // selects the rows from the anchor row (with Ctrl as well, besides
+    // those selected).
+    void RowClicked(TShiftState shift);
+    // The row (from 0) a moving key leads to, or -1 for another key.
+    int KeyTarget(Word key, TShiftState shift) const;
+    void SelectOnly(int row);
+    void SelectFromAnchor(int row, bool keep);
 
-    QTableView* view_;
+    vcl::detail::GridView* view_;
     std::unique_ptr<vcl::detail::GridModel> model_;
     std::unique_ptr<vcl::detail::GridLink> link_;
     TDBGridColumns columns_;
@@ -195,6 +206,7 @@ private:
                               dgTabs | dgConfirmDelete | dgCancelOnExit;
     bool readOnly_ = false;
     int selectedIndex_ = 0;
+    // Where a Shift selection starts, from 0; -1 before the first pick.
     int anchorRow_ = -1;
     bool syncing_ = false;
 };

@@ -4,12 +4,17 @@
 #include "erp/host/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
+#include "platform/rdprint/RDpreview.h"
+#include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QTableView>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +81,31 @@ protected:
         return "(nothing)";
     }
 
+    QTableView& Grid() const { return *static_cast<QTableView*>(window_->DBGrid1->Widget()); }
+    // A click on the row (from 0) of the window's grid, as a person makes it.
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* viewport = Grid().viewport();
+        const QPoint at = Grid().visualRect(Grid().model()->index(row, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            modifiers);
+        QApplication::sendEvent(viewport, &press);
+        QApplication::sendEvent(viewport, &release);
+    }
+    // The numbers of the selected bills; the list stays on its row.
+    std::vector<int> SelectedNumbers() const {
+        const TBookmark here = Fretes().GetBookmark();
+        std::vector<int> numbers;
+        TBookmarkList& selected = window_->DBGrid1->SelectedRows();
+        for (int i = 0; i < selected.Count(); ++i) {
+            Fretes().GotoBookmark(selected[i]);
+            numbers.push_back(Fretes().FieldByName("NUMERO_CTRC")->AsInteger());
+        }
+        Fretes().GotoBookmark(here);
+        return numbers;
+    }
+
     TF_Fretes_CTRC* window_ = nullptr;
 };
 
@@ -120,6 +150,47 @@ TEST_F(FreightPrint, RuralRecipientWithoutDeliveryAddressGetsThePropertys) {
     EXPECT_EQ(At(21, 11), "23.456.789/0001-06");
 }
 
+// The window's grid selects as any multi-select list: a click alone,
+// Ctrl-click toggles, Shift-click and Shift+arrows the rows from the anchor;
+// at start nothing looks selected.
+TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
+    window_->Show();
+    ProcessEvents();
+    // Rows 0 to 8: bills 5350 to 5357 and 5360.
+    EXPECT_TRUE(Grid().selectionModel()->selectedIndexes().isEmpty());
+    for (int row = 0; row < Grid().model()->rowCount(); ++row)
+        EXPECT_FALSE(Grid().model()->index(row, 1).data(Qt::BackgroundRole).isValid()) << row;
+
+    ClickRow(1);
+    ClickRow(4, Qt::ShiftModifier);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
+    ClickRow(2, Qt::ControlModifier);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5353, 5354));
+    ClickRow(6, Qt::ControlModifier | Qt::ShiftModifier);  // from the anchor, 5352, besides
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354, 5355, 5356));
+    ClickRow(7);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5357));
+
+    window_->DBGrid1->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &Grid());
+    ClickRow(1);
+    for (int i = 0; i < 3; ++i) VclScript::PressKey(VK_DOWN, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
+    VclScript::PressKey(VK_UP, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353));
+    std::vector<std::string> printed;
+    for (const TRDItem& item : Print(ImprimeFreteCTRC_Tavorine))
+        if (item.Linha == 3 && item.Coluna == 120) printed.push_back(item.Texto);
+    EXPECT_THAT(printed, ElementsAre("005351", "005352", "005353"));
+
+    ClickRow(5);
+    VclScript::PressKey(VK_DOWN);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5356));
+    VclScript::PressKey(VK_END, ssShift);
+    EXPECT_THAT(SelectedNumbers(), ElementsAre(5356, 5357, 5360));
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {
     SelectRows({5, 2, 9});
     std::vector<std::string> numbers;
@@ -128,19 +199,25 @@ TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {
     EXPECT_THAT(numbers, ElementsAre("1:005351", "2:005354", "3:005360"));
 }
 
-TEST_F(FreightPrint, NoSelectionGivesAnEmptyJobAndARefreshedList) {
-    window_->cbImpressos->SetChecked(true);  // not applied to the list yet
-    ASSERT_EQ(Fretes().RecordCount(), 9);
+// Nothing selected is refused before a job opens, whatever the first row
+// of the list shows.
+TEST_F(FreightPrint, NoSelectionIsRefusedWithoutAJob) {
+    std::ofstream(window_->RDprint1->Arquivo()) << "earlier job\n";
     for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
-        EXPECT_TRUE(Print(routine).empty());
-        EXPECT_EQ(window_->RDprint1->Paginas(), 0);
+        try {
+            routine(F_Fretes_CTRC);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Nenhum frete selecionado.");
+        }
         EXPECT_FALSE(window_->RDprint1->Aberto());
-        EXPECT_EQ(Fretes().RecordCount(), 10);
-        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "");
+        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "earlier job\n");
     }
 }
 
-TEST_F(FreightPrint, AnErrorOnTheSecondBillClosesTheJobWithTheFirstPageAndRefreshesTheList) {
+// A job that cannot be laid out whole reaches no device: neither the
+// preview nor a file gets the bills before the failing one.
+TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsNothingAndRefreshesTheList) {
     window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
     SelectBills({5353, 5354});  // the second has rural parties
     window_->cbCancelados->SetChecked(true);
@@ -151,10 +228,88 @@ TEST_F(FreightPrint, AnErrorOnTheSecondBillClosesTheJobWithTheFirstPageAndRefres
         EXPECT_THAT(e.Message(), HasSubstr("ORA-00942"));
     }
     EXPECT_FALSE(window_->RDprint1->Aberto());
-    const std::string written = ReadAll(window_->RDprint1->Arquivo());
-    const std::string expected = Expected("tavorine-5353-5354.jsonl");
-    EXPECT_EQ(written.substr(0, expected.find("{\"page\": 2")), expected.substr(0, expected.find("{\"page\": 2")));
+    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
+    EXPECT_TRUE(window_->RDprint1->Itens().empty());
     EXPECT_EQ(Fretes().RecordCount(), 10);
+}
+
+// A number too long for its place refuses the whole job before the
+// preview or the file gets a page, naming the bill, the column and the text.
+TEST_F(FreightPrint, AValueTooLongForItsColumnRefusesTheWholeJob) {
+    struct Case {
+        Routine routine;
+        const char* column;
+        const char* value;
+        const char* printed;
+        TRDDestino destino;
+    };
+    const Case cases[] = {
+        {ImprimeFreteCTRC_Tavorine, "PESO_FRETE", "123456789012.5", "123456789012,50", TRDDestino::Visualizacao},
+        {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "1e20", "100000000000000000000,00", TRDDestino::Registro},
+    };
+    int previews = 0;
+    RDSetPreviewHook([&](TRDPreview&) { ++previews; });
+    for (const Case& c : cases) {
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = " + c.value +
+                 " WHERE NUMERO_CTRC = 5352");
+        window_->AtualizaConsulta();
+        SelectBills({5351, 5352, 5353});
+        window_->RDprint1->SetDestino(c.destino);
+        try {
+            c.routine(F_Fretes_CTRC);
+            ADD_FAILURE() << c.column << ": no error";
+        } catch (const ERDprintError& e) {
+            EXPECT_THAT(e.Message(), HasSubstr("Nenhum frete foi impresso. Frete 5352, campo " + std::string(c.column) +
+                                               ", valor \"" + c.printed + "\""));
+            EXPECT_THAT(e.Message(), HasSubstr("começaria antes da primeira coluna"));
+        }
+        EXPECT_FALSE(window_->RDprint1->Aberto());
+        EXPECT_TRUE(window_->RDprint1->Itens().empty());
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = 0 WHERE NUMERO_CTRC = 5352");
+    }
+    RDSetPreviewHook({});
+    EXPECT_EQ(previews, 0);
+    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
+}
+
+// A null key is bound as null: a bill without a freight invoice is not
+// matched with invoice 0's receivables, a rural recipient without a
+// property does not print property 0.
+TEST_F(FreightPrint, ANullKeyMatchesNothing) {
+    HostExec("INSERT INTO TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+             "VALUES (102, 0)");
+    HostExec("INSERT INTO TULVA_FIS.PROPRIEDADE_RURAL (ID_PROPRIEDADE, NOME, ENDERECO, CIDADE, UF, INSCRICAO_PRODUTOR, "
+             "CPF_CNPJ, CPF_PROPRIETARIO) VALUES (0, 'Fazenda Zero', 'Estrada Zero', 'Cidade Zero', 'GO', "
+             "'00.000.000-0', '00.000.000/0001-00', '000.000.000-00')");
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PROPRIEDADE_RURAL_DESTINATARIO = 1, ID_PROPRIEDADE_DESTINATARIO = NULL "
+             "WHERE NUMERO_CTRC = 5356");  // no freight invoice, no delivery city
+    window_->AtualizaConsulta();
+    SelectBills({5356});
+    Print(ImprimeFreteCTRC_Tavorine);
+    EXPECT_EQ(At(17, 30), "X");  // at sight, to be paid
+    EXPECT_EQ(At(9, 81), "Rua das Palmeiras, 300 - fundos");
+    EXPECT_EQ(At(10, 81), "");
+    EXPECT_EQ(At(11, 110), "");
+    EXPECT_EQ(At(11, 81), "");
+}
+
+// The bills are read in a transaction of the print's own, ended before the
+// preview shows; one the host left open stays open.
+TEST_F(FreightPrint, TheReadsEndBeforeThePreviewAndLeaveTheHostsTransaction) {
+    bool duringPreview = true;
+    RDSetPreviewHook([&](TRDPreview&) { duringPreview = host_->InTransaction(); });
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    SelectBills({5353, 5354});
+    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    EXPECT_FALSE(duringPreview);
+    EXPECT_FALSE(host_->InTransaction());
+
+    host_->StartTransaction();
+    SelectBills({5355});
+    ImprimeFreteCTRC_Gundara(F_Fretes_CTRC);
+    RDSetPreviewHook({});
+    EXPECT_TRUE(host_->InTransaction());
+    host_->Rollback();
 }
 
 TEST_F(FreightPrint, PaymentCrossFollowsCollectionTypeAndPayer) {

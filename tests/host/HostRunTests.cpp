@@ -329,7 +329,8 @@ TEST_F(Host, AScriptedRunSavesAPictureOfTheHostAndTheFormsItOpened) {
 namespace {
 
 // The host prints freight bills through the library's exports: the job as
-// recorded, and a device failure reaching the host as the step's error.
+// recorded, and a device failure or nothing to print reaching the host as
+// the step's error.
 TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
     Outcome run = Start({"--script", "dbsync,fretes,select=5353;5354,record=job.jsonl,print=1,"
                                      "select=5353;5354,text=job.txt,print=2,exit"});
@@ -338,8 +339,13 @@ TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
     EXPECT_EQ(ReadAll(folder_ / "job.jsonl"), ReadAll(EXPECTED_FREIGHT_JOB));
     EXPECT_THAT(ReadAll(folder_ / "job.txt"), HasSubstr("Fazenda Boa Vista"));
 
-    run = Start({"--script", "dbsync,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,select=9999,print=3,exit"});
+    // A print with nothing to print fails the step: before the window and
+    // after the failed print refreshed the list.
+    run = Start({"--script",
+                 "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,print=3,exit"});
     EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("print=1: failed (the freight-bill window is not open (step fretes))"));
+    EXPECT_THAT(run.out, HasSubstr("print=1: failed (Nenhum frete selecionado.)"));
     EXPECT_THAT(run.out, HasSubstr("print=2: failed (Não foi possível gravar o arquivo \"" +
                                    (folder_ / "nenhuma/job.pdf").string() + "\".)"));
     EXPECT_THAT(run.out, HasSubstr("select=9999: failed (bill 9999 is not in the list)"));

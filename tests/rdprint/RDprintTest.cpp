@@ -2,12 +2,15 @@
 // lines and columns, refused positions, and what each destination makes
 // of a closed job.
 
+#include "platform/rdprint/RDengine.h"
 #include "platform/rdprint/RDpreview.h"
 #include "platform/rdprint/RDprint.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -150,13 +153,37 @@ TEST_F(RDprintTest, PlainTextKeepsEveryTextOnItsLineAndColumns) {
     printer_.NovaPagina();
     printer_.Imprime(2, 1, "p2");
     printer_.Fechar();
+    // Each page ends with the form feed alone: sent raw to a printer, the
+    // next page starts on its first line.
     EXPECT_EQ(ReadAll(text),
               "  Ação  Sul     9,50\n"
               "\n"
-              "              longer\f\n"
+              "              longer\f"
               "\n"
               "p2\n"
-              "\n");
+              "\f");
+}
+
+// A discarded job reaches no device and leaves no pages behind.
+TEST_F(RDprintTest, ADiscardedJobSendsNothing) {
+    const fs::path record = folder_ / "job.jsonl";
+    std::ofstream(record) << "earlier job\n";
+    int previews = 0;
+    RDSetPreviewHook([&](TRDPreview&) { ++previews; });
+    for (const TRDDestino destino : {TRDDestino::Registro, TRDDestino::Visualizacao}) {
+        SendTo(destino, record);
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "x");
+        printer_.NovaPagina();
+        printer_.Descarta();
+        EXPECT_FALSE(printer_.Aberto());
+        EXPECT_EQ(printer_.Paginas(), 0);
+        EXPECT_TRUE(printer_.Itens().empty());
+        printer_.Fechar();  // nothing open: nothing sent
+    }
+    RDSetPreviewHook({});
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(ReadAll(record), "earlier job\n");
 }
 
 // A device that fails leaves the job closed and says which file.
@@ -265,6 +292,93 @@ TEST_F(RDprintTest, PreviewShowsThePagesAndWalksThemWithinTheJob) {
     EXPECT_EQ(last, 2);
     ASSERT_TRUE(saved);
     EXPECT_GT(fs::file_size(picture), 0u);
+}
+
+// Where the ink of one form line starts and ends, in columns of 1/17 inch
+// from the form's left edge, on a picture of so many pixels per inch with
+// the form `margem` inches from its left edge.
+struct Tinta {
+    double inicio = 0, fim = 0;
+};
+Tinta TintaDaLinha(const QImage& picture, int linha, double dpiX, double dpiY, double margem, double largura) {
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int left = static_cast<int>(margem * dpiX) + 2;
+    const int right = static_cast<int>((margem + largura) * dpiX) - 2;
+    int first = right, last = -1;
+    for (int y = static_cast<int>((linha - 1) * dpiY / 6); y < static_cast<int>(linha * dpiY / 6); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = left; x < right; ++x)
+            if (row[x] < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    }
+    return {(first / dpiX - margem) * 17, ((last + 1) / dpiX - margem) * 17};
+}
+
+// A hundred characters at 17 per inch from column 12 end at column 111;
+// sixty at 10 per inch, 102 columns, at column 113.
+void ImprimeTextosLongos(TRDprint& printer) {
+    std::string sessenta;
+    for (int i = 0; i < 6; ++i) sessenta += "Ltda. José";
+    printer.Imprime(10, 12, sessenta + sessenta.substr(0, 4 * 11));
+    printer.Imprime(14, 12, sessenta, S10cpp);
+}
+
+void EsperaTextosLongos(const QImage& picture, double dpiX, double dpiY, double margem, const std::string& where) {
+    const double largura = 140.0 / 17;
+    const Tinta s17 = TintaDaLinha(picture, 10, dpiX, dpiY, margem, largura);
+    EXPECT_NEAR(s17.inicio, 11, 0.5) << where;
+    EXPECT_NEAR(s17.fim, 111, 0.5) << where;
+    const Tinta s10 = TintaDaLinha(picture, 14, dpiX, dpiY, margem, largura);
+    EXPECT_NEAR(s10.inicio, 11, 0.5) << where;
+    EXPECT_NEAR(s10.fim, 113, 0.5 * 1.7) << where;
+}
+
+// Each character takes 1/cpi inch whatever the device's resolution: the
+// painting path at the printer's and screens' resolutions, the preview's
+// picture and the PDF rendered.
+TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
+    printer_.SetDestino(TRDDestino::Registro);
+    printer_.SetArquivo((folder_ / "job.jsonl").string());
+    printer_.Abrir();
+    ImprimeTextosLongos(printer_);
+    printer_.Fechar();
+    const rdengine::Job job{"", 36, 140, 6, 17, 1, printer_.Itens()};
+    const std::pair<double, double> resolutions[] = {{72, 72}, {96, 96}, {110, 110}, {120, 72}, {150, 150},
+                                                     {203, 203}, {300, 300}, {600, 600}};
+    for (const auto& [dpiX, dpiY] : resolutions) {
+        QImage page(static_cast<int>(job.LarguraPolegadas() * dpiX), static_cast<int>(job.AlturaPolegadas() * dpiY),
+                    QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        rdengine::PintaPagina(painter, job, 1, dpiX, dpiY);
+        painter.end();
+        EsperaTextosLongos(page, dpiX, dpiY, 0, std::to_string(dpiX) + " dpi");
+    }
+
+    const fs::path picture = folder_ / "preview.png";
+    RDSetPreviewHook([&](TRDPreview& preview) { ASSERT_TRUE(preview.SaveImage(picture.string())); });
+    printer_.SetDestino(TRDDestino::Visualizacao);
+    printer_.Abrir();
+    ImprimeTextosLongos(printer_);
+    printer_.Fechar();
+    RDSetPreviewHook({});
+    // The preview shows the form between half-inch tractor strips, 110
+    // pixels to the inch.
+    EsperaTextosLongos(QImage(QString::fromStdString(picture.string())), 110, 110, 0.5, "preview");
+
+    const fs::path pdf = folder_ / "job.pdf";
+    SendTo(TRDDestino::ArquivoPdf, pdf);
+    printer_.Abrir();
+    ImprimeTextosLongos(printer_);
+    printer_.Fechar();
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "170", "-singlefile", QString::fromStdString(pdf.string()),
+                              QString::fromStdString((folder_ / "pdf").string())});
+    ASSERT_TRUE(render.waitForFinished());
+    ASSERT_EQ(render.exitCode(), 0);
+    EsperaTextosLongos(QImage(QString::fromStdString((folder_ / "pdf.png").string())), 170, 170, 0, "PDF");
 }
 
 }  // namespace

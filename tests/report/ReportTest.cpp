@@ -163,6 +163,30 @@ TEST_F(ReportTest, MemoWithoutStretchingPrintsOnlyTheLinesItsBoxHolds)
     EXPECT_EQ(pages[0][2].substr(0, 6), "w1 w2 ");
 }
 
+// As the conference report's observations: lines break between words; only
+// a word longer than the line is split.
+TEST_F(ReportTest, MemoBreaksBetweenWordsAndSplitsOnlyAWordLongerThanTheLine)
+{
+    memo->SetCharWrap(true);
+    memo->SetBounds(108, 0, 22, 4);
+    const std::string words = "O pedido deve ser conferido integralmente antes do embarque na origem";
+    const std::string longWord = "Paralelepipedoparalelepipedoparalelepipedo";
+    Use({{{"CODIGO", "1"}, {"DESCRICAO", words + " " + longWord}}});
+    const auto pages = PreviewTexts();
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> lines(pages[0].begin() + 2, pages[0].end());  // after the title and the code
+    std::string joined;
+    std::size_t line = 0;
+    for (; line < lines.size() && joined.size() < words.size(); ++line)
+        joined += (joined.empty() ? "" : " ") + lines[line];
+    EXPECT_EQ(joined, words) << "every line of the words ends at a blank";
+    ASSERT_GE(lines.size() - line, 2u) << "the long word takes more than one line";
+    std::string split;
+    for (; line < lines.size(); ++line)
+        split += lines[line];
+    EXPECT_EQ(split, longWord);
+}
+
 TEST_F(ReportTest, RowlessReportPrintsItsDetailOnce)
 {
     report.SetDataPipeline(nullptr);

@@ -306,6 +306,16 @@ void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dat
         statement.BindAt(index, value);
 }
 
+// The same straight from a row the cache holds, which stays as it is while
+// the statement runs: no copy of the value.
+void BindRowValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value)
+{
+    if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
+        statement.BindBlobAt(index, value.AsString());
+    else
+        statement.BindReferenceAt(index, value);
+}
+
 }  // namespace
 
 void TQuery::BindParams(dbengine::Statement& statement) const
@@ -433,8 +443,8 @@ void TQuery::ApplyUpdates()
         UpdateStatement& update = statementFor(KindOf(rec.status));
         for (std::size_t p = 0; p < update.sources.size(); ++p) {
             const auto [index, old] = update.sources[p];
-            BindValue(*update.statement, p, Fields()[index]->DataType(),
-                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
+            BindRowValue(*update.statement, p, Fields()[index]->DataType(),
+                         old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
         }
         update.statement->Execute();
         // Anything but one row means the row is not as it was read.

@@ -236,7 +236,7 @@ struct BoundValue {
     const Variant* reference = nullptr;
     std::string blob;
     bool isBlob = false;
-    bool forOneRun = false;  // bound by reference: Null after the run
+    bool forOneRun = false;  // bound by reference: Null after the run, until bound again
 };
 
 void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
@@ -364,8 +364,9 @@ struct Statement::Impl {
     // At the end of a run: the caller's values are no longer read.
     void DropReferences() {
         if (!std::exchange(referencesBound, false)) return;
+        static const Variant null = Variant::Null();
         for (BoundValue& b : binds)
-            if (b.forOneRun) b = BoundValue{};
+            if (std::exchange(b.forOneRun, false)) b.reference = &null;
         for (sqlite3_stmt* s : stmts)
             if (s) sqlite3_clear_bindings(s);
     }
@@ -626,10 +627,11 @@ void Statement::BindAt(std::size_t index, const Variant& value) {
 void Statement::BindReferenceAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
     // A number in text is converted, so the converted value is bound.
-    if (DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator)) BindAt(index, value);
-    else {
-        b = BoundValue{};
+    if (DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator)) {
+        BindAt(index, value);
+    } else {
         b.reference = &value;
+        b.isBlob = false;
     }
     b.forOneRun = true;
     impl_->referencesBound = true;

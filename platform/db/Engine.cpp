@@ -284,22 +284,30 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 }
 
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
-// Oracle numbers with integers switched off.
-Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+// Oracle numbers with integers switched off. put receives what the value is
+// made of, so that a row's values are made where they are stored.
+template <class Put> decltype(auto) ReadColumn(sqlite3_stmt* stmt, int i, bool date, bool number, Put&& put) {
+    static const Variant null = Variant::Null();
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL: return Variant::Null();
-    case SQLITE_INTEGER:
-        if (date) return Variant::FromDateTime(static_cast<double>(sqlite3_column_int64(stmt, i)));
-        if (number) return Variant(static_cast<double>(sqlite3_column_int64(stmt, i)));
-        return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_NULL: return put(null);
+    case SQLITE_INTEGER: {
+        const std::int64_t value = sqlite3_column_int64(stmt, i);
+        if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
+        if (number) return put(static_cast<double>(value));
+        return put(value);
+    }
     case SQLITE_FLOAT:
-        if (date) return Variant::FromDateTime(sqlite3_column_double(stmt, i));
-        return Variant(sqlite3_column_double(stmt, i));
+        if (date) return put(Variant::FromDateTime(sqlite3_column_double(stmt, i)));
+        return put(sqlite3_column_double(stmt, i));
     default: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return Variant(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        return put(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
     }
     }
+}
+
+Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+    return ReadColumn(stmt, i, date, number, [](auto&& value) { return Variant(std::forward<decltype(value)>(value)); });
 }
 
 ColumnKind KindOfDeclType(const std::string& declType) {
@@ -718,7 +726,8 @@ void Statement::ReadRow(std::vector<Variant>& row) const {
     row.reserve(impl_->columns.size());
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         const Column& col = impl_->columns[i];
-        row.push_back(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
+        ReadColumn(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber,
+                   [&row](auto&& value) { row.emplace_back(std::forward<decltype(value)>(value)); });
     }
 }
 

@@ -296,24 +296,21 @@ int DeclaredLength(const std::string& declType)
     return StrToIntDef(Trim(declType.substr(open + 1, declType.find_first_of(",)", open) - open - 1)), 0);
 }
 
+// Whether a bound value lies where it stays while the statement runs (a
+// row of the cache), so that it is bound without a copy.
+enum class TBoundValueLies { Elsewhere, InCachedRow };
+
 // Blobs travel as bytes, everything else by its value. index is the
 // parameter's position in the statement's ParamNames().
-void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value)
+void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value,
+               TBoundValueLies lies = TBoundValueLies::Elsewhere)
 {
     if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
         statement.BindBlobAt(index, value.AsString());
+    else if (lies == TBoundValueLies::InCachedRow)
+        statement.BindReferenceAt(index, value);
     else
         statement.BindAt(index, value);
-}
-
-// The same straight from a row the cache holds, which stays as it is while
-// the statement runs: no copy of the value.
-void BindRowValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value)
-{
-    if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
-        statement.BindBlobAt(index, value.AsString());
-    else
-        statement.BindReferenceAt(index, value);
 }
 
 }  // namespace
@@ -443,8 +440,9 @@ void TQuery::ApplyUpdates()
         UpdateStatement& update = statementFor(KindOf(rec.status));
         for (std::size_t p = 0; p < update.sources.size(); ++p) {
             const auto [index, old] = update.sources[p];
-            BindRowValue(*update.statement, p, Fields()[index]->DataType(),
-                         old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
+            BindValue(*update.statement, p, Fields()[index]->DataType(),
+                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)],
+                      TBoundValueLies::InCachedRow);
         }
         update.statement->Execute();
         // Anything but one row means the row is not as it was read.

@@ -229,6 +229,12 @@ void KeepFunctionError(Connection& connection, std::exception_ptr error) {
 
 namespace {
 
+// The one Null that binds and reads refer to.
+const Variant& NullVariant() {
+    static const Variant null = Variant::Null();
+    return null;
+}
+
 // What a bind holds until it is rebound.
 struct BoundValue {
     Variant value = Variant::Null();
@@ -287,9 +293,8 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 // Oracle numbers with integers switched off. put receives what the value is
 // made of, so that a row's values are made where they are stored.
 template <class Put> decltype(auto) ReadColumn(sqlite3_stmt* stmt, int i, bool date, bool number, Put&& put) {
-    static const Variant null = Variant::Null();
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL: return put(null);
+    case SQLITE_NULL: return put(NullVariant());
     case SQLITE_INTEGER: {
         const std::int64_t value = sqlite3_column_int64(stmt, i);
         if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
@@ -372,9 +377,8 @@ struct Statement::Impl {
     // At the end of a run: the caller's values are no longer read.
     void DropReferences() {
         if (!std::exchange(referencesBound, false)) return;
-        static const Variant null = Variant::Null();
         for (BoundValue& b : binds)
-            if (std::exchange(b.forOneRun, false)) b.reference = &null;
+            if (std::exchange(b.forOneRun, false)) b.reference = &NullVariant();
         for (sqlite3_stmt* s : stmts)
             if (s) sqlite3_clear_bindings(s);
     }

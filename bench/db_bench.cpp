@@ -6,8 +6,12 @@
 // Each round runs every side once, interleaved, so that a slow moment of the
 // machine falls on both. It runs with the database on disk and on a memory
 // file system (the disk flush hides the layer's own cost), each in a fresh
-// folder of its own, removed afterwards. Prints medians and their ratios;
-// the aims are 1.5 (whole path) and 1.2 (fetch) on the memory file system.
+// folder of its own, removed afterwards. Prints medians and their ratios
+// with the aims, which hold on the memory file system.
+//
+//   db_bench [--short]     (15 rounds; --short: 3)
+
+#include "bench/BenchRounds.h"
 
 #include "erp/db/ErpDb.h"
 #include "platform/db/DBTables.h"
@@ -30,7 +34,9 @@ namespace {
 
 constexpr int kFetchRows = 10000;
 constexpr int kInserts = 1000;
-constexpr int kRounds = 15;
+constexpr BenchRounds kRounds{15, 3};
+constexpr double kWholePathAim = 1.3;
+constexpr double kFetchAim = 1.15;
 constexpr const char* kSelect = "select * from tulva_ven.item_grupo_icms";
 
 double Milliseconds(const std::function<void()>& run) {
@@ -161,13 +167,13 @@ void PrintRatio(const Timings& times, const char* what, const char* component, c
     std::vector<double> ratios;
     for (std::size_t i = 0; i < times.at(component).size(); ++i)
         ratios.push_back(times.at(component)[i] / times.at(raw)[i]);
-    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.1f)\n",
+    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
                 what, c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()), aim);
 }
 
 // One run on a database in folder.
-void Run(const std::filesystem::path& folder, const std::string& alias) {
+void Run(const std::filesystem::path& folder, const std::string& alias, int rounds) {
     erpdb::Settings settings;
     settings.databases[alias] = (folder / "erp.db").string();
     settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
@@ -233,7 +239,7 @@ void Run(const std::filesystem::path& folder, const std::string& alias) {
     const std::string rawInsert = SqliteText(connection, InsertSql(columns));
 
     Timings times;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         renumber();
         times["path"].push_back(Milliseconds(wholePath));
         renumber();
@@ -245,16 +251,17 @@ void Run(const std::filesystem::path& folder, const std::string& alias) {
         times["raw fetch"].push_back(Milliseconds([&] { RawFetch(db, translated); }));
     }
     PrintRatio(times, ("whole cached path, " + std::to_string(kInserts) + " inserts:").c_str(), "path",
-               "raw inserts", 1.5);
+               "raw inserts", kWholePathAim);
     PrintRatio(times, ("fetch " + std::to_string(rows) + " rows of " + std::to_string(columns.size()) +
                        " columns:").c_str(),
-               "fetch", "raw fetch", 1.2);
+               "fetch", "raw fetch", kFetchAim);
     database.Close();
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    const int rounds = kRounds.Of(argc, argv);
     struct Place {
         const char* name;
         std::filesystem::path root;
@@ -274,9 +281,9 @@ int main() {
             place.root / ("tulva-db-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), kRounds);
+        std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), rounds);
         try {
-            Run(folder, place.alias);
+            Run(folder, place.alias, rounds);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "db_bench: %s\n", error.what());
             status = 1;

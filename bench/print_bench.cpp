@@ -9,6 +9,8 @@
 // folder, listed, all selected and printed through the host's freight-bill
 // window.
 
+#include "bench/BenchRounds.h"
+
 #include "erp/db/ErpDb.h"
 #include "erp/host/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
@@ -90,7 +92,7 @@ void WriteWithPrintf(const std::vector<TRDItem>& items, const fs::path& file) {
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = BenchRounds{5, 1}.Of(argc, argv);
     const fs::path folder = fs::temp_directory_path() / ("print-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     try {

@@ -296,12 +296,19 @@ int DeclaredLength(const std::string& declType)
     return StrToIntDef(Trim(declType.substr(open + 1, declType.find_first_of(",)", open) - open - 1)), 0);
 }
 
+// Whether a bound value lies where it stays while the statement runs (a
+// row of the cache), so that it is bound without a copy.
+enum class TBoundValueLies { Elsewhere, InCachedRow };
+
 // Blobs travel as bytes, everything else by its value. index is the
 // parameter's position in the statement's ParamNames().
-void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value)
+void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value,
+               TBoundValueLies lies = TBoundValueLies::Elsewhere)
 {
     if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
         statement.BindBlobAt(index, value.AsString());
+    else if (lies == TBoundValueLies::InCachedRow)
+        statement.BindReferenceAt(index, value);
     else
         statement.BindAt(index, value);
 }
@@ -434,7 +441,8 @@ void TQuery::ApplyUpdates()
         for (std::size_t p = 0; p < update.sources.size(); ++p) {
             const auto [index, old] = update.sources[p];
             BindValue(*update.statement, p, Fields()[index]->DataType(),
-                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)]);
+                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)],
+                      TBoundValueLies::InCachedRow);
         }
         update.statement->Execute();
         // Anything but one row means the row is not as it was read.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace dbengine {
@@ -228,11 +229,20 @@ void KeepFunctionError(Connection& connection, std::exception_ptr error) {
 
 namespace {
 
+// The one Null that binds and reads refer to.
+const Variant& NullVariant() {
+    static const Variant null = Variant::Null();
+    return null;
+}
+
 // What a bind holds until it is rebound.
 struct BoundValue {
     Variant value = Variant::Null();
+    // The caller's value, bound without a copy.
+    const Variant* reference = nullptr;
     std::string blob;
     bool isBlob = false;
+    bool forOneRun = false;  // bound by reference: Null after the run, until bound again
 };
 
 void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
@@ -240,7 +250,7 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
         sqlite3_bind_blob64(stmt, index, b.blob.data(), b.blob.size(), SQLITE_TRANSIENT);
         return;
     }
-    const Variant& v = b.value;
+    const Variant& v = b.reference ? *b.reference : b.value;
     switch (v.Type()) {
     case varBoolean: sqlite3_bind_int(stmt, index, v.AsBoolean() ? 1 : 0); break;
     case varInteger: sqlite3_bind_int64(stmt, index, v.AsInteger()); break;
@@ -248,9 +258,11 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
     case varDate: sqlite3_bind_double(stmt, index, v.AsFloat()); break;
     case varString: {
         const std::string_view text = v.Text();
-        // Oracle's empty text is Null.
+        // Oracle's empty text is Null. A referenced value's text stays where
+        // it is for the run, so the engine reads it there.
         if (text.empty()) sqlite3_bind_null(stmt, index);
-        else sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        else sqlite3_bind_text64(stmt, index, text.data(), text.size(), b.reference ? SQLITE_STATIC : SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
         break;
     }
     default: sqlite3_bind_null(stmt, index); break;
@@ -260,39 +272,47 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
 // Text holding a number written with the session's decimal separator other
 // than a point ("5,102") is that number, as Oracle converts it; SQLite would
 // keep it as text even in a number column.
-Variant BindableValue(const Variant& v, char decimalSeparator) {
-    if (v.Type() != varString || decimalSeparator == '.') return v;
-    const std::string& s = v.AsString();
+std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSeparator) {
+    if (v.Type() != varString || decimalSeparator == '.') return std::nullopt;
+    const std::string_view s = v.Text();
+    if (s.empty()) return std::nullopt;
     size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
     size_t separators = 0, separatorAt = 0;
     for (size_t k = i; k < s.size(); ++k) {
         if (s[k] >= '0' && s[k] <= '9') continue;
         if (s[k] == decimalSeparator) ++separators, separatorAt = k;
-        else return v;
+        else return std::nullopt;
     }
-    if (separators != 1 || separatorAt == i || separatorAt + 1 == s.size()) return v;
-    std::string number = s;
+    if (separators != 1 || separatorAt == i || separatorAt + 1 == s.size()) return std::nullopt;
+    std::string number(s);
     number[separatorAt] = '.';
-    return Variant(std::strtod(number.c_str(), nullptr));
+    return std::strtod(number.c_str(), nullptr);
 }
 
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
-// Oracle numbers with integers switched off.
-Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+// Oracle numbers with integers switched off. put receives what the value is
+// made of, so that a row's values are made where they are stored.
+template <class Put> decltype(auto) ReadColumn(sqlite3_stmt* stmt, int i, bool date, bool number, Put&& put) {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL: return Variant::Null();
-    case SQLITE_INTEGER:
-        if (date) return Variant::FromDateTime(static_cast<double>(sqlite3_column_int64(stmt, i)));
-        if (number) return Variant(static_cast<double>(sqlite3_column_int64(stmt, i)));
-        return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_NULL: return put(NullVariant());
+    case SQLITE_INTEGER: {
+        const std::int64_t value = sqlite3_column_int64(stmt, i);
+        if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
+        if (number) return put(static_cast<double>(value));
+        return put(value);
+    }
     case SQLITE_FLOAT:
-        if (date) return Variant::FromDateTime(sqlite3_column_double(stmt, i));
-        return Variant(sqlite3_column_double(stmt, i));
+        if (date) return put(Variant::FromDateTime(sqlite3_column_double(stmt, i)));
+        return put(sqlite3_column_double(stmt, i));
     default: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return Variant(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        return put(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
     }
     }
+}
+
+Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+    return ReadColumn(stmt, i, date, number, [](auto&& value) { return Variant(std::forward<decltype(value)>(value)); });
 }
 
 ColumnKind KindOfDeclType(const std::string& declType) {
@@ -328,6 +348,7 @@ struct Statement::Impl {
     Translation translation;
     std::vector<sqlite3_stmt*> stmts;  // per step; null when the step has no SQL
     std::vector<BoundValue> binds;
+    bool referencesBound = false;
     std::vector<Column> columns;
     sqlite3_stmt* query = nullptr;
     bool firstRowPending = false;
@@ -352,6 +373,15 @@ struct Statement::Impl {
     }
 
     sqlite3* Db() const { return Conn().impl().db; }
+
+    // At the end of a run: the caller's values are no longer read.
+    void DropReferences() {
+        if (!std::exchange(referencesBound, false)) return;
+        for (BoundValue& b : binds)
+            if (std::exchange(b.forOneRun, false)) b.reference = &NullVariant();
+        for (sqlite3_stmt* s : stmts)
+            if (s) sqlite3_clear_bindings(s);
+    }
 
     void ApplyBinds(sqlite3_stmt* s) {
         sqlite3_reset(s);
@@ -599,14 +629,31 @@ void Statement::BindBlob(const std::string& name, const std::string& bytes) {
 
 void Statement::BindAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
-    b.value = BindableValue(value, impl_->Conn().impl().decimalSeparator);
-    b.isBlob = false;
+    const std::optional<double> number = DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator);
+    b.value = number ? Variant(*number) : value;
+    b.reference = nullptr;
+    b.isBlob = b.forOneRun = false;
     b.blob.clear();
+}
+
+void Statement::BindReferenceAt(std::size_t index, const Variant& value) {
+    BoundValue& b = impl_->binds.at(index);
+    // A number in text is converted, so the converted value is bound.
+    if (DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator)) {
+        BindAt(index, value);
+    } else {
+        b.reference = &value;
+        b.isBlob = false;
+    }
+    b.forOneRun = true;
+    impl_->referencesBound = true;
 }
 
 void Statement::BindBlobAt(std::size_t index, const std::string& bytes) {
     BoundValue& b = impl_->binds.at(index);
     b.value = Variant::Null();
+    b.reference = nullptr;
+    b.forOneRun = false;
     b.isBlob = true;
     b.blob = bytes;
 }
@@ -616,6 +663,12 @@ void Statement::Execute() {
     st.Conn();
     st.rowsAffected = 0;
     st.hasRow = st.firstRowPending = false;
+    struct EndOfRun {
+        Impl& st;
+        ~EndOfRun() {
+            if (!st.hasRow) st.DropReferences();
+        }
+    } endOfRun{st};
     if (st.query) {
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
@@ -640,7 +693,10 @@ bool Statement::Fetch() {
     st.hasRow = st.Step(st.query) == SQLITE_ROW;
     // Past the last row the read ends, so that statements run meanwhile
     // outside a transaction commit at once.
-    if (!st.hasRow) sqlite3_reset(st.query);
+    if (!st.hasRow) {
+        sqlite3_reset(st.query);
+        st.DropReferences();
+    }
     return st.hasRow;
 }
 
@@ -674,7 +730,8 @@ void Statement::ReadRow(std::vector<Variant>& row) const {
     row.reserve(impl_->columns.size());
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         const Column& col = impl_->columns[i];
-        row.push_back(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
+        ReadColumn(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber,
+                   [&row](auto&& value) { row.emplace_back(std::forward<decltype(value)>(value)); });
     }
 }
 

@@ -147,6 +147,10 @@ public:
     // The same by position in ParamNames(), for a statement bound many times.
     void BindAt(std::size_t index, const Variant& value);
     void BindBlobAt(std::size_t index, const std::string& bytes);
+    // Binds the caller's value itself, not a copy, for the next run only: the
+    // value must stay as it is until that run ends (Execute returns, or a
+    // query's last Fetch); then the parameter is Null.
+    void BindReferenceAt(std::size_t index, const Variant& value);
 
     // Runs the statement; a query is then positioned before its first row.
     // Outside a transaction every statement commits on its own; a block runs

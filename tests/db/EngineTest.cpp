@@ -176,6 +176,27 @@ TEST_F(EngineTest, SessionDecimalSeparatorConvertsTextAndNumbers) {
     EXPECT_EQ(Scalar(*db, "select TRUNC('7,9') from dual").AsInteger(), 7);
 }
 
+// A value bound by reference is read where it lies, for one run: text
+// longer than a variant holds inside, a number with the session's decimal
+// comma, empty text as Null; the next run without binding sees Null.
+TEST_F(EngineTest, ReferencedValuesCountForOneRun) {
+    db->SetNumericCharacters(',', '.');
+    Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");
+    auto insert = db->Prepare("insert into app.item (sequencial, aliquota, observacao, destino) values (:s, :a, :o, :d)");
+    const Variant values[] = {Variant(1), Variant("5,102"), Variant(std::string(40, 'x') + " com acentuação"),
+                              Variant("")};
+    for (std::size_t i = 0; i < std::size(values); ++i) insert->BindReferenceAt(i, values[i]);
+    insert->Execute();
+    EXPECT_EQ(Scalar(*db, "select aliquota from app.item").AsFloat(), 5.102);
+    EXPECT_EQ(Scalar(*db, "select observacao from app.item").AsString(), values[2].AsString());
+    EXPECT_TRUE(Scalar(*db, "select destino from app.item").IsNull());
+    insert->BindAt(0, Variant(2));
+    insert->Execute();
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.item where sequencial = 2 and aliquota is null and observacao is null")
+                  .AsInteger(),
+              1);
+}
+
 TEST_F(EngineTest, BlobsRoundTrip) {
     std::string bytes("BM\0\x01\xff", 5);
     Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");

@@ -160,7 +160,12 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         SetLockWait(impl_->lockWait);
         impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        // The first read takes the shared lock and rolls back what a writer
+        // cut off in a commit left; only then, and while no writer can
+        // write, does the header tell the size the file must have.
+        impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         CheckNotTruncated(db);
+        impl_->Exec("COMMIT");
         impl_->Exec("CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
                     "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
         RegisterOracleFunctions(*this);

@@ -68,7 +68,8 @@ struct Connection::Impl {
 EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 [[noreturn]] void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 // SQLite reads a file cut short inside its last page as if whole until that
-// page is needed: opening tells at once.
+// page is needed: opening tells at once, holding the shared lock (a writer
+// grows the file after it wrote the header).
 void CheckNotTruncated(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.

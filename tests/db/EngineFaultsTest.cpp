@@ -7,6 +7,7 @@
 #include "platform/db/Engine.h"
 
 #include "tests/db/TestDatabase.h"
+#include "tests/support/FaultyStorage.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -275,6 +276,104 @@ TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
     wrapped.SetMessage("Banco de dados erp.db: " + wrapped.Message());
     EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);
     EXPECT_EQ(EDBEngineError("The database is not open.").OracleCode(), 0);
+}
+
+// ------------------------------------------------------ a writer cut off
+
+constexpr int kSeededRows = 300;
+
+int Rows(Connection& db) {
+    auto st = db.Prepare("select count(*) from app.grupo");
+    st->Execute();
+    st->Fetch();
+    return static_cast<int>(st->Value(0).AsInteger());
+}
+
+// Rows over many new pages, every write through the counting layer.
+void GrowingCommit(Connection& db) {
+    auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, :d)");
+    db.StartTransaction();
+    for (int n = 1001; n <= 1400; ++n) {
+        insert->Bind("n", Variant(n));
+        insert->Bind("d", Variant("GRUPO ACRESCENTADO " + std::to_string(n)));
+        insert->Execute();
+    }
+    db.Commit();
+}
+
+// A commit writes its first page (the header with the new page count)
+// before the pages that make the file that long.
+bool HeaderAheadOfFile(const std::string& path) {
+    unsigned char header[32] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const std::uintmax_t pages = std::uintmax_t{header[28]} << 24 | header[29] << 16 | header[30] << 8 | header[31];
+    return pages * DatabaseFile::kPageSize > std::filesystem::file_size(path);
+}
+
+class CountedWrites : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FaultyStorage::Register();
+        FaultyStorage::Reset();
+    }
+    void TearDown() override { FaultyStorage::Reset(); }
+
+    Connection& OpenCounted() { return file_.Open(file_.Uri(std::string("vfs=") + FaultyStorage::kName)); }
+
+    TempFolder left_;  // removed after file_ closed what it opened
+    DatabaseFile file_;
+};
+
+TEST_F(CountedWrites, AWriterKilledAtAnyWriteOfAGrowingCommitLeavesTheOldRowsToTheNextOpen) {
+    int writes = 0;
+    FaultyStorage::BeforeEachWrite([&](int n) {
+        FaultyStorage::CopyAsLeft(file_.Path(), left_.File(std::to_string(n) + ".db"));
+        writes = n;
+    });
+    Connection& writer = OpenCounted();
+    GrowingCommit(writer);
+    FaultyStorage::Reset();
+    int torn = 0;
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("killed before write " + std::to_string(n) + " of " + std::to_string(writes));
+        const std::string left = left_.File(std::to_string(n) + ".db");
+        torn += HeaderAheadOfFile(left);
+        int rows = 0;
+        const Failure failure = FailureOf([&] { rows = Rows(file_.Open(left)); });
+        EXPECT_EQ(failure.code, 0) << failure.message;
+        EXPECT_EQ(rows, kSeededRows);
+    }
+    // The files a writer leaves at some writes look truncated to whoever
+    // reads them without rolling the journal back.
+    EXPECT_GT(torn, 0);
+    EXPECT_EQ(Rows(writer), kSeededRows + 400);
+}
+
+TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOldRowsOrWaits) {
+    int opened = 0, waited = 0;
+    FaultyStorage::BeforeEachWrite([&](int) {
+        Connection reader(EngineSession::Default());
+        reader.SetLockWait([](int) { return false; });
+        reader.GetCatalog().AddSchema("APP");
+        int rows = 0;
+        const Failure failure = FailureOf([&] {
+            reader.OpenFile(file_.Path());
+            rows = Rows(reader);
+        });
+        if (failure.code == 0) {
+            EXPECT_EQ(rows, kSeededRows);
+            ++opened;
+        } else {
+            EXPECT_EQ(failure.code, OracleFault::ResourceBusy) << failure.message;
+            ++waited;
+        }
+    });
+    GrowingCommit(OpenCounted());
+    FaultyStorage::Reset();
+    // Opened while the commit wrote its journal, turned away while it wrote
+    // the database.
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(waited, 0);
 }
 
 // ------------------------------------------------------ locks of another session

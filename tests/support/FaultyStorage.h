@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <string>
+
 namespace FaultyStorage {
 
 inline constexpr const char* kName = "tulva_faulty_storage";
@@ -32,5 +35,12 @@ void Arm(Call call, int n);
 void Arm(Call call, int n, int code);
 // Whether the armed fault was met.
 bool Fired();
+
+// Runs before every write that passes on, with its number since Reset or
+// Arm: the moment a process could be killed. Reset removes it.
+void BeforeEachWrite(std::function<void(int n)> hook);
+// What a process killed now leaves: copies the database file and its
+// rollback journal, as they are on disk, to copy and copy + "-journal".
+void CopyAsLeft(const std::string& database, const std::string& copy);
 
 }  // namespace FaultyStorage

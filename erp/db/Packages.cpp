@@ -130,6 +130,8 @@ void FillCatalog(dbengine::Catalog& catalog) {
     catalog.AddFunction("TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1, 1, PossuiFilhos);
     catalog.AddFunction("TULVA_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO", 2, 3, FormulaBeneficio);
     catalog.SetRoleCheck(CheckRole);
+    // The password hashes of users and roles: only log-on and SET ROLE read them.
+    catalog.ProtectColumn("SYS.USER$", "PASSWORD");
 }
 
 }  // namespace erpdb

@@ -129,6 +129,9 @@ std::string OracleText(const std::string& detail, bool deleting) {
         {"syntax error", "ORA-00900: invalid SQL statement", true},
         {"unrecognized token", "ORA-00911: invalid character", true},
         {"incomplete input", "ORA-00900: invalid SQL statement"},
+        // The authorizer refused a protected column.
+        {"is prohibited", "ORA-01031: insufficient privileges"},
+        {"not authorized", "ORA-01031: insufficient privileges"},
     };
     if (detail.find("FOREIGN KEY constraint failed") != std::string::npos)
         return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"

@@ -30,6 +30,8 @@ struct Catalog::Impl {
     std::map<std::string, Routine> procedures;
     std::map<std::string, double> sequences;
     RoleCheck roleCheck;
+    // Table -> its protected columns, in capitals.
+    std::map<std::string, std::set<std::string>> protectedColumns;
 
     const Routine* FindFunction(const std::string& canonicalName) const;
     const Routine* FindProcedure(const std::string& canonicalName) const;
@@ -57,6 +59,8 @@ struct Connection::Impl {
     std::function<bool(int)> lockWait;
     // The SQLite file layer OpenFile goes through; empty: the default one.
     std::string fileLayer;
+    // DictionaryAccess objects alive on the connection.
+    int dictionaryAccess = 0;
 
     void Exec(const char* sql);
     void CheckOpen() const;

@@ -738,6 +738,10 @@ private:
                 if (t.text == ":=" || t.text == "=>" || t.text == ";")
                     Fail("Cannot translate the statement: '" + t.text + "' is PL/SQL, not SQL.");
                 if (t.text == "@") Fail("Cannot translate the statement: database links are not supported.");
+                if (t.text == "*" && ExistsSelectList(i)) {
+                    out.push_back({Kind::Number, "1"});
+                    break;
+                }
                 out.push_back(t.text == "^=" ? Op("<>") : t);
                 break;
             case Kind::End: Fail("ORA-00900: invalid SQL statement");
@@ -746,6 +750,12 @@ private:
         }
         FinishSelectItem(levels.back(), out, e);
         return out;
+    }
+
+    // EXISTS looks only for a row: its SELECT * reads no column, so none
+    // that the session may not read.
+    bool ExistsSelectList(size_t star) const {
+        return star >= 3 && WordAt(star - 1) == "SELECT" && Is(At(star - 2), "(") && WordAt(star - 3) == "EXISTS";
     }
 
     // Oracle's name of a column written without an alias: the expression's

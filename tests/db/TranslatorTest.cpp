@@ -229,6 +229,8 @@ const TextCase kTexts[] = {
      "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
     {"view across schemas", "create view app.v as select g.codigo from app.grupo g, sys.user$",
      "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},
+    {"EXISTS reads no column", "select 1 from dual where exists (select * from sys.user$ u)",
+     "SELECT 1 \"1\" FROM DUAL WHERE EXISTS (SELECT 1 \"*\" FROM \"SYS.USER$\" U)"},
 };
 
 TEST_F(TranslatorTest, TranslatedTexts) {

@@ -8,6 +8,7 @@
 
 #include "tests/db/TestDatabase.h"
 #include "tests/support/FaultyStorage.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <fstream>
 #include <utility>
-#include <unistd.h>
 
 namespace {
 
@@ -78,21 +78,8 @@ void RegisterFaultyVfs() {
 
 // ------------------------------------------------------ a database file
 
-// A folder of its own, removed with what it holds (journals too).
-class TempFolder {
-public:
-    TempFolder()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("engine-faults-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path dir_;
-};
+// Folders of their own, removed with what they hold (journals too).
+using testsupport::TempFolder;
 
 Connection& OpenTestDb(const std::string& name, bool create = false) {
     testdb::RegisterOnce();
@@ -102,7 +89,7 @@ Connection& OpenTestDb(const std::string& name, bool create = false) {
 // The test database with rows over many pages, so that spoilt pages are
 // read; made once, copied for each test (writing it costs many syncs).
 const std::string& SeededFile() {
-    static TempFolder folder;
+    static TempFolder folder("engine-faults-seeded");
     static const std::string path = [] {
         std::string file = folder.File("seeded.db");
         Connection& db = OpenTestDb(file, true);
@@ -161,7 +148,7 @@ public:
     void UnlockElsewhere() { sqlite3_exec(locker_, "COMMIT", nullptr, nullptr, nullptr); }
 
 private:
-    TempFolder folder_;
+    TempFolder folder_{"engine-faults"};
     std::string path_;
     std::vector<Connection*> opened_;
     sqlite3* locker_ = nullptr;
@@ -320,7 +307,7 @@ protected:
 
     Connection& OpenCounted() { return file_.Open(file_.Uri(std::string("vfs=") + FaultyStorage::kName)); }
 
-    TempFolder left_;  // removed after file_ closed what it opened
+    TempFolder left_{"engine-faults-left"};  // removed after file_ closed what it opened
     DatabaseFile file_;
 };
 

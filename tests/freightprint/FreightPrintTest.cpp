@@ -5,6 +5,7 @@
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,10 +41,9 @@ protected:
         F_Fretes_CTRC = new TF_Fretes_CTRC(application_.get());
         window_ = F_Fretes_CTRC;
         window_->RDprint1->SetDestino(TRDDestino::Registro);
-        window_->RDprint1->SetArquivo((fs::temp_directory_path() / ("freight-" + std::to_string(getpid()) + ".jsonl")).string());
+        window_->RDprint1->SetArquivo(jobFolder_.File("freight.jsonl"));
     }
     void TearDown() override {
-        fs::remove(window_->RDprint1->Arquivo());
         delete window_;
         LibraryForms::TearDown();
     }
@@ -76,6 +76,7 @@ protected:
         return "(nothing)";
     }
 
+    testsupport::TempFolder jobFolder_{"freight"};
     TF_Fretes_CTRC* window_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // erp-host run as a user runs it, as a process: its command line, its
 // start-up errors, its scripted steps and the picture it saves.
 
+#include "tests/support/TempFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,15 +56,11 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
 class Host : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("erp-host-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // Another user (below) must reach the files inside.
         fs::permissions(folder_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
         fs::copy_file(ERPDB_DEMO_SETTINGS, DemoSettings());
         fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings());
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     fs::path DemoSettings() const { return folder_ / "demo.ini"; }
     fs::path HostSettings() const { return folder_ / "host.ini"; }
@@ -101,7 +99,8 @@ protected:
         ASSERT_EQ(run.status, 0) << run.err;
     }
 
-    fs::path folder_;
+    const testsupport::TempFolder home_{"erp-host"};
+    const fs::path folder_ = home_.Path();
 };
 
 TEST_F(Host, HelpListsEveryStepAndTheSettingsFilesOfTheSources) {

@@ -109,8 +109,12 @@ Variant FormulaBeneficio(dbengine::Connection& connection, const Args& args) {
 }
 
 // The ERP's sessions are Brazilian: a comma before the decimals, so a
-// number bound as text ("5102,1") compares as the number.
-void SetNlsParameters(dbengine::Connection& connection, const Args&) { connection.SetNumericCharacters(',', '.'); }
+// number bound as text ("5102,1") compares as the number, and the engine's
+// own messages in Portuguese.
+void SetNlsParameters(dbengine::Connection& connection, const Args&) {
+    connection.SetNumericCharacters(',', '.');
+    connection.SetMessageLanguage(MessageLanguage::Portuguese);
+}
 
 }  // namespace
 

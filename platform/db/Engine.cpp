@@ -163,6 +163,8 @@ void Connection::SetNumericCharacters(char decimalSeparator, char groupSeparator
     impl_->groupSeparator = groupSeparator;
 }
 
+void Connection::SetMessageLanguage(MessageLanguage language) { impl_->language = language; }
+
 void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = std::move(state); }
 
 void Connection::OpenFile(const std::string& path) {
@@ -575,7 +577,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     auto st = std::make_unique<Statement::Impl>();
-    st->translation = TranslateOracle(oracleSql, impl_->catalog);
+    st->translation = TranslateOracle(oracleSql, impl_->catalog, impl_->language);
     // Every catalog function, also those that only views call.
     for (const auto& [name, routine] : impl_->catalog.impl().functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);

@@ -206,6 +206,9 @@ public:
     // implicit conversions between text and numbers use them, and text bound
     // as a number with the decimal separator ("5,102") binds as the number.
     void SetNumericCharacters(char decimalSeparator, char groupSeparator);
+    // The session's NLS_LANGUAGE (English unless set): the engine's own
+    // messages are in it.
+    void SetMessageLanguage(MessageLanguage language);
     // State a driver keeps per connection (package variables and the like).
     void SetDriverState(std::shared_ptr<void> state);
     template <class T> T& DriverState() const { return *static_cast<T*>(driverState_.get()); }

@@ -137,9 +137,11 @@ std::string OracleText(const std::string& detail, bool deleting) {
         return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"
                                     : "ORA-02291: integrity constraint violated - parent key not found") +
                " (" + detail + ")";
+    // A name SQLite quotes may be a column name made of a literal.
+    const bool quotesLiteral = detail.find('\'') != std::string::npos;
     for (const OracleError& e : errors)
         if (detail.find(e.sqliteText) != std::string::npos)
-            return std::string(e.oracle) + " (" + (e.quotesStatement ? e.sqliteText : detail) + ")";
+            return std::string(e.oracle) + " (" + (e.quotesStatement || quotesLiteral ? e.sqliteText : detail) + ")";
     return detail;
 }
 

@@ -48,6 +48,7 @@ struct Connection::Impl {
     // text and numbers use them.
     char decimalSeparator = '.';
     char groupSeparator = ',';
+    MessageLanguage language = MessageLanguage::English;
     std::set<std::string> registeredFunctions;
     // What a registered function raised while the current statement ran.
     std::exception_ptr functionError;

@@ -330,6 +330,16 @@ TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
     }
 }
 
+TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
+    Filter([&](TF_FiltroGlobal& dialog) {
+        dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");
+        Press(dialog.B_OK);
+        dialog.B_Cancela->Click();
+    });
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("Não é possível traduzir o comando: ';' é PL/SQL, não SQL."));
+}
+
 TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterionBack) {
     form_->ULTIMO_CRITERIO_Filtro = "\"VALOR\" > 0";
     std::vector<std::string> available, chosen, afterRemove;

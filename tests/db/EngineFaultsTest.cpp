@@ -288,15 +288,6 @@ void GrowingCommit(Connection& db) {
     db.Commit();
 }
 
-// A commit writes its first page (the header with the new page count)
-// before the pages that make the file that long.
-bool HeaderAheadOfFile(const std::string& path) {
-    unsigned char header[32] = {};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
-    const std::uintmax_t pages = std::uintmax_t{header[28]} << 24 | header[29] << 16 | header[30] << 8 | header[31];
-    return pages * DatabaseFile::kPageSize > std::filesystem::file_size(path);
-}
-
 class CountedWrites : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -324,7 +315,7 @@ TEST_F(CountedWrites, AWriterKilledAtAnyWriteOfAGrowingCommitLeavesTheOldRowsToT
     for (int n = 1; n <= writes; ++n) {
         SCOPED_TRACE("killed before write " + std::to_string(n) + " of " + std::to_string(writes));
         const std::string left = left_.File(std::to_string(n) + ".db");
-        torn += HeaderAheadOfFile(left);
+        torn += FaultyStorage::HeaderAheadOfFile(left);
         int rows = 0;
         const Failure failure = FailureOf([&] { rows = Rows(file_.Open(left)); });
         EXPECT_EQ(failure.code, 0) << failure.message;

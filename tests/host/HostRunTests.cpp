@@ -1,6 +1,7 @@
 // erp-host run as a user runs it, as a process: its command line, its
 // start-up errors, its scripted steps and the picture it saves.
 
+#include "tests/support/FaultyStorage.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -219,6 +220,51 @@ TEST_F(Host, ADatabaseAnotherProgramLocksIsNamed) {
     sqlite3_close(other);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " is locked by another program"));
+}
+
+int Count(const fs::path& database, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &count, nullptr);
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return n;
+}
+
+TEST_F(Host, AHostStartedAfterASaveWasCutOffFindsTheOldRows) {
+    MakeDatabase();
+    const int users = Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\"");
+    // A writer killed in a commit that grows the file, where its header
+    // already has the new size: the file is shorter, its journal beside it.
+    const std::string left = (folder_ / "left.db").string();
+    FaultyStorage::Register();
+    FaultyStorage::Reset();
+    bool cut = false;
+    FaultyStorage::BeforeEachWrite([&](int) {
+        if (!cut && FaultyStorage::HeaderAheadOfFile(Database().string())) {
+            FaultyStorage::CopyAsLeft(Database().string(), left);
+            cut = true;
+        }
+    });
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Database().c_str(), &writer, SQLITE_OPEN_READWRITE, FaultyStorage::kName), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer,
+                           "BEGIN; DELETE FROM \"SYS.USER$\" WHERE \"TYPE#\" = 1; "
+                           "CREATE TABLE CORTE (A BLOB); INSERT INTO CORTE VALUES (zeroblob(400000)); COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    FaultyStorage::Reset();
+    ASSERT_TRUE(cut);
+    FaultyStorage::CopyAsLeft(left, Database().string());
+
+    const Outcome run = Start({"--script", "dbsync,exit"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, AllOf(Not(HasSubstr("ORA-")), Not(HasSubstr("The ERP database"))));
+    EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\""), users);
+    EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'CORTE'"), 0);
 }
 
 TEST_F(Host, HostsStartedTogetherOnNoDatabaseAllComeUp) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace FaultyStorage {
@@ -140,6 +141,14 @@ void CopyAsLeft(const std::string& database, const std::string& copy) {
     fs::copy_file(database, copy, overwrite);
     fs::remove(copy + "-journal");
     if (fs::exists(database + "-journal")) fs::copy_file(database + "-journal", copy + "-journal", overwrite);
+}
+
+bool HeaderAheadOfFile(const std::string& database) {
+    unsigned char header[32] = {};
+    std::ifstream(database, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const std::uintmax_t pageSize = header[16] << 8 | header[17];
+    const std::uintmax_t pages = std::uintmax_t{header[28]} << 24 | header[29] << 16 | header[30] << 8 | header[31];
+    return (pageSize == 1 ? 65536 : pageSize) * pages > std::filesystem::file_size(database);
 }
 
 }  // namespace FaultyStorage

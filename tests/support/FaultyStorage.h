@@ -42,5 +42,8 @@ void BeforeEachWrite(std::function<void(int n)> hook);
 // What a process killed now leaves: copies the database file and its
 // rollback journal, as they are on disk, to copy and copy + "-journal".
 void CopyAsLeft(const std::string& database, const std::string& copy);
+// Whether the file is shorter than its header says: a commit writes its
+// first page (the new page count) before the pages that make it that long.
+bool HeaderAheadOfFile(const std::string& database);
 
 }  // namespace FaultyStorage

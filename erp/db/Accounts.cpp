@@ -54,6 +54,7 @@ void WriteUser(dbengine::Connection& connection, const UserSettings& user, int u
 // The stored hash of a user or role, Null when there is no password, and
 // Unassigned when there is no such name.
 Variant StoredPassword(dbengine::Connection& connection, const std::string& name, int type) {
+    dbengine::DictionaryAccess dictionary(connection);
     std::unique_ptr<dbengine::Statement> statement =
         connection.Prepare("SELECT U.PASSWORD FROM SYS.USER$ U WHERE U.NAME = :NOME AND U.TYPE# = :TIPO");
     statement->Bind("NOME", name);
@@ -67,6 +68,7 @@ Variant StoredPassword(dbengine::Connection& connection, const std::string& name
 void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
     if (settings.rolePassword.empty())
         throw Exception("The settings give no password for the role " + std::string(kApplicationRole));
+    dbengine::DictionaryAccess dictionary(connection);
     Execute(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :ROLE AND TYPE# = :TIPO",
             {{"SENHA", HashPassword(settings.rolePassword)}, {"ROLE", kApplicationRole}, {"TIPO", kRoleType}});
     int userNumber = kFirstUserNumber;

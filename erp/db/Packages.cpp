@@ -109,8 +109,12 @@ Variant FormulaBeneficio(dbengine::Connection& connection, const Args& args) {
 }
 
 // The ERP's sessions are Brazilian: a comma before the decimals, so a
-// number bound as text ("5102,1") compares as the number.
-void SetNlsParameters(dbengine::Connection& connection, const Args&) { connection.SetNumericCharacters(',', '.'); }
+// number bound as text ("5102,1") compares as the number, and the engine's
+// own messages in Portuguese.
+void SetNlsParameters(dbengine::Connection& connection, const Args&) {
+    connection.SetNumericCharacters(',', '.');
+    connection.SetMessageLanguage(MessageLanguage::Portuguese);
+}
 
 }  // namespace
 
@@ -130,6 +134,8 @@ void FillCatalog(dbengine::Catalog& catalog) {
     catalog.AddFunction("TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1, 1, PossuiFilhos);
     catalog.AddFunction("TULVA_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO", 2, 3, FormulaBeneficio);
     catalog.SetRoleCheck(CheckRole);
+    // The password hashes of users and roles: only log-on and SET ROLE read them.
+    catalog.ProtectColumn("SYS.USER$", "PASSWORD");
 }
 
 }  // namespace erpdb

@@ -79,6 +79,8 @@ void RunFile(dbengine::Connection& connection, const SqlFile& file) {
 
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
     if (MissingObjects(connection).empty()) return;
+    // Creating the dictionary writes it as a server's own scripts do.
+    dbengine::DictionaryAccess dictionary(connection);
     InTransaction(connection, [&] {
         // Another program may be creating the same file: holding the write
         // lock before looking again makes one of them create it while the

@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kMinutesPerDay = 24 * 60;
 
+const char* const kWhatToDo = " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
+                              "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
+
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
     size_t start = 0;
@@ -160,7 +163,11 @@ void SettingsLineError(const std::string& path, int line, const std::string& wha
 Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder) {
     Settings settings;
     settings.path = iniPath;
-    IniReader(iniPath, databaseFolder, settings).Read();
+    try {
+        IniReader(iniPath, databaseFolder, settings).Read();
+    } catch (const Exception& error) {
+        throw Exception(error.Message() + kWhatToDo);
+    }
     return settings;
 }
 

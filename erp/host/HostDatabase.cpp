@@ -57,23 +57,24 @@ StorageFault StorageFaultOf(const EDBEngineError& error) {
     }
 }
 
+// Deleting is advised only for a file the engine itself cannot read: it has
+// rolled back what an interrupted save left before it judges the file.
 std::string ExplainStorageFault(StorageFault fault, const std::string& databaseFile, const std::string& engineMessage) {
-    const std::string recreate = " Deleting it makes the host create a fresh demo database there (its data is lost).";
     std::string what;
     switch (fault) {
     case StorageFault::Damaged:
-        what = "is damaged or is not a database." + recreate;
+        what = "is damaged or is not a database. Deleting it makes the host create a fresh demo database there "
+               "(its data is lost).";
         break;
     case StorageFault::ReadOnly:
-        what = "cannot be written. Give this user write access to the file and its folder, or delete it." + recreate;
+        what = "cannot be written. Give this user write access to the file and its folder.";
         break;
     case StorageFault::Locked:
         what = "is locked by another program. Close the program that holds it (another host, an sqlite3 shell) "
                "and start again.";
         break;
     case StorageFault::InputOutput:
-        what = "could not be read or written (an I/O error). Check the disk; if the file is damaged, delete it." +
-               recreate;
+        what = "could not be read or written (an I/O error). Check the disk and start again.";
         break;
     case StorageFault::Full:
         what = "cannot grow: the disk is full. Free space on it and start again.";

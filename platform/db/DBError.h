@@ -24,6 +24,11 @@ private:
     int oracleCode_ = 0;
 };
 
+// The language of a session's messages (Oracle's NLS_LANGUAGE): the
+// engine's own words follow it; Oracle's coded texts keep their words, on
+// which the ERP's message patterns match.
+enum class MessageLanguage { English, Portuguese };
+
 // Oracle codes of the faults of the storage under the database, one per kind
 // of fault, so that a caller can tell them apart (and say what to do) without
 // reading the text.

@@ -47,6 +47,27 @@ int AskLockWait(void* connection, int attempts) {
     }
 }
 
+// SQLite's authorizer, asked while a statement is prepared: the catalog's
+// protected columns are the driver's own.
+int Authorize(void* connection, int action, const char* table, const char* column, const char*, const char*) {
+    const auto& c = *static_cast<const Connection::Impl*>(connection);
+    const auto& protectedColumns = c.catalog.impl().protectedColumns;
+    if (c.dictionaryAccess > 0 || protectedColumns.empty()) return SQLITE_OK;
+    // ALTER TABLE names the database first, then the table.
+    if (action == SQLITE_ALTER_TABLE) table = column;
+    if (action != SQLITE_READ && action != SQLITE_UPDATE && action != SQLITE_INSERT && action != SQLITE_ALTER_TABLE)
+        return SQLITE_OK;
+    try {
+        auto columns = table ? protectedColumns.find(CanonicalName(table)) : protectedColumns.end();
+        if (columns == protectedColumns.end()) return SQLITE_OK;
+        // A renamed or newly inserted row's column would escape the check.
+        if (action == SQLITE_INSERT || action == SQLITE_ALTER_TABLE) return SQLITE_DENY;
+        return column && columns->second.count(CanonicalName(column)) ? SQLITE_DENY : SQLITE_OK;
+    } catch (...) {
+        return SQLITE_DENY;  // nothing may unwind through SQLite
+    }
+}
+
 }  // namespace
 
 void SetDBScreen(DBScreen* screen) { theDBScreen = screen; }
@@ -109,6 +130,10 @@ void Catalog::AddSequence(const std::string& qualifiedName, double startWith) {
 
 void Catalog::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check); }
 
+void Catalog::ProtectColumn(const std::string& table, const std::string& column) {
+    impl_->protectedColumns[CanonicalName(table)].insert(CanonicalName(column));
+}
+
 bool Catalog::IsFunction(const std::string& n) const { return impl_->FindFunction(CanonicalName(n)) != nullptr; }
 bool Catalog::IsProcedure(const std::string& n) const { return impl_->FindProcedure(CanonicalName(n)) != nullptr; }
 bool Catalog::IsSequence(const std::string& n) const { return impl_->sequences.count(CanonicalName(n)) > 0; }
@@ -139,6 +164,8 @@ void Connection::SetNumericCharacters(char decimalSeparator, char groupSeparator
     impl_->groupSeparator = groupSeparator;
 }
 
+void Connection::SetMessageLanguage(MessageLanguage language) { impl_->language = language; }
+
 void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = std::move(state); }
 
 void Connection::OpenFile(const std::string& path) {
@@ -160,8 +187,14 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         SetLockWait(impl_->lockWait);
+        sqlite3_set_authorizer(db, Authorize, impl_.get());
         impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        // The first read takes the shared lock and rolls back what a writer
+        // cut off in a commit left; only then, and while no writer can
+        // write, does the header tell the size the file must have.
+        impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         CheckNotTruncated(db);
+        impl_->Exec("COMMIT");
         impl_->Exec("CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
                     "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
         RegisterOracleFunctions(*this);
@@ -220,6 +253,12 @@ void Connection::Rollback() {
     impl_->inTransaction = false;
     if (!sqlite3_get_autocommit(impl_->db)) impl_->Exec("ROLLBACK");
 }
+
+DictionaryAccess::DictionaryAccess(Connection& connection) : connection_(connection) {
+    ++connection_.impl().dictionaryAccess;
+}
+
+DictionaryAccess::~DictionaryAccess() { --connection_.impl().dictionaryAccess; }
 
 void KeepFunctionError(Connection& connection, std::exception_ptr error) {
     if (!connection.impl().functionError) connection.impl().functionError = std::move(error);
@@ -568,7 +607,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     auto st = std::make_unique<Statement::Impl>();
-    st->translation = TranslateOracle(oracleSql, impl_->catalog);
+    st->translation = TranslateOracle(oracleSql, impl_->catalog, impl_->language);
     // Every catalog function, also those that only views call.
     for (const auto& [name, routine] : impl_->catalog.impl().functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);

@@ -100,6 +100,11 @@ public:
     // check, SET ROLE is refused. The password never reaches an error text:
     // a message quoting it is masked.
     void SetRoleCheck(RoleCheck check);
+    // A column only the driver's own code reaches (a password hash), as a
+    // server keeps its dictionary: outside a DictionaryAccess, a statement
+    // that reads or sets it, or inserts into its table, fails with
+    // "ORA-01031: insufficient privileges".
+    void ProtectColumn(const std::string& table, const std::string& column);
 
     bool IsFunction(const std::string& qualifiedName) const;
     bool IsProcedure(const std::string& qualifiedName) const;
@@ -205,6 +210,9 @@ public:
     // implicit conversions between text and numbers use them, and text bound
     // as a number with the decimal separator ("5,102") binds as the number.
     void SetNumericCharacters(char decimalSeparator, char groupSeparator);
+    // The session's NLS_LANGUAGE (English unless set): the engine's own
+    // messages are in it.
+    void SetMessageLanguage(MessageLanguage language);
     // State a driver keeps per connection (package variables and the like).
     void SetDriverState(std::shared_ptr<void> state);
     template <class T> T& DriverState() const { return *static_cast<T*>(driverState_.get()); }
@@ -241,6 +249,19 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<void> driverState_;
+};
+
+// While it lives, statements prepared on the connection reach the catalog's
+// protected columns: what the driver's log-on and role checks run.
+class PLATFORM_API DictionaryAccess {
+public:
+    explicit DictionaryAccess(Connection& connection);
+    ~DictionaryAccess();
+    DictionaryAccess(const DictionaryAccess&) = delete;
+    DictionaryAccess& operator=(const DictionaryAccess&) = delete;
+
+private:
+    Connection& connection_;
 };
 
 // The engine handle of an open database (hDBIDb).

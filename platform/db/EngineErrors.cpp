@@ -129,14 +129,19 @@ std::string OracleText(const std::string& detail, bool deleting) {
         {"syntax error", "ORA-00900: invalid SQL statement", true},
         {"unrecognized token", "ORA-00911: invalid character", true},
         {"incomplete input", "ORA-00900: invalid SQL statement"},
+        // The authorizer refused a protected column.
+        {"is prohibited", "ORA-01031: insufficient privileges"},
+        {"not authorized", "ORA-01031: insufficient privileges"},
     };
     if (detail.find("FOREIGN KEY constraint failed") != std::string::npos)
         return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"
                                     : "ORA-02291: integrity constraint violated - parent key not found") +
                " (" + detail + ")";
+    // A name SQLite quotes may be a column name made of a literal.
+    const bool quotesLiteral = detail.find('\'') != std::string::npos;
     for (const OracleError& e : errors)
         if (detail.find(e.sqliteText) != std::string::npos)
-            return std::string(e.oracle) + " (" + (e.quotesStatement ? e.sqliteText : detail) + ")";
+            return std::string(e.oracle) + " (" + (e.quotesStatement || quotesLiteral ? e.sqliteText : detail) + ")";
     return detail;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -732,6 +733,20 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     SetText(ctx, s);
 }
 
+// CHR(n): the character whose code in the database's character set (UTF-8)
+// is n, its bytes as n's, most significant first (CHR(50089) is 'é').
+void OraChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        const double code = std::trunc(Number(ctx, argv[0]));
+        if (code < 0 || code > 0xFFFFFFFF) Refuse("ORA-01722: invalid number");
+        std::string bytes;
+        for (auto n = static_cast<std::uint32_t>(code); bytes.empty() || n > 0; n >>= 8)
+            bytes.insert(bytes.begin(), static_cast<char>(n & 0xFF));
+        SetText(ctx, bytes);
+    });
+}
+
 struct BuiltIn {
     const char* name;
     int args;
@@ -758,7 +773,7 @@ void RegisterOracleFunctions(Connection& connection) {
         {"LTRIM", 2, true, Trim<true, false>}, {"RTRIM", 1, true, Trim<false, true>},
         {"RTRIM", 2, true, Trim<false, true>}, {"SUBSTR", 2, true, Substr},
         {"SUBSTR", 3, true, Substr},           {"REPLACE", 2, true, Replace},
-        {"REPLACE", 3, true, Replace},
+        {"REPLACE", 3, true, Replace},         {"ORA_CHR", 1, true, OraChr},
     };
     for (const BuiltIn& b : builtIns) {
         int flags = SQLITE_UTF8 | (b.deterministic ? SQLITE_DETERMINISTIC : 0);

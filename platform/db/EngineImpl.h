@@ -30,6 +30,8 @@ struct Catalog::Impl {
     std::map<std::string, Routine> procedures;
     std::map<std::string, double> sequences;
     RoleCheck roleCheck;
+    // Table -> its protected columns, in capitals.
+    std::map<std::string, std::set<std::string>> protectedColumns;
 
     const Routine* FindFunction(const std::string& canonicalName) const;
     const Routine* FindProcedure(const std::string& canonicalName) const;
@@ -46,6 +48,7 @@ struct Connection::Impl {
     // text and numbers use them.
     char decimalSeparator = '.';
     char groupSeparator = ',';
+    MessageLanguage language = MessageLanguage::English;
     std::set<std::string> registeredFunctions;
     // What a registered function raised while the current statement ran.
     std::exception_ptr functionError;
@@ -57,6 +60,8 @@ struct Connection::Impl {
     std::function<bool(int)> lockWait;
     // The SQLite file layer OpenFile goes through; empty: the default one.
     std::string fileLayer;
+    // DictionaryAccess objects alive on the connection.
+    int dictionaryAccess = 0;
 
     void Exec(const char* sql);
     void CheckOpen() const;
@@ -68,7 +73,8 @@ struct Connection::Impl {
 EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 [[noreturn]] void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 // SQLite reads a file cut short inside its last page as if whole until that
-// page is needed: opening tells at once.
+// page is needed: opening tells at once, holding the shared lock (a writer
+// grows the file after it wrote the header).
 void CheckNotTruncated(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.

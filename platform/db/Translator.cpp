@@ -19,12 +19,35 @@ struct Token {
     std::string text;  // Quoted and String: the content, unescaped
 };
 
-[[noreturn]] void Fail(const std::string& message) { throw EDBEngineError(message); }
+// What the translator says when it refuses, in each language a session
+// speaks; Oracle's coded messages are the same in all.
+struct Words {
+    std::string english;
+    std::string portuguese;
+};
+
+struct Refusal {
+    Words words;
+};
+
+[[noreturn]] void Fail(Words words) { throw Refusal{std::move(words)}; }
+[[noreturn]] void Fail(const std::string& oracleMessage) { Fail(Words{oracleMessage, oracleMessage}); }
+
+Words CannotTranslate(const std::string& english, const std::string& portuguese) {
+    return {"Cannot translate the statement: " + english, "Não é possível traduzir o comando: " + portuguese};
+}
+
+Words CannotTranslateBlock(const std::string& detail = {}) {
+    return {"Cannot translate the block: only procedure calls and DML are supported" + detail + ".",
+            "Não é possível traduzir o bloco: só chamadas de procedimentos e DML são suportadas" + detail + "."};
+}
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsIdentStart(unsigned char c) { return IsLetter(c) || c == '_' || c >= 0x80; }
 bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '#'; }
+// Other control characters are no blank: outside a literal they are refused.
+bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Messages never quote the statement: it may hold a password.
 class Tokenizer {
@@ -42,14 +65,15 @@ private:
     bool SkipBlanksAndComments() {
         while (p_ < s_.size()) {
             unsigned char c = static_cast<unsigned char>(s_[p_]);
-            if (c <= ' ') {
+            if (IsBlank(c)) {
                 ++p_;
             } else if (s_.compare(p_, 2, "--") == 0) {
                 p_ = s_.find('\n', p_);
                 if (p_ == std::string::npos) p_ = s_.size();
             } else if (s_.compare(p_, 2, "/*") == 0) {
                 size_t close = s_.find("*/", p_ + 2);
-                if (close == std::string::npos) Fail("Unterminated comment in the statement.");
+                if (close == std::string::npos)
+                    Fail(Words{"Unterminated comment in the statement.", "Comentário não terminado no comando."});
                 p_ = close + 2;
             } else {
                 return true;
@@ -307,6 +331,10 @@ private:
         return k;
     }
 
+    // An operator without its right operand; what comes before it is never
+    // taken for a name (a literal would reach the message).
+    [[noreturn]] static void FailMissingOperand() { Fail("ORA-00936: missing expression"); }
+
     // [sign] primary; returns the index after it, or i when none starts there.
     static size_t Factor(const std::vector<std::vector<Token>>& atoms, size_t i) {
         size_t k = i;
@@ -338,7 +366,7 @@ private:
         term = Joined(atoms, i, k);
         while (k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/"))) {
             size_t next = Factor(atoms, k + 1);
-            if (next == k + 1) break;
+            if (next == k + 1) FailMissingOperand();
             term = Call(IsOpAtom(atoms[k], "*") ? "ORA_MUL" : "ORA_DIV", {term, Joined(atoms, k + 1, next)});
             k = next;
         }
@@ -379,7 +407,7 @@ private:
             if (!concat && !IsOpAtom(atoms[k], "+") && !IsOpAtom(atoms[k], "-")) break;
             std::vector<Token> term;
             size_t next = Term(atoms, k + 1, term);
-            if (next == k + 1) break;
+            if (next == k + 1) FailMissingOperand();
             if (concat) {
                 if (concatArgs.empty()) concatArgs.push_back(std::move(acc));
                 concatArgs.push_back(std::move(term));
@@ -424,6 +452,7 @@ const BuiltIn* FindBuiltIn(const std::string& upper) {
         {"TRUNC", "ORA_TRUNC", 1, 2},
         {"ROUND", "ORA_ROUND", 1, 2},
         {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
+        {"CHR", "ORA_CHR", 1, 1},
     };
     for (const BuiltIn& b : builtIns)
         if (upper == b.oracle) return &b;
@@ -482,11 +511,14 @@ public:
         limit_ = e;
         std::string first = WordAt(b);
         if (first == "BEGIN") return Block(b, e);
-        if (first == "DECLARE") Fail("Cannot translate the statement: DECLARE sections in blocks are not supported.");
+        if (first == "DECLARE")
+            Fail(CannotTranslate("DECLARE sections in blocks are not supported.",
+                                 "seções DECLARE em blocos não são suportadas."));
         if (first == "SET" && WordAt(b + 1) == "ROLE") return SetRole(b + 2, e);
         if (first == "COMMIT" || first == "ROLLBACK" || first == "SAVEPOINT")
-            Fail("Cannot translate the statement: " + first + " belongs to the connection's transaction control.");
-        if (first == "MERGE") Fail("Cannot translate the statement: MERGE is not supported.");
+            Fail(CannotTranslate(first + " belongs to the connection's transaction control.",
+                                 first + " pertence ao controle de transações da conexão."));
+        if (first == "MERGE") Fail(CannotTranslate("MERGE is not supported.", "MERGE não é suportado."));
         static const std::set<std::string> statements{"SELECT", "WITH",   "INSERT", "UPDATE",
                                                       "DELETE", "CREATE", "DROP",   "ALTER"};
         if (!statements.count(first)) Fail("ORA-00900: invalid SQL statement");
@@ -533,7 +565,8 @@ private:
     }
 
     [[noreturn]] static void FailOuterJoin() {
-        Fail("Cannot translate the statement: the outer join operator (+) is not supported; write LEFT JOIN.");
+        Fail(CannotTranslate("the outer join operator (+) is not supported; write LEFT JOIN.",
+                             "o operador de junção externa (+) não é suportado; escreva LEFT JOIN."));
     }
 
     size_t MatchParen(size_t open) const {
@@ -585,8 +618,10 @@ private:
     // CREATE TABLE, VIEW, [UNIQUE] INDEX; what follows CREATE is at i.
     void Create(size_t i) {
         std::string what = WordAt(i);
-        if (what == "OR") Fail("Cannot translate the statement: CREATE OR REPLACE is not supported.");
-        if (what == "TRIGGER") Fail("Cannot translate the statement: CREATE TRIGGER is not supported.");
+        if (what == "OR")
+            Fail(CannotTranslate("CREATE OR REPLACE is not supported.", "CREATE OR REPLACE não é suportado."));
+        if (what == "TRIGGER")
+            Fail(CannotTranslate("CREATE TRIGGER is not supported.", "CREATE TRIGGER não é suportado."));
         if (what == "UNIQUE" && WordAt(i + 1) == "INDEX") what = WordAt(++i);
         if (what != "TABLE" && what != "VIEW" && what != "INDEX") Fail("ORA-00901: invalid CREATE command");
         const Token& name = Required(i + 1);
@@ -614,7 +649,7 @@ private:
                 if (Is(At(i), "(")) ++depth;
                 if (Is(At(i), ")")) --depth;
                 if (WordAt(i) == "BEGIN" || WordAt(i) == "DECLARE")
-                    Fail("Cannot translate the statement: nested blocks are not supported.");
+                    Fail(CannotTranslate("nested blocks are not supported.", "blocos aninhados não são suportados."));
             }
             if (i == bodyEnd || (depth == 0 && Is(At(i), ";"))) {
                 if (i > start) BlockStatement(start, i);
@@ -634,7 +669,7 @@ private:
     void CallStep(size_t b, size_t e) {
         StepLimit limit(limit_, e);
         if (At(b).kind != Kind::Word)
-            Fail("Cannot translate the block: only procedure calls and DML are supported.");
+            Fail(CannotTranslateBlock());
         std::string name = CanonicalName(At(b).text);
         size_t i = b + 1;
         while (i + 1 < e && Is(At(i), ".") && At(i + 1).kind == Kind::Word) {
@@ -647,7 +682,7 @@ private:
             i = MatchParen(i) + 1;
         }
         if (i != e)
-            Fail("Cannot translate the block: only procedure calls and DML are supported (" + name + ").");
+            Fail(CannotTranslateBlock(" (" + name + ")"));
         const Catalog::Impl::Routine* routine = catalog_.FindProcedure(name);
         if (!routine) Fail("PLS-00201: identifier '" + name + "' must be declared");
         CheckArity(name, *routine, static_cast<int>(args.size()));
@@ -667,17 +702,19 @@ private:
     }
 
     // The password is a secret: no message here quotes a token.
+    inline static const Words kInvalidSetRole{"Invalid SET ROLE statement.", "Comando SET ROLE inválido."};
+
     void SetRole(size_t b, size_t e) {
         while (e > b && Is(At(e - 1), ";")) --e;
         TranslatedStep step;
         step.kind = TranslatedStep::Kind::SetRole;
         if (b >= e || (At(b).kind != Kind::Word && At(b).kind != Kind::Quoted))
-            Fail("Invalid SET ROLE statement.");
+            Fail(kInvalidSetRole);
         step.routine = At(b).kind == Kind::Word ? CanonicalName(At(b).text) : At(b).text;
         size_t i = b + 1;
         if (i < e) {
             if (i + 3 != e || WordAt(i) != "IDENTIFIED" || WordAt(i + 1) != "BY")
-                Fail("Invalid SET ROLE statement.");
+                Fail(kInvalidSetRole);
             const Token& password = At(i + 2);
             if (password.kind == Kind::Bind) {
                 step.passwordParam = ParamIndex(password.text);
@@ -685,7 +722,7 @@ private:
                        password.kind == Kind::Number) {
                 step.password = password.text;
             } else {
-                Fail("Invalid SET ROLE statement.");
+                Fail(kInvalidSetRole);
             }
         }
         tr_.steps.push_back(std::move(step));
@@ -736,8 +773,14 @@ private:
                     break;
                 }
                 if (t.text == ":=" || t.text == "=>" || t.text == ";")
-                    Fail("Cannot translate the statement: '" + t.text + "' is PL/SQL, not SQL.");
-                if (t.text == "@") Fail("Cannot translate the statement: database links are not supported.");
+                    Fail(CannotTranslate("'" + t.text + "' is PL/SQL, not SQL.", "'" + t.text + "' é PL/SQL, não SQL."));
+                if (t.text == "@")
+                    Fail(CannotTranslate("database links are not supported.",
+                                         "links de banco de dados não são suportados."));
+                if (t.text == "*" && ExistsSelectList(i)) {
+                    out.push_back({Kind::Number, "1"});
+                    break;
+                }
                 out.push_back(t.text == "^=" ? Op("<>") : t);
                 break;
             case Kind::End: Fail("ORA-00900: invalid SQL statement");
@@ -746,6 +789,12 @@ private:
         }
         FinishSelectItem(levels.back(), out, e);
         return out;
+    }
+
+    // EXISTS looks only for a row: its SELECT * reads no column, so none
+    // that the session may not read.
+    bool ExistsSelectList(size_t star) const {
+        return star >= 3 && WordAt(star - 1) == "SELECT" && Is(At(star - 2), "(") && WordAt(star - 3) == "EXISTS";
     }
 
     // Oracle's name of a column written without an alias: the expression's
@@ -953,9 +1002,9 @@ private:
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
         if (w == "ROWNUM" || w == "CONNECT" || w == "PRIOR" || w == "LEVEL")
-            Fail("Cannot translate the statement: " + w + " is not supported.");
+            Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
         if (w == "FOR" && WordAt(next) == "UPDATE")
-            Fail("Cannot translate the statement: SELECT ... FOR UPDATE is not supported.");
+            Fail(CannotTranslate("SELECT ... FOR UPDATE is not supported.", "SELECT ... FOR UPDATE não é suportado."));
         if (w == "SYSDATE" || w == "USER") {
             out.insert(out.end(), {Word("ORA_" + w), Op("("), Op(")")});
             return true;
@@ -1016,7 +1065,8 @@ private:
         }
         if (i + 2 == close && Is(At(i), "(") && Is(At(i + 1), ")")) i = close;
         if (name.empty() || i != close)
-            Fail("Cannot translate the statement: TABLE() takes the name of a pipelined function.");
+            Fail(CannotTranslate("TABLE() takes the name of a pipelined function.",
+                                 "TABLE() recebe o nome de uma função pipelined."));
         out.push_back(Quoted(name));
         TableReference(lv, close + 1, bare, out);
         return close + 1;
@@ -1083,23 +1133,29 @@ void CheckNesting(const std::vector<Token>& tokens) {
         if (Is(t, "(") || IsWord(t, "CASE")) ++depth;
         if ((Is(t, ")") || IsWord(t, "END")) && depth > 0) --depth;
         if (depth > kMaxDepth)
-            Fail("Cannot translate the statement: parentheses and CASE nest more than 255 deep.");
+            Fail(CannotTranslate("parentheses and CASE nest more than 255 deep.",
+                                 "parênteses e CASE aninhados em mais de 255 níveis."));
     }
 }
 
 }  // namespace
 
-Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog) {
-    std::vector<Token> tokens = Tokenizer(oracleSql).Run();
-    CheckNesting(tokens);
-    size_t end = tokens.size() - 1;
-    Translation tr;
-    Rewriter rewriter(tokens, catalog.impl(), tr);
-    bool block = !tokens.empty() && IsWord(tokens[0], "BEGIN");
-    if (!block)
-        while (end > 0 && Is(tokens[end - 1], ";")) --end;
-    rewriter.Statement(0, end);
-    return tr;
+Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog, MessageLanguage language) {
+    try {
+        std::vector<Token> tokens = Tokenizer(oracleSql).Run();
+        CheckNesting(tokens);
+        size_t end = tokens.size() - 1;
+        Translation tr;
+        Rewriter rewriter(tokens, catalog.impl(), tr);
+        bool block = !tokens.empty() && IsWord(tokens[0], "BEGIN");
+        if (!block)
+            while (end > 0 && Is(tokens[end - 1], ";")) --end;
+        rewriter.Statement(0, end);
+        return tr;
+    } catch (const Refusal& refusal) {
+        throw EDBEngineError(language == MessageLanguage::Portuguese ? refusal.words.portuguese
+                                                                     : refusal.words.english);
+    }
 }
 
 std::string SqliteFunctionName(const std::string& canonicalName) { return canonicalName; }

@@ -5,6 +5,7 @@
 // connection; what it cannot translate faithfully it refuses with an
 // EDBEngineError naming the construct.
 
+#include "platform/db/DBError.h"
 #include "platform/rtl/Platform.h"
 
 #include <string>
@@ -38,7 +39,9 @@ struct PLATFORM_API Translation {
     std::vector<std::string> params;
 };
 
-PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog);
+// A refusal in the translator's own words is given in language.
+PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog,
+                                         MessageLanguage language = MessageLanguage::English);
 
 // The statements of a script: separated by ';' (a block runs to its END;)
 // or by a line holding only '/'.

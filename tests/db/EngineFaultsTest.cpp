@@ -7,6 +7,8 @@
 #include "platform/db/Engine.h"
 
 #include "tests/db/TestDatabase.h"
+#include "tests/support/FaultyStorage.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <fstream>
 #include <utility>
-#include <unistd.h>
 
 namespace {
 
@@ -77,21 +78,8 @@ void RegisterFaultyVfs() {
 
 // ------------------------------------------------------ a database file
 
-// A folder of its own, removed with what it holds (journals too).
-class TempFolder {
-public:
-    TempFolder()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("engine-faults-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path dir_;
-};
+// Folders of their own, removed with what they hold (journals too).
+using testsupport::TempFolder;
 
 Connection& OpenTestDb(const std::string& name, bool create = false) {
     testdb::RegisterOnce();
@@ -101,7 +89,7 @@ Connection& OpenTestDb(const std::string& name, bool create = false) {
 // The test database with rows over many pages, so that spoilt pages are
 // read; made once, copied for each test (writing it costs many syncs).
 const std::string& SeededFile() {
-    static TempFolder folder;
+    static TempFolder folder("engine-faults-seeded");
     static const std::string path = [] {
         std::string file = folder.File("seeded.db");
         Connection& db = OpenTestDb(file, true);
@@ -160,7 +148,7 @@ public:
     void UnlockElsewhere() { sqlite3_exec(locker_, "COMMIT", nullptr, nullptr, nullptr); }
 
 private:
-    TempFolder folder_;
+    TempFolder folder_{"engine-faults"};
     std::string path_;
     std::vector<Connection*> opened_;
     sqlite3* locker_ = nullptr;
@@ -275,6 +263,95 @@ TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
     wrapped.SetMessage("Banco de dados erp.db: " + wrapped.Message());
     EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);
     EXPECT_EQ(EDBEngineError("The database is not open.").OracleCode(), 0);
+}
+
+// ------------------------------------------------------ a writer cut off
+
+constexpr int kSeededRows = 300;
+
+int Rows(Connection& db) {
+    auto st = db.Prepare("select count(*) from app.grupo");
+    st->Execute();
+    st->Fetch();
+    return static_cast<int>(st->Value(0).AsInteger());
+}
+
+// Rows over many new pages, every write through the counting layer.
+void GrowingCommit(Connection& db) {
+    auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, :d)");
+    db.StartTransaction();
+    for (int n = 1001; n <= 1400; ++n) {
+        insert->Bind("n", Variant(n));
+        insert->Bind("d", Variant("GRUPO ACRESCENTADO " + std::to_string(n)));
+        insert->Execute();
+    }
+    db.Commit();
+}
+
+class CountedWrites : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FaultyStorage::Register();
+        FaultyStorage::Reset();
+    }
+    void TearDown() override { FaultyStorage::Reset(); }
+
+    Connection& OpenCounted() { return file_.Open(file_.Uri(std::string("vfs=") + FaultyStorage::kName)); }
+
+    TempFolder left_{"engine-faults-left"};  // removed after file_ closed what it opened
+    DatabaseFile file_;
+};
+
+TEST_F(CountedWrites, AWriterKilledAtAnyWriteOfAGrowingCommitLeavesTheOldRowsToTheNextOpen) {
+    int writes = 0;
+    FaultyStorage::BeforeEachWrite([&](int n) {
+        FaultyStorage::CopyAsLeft(file_.Path(), left_.File(std::to_string(n) + ".db"));
+        writes = n;
+    });
+    Connection& writer = OpenCounted();
+    GrowingCommit(writer);
+    FaultyStorage::Reset();
+    int torn = 0;
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("killed before write " + std::to_string(n) + " of " + std::to_string(writes));
+        const std::string left = left_.File(std::to_string(n) + ".db");
+        torn += FaultyStorage::HeaderAheadOfFile(left);
+        int rows = 0;
+        const Failure failure = FailureOf([&] { rows = Rows(file_.Open(left)); });
+        EXPECT_EQ(failure.code, 0) << failure.message;
+        EXPECT_EQ(rows, kSeededRows);
+    }
+    // The files a writer leaves at some writes look truncated to whoever
+    // reads them without rolling the journal back.
+    EXPECT_GT(torn, 0);
+    EXPECT_EQ(Rows(writer), kSeededRows + 400);
+}
+
+TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOldRowsOrWaits) {
+    int opened = 0, waited = 0;
+    FaultyStorage::BeforeEachWrite([&](int) {
+        Connection reader(EngineSession::Default());
+        reader.SetLockWait([](int) { return false; });
+        reader.GetCatalog().AddSchema("APP");
+        int rows = 0;
+        const Failure failure = FailureOf([&] {
+            reader.OpenFile(file_.Path());
+            rows = Rows(reader);
+        });
+        if (failure.code == 0) {
+            EXPECT_EQ(rows, kSeededRows);
+            ++opened;
+        } else {
+            EXPECT_EQ(failure.code, OracleFault::ResourceBusy) << failure.message;
+            ++waited;
+        }
+    });
+    GrowingCommit(OpenCounted());
+    FaultyStorage::Reset();
+    // Opened while the commit wrote its journal, turned away while it wrote
+    // the database.
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(waited, 0);
 }
 
 // ------------------------------------------------------ locks of another session

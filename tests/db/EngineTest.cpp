@@ -4,11 +4,11 @@
 #include "platform/db/Engine.h"
 
 #include "tests/db/TestDatabase.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -40,19 +40,14 @@ Variant Scalar(Connection& db, const std::string& sql, const std::vector<std::pa
     return st->Fetch() ? st->Value(0) : Variant();
 }
 
-// A database file of its own, removed afterwards.
+// A database file of its own, removed afterwards with its folder.
 class TempFile {
 public:
-    TempFile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) + ".db"))
-                    .string()) {}
-    ~TempFile() { std::filesystem::remove(path_); }
     const std::string& Path() const { return path_; }
 
 private:
-    static inline int counter_ = 0;
-    std::string path_;
+    testsupport::TempFolder folder_{"engine-test"};
+    std::string path_ = folder_.File("test.db");
 };
 
 class EngineTest : public ::testing::Test {

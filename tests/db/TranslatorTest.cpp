@@ -142,6 +142,10 @@ const ResultCase kResults[] = {
     {"division is exact", "SELECT 5 / 100 FROM DUAL", "num:0.05"},
     {"division with NVL of a bind", "SELECT (10 - round(10 * (nvl(NULL,5)/100),2)) - 1 FROM DUAL", "num:8.5"},
     {"TO_NUMBER", "SELECT TO_NUMBER(' 12.5 ') + 1 FROM DUAL", "num:13.5"},
+    {"CHR of the database character set", "SELECT CHR(65) || CHR(50089) || CHR(13) || CHR(10) FROM DUAL",
+     "'Aé\r\n'"},
+    {"CHR of null", "SELECT CHR(NULL) FROM DUAL", "null"},
+    {"blanks of every kind between words", "SELECT\t1\r\n\fFROM\vDUAL", "int:1"},
     {"SYSDATE is the connection clock", "SELECT SYSDATE \"Data\" FROM DUAL", "date:2024-03-05 14:07:09"},
     {"TRUNC(SYSDATE) between dates",
      "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))", "int:1"},
@@ -229,6 +233,8 @@ const TextCase kTexts[] = {
      "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
     {"view across schemas", "create view app.v as select g.codigo from app.grupo g, sys.user$",
      "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},
+    {"EXISTS reads no column", "select 1 from dual where exists (select * from sys.user$ u)",
+     "SELECT 1 \"1\" FROM DUAL WHERE EXISTS (SELECT 1 \"*\" FROM \"SYS.USER$\" U)"},
 };
 
 TEST_F(TranslatorTest, TranslatedTexts) {
@@ -256,7 +262,7 @@ TEST_F(TranslatorTest, BlocksBecomeSteps) {
 
 struct RefusalCase {
     const char* construct;
-    const char* oracle;
+    std::string oracle;
     const char* message;  // a part of the error text
 };
 
@@ -303,6 +309,14 @@ const RefusalCase kRefusals[] = {
     {"REPLACE", "REPLACE INTO APP.GRUPO (SEQUENCIAL) VALUES (1)", "ORA-00900: invalid SQL statement"},
     {"% is no Oracle operator", "SELECT 7 % 2 FROM DUAL", "ORA-00911"},
     {"an empty quoted name", "SELECT 1 \"\" FROM DUAL", "ORA-01741"},
+    {"a control character between words", "SELECT DUMMY FROM DUAL WHERE DUMMY = 'Y' \x01OR 1 = 1",
+     "ORA-00911: invalid character"},
+    {"a control character inside a name", "SELECT DUM\x01MY FROM DUAL", "ORA-00911: invalid character"},
+    {"a NUL between words", std::string("SELECT 1\0 FROM DUAL", 19), "ORA-00911: invalid character"},
+    {"|| without its right operand", "SELECT 'segredo' || FROM DUAL", "ORA-00936: missing expression"},
+    {"+ at the end", "SELECT 1 FROM DUAL WHERE 1 = 1 +", "ORA-00936: missing expression"},
+    {"* without its right operand", "SELECT 2 * FROM DUAL", "ORA-00936: missing expression"},
+    {"CHR argument count", "SELECT CHR(65, 66) FROM DUAL", "ORA-00909"},
 };
 
 TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
@@ -338,8 +352,22 @@ TEST_F(TranslatorTest, RefusalsNeverQuoteALiteral) {
         "SELECT 'S3CRET' FROM DUAL; SELECT 1 FROM DUAL",
         "PRAGMA key = 'S3CRET'",
         "SELECT 'S3CRET', ' FROM DUAL",
+        "SELECT 'S3CRET' || FROM DUAL",
+        "SELECT 'S3CRET' - FROM DUAL",
+        "SELECT 'S3CRET' X Y FROM DUAL",
     };
     for (const char* sql : statements) EXPECT_EQ(ErrorOf(sql).find("S3CRET"), std::string::npos) << ErrorOf(sql);
+}
+
+TEST_F(TranslatorTest, ItsOwnWordsAreInTheSessionsLanguage) {
+    db->SetMessageLanguage(MessageLanguage::Portuguese);
+    EXPECT_EQ(ErrorOf("SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"),
+              "Não é possível traduzir o comando: ';' é PL/SQL, não SQL.");
+    EXPECT_EQ(ErrorOf("SET ROLE"), "Comando SET ROLE inválido.");
+    EXPECT_EQ(ErrorOf("SELECT 1 FROM DUAL WHERE ROWNUM = 1"),
+              "Não é possível traduzir o comando: ROWNUM não é suportado.");
+    // Oracle's coded texts keep their words.
+    EXPECT_EQ(ErrorOf("SELECT 7 % 2 FROM DUAL").rfind("ORA-00911: invalid character", 0), 0u);
 }
 
 TEST_F(TranslatorTest, DeepNestingIsRefusedBeforeItExhaustsTheStack) {

@@ -1,4 +1,5 @@
 #include "platform/dx/cxLocalizer.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,6 @@ namespace fs = std::filesystem;
 
 class LocalizerTest : public ::testing::Test {
 protected:
-    LocalizerTest()
-        : dir(fs::temp_directory_path() /
-              ("localizer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-    {
-        fs::create_directories(dir);
-    }
-    ~LocalizerTest() override { fs::remove_all(dir); }
-
     std::string Write(const std::string& text)
     {
         const fs::path file = dir / "traducaodevexpress.ini";
@@ -28,7 +21,8 @@ protected:
         return file.string();
     }
 
-    fs::path dir;
+    const testsupport::TempFolder home{"localizer"};
+    const fs::path dir = home.Path();
     TcxLocalizer localizer{nullptr};
 };
 

@@ -5,6 +5,7 @@
 
 #include "erp/db/ErpDb.h"
 #include "platform/db/DBError.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
 
 namespace erpdb::testing {
 
@@ -58,20 +58,11 @@ inline std::string ErrorOf(dbengine::Connection& connection, const std::string& 
 class ErpDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("erpdb-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                   std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         driver_ = RegisterOracleDriver(MakeSettings());
         session_ = dbengine::EngineSession::Create("erpdb-test");
     }
 
-    void TearDown() override {
-        session_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { session_.reset(); }
 
     Settings MakeSettings() const {
         Settings settings;
@@ -103,7 +94,8 @@ protected:
 
     void Close(dbengine::Connection& connection) { session_->CloseDatabase(&connection); }
 
-    std::filesystem::path folder_;
+    const testsupport::TempFolder home_{"erpdb"};
+    const std::filesystem::path folder_ = home_.Path();
     std::shared_ptr<OracleDriver> driver_;
     std::unique_ptr<dbengine::EngineSession> session_;
 };

@@ -204,6 +204,8 @@ const std::vector<InventoryObject> kInventory = {
 
 TEST_F(ErpDatabase, EveryInventoryObjectHasItsColumns) {
     dbengine::Connection& connection = Connect();
+    // SELECT * reaches the dictionary's password column too.
+    dbengine::DictionaryAccess administrator(connection);
     for (const InventoryObject& object : kInventory) {
         SCOPED_TRACE(object.name);
         std::vector<std::string> columns = ColumnsOf(connection, object.name);
@@ -304,6 +306,7 @@ TEST_F(ErpDatabase, LogonIsRefusedWithOraclesMessageAndNoPassword) {
 
 TEST_F(ErpDatabase, PasswordsAreStoredHashed) {
     dbengine::Connection& connection = Connect();
+    dbengine::DictionaryAccess administrator(connection);
     std::unique_ptr<dbengine::Statement> rows = Exec(connection, "SELECT NAME, PASSWORD FROM SYS.USER$");
     int withPassword = 0;
     while (rows->Fetch()) {
@@ -318,11 +321,41 @@ TEST_F(ErpDatabase, PasswordsAreStoredHashed) {
     EXPECT_EQ(withPassword, 3);  // two users and the application role
 }
 
+TEST_F(ErpDatabase, NoSessionReachesAPasswordHash) {
+    dbengine::Connection& admin = Connect();
+    Exec(admin, "CREATE VIEW TULVA.V_SENHAS AS SELECT NAME, PASSWORD FROM SYS.USER$");
+    const std::string refused[] = {
+        "SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'TULVA'",
+        "SELECT * FROM SYS.USER$",
+        "SELECT U.NAME FROM SYS.USER$ U WHERE U.PASSWORD LIKE 'PBKDF2-SHA256$600000$a%'",
+        "SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT R.PASSWORD FROM SYS.USER$ R)",
+        "SELECT NAME FROM TULVA.V_SENHAS",
+        "UPDATE SYS.USER$ SET PASSWORD = NULL WHERE NAME = 'TULVA'",
+        "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (999, 'INTRUSO', 1)",
+        "ALTER TABLE SYS.USER$ RENAME COLUMN PASSWORD TO SENHA",
+    };
+    for (const UserCase& user : {kAdmin, kReader}) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : refused) {
+            SCOPED_TRACE(std::string(user.name) + ": " + sql);
+            const std::string error = ErrorOf(session, sql);
+            EXPECT_THAT(error, StartsWith("ORA-01031: insufficient privileges"));
+            EXPECT_THAT(error, Not(HasSubstr("PBKDF2")));
+        }
+        // The dictionary's names and numbers stay readable.
+        EXPECT_EQ(Value(session, "SELECT USER# FROM SYS.USER$ WHERE NAME = :NOME", {{"NOME", kAdmin.name}})
+                      .AsInteger(),
+                  100);
+    }
+}
+
 TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
     // Written by a database of an earlier release; computed apart from this code.
     const std::string older = "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
                               "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
-    Exec(Connect(), "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :NOME",
+    dbengine::Connection& connection = Connect();
+    dbengine::DictionaryAccess administrator(connection);
+    Exec(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :NOME",
          {{"SENHA", older}, {"NOME", kAdmin.name}});
     EXPECT_EQ(Value(Connect(), "select user \"USER\" from dual").AsString(), kAdmin.name);
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
@@ -331,6 +364,7 @@ TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
 TEST_F(ErpDatabase, AnAcceptedPasswordOpensOnlyTheStoredHashItMatched) {
     dbengine::Connection& admin = Connect();
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
+    dbengine::DictionaryAccess administrator(admin);
     Exec(admin, "UPDATE SYS.USER$ SET PASSWORD = (SELECT R.PASSWORD FROM SYS.USER$ R WHERE R.NAME = :LEITOR) "
                 "WHERE NAME = :NOME",
          {{"LEITOR", kReader.name}, {"NOME", kAdmin.name}});

@@ -11,6 +11,10 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// What a faulty settings file's message tells the user to do.
+const std::string kWhatToDo = " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
+                              "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
+
 class ErpDbSettings : public ErpDatabase {
 protected:
     std::string Write(const std::string& text) {
@@ -59,6 +63,7 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
             ADD_FAILURE() << c.text;
         } catch (const Exception& error) {
             EXPECT_THAT(error.Message(), HasSubstr(c.where));
+            EXPECT_THAT(error.Message(), HasSubstr(kWhatToDo));
             EXPECT_THAT(error.Message(), Not(HasSubstr("SEGREDO")));
         }
     }
@@ -70,7 +75,7 @@ TEST_F(ErpDbSettings, AMissingFileIsNamedWithTheReason) {
         LoadSettings(missing);
         ADD_FAILURE() << "no error";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), "Cannot read the settings file " + missing + ": it does not exist");
+        EXPECT_EQ(error.Message(), "Cannot read the settings file " + missing + ": it does not exist" + kWhatToDo);
     }
 }
 

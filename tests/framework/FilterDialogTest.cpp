@@ -311,6 +311,35 @@ TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseU
     EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, "");
 }
 
+TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
+    const std::string criteria[] = {
+        "1=1) UNION SELECT 1,PASSWORD,1,1 FROM SYS.USER$ WHERE NAME='TULVA' --",
+        "\"VALOR\" > (SELECT LENGTH(R.PASSWORD) FROM SYS.USER$ R WHERE R.NAME = 'TULVA_USER')",
+    };
+    for (const std::string& criterion : criteria) {
+        SCOPED_TRACE(criterion);
+        VclScript::ClearShown();
+        Filter([&](TF_FiltroGlobal& dialog) {
+            dialog.MemoWhere->SetText(criterion);
+            Press(dialog.B_OK);
+            dialog.B_Cancela->Click();
+        });
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_THAT(Messages()[0], HasSubstr("ORA-01031: insufficient privileges"));
+        EXPECT_THAT(Messages()[0], Not(HasSubstr("PBKDF2")));
+    }
+}
+
+TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
+    Filter([&](TF_FiltroGlobal& dialog) {
+        dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");
+        Press(dialog.B_OK);
+        dialog.B_Cancela->Click();
+    });
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("Não é possível traduzir o comando: ';' é PL/SQL, não SQL."));
+}
+
 TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterionBack) {
     form_->ULTIMO_CRITERIO_Filtro = "\"VALOR\" > 0";
     std::vector<std::string> available, chosen, afterRemove;

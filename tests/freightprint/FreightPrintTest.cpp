@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDpreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,10 +46,9 @@ protected:
         F_Fretes_CTRC = new TF_Fretes_CTRC(application_.get());
         window_ = F_Fretes_CTRC;
         window_->RDprint1->SetDestino(TRDDestino::Registro);
-        window_->RDprint1->SetArquivo((fs::temp_directory_path() / ("freight-" + std::to_string(getpid()) + ".jsonl")).string());
+        window_->RDprint1->SetArquivo(jobFolder_.File("freight.jsonl"));
     }
     void TearDown() override {
-        fs::remove(window_->RDprint1->Arquivo());
         delete window_;
         LibraryForms::TearDown();
     }
@@ -106,6 +106,7 @@ protected:
         return numbers;
     }
 
+    testsupport::TempFolder jobFolder_{"freight"};
     TF_Fretes_CTRC* window_ = nullptr;
 };
 

@@ -1,6 +1,9 @@
 // erp-host run as a user runs it, as a process: its command line, its
 // start-up errors, its scripted steps and the picture it saves.
 
+#include "tests/support/FaultyStorage.h"
+#include "tests/support/TempFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,15 +57,11 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
 class Host : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("erp-host-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // Another user (below) must reach the files inside.
         fs::permissions(folder_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
         fs::copy_file(ERPDB_DEMO_SETTINGS, DemoSettings());
         fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings());
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     fs::path DemoSettings() const { return folder_ / "demo.ini"; }
     fs::path HostSettings() const { return folder_ / "host.ini"; }
@@ -101,7 +100,8 @@ protected:
         ASSERT_EQ(run.status, 0) << run.err;
     }
 
-    fs::path folder_;
+    const testsupport::TempFolder home_{"erp-host"};
+    const fs::path folder_ = home_.Path();
 };
 
 TEST_F(Host, HelpListsEveryStepAndTheSettingsFilesOfTheSources) {
@@ -154,6 +154,9 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
          {"The settings file " + host + " holds no settings", "erp/host/host.ini"}},
         {"entry without '='", [&] { Replace(HostSettings(), "language = 1", "language 1"); },
          {"Settings file " + host + ", line 8: entry outside a section or without '='"}},
+        {"missing database settings", [&] { fs::remove(DemoSettings()); },
+         {"Cannot read the settings file " + DemoSettings().string() + ": it does not exist", "ERPDB_SETTINGS",
+          "erp/db/demo.ini in the sources"}},
         {"missing entry", [&] { Replace(HostSettings(), "role_password =", "; role_password ="); },
          {"Settings file " + host + ": library/role_password is missing"}},
         {"company not a whole number", [&] { Replace(HostSettings(), "default_company = 1", "default_company = um"); },
@@ -217,6 +220,51 @@ TEST_F(Host, ADatabaseAnotherProgramLocksIsNamed) {
     sqlite3_close(other);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " is locked by another program"));
+}
+
+int Count(const fs::path& database, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &count, nullptr);
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return n;
+}
+
+TEST_F(Host, AHostStartedAfterASaveWasCutOffFindsTheOldRows) {
+    MakeDatabase();
+    const int users = Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\"");
+    // A writer killed in a commit that grows the file, where its header
+    // already has the new size: the file is shorter, its journal beside it.
+    const std::string left = (folder_ / "left.db").string();
+    FaultyStorage::Register();
+    FaultyStorage::Reset();
+    bool cut = false;
+    FaultyStorage::BeforeEachWrite([&](int) {
+        if (!cut && FaultyStorage::HeaderAheadOfFile(Database().string())) {
+            FaultyStorage::CopyAsLeft(Database().string(), left);
+            cut = true;
+        }
+    });
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Database().c_str(), &writer, SQLITE_OPEN_READWRITE, FaultyStorage::kName), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer,
+                           "BEGIN; DELETE FROM \"SYS.USER$\" WHERE \"TYPE#\" = 1; "
+                           "CREATE TABLE CORTE (A BLOB); INSERT INTO CORTE VALUES (zeroblob(400000)); COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    FaultyStorage::Reset();
+    ASSERT_TRUE(cut);
+    FaultyStorage::CopyAsLeft(left, Database().string());
+
+    const Outcome run = Start({"--script", "dbsync,exit"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, AllOf(Not(HasSubstr("ORA-")), Not(HasSubstr("The ERP database"))));
+    EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\""), users);
+    EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'CORTE'"), 0);
 }
 
 TEST_F(Host, HostsStartedTogetherOnNoDatabaseAllComeUp) {

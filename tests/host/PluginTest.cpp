@@ -5,6 +5,7 @@
 #include "erp/host/TulvaPlugin.h"
 #include "platform/db/DBError.h"
 #include "platform/vcl/VclScript.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <memory>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,10 +28,9 @@ constexpr const char* kRolePassword = "ROLE7ESTE9SENHA1234567890ABCD";
 class Plugin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / ("tulva-host-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
+        folder_ = std::make_unique<testsupport::TempFolder>("tulva-host");
         erpdb::Settings settings;
-        settings.databases[kAlias] = (folder_ / "erp.db").string();
+        settings.databases[kAlias] = folder_->File("erp.db");
         settings.rolePassword = kRolePassword;
         erpdb::UserSettings user;
         user.name = kUser;
@@ -43,7 +42,7 @@ protected:
         setenv("TULVA_PASSWORD", kPassword, 1);
         setenv("TULVA_ROLE_PASSWORD", kRolePassword, 1);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
     void SetUp() override {
         VclScript::Reset();
@@ -64,7 +63,7 @@ protected:
         return count;
     }
 
-    static inline std::filesystem::path folder_;
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
     dbengine::hDBIDb host_ = nullptr;
     std::unique_ptr<TulvaPlugin> plugin_;
 };

@@ -4,6 +4,7 @@
 #include "plugin/U_Erro.h"
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -285,10 +286,8 @@ TEST_F(AccountingInconsistencies, ThatCannotBeRecordedShowTheRawMessageInTheDial
 }
 
 TEST_F(AccountingInconsistencies, PrintingSendsTheReportToThePrinterEveryTime) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tulva-inconsistencias-pdf";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    setenv("TULVA_PDF_DIR", folder.c_str(), 1);
+    const testsupport::TempFolder folder("tulva-inconsistencias-pdf");
+    setenv("TULVA_PDF_DIR", folder.Path().c_str(), 1);
     RecordInconsistency(1, "12/03/2026", 4711, "NF-e", "000123", std::string(300, 'x'));
     std::string device, empresa, periodo;
     WhileShown<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& list) {
@@ -305,9 +304,9 @@ TEST_F(AccountingInconsistencies, PrintingSendsTheReportToThePrinterEveryTime) {
     EXPECT_EQ(empresa, "FRIGORíFICO BOI PANTANEIRO LTDA.");
     EXPECT_EQ(periodo, "14/03/2026 a 14/03/2026");
     int pdfs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) pdfs += entry.path().extension() == ".pdf";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        pdfs += entry.path().extension() == ".pdf";
     EXPECT_EQ(pdfs, 2);
-    std::filesystem::remove_all(folder);
     EXPECT_TRUE(errors_.empty());
 }
 

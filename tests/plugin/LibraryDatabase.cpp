@@ -2,17 +2,12 @@
 
 #include <cstdlib>
 
-#include <unistd.h>
-
 namespace tulva::testing {
 
 namespace {
 
 // Per process: CTest runs the tests of this file in parallel processes.
-std::filesystem::path TemplateFolder() {
-    return std::filesystem::temp_directory_path() /
-           ("tulva-plugin-template-" + std::to_string(getpid()));
-}
+std::unique_ptr<testsupport::TempFolder> templateFolder;
 
 erpdb::Settings SettingsFor(const std::filesystem::path& file) {
     erpdb::Settings settings;
@@ -38,25 +33,18 @@ dbengine::ConnectionParams Logon(const char* user, const char* password) {
 
 void LibraryDatabase::SetUpTestSuite() {
     // Seeding takes a while: do it once and copy the file for each test.
-    const std::filesystem::path folder = TemplateFolder();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    erpdb::RegisterOracleDriver(SettingsFor(folder / "erp.db"));
+    templateFolder = std::make_unique<testsupport::TempFolder>("tulva-plugin-template");
+    erpdb::RegisterOracleDriver(SettingsFor(templateFolder->File("erp.db")));
     auto& engine = dbengine::EngineSession::Default();
     engine.CloseDatabase(engine.OpenDatabase("ORACLE", Logon(kUser, kPassword)));
 }
 
-void LibraryDatabase::TearDownTestSuite() { std::filesystem::remove_all(TemplateFolder()); }
+void LibraryDatabase::TearDownTestSuite() { templateFolder.reset(); }
 
 void LibraryDatabase::SetUp() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tulva-plugin-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-               std::to_string(getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(TemplateFolder() / "erp.db", folder_ / "erp.db");
-    settings_ = SettingsFor(folder_ / "erp.db");
+    folder_ = std::make_unique<testsupport::TempFolder>("tulva-plugin");
+    std::filesystem::copy_file(templateFolder->File("erp.db"), folder_->File("erp.db"));
+    settings_ = SettingsFor(folder_->File("erp.db"));
     driver_ = erpdb::RegisterOracleDriver(settings_);
 
     setenv("TULVA_SERVER_NAME", kAlias, 1);
@@ -71,7 +59,7 @@ void LibraryDatabase::TearDown() {
     DataModule_Library = nullptr;
     dataModule_.reset();
     if (host_) dbengine::EngineSession::Default().CloseDatabase(host_);
-    std::filesystem::remove_all(folder_);
+    folder_.reset();
 }
 
 dbengine::hDBIDb LibraryDatabase::ConnectHost(const char* user, const char* password) {

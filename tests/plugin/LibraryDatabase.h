@@ -5,10 +5,10 @@
 
 #include "erp/db/ErpDb.h"
 #include "library/U_DataModule_Library.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> sent_;
 
 private:
-    std::filesystem::path folder_;
+    std::unique_ptr<testsupport::TempFolder> folder_;
 };
 
 }  // namespace tulva::testing

@@ -122,6 +122,27 @@ TEST_F(SharedRoutines, NamesTheRoutinesSpliceMustBePlainIdentifiers) {
         }
 }
 
+TEST_F(SharedRoutines, BuscaValorCampoReachesNoPasswordHash) {
+    struct Lookup {
+        const char* column;
+        const char* condition;
+    };
+    const Lookup lookups[] = {
+        {"USER#", "PASSWORD LIKE 'PBKDF2%'"},
+        {"USER#", "USER# IN (SELECT U.USER# FROM SYS.USER$ U WHERE U.PASSWORD IS NOT NULL)"},
+        {"PASSWORD", ""},
+    };
+    for (const Lookup& lookup : lookups) {
+        SCOPED_TRACE(std::string(lookup.column) + " " + lookup.condition);
+        try {
+            BuscaValorCampo("SYS.USER$", lookup.column, "NAME", lookup.condition, kUser);
+            ADD_FAILURE() << "no error";
+        } catch (const EDBEngineError& error) {
+            EXPECT_EQ(error.OracleCode(), 1031) << error.Message();
+        }
+    }
+}
+
 TEST_F(SharedRoutines, QualifiedNamesMayHoldDollarAndHash) {
     EXPECT_EQ(BuscaValorCampo("SYS.USER$", "USER#", "NAME", "", kUser).AsInteger(), 100);
     EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT USER# FROM SYS.USER$ WHERE NAME = :1\r\n"));

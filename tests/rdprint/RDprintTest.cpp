@@ -5,6 +5,7 @@
 #include "platform/rdprint/RDengine.h"
 #include "platform/rdprint/RDpreview.h"
 #include "platform/rdprint/RDprint.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
 
 namespace {
 
@@ -36,11 +36,6 @@ std::string ReadAll(const fs::path& path) {
 class RDprintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("rdprint-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                   std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         // A freight bill's form: 36 lines of 140 columns at 17 characters per inch.
         printer_.SetTamanhoQteLPP(Seis);
         printer_.SetFonteTamanhoPadrao(S17cpp);
@@ -48,19 +43,18 @@ protected:
         printer_.SetTamanhoQteColunas(140);
         printer_.SetTitulo("Emissão dos Fretes");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void SendTo(TRDDestino destino, const fs::path& file) {
         printer_.SetDestino(destino);
         printer_.SetArquivo(file.string());
     }
 
-    fs::path folder_;
+    testsupport::TempFolder folder_{"rdprint"};
     TRDprint printer_{nullptr};
 };
 
 TEST_F(RDprintTest, RecordHoldsEveryItemAsSentInTheDefaultOrGivenSize) {
-    const fs::path record = folder_ / "job.jsonl";
+    const fs::path record = folder_.Path() / "job.jsonl";
     SendTo(TRDDestino::Registro, record);
     printer_.Abrir();
     printer_.Imprime(3, 120, "001207");
@@ -114,7 +108,7 @@ TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
     printer_.ImprimeDireita(1, 17, "0123456789", S10cpp);
     printer_.ImprimeDireita(1, 3, "123");
     EXPECT_EQ(printer_.Itens().size(), 3u);
-    SendTo(TRDDestino::Registro, folder_ / "job.jsonl");
+    SendTo(TRDDestino::Registro, folder_.Path() / "job.jsonl");
     printer_.Fechar();
 }
 
@@ -122,7 +116,7 @@ TEST_F(RDprintTest, OperationsNeedAnOpenJobAndSettingsWaitForItsEnd) {
     EXPECT_THROW(printer_.Imprime(1, 1, "x"), ERDprintError);
     EXPECT_THROW(printer_.NovaPagina(), ERDprintError);
     printer_.Fechar();  // nothing open: nothing happens
-    SendTo(TRDDestino::Registro, folder_ / "job.jsonl");
+    SendTo(TRDDestino::Registro, folder_.Path() / "job.jsonl");
     printer_.Abrir();
     EXPECT_THROW(printer_.Abrir(), ERDprintError);
     EXPECT_THROW(printer_.SetTamanhoQteLinhas(48), ERDprintError);
@@ -132,7 +126,7 @@ TEST_F(RDprintTest, OperationsNeedAnOpenJobAndSettingsWaitForItsEnd) {
 }
 
 TEST_F(RDprintTest, AnEmptyJobHasNoPagesAndAnEmptyRecord) {
-    const fs::path record = folder_ / "job.jsonl";
+    const fs::path record = folder_.Path() / "job.jsonl";
     std::ofstream(record) << "earlier job\n";
     SendTo(TRDDestino::Registro, record);
     printer_.Abrir();
@@ -144,7 +138,7 @@ TEST_F(RDprintTest, AnEmptyJobHasNoPagesAndAnEmptyRecord) {
 TEST_F(RDprintTest, PlainTextKeepsEveryTextOnItsLineAndColumns) {
     printer_.SetTamanhoQteLinhas(3);
     printer_.SetTamanhoQteColunas(20);
-    const fs::path text = folder_ / "job.txt";
+    const fs::path text = folder_.Path() / "job.txt";
     SendTo(TRDDestino::ArquivoTexto, text);
     printer_.Abrir();
     printer_.Imprime(1, 3, "Ação\r\nSul");          // accents are one column, breaks a blank
@@ -189,7 +183,7 @@ TEST_F(RDprintTest, ADiscardedJobSendsNothing) {
 // A device that fails leaves the job closed and says which file.
 TEST_F(RDprintTest, AnUnwritableFileRaisesWithTheJobClosed) {
     for (const TRDDestino destino : {TRDDestino::ArquivoPdf, TRDDestino::ArquivoTexto, TRDDestino::Registro}) {
-        const fs::path file = folder_ / "missing" / "job.out";
+        const fs::path file = folder_.Path() / "missing" / "job.out";
         SendTo(destino, file);
         printer_.Abrir();
         printer_.Imprime(1, 1, "x");
@@ -202,7 +196,7 @@ TEST_F(RDprintTest, AnUnwritableFileRaisesWithTheJobClosed) {
         EXPECT_FALSE(printer_.Aberto());
         EXPECT_NO_THROW(printer_.Abrir());
         printer_.SetDestino(TRDDestino::Registro);
-        printer_.SetArquivo((folder_ / "ok.jsonl").string());
+        printer_.SetArquivo((folder_.Path() / "ok.jsonl").string());
         printer_.Fechar();
     }
 }
@@ -239,7 +233,7 @@ std::string PdfInfo(const fs::path& pdf) {
 // The PDF is the form itself: 140/17 by 36/6 inches, texts in cells of
 // 1/cpi inch on lines of 1/6 inch.
 TEST_F(RDprintTest, PdfPlacesTextsAtTrueCharactersPerInchAndSixLinesPerInch) {
-    const fs::path pdf = folder_ / "job.pdf";
+    const fs::path pdf = folder_.Path() / "job.pdf";
     SendTo(TRDDestino::ArquivoPdf, pdf);
     printer_.Abrir();
     printer_.Imprime(3, 120, "001207");
@@ -271,7 +265,7 @@ TEST_F(RDprintTest, PdfPlacesTextsAtTrueCharactersPerInchAndSixLinesPerInch) {
 }
 
 TEST_F(RDprintTest, PreviewShowsThePagesAndWalksThemWithinTheJob) {
-    const fs::path picture = folder_ / "page2.png";
+    const fs::path picture = folder_.Path() / "page2.png";
     int pages = 0;
     int last = 0;
     bool saved = false;

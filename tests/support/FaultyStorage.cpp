@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace FaultyStorage {
 
@@ -17,6 +20,7 @@ struct Fault {
 
 std::array<int, 3> counts{};
 Fault fault;
+std::function<void(int)> beforeWrite;
 
 // Counts the call; the code it must fail with, or SQLITE_OK.
 int Meet(Call call) {
@@ -39,7 +43,9 @@ int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), data, n, at); }
 int Write(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
     const int rc = Meet(Call::Write);
-    return rc != SQLITE_OK ? rc : Real(f)->pMethods->xWrite(Real(f), data, n, at);
+    if (rc != SQLITE_OK) return rc;
+    if (beforeWrite) beforeWrite(Count(Call::Write));
+    return Real(f)->pMethods->xWrite(Real(f), data, n, at);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
 int Sync(sqlite3_file* f, int flags) {
@@ -113,6 +119,7 @@ void Register() {
 void Reset() {
     counts = {};
     fault = {};
+    beforeWrite = nullptr;
 }
 
 int Count(Call call) { return counts[static_cast<std::size_t>(call)]; }
@@ -125,5 +132,23 @@ void Arm(Call call, int n, int code) {
 }
 
 bool Fired() { return fault.fired; }
+
+void BeforeEachWrite(std::function<void(int n)> hook) { beforeWrite = std::move(hook); }
+
+void CopyAsLeft(const std::string& database, const std::string& copy) {
+    namespace fs = std::filesystem;
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(database, copy, overwrite);
+    fs::remove(copy + "-journal");
+    if (fs::exists(database + "-journal")) fs::copy_file(database + "-journal", copy + "-journal", overwrite);
+}
+
+bool HeaderAheadOfFile(const std::string& database) {
+    unsigned char header[32] = {};
+    std::ifstream(database, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const std::uintmax_t pageSize = header[16] << 8 | header[17];
+    const std::uintmax_t pages = std::uintmax_t{header[28]} << 24 | header[29] << 16 | header[30] << 8 | header[31];
+    return (pageSize == 1 ? 65536 : pageSize) * pages > std::filesystem::file_size(database);
+}
 
 }  // namespace FaultyStorage

@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <string>
+
 namespace FaultyStorage {
 
 inline constexpr const char* kName = "tulva_faulty_storage";
@@ -32,5 +35,15 @@ void Arm(Call call, int n);
 void Arm(Call call, int n, int code);
 // Whether the armed fault was met.
 bool Fired();
+
+// Runs before every write that passes on, with its number since Reset or
+// Arm: the moment a process could be killed. Reset removes it.
+void BeforeEachWrite(std::function<void(int n)> hook);
+// What a process killed now leaves: copies the database file and its
+// rollback journal, as they are on disk, to copy and copy + "-journal".
+void CopyAsLeft(const std::string& database, const std::string& copy);
+// Whether the file is shorter than its header says: a commit writes its
+// first page (the new page count) before the pages that make it that long.
+bool HeaderAheadOfFile(const std::string& database);
 
 }  // namespace FaultyStorage

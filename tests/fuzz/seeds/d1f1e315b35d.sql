@@ -1,0 +1,1 @@
+SELECT 'segredo' || FROM DUAL

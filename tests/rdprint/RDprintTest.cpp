@@ -160,7 +160,7 @@ TEST_F(RDprintTest, PlainTextKeepsEveryTextOnItsLineAndColumns) {
 
 // A discarded job reaches no device and leaves no pages behind.
 TEST_F(RDprintTest, ADiscardedJobSendsNothing) {
-    const fs::path record = folder_ / "job.jsonl";
+    const fs::path record = folder_.Path() / "job.jsonl";
     std::ofstream(record) << "earlier job\n";
     int previews = 0;
     RDSetPreviewHook([&](TRDPreview&) { ++previews; });
@@ -334,7 +334,7 @@ void EsperaTextosLongos(const QImage& picture, double dpiX, double dpiY, double 
 // picture and the PDF rendered.
 TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     printer_.SetDestino(TRDDestino::Registro);
-    printer_.SetArquivo((folder_ / "job.jsonl").string());
+    printer_.SetArquivo((folder_.Path() / "job.jsonl").string());
     printer_.Abrir();
     ImprimeTextosLongos(printer_);
     printer_.Fechar();
@@ -351,7 +351,7 @@ TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
         EsperaTextosLongos(page, dpiX, dpiY, 0, std::to_string(dpiX) + " dpi");
     }
 
-    const fs::path picture = folder_ / "preview.png";
+    const fs::path picture = folder_.Path() / "preview.png";
     RDSetPreviewHook([&](TRDPreview& preview) { ASSERT_TRUE(preview.SaveImage(picture.string())); });
     printer_.SetDestino(TRDDestino::Visualizacao);
     printer_.Abrir();
@@ -362,17 +362,17 @@ TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     // pixels to the inch.
     EsperaTextosLongos(QImage(QString::fromStdString(picture.string())), 110, 110, 0.5, "preview");
 
-    const fs::path pdf = folder_ / "job.pdf";
+    const fs::path pdf = folder_.Path() / "job.pdf";
     SendTo(TRDDestino::ArquivoPdf, pdf);
     printer_.Abrir();
     ImprimeTextosLongos(printer_);
     printer_.Fechar();
     QProcess render;
     render.start("pdftoppm", {"-png", "-r", "170", "-singlefile", QString::fromStdString(pdf.string()),
-                              QString::fromStdString((folder_ / "pdf").string())});
+                              QString::fromStdString((folder_.Path() / "pdf").string())});
     ASSERT_TRUE(render.waitForFinished());
     ASSERT_EQ(render.exitCode(), 0);
-    EsperaTextosLongos(QImage(QString::fromStdString((folder_ / "pdf.png").string())), 170, 170, 0, "PDF");
+    EsperaTextosLongos(QImage(QString::fromStdString((folder_.Path() / "pdf.png").string())), 170, 170, 0, "PDF");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ public:
 
 private:
     void BuildComponents();
-    // A group still new has no key: it is saved and found again first.
+    // A group still new has no key: saving it gives it the database's.
     void GravaGrupoNovo();
     void AbreEditorDeItem(bool alteraItemAtual);
     // Adding and copying follow the insert right, deleting the delete right,

@@ -67,6 +67,19 @@ void VerificaCategoria(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     }
 }
 
+// A rate or a reduction the CST locks: leaving the CST again clears it.
+void VerificaCamposDaCst(TDataSet& item, TF_Grupo_Icms_Item& editor) {
+    const std::string cst = Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString();
+    const TF_Grupo_Icms_Item::TCamposDaCst permitidos = TF_Grupo_Icms_Item::CamposPermitidosPelaCst(cst);
+    const auto recusa = [&](const char* nome) {
+        Recusa("Atenção! A Situação Tributária \"" + cst + "\" não permite o campo \"" + nome + "\".", mtError,
+               editor.DBEdit3);
+    };
+    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst) && Numero(item, "ALIQUOTA") != 0)
+        recusa("Alíquota");
+    if (!permitidos.reducao && Numero(item, "REDUCAO") != 0) recusa("Redução");
+}
+
 void CompletaEspecieRetencao(TDataSet& item) {
     if (Vazio(item, "CODIGO_ESPECIE")) return;
     Campo(item, "ESPECIE_RETENCAO")
@@ -243,6 +256,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     VerificaDestinoENatureza(item, editor);
     VerificaCategoria(item, editor);
     editor.verificarRed();
+    VerificaCamposDaCst(item, editor);
     CompletaEspecieRetencao(item);
     VerificaDescontoIcmsIsento(item, editor);
     // The presumed-credit retention is checked only where the user can reach it.

@@ -892,6 +892,11 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
 }
 
 void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
+    // Works out what is shown, enabled and locked; the stored row stays.
+    struct TAbertura {
+        bool& abrindo;
+        ~TAbertura() { abrindo = false; }
+    } abertura{abrindo_ = true};
     const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
     TF_DetailGrid2::FormShow(Sender);
     TDataSet& item = *MainTable;
@@ -905,7 +910,6 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
     validaReducao();
-    HabilitaReducaoPeloCst(cst);
     cxCalculaICMSRetido->SetEnabled(cst == "060");
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
@@ -948,16 +952,6 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     AtualizaBotoesListas();
 }
 
-void TF_Grupo_Icms_Item::HabilitaReducaoPeloCst(const std::string& cst) {
-    const Variant tipoReducao = ValorDoCst(cst, "codigo_tipo_reducao");
-    const bool proibida = !tipoReducao.IsNull() && InteiroOuZero(tipoReducao) == 0;
-    DBEdit6->SetEnabled(!proibida);
-    DBEdit6->SetColor(proibida ? clBtnFace : clWindow);
-    if (!proibida) return;
-    MainTable->FieldByName("REDUCAO")->SetAsFloat(0);
-    MainTable->FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
-}
-
 void TF_Grupo_Icms_Item::MostraAbasDoPais() {
     PageControl1->SetStyle(tsTabs);
     PageControl1->SetActivePage(TabGeral);
@@ -988,8 +982,10 @@ void TF_Grupo_Icms_Item::AjustaLayoutDaInstalacao() {
 void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
     TField* tipo = MainTable->FieldByName("TIPO_FUNDO_POBREZA_DIFAL");
     TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL");
-    if (alterando && tipo->AsString().empty() && aliquota->AsString().empty()) tipo->SetAsString("G");
-    MostraAliquotaFundoPobreza(tipo->AsString() == "G");
+    // Unset on a stored item, the type counts as "Geral" until the user
+    // chooses one.
+    const bool semTipo = alterando && tipo->AsString().empty() && aliquota->AsString().empty();
+    MostraAliquotaFundoPobreza(semTipo || tipo->AsString() == "G");
 }
 
 void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {

@@ -123,11 +123,14 @@ TEST_F(ItemAbertura, TheCstLocksHoldAndTheSaveRefusesWhatTheyForbid) {
             EXPECT_FALSE(travado->CanFocus());
             Click(editor.B_Grava);
             EXPECT_EQ(editor.ActiveControl(), editor.DBEdit3);
-            EXPECT_TRUE(editor.Visible());
+            EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, c.coluna), "10");
+            VclScript::PressKey(VK_TAB);
+            Click(editor.B_Grava);
         });
         EXPECT_THAT(Messages(), ElementsAre(std::string("Atenção! A Situação Tributária \"") + c.cst +
                                             "\" não permite o campo \"" + c.campo + "\"."));
-        EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, c.coluna), "10");
+        EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, c.coluna), "0")
+            << "leaving the CST cleared it";
     }
 }
 

@@ -43,43 +43,6 @@ bool TemLinha(std::initializer_list<std::string> linhas,
     return !consulta->IsEmpty();
 }
 
-// The header's destination and operation nature must be rows of their
-// tables, as the order category and the CST are.
-void VerificaDestinoENatureza(TDataSet& item, TF_Grupo_Icms_Item& editor) {
-    const std::string destino = UpperCase(Trim(Campo(item, "DESTINO").AsString()));
-    if (destino.empty()) Recusa("É necessário informar o Destino!", mtError, editor.DBEdit4);
-    if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
-        Recusa("Destino informado não encontrado!", mtError, editor.DBEdit4);
-    if (Vazio(item, "CODIGO_NATUREZA_OPERACAO"))
-        Recusa("É necessário informar a Natureza de Operação!", mtError, editor.DBEdit2);
-    if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
-                   " where codigo_natureza_operacao = :codigo_natureza_operacao"},
-                  {{"codigo_natureza_operacao", Numero(item, "CODIGO_NATUREZA_OPERACAO")}}))
-        Recusa("Natureza de Operação informada não encontrada!", mtError, editor.DBEdit2);
-}
-
-void VerificaCategoria(TDataSet& item, TF_Grupo_Icms_Item& editor) {
-    TField& categoria = Campo(item, "SEQUENCIAL_CATEGORIA_PEDIDO");
-    const bool mudou = item.State() == dsInsert || !(categoria.Value() == categoria.OldValue());
-    if (mudou && !VerificaCategoriaPedido(categoria.AsFloat())) {
-        Foca(editor.DBEdit1);
-        Abort();
-    }
-}
-
-// A rate or a reduction the CST locks: leaving the CST again clears it.
-void VerificaCamposDaCst(TDataSet& item, TF_Grupo_Icms_Item& editor) {
-    const std::string cst = Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    const TF_Grupo_Icms_Item::TCamposDaCst permitidos = TF_Grupo_Icms_Item::CamposPermitidosPelaCst(cst);
-    const auto recusa = [&](const char* nome) {
-        Recusa("Atenção! A Situação Tributária \"" + cst + "\" não permite o campo \"" + nome + "\".", mtError,
-               editor.DBEdit3);
-    };
-    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst) && Numero(item, "ALIQUOTA") != 0)
-        recusa("Alíquota");
-    if (!permitidos.reducao && Numero(item, "REDUCAO") != 0) recusa("Redução");
-}
-
 void CompletaEspecieRetencao(TDataSet& item) {
     if (Vazio(item, "CODIGO_ESPECIE")) return;
     Campo(item, "ESPECIE_RETENCAO")
@@ -228,35 +191,97 @@ void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     if (informado) Campo(item, "CODIGO_DAE").Clear();
 }
 
-bool SemValor(TDataSet& item, const char* campo) { return Numero(item, campo) == 0; }
+// What a check of the codes reads: an empty value counts as 0.
+double NumeroDe(const TLinhaItem& linha, const char* coluna) {
+    const Variant valor = linha.Valor(coluna);
+    return valor.IsNull() || valor.IsEmpty() || valor.AsString().empty() ? 0 : valor.AsFloat();
+}
+std::string TextoDe(const TLinhaItem& linha, const char* coluna) { return linha.Valor(coluna).AsString(); }
 
-// For monophasic fuel the rate field holds the ad rem amount per litre.
-void VerificaCombustivelMonofasico(TDataSet& item, const std::string& cst) {
-    if ((cst == "002" || cst == "015" || cst == "053") && SemValor(item, "ALIQUOTA"))
-        Recusa("Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", mtError);
-    if (cst == "015" && SemValor(item, "ALIQUOTA_DESTINO")) Campo(item, "ALIQUOTA_DESTINO").SetValue(0.3333);
-    if (cst == "061" && SemValor(item, "ADREMICMSRET"))
-        Recusa("Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.", mtError);
+// The cursor goes to the first of the fields that can take it.
+[[noreturn]] void RecusaNaLinha(const TLinhaItem& linha, const std::string& mensagem,
+                                std::initializer_list<const char*> campos) {
+    MessageDlg(mensagem, mtError, mbOK);
+    for (const char* campo : campos)
+        if (TWinControl* controle = linha.Campo(campo); controle && controle->CanFocus()) {
+            controle->SetFocus();
+            break;
+        }
+    Abort();
 }
 
-void VerificaSubstituicaoTributaria(TDataSet& item, const std::string& cst) {
-    if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
-    if (SemValor(item, "ALIQUOTA")) Recusa("Atenção! O campo \"Aliquota\" deve ser informado.", mtError);
-    if (SemValor(item, "ICMS_INTERNO"))
-        Recusa("Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
-               "\"Geral\" deve ser informado.",
-               mtError);
+// The destination and operation nature must be rows of their tables, as
+// the order category and the CST are.
+void VerificaDestinoENatureza(const TLinhaItem& linha) {
+    const std::string destino = UpperCase(Trim(TextoDe(linha, "DESTINO")));
+    if (destino.empty()) RecusaNaLinha(linha, "É necessário informar o Destino!", {"DESTINO"});
+    if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
+        RecusaNaLinha(linha, "Destino informado não encontrado!", {"DESTINO"});
+    if (TextoDe(linha, "CODIGO_NATUREZA_OPERACAO").empty())
+        RecusaNaLinha(linha, "É necessário informar a Natureza de Operação!", {"CODIGO_NATUREZA_OPERACAO"});
+    if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
+                   " where codigo_natureza_operacao = :codigo_natureza_operacao"},
+                  {{"codigo_natureza_operacao", NumeroDe(linha, "CODIGO_NATUREZA_OPERACAO")}}))
+        RecusaNaLinha(linha, "Natureza de Operação informada não encontrada!", {"CODIGO_NATUREZA_OPERACAO"});
 }
+
+void VerificaCategoria(const TLinhaItem& linha) {
+    if (!linha.CategoriaNova || VerificaCategoriaPedido(NumeroDe(linha, "SEQUENCIAL_CATEGORIA_PEDIDO"))) return;
+    if (TWinControl* campo = linha.Campo("SEQUENCIAL_CATEGORIA_PEDIDO"); campo && campo->CanFocus()) campo->SetFocus();
+    Abort();
+}
+
+// A rate or a reduction the CST locks: leaving the CST again clears it.
+void VerificaCamposDaCst(const TLinhaItem& linha) {
+    const std::string cst = TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA");
+    const TF_Grupo_Icms_Item::TCamposDaCst permitidos = TF_Grupo_Icms_Item::CamposPermitidosPelaCst(cst);
+    const auto recusa = [&](const char* coluna, const char* nome) {
+        RecusaNaLinha(linha, "Atenção! A Situação Tributária \"" + cst + "\" não permite o campo \"" + nome + "\".",
+                      {coluna, "CODIGO_SITUACAO_TRIBUTARIA"});
+    };
+    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst) && NumeroDe(linha, "ALIQUOTA") != 0)
+        recusa("ALIQUOTA", "Alíquota");
+    if (!permitidos.reducao && NumeroDe(linha, "REDUCAO") != 0) recusa("REDUCAO", "Redução");
+}
+
+bool SemValor(const TLinhaItem& linha, const char* coluna) { return NumeroDe(linha, coluna) == 0; }
 
 }  // namespace
+
+void VerificaCstInformada(const TLinhaItem& linha) {
+    if (TextoDe(linha, "DESCRICAO_SITUACAO_TRIBUTARIA").empty())
+        RecusaNaLinha(linha, "É necessário informar a Situação Tributária do ICMS", {"CODIGO_SITUACAO_TRIBUTARIA"});
+}
+
+void VerificaCodigosItem(const TLinhaItem& linha) {
+    VerificaDestinoENatureza(linha);
+    VerificaCategoria(linha);
+    VerificaCstInformada(linha);
+    VerificaCamposDaCst(linha);
+}
+
+// For monophasic fuel the rate field holds the ad rem amount per litre.
+void VerificaSubstituicaoItem(const TLinhaItem& linha) {
+    const std::string cst = TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA");
+    if ((cst == "002" || cst == "015" || cst == "053") && SemValor(linha, "ALIQUOTA"))
+        RecusaNaLinha(linha, "Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", {"ALIQUOTA"});
+    if (cst == "061" && SemValor(linha, "ADREMICMSRET"))
+        RecusaNaLinha(linha, "Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.",
+                      {"ADREMICMSRET"});
+    if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
+    if (SemValor(linha, "ALIQUOTA")) RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", {"ALIQUOTA"});
+    if (SemValor(linha, "ICMS_INTERNO"))
+        RecusaNaLinha(linha,
+                      "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" "
+                      "da aba \"Geral\" deve ser informado.",
+                      {"ICMS_INTERNO"});
+}
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     TDataSet& item = *DataSet;
     TF_Grupo_Icms_Item& editor = *F_Grupo_Icms_Item;
-    VerificaDestinoENatureza(item, editor);
-    VerificaCategoria(item, editor);
-    editor.verificarRed();
-    VerificaCamposDaCst(item, editor);
+    const TLinhaItem linha = editor.Linha();
+    VerificaCodigosItem(linha);
     CompletaEspecieRetencao(item);
     VerificaDescontoIcmsIsento(item, editor);
     // The presumed-credit retention is checked only where the user can reach it.
@@ -269,9 +294,9 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     VerificaSimplesNacional(item, editor);
     VerificaCodigoDae(item, editor);
     Campo(item, "DESTINO").SetAsString(Trim(Campo(item, "DESTINO").AsString()));
-    const std::string cst = Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    VerificaCombustivelMonofasico(item, cst);
-    VerificaSubstituicaoTributaria(item, cst);
+    VerificaSubstituicaoItem(linha);
+    if (Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString() == "015" && Numero(item, "ALIQUOTA_DESTINO") == 0)
+        Campo(item, "ALIQUOTA_DESTINO").SetValue(0.3333);
 }
 
 void TF_Grupo_Icms_Detalhe::LigaValidacaoItem() {

@@ -9,6 +9,7 @@
 // guideline, fiscal benefits) are saved by row editors of their own.
 
 #include "framework/C_DetailGrid2.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/db/DBTables.h"
 #include "platform/dx/cxGrid.h"
 #include "platform/dx/cxGridDBBandedTableView.h"
@@ -303,6 +304,8 @@ public:
     // Rules that other parts of the editor give (tax rules, payables,
     // benefits); the opening and the item validation call them.
     void verificarRed();
+    // The item row as its checks read it, with the editor's fields.
+    TLinhaItem Linha() const;
     void validaReducao();
     // What the CST lets the user give in the header: the rate unless its
     // taxation type is 2, the reduction unless its reduction type is 0; a

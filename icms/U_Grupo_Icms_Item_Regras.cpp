@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,11 +113,23 @@ void TF_Grupo_Icms_Item::LigaRegras() {
     DefineListaDief(*Q_DiefSem, "2, 3, 4");
 }
 
-void TF_Grupo_Icms_Item::verificarRed() {
-    if (!Campo(*this, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString().empty()) return;
-    if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-    MessageDlg("É necessário informar a Situação Tributária do ICMS", mtError, mbOK);
-    Abort();
+void TF_Grupo_Icms_Item::verificarRed() { VerificaCstInformada(Linha()); }
+
+TLinhaItem TF_Grupo_Icms_Item::Linha() const {
+    TDataSet& item = *MainTable;
+    const TField& categoria = *item.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
+    const std::pair<const char*, TWinControl*> campos[] = {
+        {"DESTINO", DBEdit4},       {"CODIGO_NATUREZA_OPERACAO", DBEdit2}, {"SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit1},
+        {"CODIGO_SITUACAO_TRIBUTARIA", DBEdit3}, {"ALIQUOTA", DBEdit5},  {"REDUCAO", DBEdit6},
+        {"ICMS_INTERNO", DBEdit10}, {"ADREMICMSRET", Edt_AliquotaIcmsRetido}};
+    std::vector<std::pair<std::string, TWinControl*>> foco(std::begin(campos), std::end(campos));
+    return {[&item](const char* coluna) { return item.FieldByName(coluna)->Value(); },
+            [foco](const char* coluna) -> TWinControl* {
+                for (const auto& [nome, controle] : foco)
+                    if (SameText(nome, coluna)) return controle;
+                return nullptr;
+            },
+            item.State() == dsInsert || !(categoria.Value() == categoria.OldValue())};
 }
 
 TF_Grupo_Icms_Item::TCamposDaCst TF_Grupo_Icms_Item::CamposPermitidosPelaCst(const std::string& cst) {

@@ -29,6 +29,15 @@ void Foca(TWinControl* controle) {
     Abort();
 }
 
+// As the DAE check: the page comes forward with the cursor in the field.
+[[noreturn]] void RecusaNaPagina(const std::string& mensagem, TF_Grupo_Icms_Item& editor, TTabSheet* pagina,
+                                 TWinControl* foco) {
+    MessageDlg(mensagem, mtError, mbOK);
+    editor.PageControl1->SetActivePage(pagina);
+    Foca(foco);
+    Abort();
+}
+
 bool PaginaVisivel(const TF_Grupo_Icms_Item& editor, const TTabSheet& pagina) {
     return editor.PageControl1->Visible() && pagina.TabVisible();
 }
@@ -67,7 +76,8 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     TQuery& conta = *editor.Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
         if (conta.FieldByName("possui_centro_custo")->AsFloat() == 1 && Vazio(item, "OBJETO_CUSTO_RETENCAO"))
-            Recusa("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError);
+            RecusaNaPagina("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", editor,
+                           editor.TabSheet1, editor.DBEdit16);
         if (conta.FieldByName("possui_objeto_custo")->AsFloat() >= 1 &&
             !TemLinha({"SELECT /*PRG# 4049*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
                        "TULVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ",
@@ -77,9 +87,9 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                        "   AND O.codigo_objeto_custo = :codigo_objeto_custo"},
                       {{"codigo_conta_contabil", conta.FieldByName("codigo_conta_contabil")->AsFloat()},
                        {"codigo_objeto_custo", Numero(item, "OBJETO_CUSTO_RETENCAO")}}))
-            Recusa("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de "
-                   "Rateio! ",
-                   mtError);
+            RecusaNaPagina("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar "
+                           "Tabela de Rateio! ",
+                           editor, editor.TabSheet1, editor.DBEdit16);
     }
     if (Vazio(item, "CONTA")) return;
     if (!TemLinha({" SELECT /*PRG# 4049*/ CC.CONTA  ", "    FROM TULVA_FIS.CONTA_CONTABIL CC   ",
@@ -91,9 +101,9 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                    "     AND TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0           ",
                    "    AND CC.CONTA = :CONTA    "},
                   {{"CODIGO_EMPRESA", EmpresaAtual().AsFloat()}, {"CONTA", Numero(item, "CONTA")}}))
-        Recusa("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo "
-               "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-               mtError);
+        RecusaNaPagina("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no "
+                       "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+                       editor, editor.TabSheet1, editor.DBEdit15);
 }
 
 void VerificaSubstituicaoAntecipada(TDataSet& item) {
@@ -113,16 +123,18 @@ void VerificaSubstituicaoAntecipada(TDataSet& item) {
                mtError);
 }
 
-void VerificaTituloCreditoPresumido(TDataSet& item) {
+void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     if (Numero(item, "GERAR_TITULO_PAGAR_RETENCAO") != 1) return;
-    bool falta = Numero(item, "ALIQUOTA_RETENCAO") == 0;
-    for (const char* campo :
-         {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "FORNECEDOR_RETENCAO", "CONTA", "ALIQUOTA_RETENCAO"})
-        falta = falta || Vazio(item, campo);
-    if (falta)
-        Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar os "
-               "campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
-               mtError);
+    const std::pair<const char*, TWinControl*> exigidos[] = {{"ALIQUOTA_RETENCAO", editor.DBEdit17},
+                                                             {"EMPRESA_LOCAL_RETENCAO", editor.DBEdit12},
+                                                             {"CODIGO_ESPECIE", editor.DBEdit13},
+                                                             {"FORNECEDOR_RETENCAO", editor.DBEdit14},
+                                                             {"CONTA", editor.DBEdit15}};
+    for (const auto& [campo, foco] : exigidos)
+        if (Vazio(item, campo) || (foco == editor.DBEdit17 && Numero(item, campo) == 0))
+            RecusaNaPagina("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário "
+                           "informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
+                           editor, editor.TabSheet1, foco);
 }
 
 // A rate with its reduction taken off, as the tax is computed.
@@ -183,10 +195,8 @@ void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     const bool informado = !Trim(Campo(item, "CODIGO_DAE").AsString()).empty();
     if (Campo(item, "TIPO_DOCUMENTO_ICMSST_ANTEC").AsString() == "D") {
         if (informado) return;
-        MessageDlg("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", mtError, mbOK);
-        editor.PageControl1->SetActivePage(editor.TabSheet2);
-        Foca(editor.DBEdit_CODIGO_DAE);
-        Abort();
+        RecusaNaPagina("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", editor, editor.TabSheet2,
+                       editor.DBEdit_CODIGO_DAE);
     }
     if (informado) Campo(item, "CODIGO_DAE").Clear();
 }
@@ -289,7 +299,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     if (retencaoVisivel && plano_contas_unificado == 1 && utiliza_credito_presumido == 1)
         VerificaContaCreditoPresumido(item, editor);
     if (utiliza_ICMS_ST_antecipado == 1) VerificaSubstituicaoAntecipada(item);
-    if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item);
+    if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item, editor);
     VerificaDifal(item, editor);
     VerificaSimplesNacional(item, editor);
     VerificaCodigoDae(item, editor);

@@ -919,6 +919,8 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     for (TDBCheckBox* soNovo : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
         soNovo->SetEnabled(!alterando);
     TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
+    // Its checks run on saving, so the user must be able to reach it.
+    TabSheet1->SetTabVisible(itens.plano_contas_unificado == 1 && itens.utiliza_credito_presumido == 1);
     verificaConta("CONTA");
     AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();

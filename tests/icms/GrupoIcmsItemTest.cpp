@@ -92,25 +92,31 @@ struct PagesCase {
 };
 
 TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
-    const std::vector<std::string> all = {"TabGeral",    "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal",
-                                          "TabSheet2",   "tabSimplesNacional", "tabConsumidorFinal",
-                                          "TBS_Fundersul"};
+    const std::vector<std::string> all = {"TabGeral",           "TabImpostoAgregado", "TabProdutoPauta",
+                                          "TabSheet1",          "TabS_BeneficioFiscal", "TabSheet2",
+                                          "tabSimplesNacional", "tabConsumidorFinal", "TBS_Fundersul"};
     const PagesCase cases[] = {
         {"everything configured, a meat packer in Brazil", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1", all, tsTabs},
         {"a trader sees no price guideline", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'COME', ID_PAIS = 1",
-         {"TabGeral", "TabImpostoAgregado", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
+         {"TabGeral", "TabImpostoAgregado", "TabSheet1", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
           "tabConsumidorFinal", "TBS_Fundersul"},
          tsTabs},
-        {"without anticipated substitution nor Fundersul (empty counts as 0)",
-         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = NULL", "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1",
+        {"without anticipated substitution, Fundersul (empty counts as 0) nor unified chart",
+         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = NULL, PLANO_CONTAS_UNIFICADO = 0",
+         "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1",
          {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
           "tabConsumidorFinal"},
          tsTabs},
         {"a company outside Brazil gets buttons without the first three", "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = 0",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 2",
          {"TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional", "tabConsumidorFinal"}, tsButtons},
+        {"presumed credit without the unified chart", "PLANO_CONTAS_UNIFICADO = 1, UTILIZA_CREDITO_PRESUMIDO = 0",
+         "ID_PAIS = 1",
+         {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
+          "tabConsumidorFinal"},
+         tsTabs},
     };
     for (const PagesCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -218,10 +218,13 @@ void TF_Grupo_Icms_Item::usaDifal() {
         rdgAliqFundoPobrezaClick(rdgAliqFundoPobreza);
         return;
     }
+    // Only off the page that goes: leaving the destination for a field of
+    // another page (a save's refusal puts the cursor there) stays there.
+    const bool naPagina = PageControl1->ActivePage() == tbsDIFAL;
     tbsDIFAL->SetTabVisible(false);
     Zera(*this, {"ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL"});
     DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), Variant(std::string("G")));
-    PageControl1->SetActivePage(TabGeral);
+    if (naPagina) PageControl1->SetActivePage(TabGeral);
 }
 
 void TF_Grupo_Icms_Item::rdgAliqFundoPobrezaClick(TObject*) {

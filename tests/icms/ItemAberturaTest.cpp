@@ -134,5 +134,19 @@ TEST_F(ItemAbertura, TheCstLocksHoldAndTheSaveRefusesWhatTheyForbid) {
     }
 }
 
+// Item 30's retention account has a cost centre and the item no cost
+// object: with the unified chart and presumed credit on, its page shows and
+// the save brings it forward.
+TEST_F(ItemAbertura, ARetentionWithoutItsCostObjectIsRefusedOnItsPage) {
+    InStoredItem(300, 30, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_TRUE(editor.TabSheet1->TabVisible());
+        Click(editor.B_Grava);
+        EXPECT_EQ(editor.PageControl1->ActivePage()->Name(), "TabSheet1");
+        EXPECT_EQ(editor.ActiveControl(), editor.DBEdit16);
+    });
+    EXPECT_THAT(Messages(), ElementsAre("É necessário informar o Objeto de Custo na Aba Crédito Presumido! "));
+    EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", 30, "nvl(objeto_custo_retencao, 0)"), "0");
+}
+
 }  // namespace
 }  // namespace tulva::testing

@@ -893,10 +893,11 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
 
 void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     // Works out what is shown, enabled and locked; the stored row stays.
-    struct TAbertura {
+    abrindo_ = true;
+    struct TFimDaAbertura {
         bool& abrindo;
-        ~TAbertura() { abrindo = false; }
-    } abertura{abrindo_ = true};
+        ~TFimDaAbertura() { abrindo = false; }
+    } fim{abrindo_};
     const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
     TF_DetailGrid2::FormShow(Sender);
     TDataSet& item = *MainTable;

@@ -35,26 +35,32 @@ protected:
     }
 };
 
-// Monophasic with its reduction (28), a reduction type 0 with no
-// final-consumer reduction stored (1, 4, 13), a rate the CST forbids (6).
+// Every demo item: among them a monophasic CST with its reduction (28), a
+// reduction type 0 with no final-consumer reduction stored (1, 4, 13), a
+// rate the CST forbids (6).
 TEST_F(ItemAbertura, AnItemNobodyTouchedClosesWithoutAQuestionAndStaysAsStored) {
-    const struct {
-        int grupo;
-        int item;
-        const char* reducao;
-    } cases[] = {{300, 28, "10,0000"}, {100, 1, "0,0000"}, {200, 4, "0,0000"}, {100, 13, "0,0000"}, {200, 6, "0,0000"}};
+    const int itens = static_cast<int>(DatabaseValue("select max(sequencial_item_grupo_icms) from "
+                                                     "tulva_ven.item_grupo_icms").AsInteger());
     const std::string colunas = "aliquota || '|' || reducao || '|' || reducao_consumidor_final || '|' || "
                                 "aliquota_destino || '|' || icms_diferido || '|' || tipo_fundo_pobreza_difal";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
+    for (int item = 1; item <= itens; ++item) {
+        SCOPED_TRACE(item);
         VclScript::ClearShown();
-        const std::string antes = Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, colunas);
-        InStoredItem(c.grupo, c.item, [&](TF_Grupo_Icms_Item& editor) {
-            EXPECT_EQ(editor.DBEdit6->Text(), c.reducao);
+        const int grupo = static_cast<int>(
+            DatabaseValue("select g.codigo_grupo_icms from tulva_ven.grupo_icms g, tulva_ven.item_grupo_icms i "
+                          "where g.sequencial_grupo_icms = i.sequencial_grupo_icms and i.sequencial_item_grupo_icms = " +
+                          std::to_string(item))
+                .AsInteger());
+        const std::string antes = Stored("item_grupo_icms", "sequencial_item_grupo_icms", item, colunas);
+        InStoredItem(grupo, item, [&](TF_Grupo_Icms_Item& editor) {
+            if (item == 28) {
+                EXPECT_EQ(editor.DBEdit6->Text(), "10,0000");
+                EXPECT_TRUE(editor.DBEdit6->Enabled());
+            }
             Click(editor.B_Sair);  // a question would be answered Yes
         });
         EXPECT_THAT(Messages(), Not(Contains(kPergunta)));
-        EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, colunas), antes);
+        EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", item, colunas), antes);
     }
 }
 

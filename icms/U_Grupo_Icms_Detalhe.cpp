@@ -419,16 +419,18 @@ void TF_Grupo_Icms_Detalhe::HabilitaBotoesItens() {
 }
 
 void TF_Grupo_Icms_Detalhe::GravaGrupoNovo() {
-    if (MainTable->FieldByName("sequencial_grupo_icms")->AsInteger() != 0) return;
+    TField* chave = MainTable->FieldByName("sequencial_grupo_icms");
+    if (chave->AsInteger() != 0) return;
     const int codigo = MainTable->FieldByName("codigo_grupo_icms")->AsInteger();
     Grava();
-    MainTable->Close();
-    MainTable->Open();
-    if (!MainTable->Locate("codigo_grupo_icms", Variant(codigo), {})) {
+    // The save gave the row the key the database assigned; the list is not
+    // read again, so no filter of it can hide the group.
+    if (chave->IsNull() || !MainTable->Locate("sequencial_grupo_icms", chave->Value(), {})) {
         MessageDlg("O grupo " + std::to_string(codigo) +
-                       " foi gravado, mas não foi encontrado novamente. Feche a tela e abra o grupo para incluir seus "
-                       "itens.",
+                       " foi gravado, mas não foi encontrado novamente. Abra o grupo na lista para incluir seus itens.",
                    mtError, mbOK);
+        // No other group is left under the user's hand.
+        Close();
         Abort();
     }
     MainTable->Edit();

@@ -12,6 +12,8 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
+#include <functional>
+
 class TF_Grupo_Icms_Detalhe : public TF_DetailGrid2 {
 public:
     explicit TF_Grupo_Icms_Detalhe(TComponent* AOwner);
@@ -76,13 +78,31 @@ public:
 
 private:
     void BuildComponents();
-    // A group still new has no key: it is saved and found again first.
+    // A group still new has no key: saving it gives it the database's.
     void GravaGrupoNovo();
     void AbreEditorDeItem(bool alteraItemAtual);
     // Adding and copying follow the insert right, deleting the delete right,
     // changing and deleting need an item.
     void HabilitaBotoesItens();
 };
+
+// An item row as the checks of its codes read it: its values by column and
+// the control that takes the cursor for a column (nullptr: none), so that
+// the item editor's save and the copy check the row they write alike.
+struct TLinhaItem {
+    std::function<Variant(const char* coluna)> Valor;
+    std::function<TWinControl*(const char* coluna)> Campo;
+    // A new row, or one whose category changed: the category is checked.
+    bool CategoriaNova = true;
+};
+// Destination, operation nature, order category and CST (with the rate and
+// reduction it forbids): the first refused shows its message, puts the
+// cursor in its field and aborts silently.
+void VerificaCodigosItem(const TLinhaItem& linha);
+// The CST must be one of the CST table (its description is known).
+void VerificaCstInformada(const TLinhaItem& linha);
+// The monophasic fuel and tax substitution steps, alike.
+void VerificaSubstituicaoItem(const TLinhaItem& linha);
 
 // The group's edit form, made once by the list window.
 extern TF_Grupo_Icms_Detalhe* F_Grupo_Icms_Detalhe;

@@ -9,6 +9,7 @@
 #include "platform/vcl/Dialogs.h"
 
 #include <memory>
+#include <vector>
 
 TF_Grupo_Icms_Detalhe_Copiar* F_Grupo_Icms_Detalhe_Copiar = nullptr;
 
@@ -306,11 +307,11 @@ void TF_Grupo_Icms_Detalhe_Copiar::nEdit3KeyPress(TObject*, char& Key) {
 
 void TF_Grupo_Icms_Detalhe_Copiar::SpeedButton5Click(TObject*) {
     RecusaSemDireito(F_Grupo_Icms_Detalhe->NO_Insert, "copiar itens");
-    if (!VerificaCategoriaPedido(nEdit2->Value())) {
-        nEdit2->SetFocus();
-        Abort();
-    }
-    ConfereCodigosEncontrados();
+    // The row about to be written passes the item's own checks of its codes,
+    // or the editor would refuse it afterwards.
+    const TLinhaItem linha = LinhaDaCopia();
+    VerificaCodigosItem(linha);
+    VerificaSubstituicaoItem(linha);
     if (ItemJaExiste()) {
         MessageDlg("Item Grupo ICMS já existe! Por favor, verifique!", mtWarning, mbOK);
         return;
@@ -318,23 +319,32 @@ void TF_Grupo_Icms_Detalhe_Copiar::SpeedButton5Click(TObject*) {
     InsereCopia();
 }
 
-// A code that its table does not hold would be written all the same, or
-// refused by the database with a message the user cannot act on.
-void TF_Grupo_Icms_Detalhe_Copiar::ConfereCodigosEncontrados() {
-    const struct {
-        const TBuscaDescricao& busca;
-        Variant chave;
+TLinhaItem TF_Grupo_Icms_Detalhe_Copiar::LinhaDaCopia() const {
+    struct TDaCopia {
+        const char* coluna;
         TWinControl* campo;
-        const char* mensagem;
-    } codigos[] = {{kRegiao, Variant(Destino()), Edit1, "Destino não cadastrado!"},
-                   {kNatureza, NaturezaOperacao(), nEdit3, "Natureza de operação não cadastrada!"},
-                   {kSituacao, Variant(Edit2->Text()), Edit2, "Situação tributária não cadastrada!"}};
-    for (const auto& codigo : codigos) {
-        if (!Busca(codigo.busca, codigo.chave).IsNull()) continue;
-        MessageDlg(codigo.mensagem, mtWarning, mbOK);
-        codigo.campo->SetFocus();
-        Abort();
-    }
+        Variant valor;
+    };
+    const auto daCopia = std::make_shared<const std::vector<TDaCopia>>(std::vector<TDaCopia>{
+        {"DESTINO", Edit1, Variant(Destino())},
+        {"CODIGO_NATUREZA_OPERACAO", nEdit3, NaturezaOperacao()},
+        {"SEQUENCIAL_CATEGORIA_PEDIDO", nEdit2, Variant(nEdit2->Value())},
+        {"CODIGO_SITUACAO_TRIBUTARIA", Edit2, Variant(Edit2->Text())},
+        {"DESCRICAO_SITUACAO_TRIBUTARIA", Edit2, Busca(kSituacao, Variant(Edit2->Text()))},
+        {"ALIQUOTA", nEdit5, Variant(nEdit5->Value())}});
+    const auto achado = [daCopia](const char* coluna) -> const TDaCopia* {
+        for (const TDaCopia& c : *daCopia)
+            if (SameText(c.coluna, coluna)) return &c;
+        return nullptr;
+    };
+    // The other columns are the source item's.
+    const TQuery* origem = F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms;
+    return {[achado, origem](const char* coluna) {
+                const TDaCopia* c = achado(coluna);
+                return c ? c->valor : origem->FieldByName(coluna)->Value();
+            },
+            [achado](const char* coluna) { return achado(coluna) ? achado(coluna)->campo : nullptr; },
+            true};
 }
 
 bool TF_Grupo_Icms_Detalhe_Copiar::ItemJaExiste() {

@@ -6,6 +6,7 @@
 
 #include "framework/C_Form.h"
 #include "framework/NumEdit.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -77,7 +78,8 @@ private:
     std::string Destino() const;
     // The operation nature typed, as a number; Null when it is none.
     Variant NaturezaOperacao() const;
-    void ConfereCodigosEncontrados();
+    // The item the copy would write, as the item's checks read it.
+    TLinhaItem LinhaDaCopia() const;
     bool ItemJaExiste();
     void InsereCopia();
 };

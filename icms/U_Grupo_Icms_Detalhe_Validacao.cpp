@@ -29,6 +29,15 @@ void Foca(TWinControl* controle) {
     Abort();
 }
 
+// As the DAE check: the page comes forward with the cursor in the field.
+[[noreturn]] void RecusaNaPagina(const std::string& mensagem, TF_Grupo_Icms_Item& editor, TTabSheet* pagina,
+                                 TWinControl* foco) {
+    MessageDlg(mensagem, mtError, mbOK);
+    editor.PageControl1->SetActivePage(pagina);
+    Foca(foco);
+    Abort();
+}
+
 bool PaginaVisivel(const TF_Grupo_Icms_Item& editor, const TTabSheet& pagina) {
     return editor.PageControl1->Visible() && pagina.TabVisible();
 }
@@ -41,30 +50,6 @@ bool TemLinha(std::initializer_list<std::string> linhas,
     for (const auto& [nome, valor] : parametros) consulta->ParamByName(nome)->SetAsFloat(valor);
     consulta->Open();
     return !consulta->IsEmpty();
-}
-
-// The header's destination and operation nature must be rows of their
-// tables, as the order category and the CST are.
-void VerificaDestinoENatureza(TDataSet& item, TF_Grupo_Icms_Item& editor) {
-    const std::string destino = UpperCase(Trim(Campo(item, "DESTINO").AsString()));
-    if (destino.empty()) Recusa("É necessário informar o Destino!", mtError, editor.DBEdit4);
-    if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
-        Recusa("Destino informado não encontrado!", mtError, editor.DBEdit4);
-    if (Vazio(item, "CODIGO_NATUREZA_OPERACAO"))
-        Recusa("É necessário informar a Natureza de Operação!", mtError, editor.DBEdit2);
-    if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
-                   " where codigo_natureza_operacao = :codigo_natureza_operacao"},
-                  {{"codigo_natureza_operacao", Numero(item, "CODIGO_NATUREZA_OPERACAO")}}))
-        Recusa("Natureza de Operação informada não encontrada!", mtError, editor.DBEdit2);
-}
-
-void VerificaCategoria(TDataSet& item, TF_Grupo_Icms_Item& editor) {
-    TField& categoria = Campo(item, "SEQUENCIAL_CATEGORIA_PEDIDO");
-    const bool mudou = item.State() == dsInsert || !(categoria.Value() == categoria.OldValue());
-    if (mudou && !VerificaCategoriaPedido(categoria.AsFloat())) {
-        Foca(editor.DBEdit1);
-        Abort();
-    }
 }
 
 void CompletaEspecieRetencao(TDataSet& item) {
@@ -91,7 +76,8 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     TQuery& conta = *editor.Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
         if (conta.FieldByName("possui_centro_custo")->AsFloat() == 1 && Vazio(item, "OBJETO_CUSTO_RETENCAO"))
-            Recusa("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError);
+            RecusaNaPagina("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", editor,
+                           editor.TabSheet1, editor.DBEdit16);
         if (conta.FieldByName("possui_objeto_custo")->AsFloat() >= 1 &&
             !TemLinha({"SELECT /*PRG# 4049*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
                        "TULVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ",
@@ -101,9 +87,9 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                        "   AND O.codigo_objeto_custo = :codigo_objeto_custo"},
                       {{"codigo_conta_contabil", conta.FieldByName("codigo_conta_contabil")->AsFloat()},
                        {"codigo_objeto_custo", Numero(item, "OBJETO_CUSTO_RETENCAO")}}))
-            Recusa("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de "
-                   "Rateio! ",
-                   mtError);
+            RecusaNaPagina("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar "
+                           "Tabela de Rateio! ",
+                           editor, editor.TabSheet1, editor.DBEdit16);
     }
     if (Vazio(item, "CONTA")) return;
     if (!TemLinha({" SELECT /*PRG# 4049*/ CC.CONTA  ", "    FROM TULVA_FIS.CONTA_CONTABIL CC   ",
@@ -115,9 +101,9 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                    "     AND TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0           ",
                    "    AND CC.CONTA = :CONTA    "},
                   {{"CODIGO_EMPRESA", EmpresaAtual().AsFloat()}, {"CONTA", Numero(item, "CONTA")}}))
-        Recusa("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo "
-               "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-               mtError);
+        RecusaNaPagina("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no "
+                       "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+                       editor, editor.TabSheet1, editor.DBEdit15);
 }
 
 void VerificaSubstituicaoAntecipada(TDataSet& item) {
@@ -137,16 +123,18 @@ void VerificaSubstituicaoAntecipada(TDataSet& item) {
                mtError);
 }
 
-void VerificaTituloCreditoPresumido(TDataSet& item) {
+void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     if (Numero(item, "GERAR_TITULO_PAGAR_RETENCAO") != 1) return;
-    bool falta = Numero(item, "ALIQUOTA_RETENCAO") == 0;
-    for (const char* campo :
-         {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "FORNECEDOR_RETENCAO", "CONTA", "ALIQUOTA_RETENCAO"})
-        falta = falta || Vazio(item, campo);
-    if (falta)
-        Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar os "
-               "campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
-               mtError);
+    const std::pair<const char*, TWinControl*> exigidos[] = {{"ALIQUOTA_RETENCAO", editor.DBEdit17},
+                                                             {"EMPRESA_LOCAL_RETENCAO", editor.DBEdit12},
+                                                             {"CODIGO_ESPECIE", editor.DBEdit13},
+                                                             {"FORNECEDOR_RETENCAO", editor.DBEdit14},
+                                                             {"CONTA", editor.DBEdit15}};
+    for (const auto& [campo, foco] : exigidos)
+        if (Vazio(item, campo) || (foco == editor.DBEdit17 && Numero(item, campo) == 0))
+            RecusaNaPagina("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário "
+                           "informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
+                           editor, editor.TabSheet1, foco);
 }
 
 // A rate with its reduction taken off, as the tax is computed.
@@ -207,42 +195,103 @@ void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     const bool informado = !Trim(Campo(item, "CODIGO_DAE").AsString()).empty();
     if (Campo(item, "TIPO_DOCUMENTO_ICMSST_ANTEC").AsString() == "D") {
         if (informado) return;
-        MessageDlg("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", mtError, mbOK);
-        editor.PageControl1->SetActivePage(editor.TabSheet2);
-        Foca(editor.DBEdit_CODIGO_DAE);
-        Abort();
+        RecusaNaPagina("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", editor, editor.TabSheet2,
+                       editor.DBEdit_CODIGO_DAE);
     }
     if (informado) Campo(item, "CODIGO_DAE").Clear();
 }
 
-bool SemValor(TDataSet& item, const char* campo) { return Numero(item, campo) == 0; }
+// What a check of the codes reads: an empty value counts as 0.
+double NumeroDe(const TLinhaItem& linha, const char* coluna) {
+    const Variant valor = linha.Valor(coluna);
+    return valor.IsNull() || valor.IsEmpty() || valor.AsString().empty() ? 0 : valor.AsFloat();
+}
+std::string TextoDe(const TLinhaItem& linha, const char* coluna) { return linha.Valor(coluna).AsString(); }
 
-// For monophasic fuel the rate field holds the ad rem amount per litre.
-void VerificaCombustivelMonofasico(TDataSet& item, const std::string& cst) {
-    if ((cst == "002" || cst == "015" || cst == "053") && SemValor(item, "ALIQUOTA"))
-        Recusa("Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", mtError);
-    if (cst == "015" && SemValor(item, "ALIQUOTA_DESTINO")) Campo(item, "ALIQUOTA_DESTINO").SetValue(0.3333);
-    if (cst == "061" && SemValor(item, "ADREMICMSRET"))
-        Recusa("Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.", mtError);
+// The cursor goes to the first of the fields that can take it.
+[[noreturn]] void RecusaNaLinha(const TLinhaItem& linha, const std::string& mensagem,
+                                std::initializer_list<const char*> campos) {
+    MessageDlg(mensagem, mtError, mbOK);
+    for (const char* campo : campos)
+        if (TWinControl* controle = linha.Campo(campo); controle && controle->CanFocus()) {
+            controle->SetFocus();
+            break;
+        }
+    Abort();
 }
 
-void VerificaSubstituicaoTributaria(TDataSet& item, const std::string& cst) {
-    if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
-    if (SemValor(item, "ALIQUOTA")) Recusa("Atenção! O campo \"Aliquota\" deve ser informado.", mtError);
-    if (SemValor(item, "ICMS_INTERNO"))
-        Recusa("Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
-               "\"Geral\" deve ser informado.",
-               mtError);
+// The destination and operation nature must be rows of their tables, as
+// the order category and the CST are.
+void VerificaDestinoENatureza(const TLinhaItem& linha) {
+    const std::string destino = UpperCase(Trim(TextoDe(linha, "DESTINO")));
+    if (destino.empty()) RecusaNaLinha(linha, "É necessário informar o Destino!", {"DESTINO"});
+    if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
+        RecusaNaLinha(linha, "Destino informado não encontrado!", {"DESTINO"});
+    if (TextoDe(linha, "CODIGO_NATUREZA_OPERACAO").empty())
+        RecusaNaLinha(linha, "É necessário informar a Natureza de Operação!", {"CODIGO_NATUREZA_OPERACAO"});
+    if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
+                   " where codigo_natureza_operacao = :codigo_natureza_operacao"},
+                  {{"codigo_natureza_operacao", NumeroDe(linha, "CODIGO_NATUREZA_OPERACAO")}}))
+        RecusaNaLinha(linha, "Natureza de Operação informada não encontrada!", {"CODIGO_NATUREZA_OPERACAO"});
 }
+
+void VerificaCategoria(const TLinhaItem& linha) {
+    if (!linha.CategoriaNova || VerificaCategoriaPedido(NumeroDe(linha, "SEQUENCIAL_CATEGORIA_PEDIDO"))) return;
+    if (TWinControl* campo = linha.Campo("SEQUENCIAL_CATEGORIA_PEDIDO"); campo && campo->CanFocus()) campo->SetFocus();
+    Abort();
+}
+
+// A rate or a reduction the CST locks: leaving the CST again clears it.
+void VerificaCamposDaCst(const TLinhaItem& linha) {
+    const std::string cst = TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA");
+    const TF_Grupo_Icms_Item::TCamposDaCst permitidos = TF_Grupo_Icms_Item::CamposPermitidosPelaCst(cst);
+    const auto recusa = [&](const char* coluna, const char* nome) {
+        RecusaNaLinha(linha, "Atenção! A Situação Tributária \"" + cst + "\" não permite o campo \"" + nome + "\".",
+                      {coluna, "CODIGO_SITUACAO_TRIBUTARIA"});
+    };
+    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst) && NumeroDe(linha, "ALIQUOTA") != 0)
+        recusa("ALIQUOTA", "Alíquota");
+    if (!permitidos.reducao && NumeroDe(linha, "REDUCAO") != 0) recusa("REDUCAO", "Redução");
+}
+
+bool SemValor(const TLinhaItem& linha, const char* coluna) { return NumeroDe(linha, coluna) == 0; }
 
 }  // namespace
+
+void VerificaCstInformada(const TLinhaItem& linha) {
+    if (TextoDe(linha, "DESCRICAO_SITUACAO_TRIBUTARIA").empty())
+        RecusaNaLinha(linha, "É necessário informar a Situação Tributária do ICMS", {"CODIGO_SITUACAO_TRIBUTARIA"});
+}
+
+void VerificaCodigosItem(const TLinhaItem& linha) {
+    VerificaDestinoENatureza(linha);
+    VerificaCategoria(linha);
+    VerificaCstInformada(linha);
+    VerificaCamposDaCst(linha);
+}
+
+// For monophasic fuel the rate field holds the ad rem amount per litre.
+void VerificaSubstituicaoItem(const TLinhaItem& linha) {
+    const std::string cst = TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA");
+    if ((cst == "002" || cst == "015" || cst == "053") && SemValor(linha, "ALIQUOTA"))
+        RecusaNaLinha(linha, "Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", {"ALIQUOTA"});
+    if (cst == "061" && SemValor(linha, "ADREMICMSRET"))
+        RecusaNaLinha(linha, "Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.",
+                      {"ADREMICMSRET"});
+    if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
+    if (SemValor(linha, "ALIQUOTA")) RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", {"ALIQUOTA"});
+    if (SemValor(linha, "ICMS_INTERNO"))
+        RecusaNaLinha(linha,
+                      "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" "
+                      "da aba \"Geral\" deve ser informado.",
+                      {"ICMS_INTERNO"});
+}
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     TDataSet& item = *DataSet;
     TF_Grupo_Icms_Item& editor = *F_Grupo_Icms_Item;
-    VerificaDestinoENatureza(item, editor);
-    VerificaCategoria(item, editor);
-    editor.verificarRed();
+    const TLinhaItem linha = editor.Linha();
+    VerificaCodigosItem(linha);
     CompletaEspecieRetencao(item);
     VerificaDescontoIcmsIsento(item, editor);
     // The presumed-credit retention is checked only where the user can reach it.
@@ -250,14 +299,14 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     if (retencaoVisivel && plano_contas_unificado == 1 && utiliza_credito_presumido == 1)
         VerificaContaCreditoPresumido(item, editor);
     if (utiliza_ICMS_ST_antecipado == 1) VerificaSubstituicaoAntecipada(item);
-    if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item);
+    if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item, editor);
     VerificaDifal(item, editor);
     VerificaSimplesNacional(item, editor);
     VerificaCodigoDae(item, editor);
     Campo(item, "DESTINO").SetAsString(Trim(Campo(item, "DESTINO").AsString()));
-    const std::string cst = Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString();
-    VerificaCombustivelMonofasico(item, cst);
-    VerificaSubstituicaoTributaria(item, cst);
+    VerificaSubstituicaoItem(linha);
+    if (Campo(item, "CODIGO_SITUACAO_TRIBUTARIA").AsString() == "015" && Numero(item, "ALIQUOTA_DESTINO") == 0)
+        Campo(item, "ALIQUOTA_DESTINO").SetValue(0.3333);
 }
 
 void TF_Grupo_Icms_Detalhe::LigaValidacaoItem() {

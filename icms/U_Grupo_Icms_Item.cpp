@@ -892,6 +892,12 @@ void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
 }
 
 void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
+    // Works out what is shown, enabled and locked; the stored row stays.
+    abrindo_ = true;
+    struct TFimDaAbertura {
+        bool& abrindo;
+        ~TFimDaAbertura() { abrindo = false; }
+    } fim{abrindo_};
     const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
     TF_DetailGrid2::FormShow(Sender);
     TDataSet& item = *MainTable;
@@ -905,7 +911,6 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
     validaReducao();
-    HabilitaReducaoPeloCst(cst);
     cxCalculaICMSRetido->SetEnabled(cst == "060");
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
@@ -915,6 +920,8 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     for (TDBCheckBox* soNovo : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
         soNovo->SetEnabled(!alterando);
     TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
+    // Its checks run on saving, so the user must be able to reach it.
+    TabSheet1->SetTabVisible(itens.plano_contas_unificado == 1 && itens.utiliza_credito_presumido == 1);
     verificaConta("CONTA");
     AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();
@@ -948,16 +955,6 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     AtualizaBotoesListas();
 }
 
-void TF_Grupo_Icms_Item::HabilitaReducaoPeloCst(const std::string& cst) {
-    const Variant tipoReducao = ValorDoCst(cst, "codigo_tipo_reducao");
-    const bool proibida = !tipoReducao.IsNull() && InteiroOuZero(tipoReducao) == 0;
-    DBEdit6->SetEnabled(!proibida);
-    DBEdit6->SetColor(proibida ? clBtnFace : clWindow);
-    if (!proibida) return;
-    MainTable->FieldByName("REDUCAO")->SetAsFloat(0);
-    MainTable->FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
-}
-
 void TF_Grupo_Icms_Item::MostraAbasDoPais() {
     PageControl1->SetStyle(tsTabs);
     PageControl1->SetActivePage(TabGeral);
@@ -988,8 +985,10 @@ void TF_Grupo_Icms_Item::AjustaLayoutDaInstalacao() {
 void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
     TField* tipo = MainTable->FieldByName("TIPO_FUNDO_POBREZA_DIFAL");
     TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL");
-    if (alterando && tipo->AsString().empty() && aliquota->AsString().empty()) tipo->SetAsString("G");
-    MostraAliquotaFundoPobreza(tipo->AsString() == "G");
+    // Unset on a stored item, the type counts as "Geral" until the user
+    // chooses one.
+    const bool semTipo = alterando && tipo->AsString().empty() && aliquota->AsString().empty();
+    MostraAliquotaFundoPobreza(semTipo || tipo->AsString() == "G");
 }
 
 void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {

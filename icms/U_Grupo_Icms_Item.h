@@ -9,6 +9,7 @@
 // guideline, fiscal benefits) are saved by row editors of their own.
 
 #include "framework/C_DetailGrid2.h"
+#include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/db/DBTables.h"
 #include "platform/dx/cxGrid.h"
 #include "platform/dx/cxGridDBBandedTableView.h"
@@ -303,7 +304,21 @@ public:
     // Rules that other parts of the editor give (tax rules, payables,
     // benefits); the opening and the item validation call them.
     void verificarRed();
+    // The item row as its checks read it, with the editor's fields.
+    TLinhaItem Linha() const;
     void validaReducao();
+    // What the CST lets the user give in the header: the rate unless its
+    // taxation type is 2, the reduction unless its reduction type is 0; a
+    // monophasic CST has its own layout (the amount from its look-up, the
+    // reduction for "015" only).
+    struct TCamposDaCst {
+        bool aliquota;
+        bool reducao;
+    };
+    static TCamposDaCst CamposPermitidosPelaCst(const std::string& cst);
+    // The rules' one way to write the row: only a change, and never while
+    // the opening works out what is shown, enabled and locked.
+    void DefineCampo(TField* campo, const Variant& valor);
     void usaDifal();
     void controleSubstituicaoTributaria(int tipo_tributacao, std::string cst);
     void pr_HabilitaExcecaoBaseCalculoPisCofins();
@@ -414,7 +429,9 @@ private:
     void LigaEventos();
 
     // Steps of the opening.
-    void HabilitaReducaoPeloCst(const std::string& cst);
+    bool abrindo_ = false;
+    // The rate and reduction edits locked as the CST says.
+    void AplicaCamposDaCst(const std::string& cst);
     void MostraAbasDoPais();
     void AjustaLayoutDaInstalacao();
     void MostraFundoPobreza(bool alterando);

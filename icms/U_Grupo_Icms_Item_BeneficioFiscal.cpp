@@ -192,8 +192,14 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::FormShow(TObject* Sender) {
     for (TControl* controle : std::initializer_list<TControl*>{DBLookupComboBox1, Edit_CodigoEmpresa, SpB_Empresa})
         controle->SetEnabled(!alterando);
     if (alterando && F_Grupo_Icms_Detalhe->plano_contas_unificado == 1 &&
-        Campo("CONTA_CONTABIL_RETENCAO")->AsFloat() > 0)
+        Campo("CONTA_CONTABIL_RETENCAO")->AsFloat() > 0) {
+        abrindo_ = true;
+        struct TFimDaAbertura {
+            bool& abrindo;
+            ~TFimDaAbertura() { abrindo = false; }
+        } fim{abrindo_};
         VerificaContaRetencao(Campo("CONTA")->AsFloat());
+    }
     AjustaPaineis(Campo("BENEFICIO_FISCAL")->AsString());
     Edit_ReducaoBeneficioFiscal->SetColor(Edit_ReducaoBeneficioFiscal->Enabled() ? clWindow : clBtnFace);
 }

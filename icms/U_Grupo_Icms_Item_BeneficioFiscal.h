@@ -146,7 +146,11 @@ private:
     void AjustaPaineis(const std::string& beneficio);
     std::string FormulaBeneficio(const std::string& beneficio, const std::string& uf);
     void HabilitaRetencao(bool habilita);
+    // Reads the account of the number: the key and the cost object follow
+    // it, and the cost-object field is locked or opened. While the form
+    // opens only the account the row names counts, and nothing is written.
     void VerificaContaRetencao(double conta);
+    bool abrindo_ = false;
 
     void BuildBeneficio();
     void BuildRetencao();

@@ -404,21 +404,27 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::VerificaContaRetencao(double conta) {
         DBEdit16->SetEnabled(false);
         if (cor) DBEdit16->SetColor(clMenu);
     };
-    if (!GuardaChaveConta(*query, conta)) {
-        travaObjetoCusto(true, true);
+    const bool encontrada =
+        abrindo_ ? !query->IsEmpty() &&
+                       query->FieldByName("CODIGO_CONTA_CONTABIL")->Value() == Campo("CONTA_CONTABIL_RETENCAO")->Value()
+                 : GuardaChaveConta(*query, conta);
+    if (!encontrada) {
+        travaObjetoCusto(!abrindo_, true);
         return;
     }
     V_PossuiObjetoCusto = query->FieldByName("possui_objeto_custo")->AsInteger();
     const double centroCusto = query->FieldByName("possui_centro_custo")->AsFloat();
     if (centroCusto == 1 && V_PossuiObjetoCusto == 1) {
-        Campo("OBJETO_CUSTO_RETENCAO")->SetValue(query->FieldByName("codigo_objeto_custo")->Value());
-        Campo("NOME_OBJ_CUSTO")->SetValue(query->FieldByName("descricao")->Value());
+        if (!abrindo_) {
+            Campo("OBJETO_CUSTO_RETENCAO")->SetValue(query->FieldByName("codigo_objeto_custo")->Value());
+            Campo("NOME_OBJ_CUSTO")->SetValue(query->FieldByName("descricao")->Value());
+        }
         travaObjetoCusto(false, false);
     } else if (centroCusto != 0) {
         B_Objeto_Custo->SetEnabled(true);
         DBEdit16->SetEnabled(true);
         DBEdit16->SetColor(clWindow);
     } else {
-        travaObjetoCusto(true, true);
+        travaObjetoCusto(!abrindo_, true);
     }
 }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,14 +46,8 @@ bool EmEdicao(const TF_Grupo_Icms_Item& form) {
     return form.MainTable->State() == dsEdit || form.MainTable->State() == dsInsert;
 }
 
-// Written only when it changes: a rule that finds the value already right
-// leaves the row as it was.
-void Define(TField* campo, const Variant& valor) {
-    if (!(campo->Value() == valor)) campo->SetValue(valor);
-}
-
-void Zera(const TF_Grupo_Icms_Item& form, std::initializer_list<const char*> campos) {
-    for (const char* campo : campos) Define(Campo(form, campo), 0.0);
+void Zera(TF_Grupo_Icms_Item& form, std::initializer_list<const char*> campos) {
+    for (const char* campo : campos) form.DefineCampo(Campo(form, campo), 0.0);
 }
 
 bool Positivo(const TField* campo) { return !campo->IsNull() && campo->AsFloat() > 0; }
@@ -73,8 +68,8 @@ void AtualizaPresumido(TF_Grupo_Icms_Item& form, const char* retencao, const cha
     if (!EmEdicao(form)) return;
     TField* credito = Campo(form, presumido);
     if (!Positivo(credito) && Positivo(Campo(form, "ALIQUOTA")))
-        Define(credito, CalculaPresumido(form, Campo(form, retencao)));
-    if (!credito->IsNull() && credito->AsFloat() < 0) Define(credito, 0.0);
+        form.DefineCampo(credito, CalculaPresumido(form, Campo(form, retencao)));
+    if (!credito->IsNull() && credito->AsFloat() < 0) form.DefineCampo(credito, 0.0);
 }
 
 void DefineSql(TQuery& query, std::initializer_list<std::string> linhas) {
@@ -118,26 +113,52 @@ void TF_Grupo_Icms_Item::LigaRegras() {
     DefineListaDief(*Q_DiefSem, "2, 3, 4");
 }
 
-void TF_Grupo_Icms_Item::verificarRed() {
-    if (!Campo(*this, "DESCRICAO_SITUACAO_TRIBUTARIA")->AsString().empty()) return;
-    if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
-    MessageDlg("É necessário informar a Situação Tributária do ICMS", mtError, mbOK);
-    Abort();
+void TF_Grupo_Icms_Item::verificarRed() { VerificaCstInformada(Linha()); }
+
+TLinhaItem TF_Grupo_Icms_Item::Linha() const {
+    TDataSet& item = *MainTable;
+    const TField& categoria = *item.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
+    const std::pair<const char*, TWinControl*> campos[] = {
+        {"DESTINO", DBEdit4},       {"CODIGO_NATUREZA_OPERACAO", DBEdit2}, {"SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit1},
+        {"CODIGO_SITUACAO_TRIBUTARIA", DBEdit3}, {"ALIQUOTA", DBEdit5},  {"REDUCAO", DBEdit6},
+        {"ICMS_INTERNO", DBEdit10}, {"ADREMICMSRET", Edt_AliquotaIcmsRetido}};
+    std::vector<std::pair<std::string, TWinControl*>> foco(std::begin(campos), std::end(campos));
+    return {[&item](const char* coluna) { return item.FieldByName(coluna)->Value(); },
+            [foco](const char* coluna) -> TWinControl* {
+                for (const auto& [nome, controle] : foco)
+                    if (SameText(nome, coluna)) return controle;
+                return nullptr;
+            },
+            item.State() == dsInsert || !(categoria.Value() == categoria.OldValue())};
+}
+
+TF_Grupo_Icms_Item::TCamposDaCst TF_Grupo_Icms_Item::CamposPermitidosPelaCst(const std::string& cst) {
+    if (VerificaTributacaoMonofasica(cst)) return {false, cst == kCstAdRemComRetencao};
+    return {!Vale(ValorDaCst("codigo_tipo_tributacao", cst), 2), !Vale(ValorDaCst("codigo_tipo_reducao", cst), 0)};
+}
+
+void TF_Grupo_Icms_Item::DefineCampo(TField* campo, const Variant& valor) {
+    if (!abrindo_ && !(campo->Value() == valor)) campo->SetValue(valor);
+}
+
+void TF_Grupo_Icms_Item::AplicaCamposDaCst(const std::string& cst) {
+    const TCamposDaCst permitidos = CamposPermitidosPelaCst(cst);
+    Liga(DBEdit5, permitidos.aliquota, clWindow, clBtnFace);
+    Liga(DBEdit6, permitidos.reducao, clWindow, clBtnFace);
 }
 
 void TF_Grupo_Icms_Item::validaReducao() {
-    if (Campo(*this, "codigo_tipo_tributacao")->AsFloat() != 2) {
-        Liga(DBEdit5, true, clWindow, clBtnFace);
-        const Variant tipoReducao =
-            ValorDaCst("codigo_tipo_reducao", Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString());
-        if (!Vale(tipoReducao, 0)) Liga(DBEdit6, true, clWhite, clBtnFace);
-        else Define(Campo(*this, "REDUCAO"), 0.0);
+    const std::string cst = Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+    const TCamposDaCst permitidos = CamposPermitidosPelaCst(cst);
+    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst)) DefineCampo(Campo(*this, "ALIQUOTA"), 0.0);
+    if (!permitidos.reducao) DefineCampo(Campo(*this, "REDUCAO"), 0.0);
+    AplicaCamposDaCst(cst);
+    if (!Vale(ValorDaCst("codigo_tipo_tributacao", cst), 2)) {
+        const Variant tipoReducao = ValorDaCst("codigo_tipo_reducao", cst);
         const bool descontaIsento = Vale(tipoReducao, 2) || Vale(tipoReducao, 3);
-        if (!descontaIsento) dbcheckDescontaIcmsIsento->SetChecked(false);
+        if (!descontaIsento) DefineCampo(Campo(*this, "DESCONTA_ICMS_ISENTO"), 0.0);
         Liga(dbcheckDescontaIcmsIsento, descontaIsento, clBtnFace, clBtnFace);
     } else {
-        Define(Campo(*this, "ALIQUOTA"), 0.0);
-        Liga(DBEdit5, false, clWindow, clBtnFace);
         Liga(dbcheckDescontaIcmsIsento, true, clBtnFace, clBtnFace);
     }
     dbcheckDescontaIcmsIsentoClick(dbcheckDescontaIcmsIsento);
@@ -164,8 +185,7 @@ void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
     Label6->SetCaption("Redução");
     Label8->SetCaption("%");
     Label8->SetLeft(kUnidadeTaxaLeft);
-    Liga(DBEdit5, true, clWindow, clBtnFace);
-    Liga(DBEdit6, true, clWindow, clBtnFace);
+    AplicaCamposDaCst(CST);
     for (TControl* controle : adRem) controle->Hide();
     HabilitaIcmsDiferido(Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString(), dbIcmsDiferidoGeral);
     if (!VerificaTributacaoMonofasica(CST)) return;
@@ -175,20 +195,18 @@ void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
     Label8->SetCaption("Por Litro");
     Label8->SetLeft(kUnidadeAdRemLeft);
     for (TControl* controle : adRem) controle->Show();
-    Liga(DBEdit5, false, clWindow, clBtnFace);
     RdG_MotivoReducao->SetEnabled(Positivo(Campo(*this, "REDUCAO")));
     Liga(Edt_AliquotaDestino, CST == kCstAdRemComRetencao, clWindow, clBtnFace);
-    Liga(DBEdit6, CST == kCstAdRemComRetencao, clWindow, clBtnFace);
     Liga(dbIcmsDiferidoGeral, CST == kCstAdRemDiferida, clWindow, clBtnFace);
     Liga(Edt_AliquotaIcmsRetido, CST == kCstAdRemRetidaAntes, clWindow, clBtnFace);
     if (CST == kCstAdRemRetidaAntes) {
         SpB_TributacaoMonofasica->Hide();
         Label8->SetLeft(kUnidadeTaxaLeft);
-        Define(Campo(*this, "ALIQUOTA"), 0.0);
+        DefineCampo(Campo(*this, "ALIQUOTA"), 0.0);
     }
     if (CST == kCstAdRemComRetencao) {
         TField* destino = Campo(*this, "ALIQUOTA_DESTINO");
-        if (destino->AsFloat() == 0 || destino->DisplayText() == "0,00") Define(destino, kAliquotaDestinoAdRem);
+        if (destino->AsFloat() == 0 || destino->DisplayText() == "0,00") DefineCampo(destino, kAliquotaDestinoAdRem);
     }
 }
 
@@ -200,10 +218,13 @@ void TF_Grupo_Icms_Item::usaDifal() {
         rdgAliqFundoPobrezaClick(rdgAliqFundoPobreza);
         return;
     }
+    // Only off the page that goes: leaving the destination for a field of
+    // another page (a save's refusal puts the cursor there) stays there.
+    const bool naPagina = PageControl1->ActivePage() == tbsDIFAL;
     tbsDIFAL->SetTabVisible(false);
     Zera(*this, {"ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL"});
-    Define(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), Variant(std::string("G")));
-    PageControl1->SetActivePage(TabGeral);
+    DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), Variant(std::string("G")));
+    if (naPagina) PageControl1->SetActivePage(TabGeral);
 }
 
 void TF_Grupo_Icms_Item::rdgAliqFundoPobrezaClick(TObject*) {
@@ -213,7 +234,7 @@ void TF_Grupo_Icms_Item::rdgAliqFundoPobrezaClick(TObject*) {
 void TF_Grupo_Icms_Item::MostraAliquotaFundoPobreza(bool geral) {
     edtAliquotaFundoPobreza->SetVisible(geral);
     lblPercAliquotaFundoPobreza->SetVisible(geral);
-    if (!geral) Define(Campo(*this, "ALIQUOTA_FUNDO_POBREZA_DIFAL"), Variant::Null());
+    if (!geral) DefineCampo(Campo(*this, "ALIQUOTA_FUNDO_POBREZA_DIFAL"), Variant::Null());
 }
 
 void TF_Grupo_Icms_Item::HabilitaSimplesNacional(bool Habilita) {
@@ -303,13 +324,13 @@ void TF_Grupo_Icms_Item::pr_HabilitaExcecaoBaseCalculoPisCofins() {
                                                           {"deduz_icms_cofins", "DEDUZ_ICMS_BASE_COFINS"},
                                                           {"deduz_fecp_base_cofins", "DEDUZ_FECP_BASE_COFINS"}};
     for (const auto& [daEmpresa, doItem] : copias)
-        Define(Campo(*this, doItem), empresa->FieldByName(daEmpresa)->AsInteger());
+        DefineCampo(Campo(*this, doItem), empresa->FieldByName(daEmpresa)->AsInteger());
 }
 
 void TF_Grupo_Icms_Item::HabilitaCodigoDae() {
     const bool gnre = cxDBRG_TipoDocumentoIcmsstAntec->ItemIndex() == 0;
     Liga(DBEdit_CODIGO_DAE, !gnre, clWindow, clBtnFace);
-    if (gnre && EmEdicao(*this)) Define(Campo(*this, "CODIGO_DAE"), Variant::Null());
+    if (gnre && EmEdicao(*this)) DefineCampo(Campo(*this, "CODIGO_DAE"), Variant::Null());
 }
 
 void TF_Grupo_Icms_Item::cxDBRG_TipoDocumentoIcmsstAntecClick(TObject*) { HabilitaCodigoDae(); }
@@ -328,7 +349,7 @@ bool TF_Grupo_Icms_Item::VerificaNaturezaDief(double Codigo) {
 
 void TF_Grupo_Icms_Item::DBEdit20Exit(TObject*) {
     if (EmEdicao(*this) && !Positivo(Campo(*this, "ICMS_OPERACAO")) && Positivo(Campo(*this, "ALIQUOTA")))
-        Define(Campo(*this, "ICMS_OPERACAO"), Campo(*this, "ALIQUOTA")->Value());
+        DefineCampo(Campo(*this, "ICMS_OPERACAO"), Campo(*this, "ALIQUOTA")->Value());
 }
 
 void TF_Grupo_Icms_Item::DBEdit17Exit(TObject*) {

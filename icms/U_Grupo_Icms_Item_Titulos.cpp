@@ -48,17 +48,20 @@ Variant Procura(const std::string& select, int coluna) {
 
 std::string Identico(const std::string& texto) { return texto; }
 
-// The leaf accounts open to finance of the current company and of the
-// companies whose head company it is; the Fundersul list writes its words in
-// capitals.
-std::string ListaContas(std::string (*caixa)(const std::string&)) {
+// The accounts offered: leaves open to finance of the current company and of
+// the companies whose head company it is, their columns after prefixo.
+std::string ContasOferecidas(const std::string& prefixo) {
     const std::string empresa = EmpresaAtualNoTexto();
+    return prefixo + "ativa = 1 and " + prefixo + "visivel_financeiro = 1 and ((" + prefixo +
+           "codigo_empresa = " + empresa +
+           ") or codigo_empresa in (select f.codigo_empresa from tulva_fis.filial f where f.codigo_empresa_filial = " +
+           empresa + ")) and tulva_fis.pkg_conta_contabil.possui_filhos(" + prefixo + "codigo_conta_contabil) = 0";
+}
+
+// The Fundersul list writes its words in capitals.
+std::string ListaContas(std::string (*caixa)(const std::string&)) {
     return caixa("select cc.Descricao ") + "\"Descrição\"" + caixa(", cc.conta ") + "\"Conta\"" +
-           caixa(" from tulva_fis.conta_contabil cc where cc.ativa = 1 and cc.visivel_financeiro = 1"
-                 " and ((cc.codigo_empresa = " + empresa +
-                 ") or codigo_empresa in (select f.codigo_empresa from tulva_fis.filial f"
-                 " where f.codigo_empresa_filial = " + empresa +
-                 ")) and tulva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0");
+           caixa(" from tulva_fis.conta_contabil cc where " + ContasOferecidas("cc."));
 }
 
 // The item's retention account is still the one it was read with.
@@ -425,7 +428,8 @@ void TF_Grupo_Icms_Item::DBE_FornecedorExit(TObject*) {
 void TF_Grupo_Icms_Item::DBE_ContaContabilExit(TObject*) {
     if (Vazio(DBE_ContaContabil)) return;
     MostraDescricaoFundersul(DBE_ContaContabil, LBL_DescContaContabil,
-                             BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
+                             // Only an account its look-up offers.
+                             BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ContasOferecidas(""),
                                              Variant(MainTable->FieldByName("CONTA_CONTABIL_FUNDERSUL")->AsString())),
                              "Conta Contábil não encontrada, por favor, verifique");
 }

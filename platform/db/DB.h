@@ -423,7 +423,8 @@ public:
     // The update cache.
     bool UpdatesPending() const { return !pending_.empty(); }
     TUpdateStatus UpdateStatus() const;
-    // Forgets the cache: the records are as the database has them now.
+    // Forgets the cache: the records are as the database has them now,
+    // with what the database gave the rows it inserted.
     void CommitUpdates();
     // Undoes every cached change (a pending edit first), restoring the rows
     // as read.
@@ -447,6 +448,10 @@ protected:
         std::vector<Variant> original;
         TUpdateStatus status = usUnmodified;
         TBookmark id = 0;
+        // What the database gave an inserted row that the row did not know
+        // (its key): kept by the apply, written in when the change is
+        // committed.
+        std::vector<std::pair<int, Variant>> assigned;
     };
     using TRecordPtr = std::shared_ptr<TRecord>;
 

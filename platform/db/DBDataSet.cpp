@@ -667,11 +667,18 @@ TUpdateStatus TDataSet::UpdateStatus() const
 
 void TDataSet::CommitUpdates()
 {
+    bool assigned = false;
     for (const TRecordPtr& rec : pending_) {
+        for (auto& [index, value] : rec->assigned)
+            rec->values[static_cast<std::size_t>(index)] = std::move(value);
+        assigned = assigned || !rec->assigned.empty();
+        rec->assigned.clear();
         rec->status = usUnmodified;
         rec->original.clear();
     }
     pending_.clear();
+    if (assigned)
+        DataEvent(deDataSetChange);
 }
 
 void TDataSet::CancelUpdates()
@@ -689,6 +696,7 @@ void TDataSet::CancelUpdates()
             records_.push_back(rec);
         rec->values = std::move(rec->original);
         rec->original.clear();
+        rec->assigned.clear();
         rec->status = usUnmodified;
     }
     pending_.clear();

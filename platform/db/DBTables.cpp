@@ -436,7 +436,35 @@ void TQuery::ApplyUpdates()
         }
         return slot.emplace(std::move(update));
     };
-    auto apply = [&](const TRecord& rec) {
+    // What a row is found by afterwards: the ":OLD_" parameters of the
+    // modify and delete statements. An inserted row that leaves them empty
+    // takes what the database gave it.
+    std::optional<std::vector<int>> keyFields;
+    auto keys = [&]() -> const std::vector<int>& {
+        if (keyFields)
+            return *keyFields;
+        keyFields.emplace();
+        for (TUpdateKind kind : {ukModify, ukDelete})
+            for (const std::string& name : TParams::ParseSQL(updateObject_->SQL(kind)->Text()))
+                if (name.size() > 4 && SameText(name.substr(0, 4), "OLD_"))
+                    if (const TField* field = FindField(name.substr(4));
+                        field && std::find(keyFields->begin(), keyFields->end(), field->Index()) == keyFields->end())
+                        keyFields->push_back(field->Index());
+        return *keyFields;
+    };
+    auto readAssignedKeys = [&](TRecord& rec, const dbengine::Statement& insert) {
+        std::vector<int> unknown;
+        std::vector<std::string> columns;
+        for (int index : keys())
+            if (rec.values[static_cast<std::size_t>(index)].IsNull()) {
+                unknown.push_back(index);
+                columns.push_back(Fields()[index]->FieldName());
+            }
+        const std::vector<Variant> values = insert.InsertedValues(columns);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            rec.assigned.emplace_back(unknown[i], values[i]);
+    };
+    auto apply = [&](TRecord& rec) {
         UpdateStatement& update = statementFor(KindOf(rec.status));
         for (std::size_t p = 0; p < update.sources.size(); ++p) {
             const auto [index, old] = update.sources[p];
@@ -448,8 +476,13 @@ void TQuery::ApplyUpdates()
         // Anything but one row means the row is not as it was read.
         if (update.statement->RowsAffected() != 1)
             DatabaseError("Update failed", this);
+        if (rec.status == usInserted)
+            readAssignedKeys(rec, *update.statement);
     };
     const std::vector<TRecordPtr> pending = PendingRecords();
+    // A retry after a rollback reads them again.
+    for (const TRecordPtr& rec : pending)
+        rec->assigned.clear();
     for (const TRecordPtr& rec : pending) {
         for (;;) {
             try {

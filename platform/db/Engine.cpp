@@ -373,6 +373,13 @@ struct Column {
     bool oracleNumber = false;
 };
 
+// A column name as SQLite reads it whatever it holds.
+std::string Delimited(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 // Removes a secret from a message that a check may have built with it.
 std::string WithoutSecret(std::string message, const std::string& secret) {
     if (secret.empty()) return message;
@@ -740,6 +747,34 @@ bool Statement::Fetch() {
 }
 
 int Statement::RowsAffected() const { return impl_->rowsAffected; }
+
+std::vector<Variant> Statement::InsertedValues(const std::vector<std::string>& columns) const {
+    const Impl& st = *impl_;
+    std::vector<Variant> values;
+    if (columns.empty() || st.stmts.size() != 1 || st.translation.steps.front().insertTable.empty() ||
+        st.rowsAffected != 1)
+        return values;
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + Delimited(CanonicalName(columns[i]));
+    sql += " FROM " + st.translation.steps.front().insertTable + " WHERE ROWID = ?1";
+    sqlite3* db = st.Db();
+    sqlite3_stmt* raw = nullptr;
+    if (int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr); rc != SQLITE_OK) RaiseSqliteError(db, rc);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> read(raw, sqlite3_finalize);
+    sqlite3_bind_int64(raw, 1, sqlite3_last_insert_rowid(db));
+    const int rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) RaiseSqliteError(db, rc, raw);
+        return values;
+    }
+    for (int i = 0; i < sqlite3_column_count(raw); ++i) {
+        const char* decl = sqlite3_column_decltype(raw, i);
+        const std::string declType = decl ? decl : "";
+        values.push_back(ColumnValue(raw, i, decl && KindOfDeclType(declType) == ColumnKind::Date,
+                                     CanonicalName(declType).starts_with("NUMBER")));
+    }
+    return values;
+}
 int Statement::ColumnCount() const { return static_cast<int>(impl_->columns.size()); }
 const std::string& Statement::ColumnName(int i) const { return impl_->ColumnAt(i).name; }
 const std::string& Statement::ColumnDeclType(int i) const { return impl_->ColumnAt(i).declType; }

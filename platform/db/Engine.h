@@ -164,6 +164,10 @@ public:
     // Next row of a query; false at the end.
     bool Fetch();
     int RowsAffected() const;
+    // For an INSERT that wrote one row: the values the database holds in
+    // these columns of that row (a key it assigned, say), read from its
+    // table. Empty otherwise.
+    std::vector<Variant> InsertedValues(const std::vector<std::string>& columns) const;
 
     int ColumnCount() const;
     // Result column name as Oracle reports it (unquoted names in capitals,

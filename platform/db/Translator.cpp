@@ -609,8 +609,10 @@ private:
         dateColumns_.clear();
         statementStart_ = b;
         TranslatedStep step;
-        step.sql = Emit(Rewritten(b, e));
+        const std::vector<Token> out = Rewritten(b, e);
+        step.sql = Emit(out);
         step.dateColumns = dateColumns_;
+        if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
         createTable_ = createIndex_ = false;
     }

@@ -31,6 +31,8 @@ struct PLATFORM_API TranslatedStep {
     // Result columns (by name) that carry dates although no declared type
     // says so: SYSDATE, TO_DATE, TRUNC of those.
     std::vector<std::string> dateColumns;
+    // Sql: the table an INSERT writes, in SQLite's text; empty otherwise.
+    std::string insertTable;
 };
 
 struct PLATFORM_API Translation {

@@ -400,6 +400,32 @@ TYPED_TEST(EditForms, TheCloseQuestionSavesOrDiscardsByItsAnswer) {
     }
 }
 
+// The key the database gives a new row reaches the row: the browse's own
+// dataset then changes and deletes it without being read again.
+TYPED_TEST(EditForms, ANewRowTakesTheKeyTheDatabaseGaveItAndIsChangedAndDeletedAtOnce) {
+    this->Open();
+    this->WhileShown([&](auto& form) {
+        this->Type(form.E_Codigo, "707");
+        this->Type(form.E_Descricao, "Bebidas");
+        this->PressSave();
+    });
+    this->form_->NovoRegistro(this->grupos_);
+    ASSERT_EQ(this->Groups(707), 1);
+    EXPECT_EQ(this->grupos_->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
+              this->HostValue("select SEQUENCIAL_GRUPO_ICMS from TULVA_VEN.GRUPO_ICMS where CODIGO_GRUPO_ICMS = 707")
+                  .AsInteger());
+    this->WhileShown([&](auto& form) {
+        this->Type(form.E_Descricao, "Bebidas frias");
+        this->PressSave();
+    });
+    this->form_->AlteraRegistro(this->grupos_);
+    EXPECT_EQ(this->Description(707), "Bebidas frias");
+    VclScript::AnswerDialog(mrYes);
+    Exclui(*this->form_, this->grupos_);
+    EXPECT_EQ(this->Groups(707), 0);
+    EXPECT_TRUE(this->errors_.empty());
+}
+
 // A modal form that refuses to close just stays on screen, which a script
 // cannot wait for: the close handler is asked directly.
 TYPED_TEST(EditForms, CancelInTheCloseQuestionKeepsTheFormOpenWithTheChange) {
@@ -671,6 +697,11 @@ TYPED_TEST(EditForms, AStorageFaultAtAnyStepOfASaveLeavesAllOrNothingAndARetrySa
             EXPECT_EQ(this->ErrorDialogs() - dialogs, failed ? 1 : 0);
             EXPECT_EQ(this->Groups(codigo), 1);
             EXPECT_EQ(this->History(codigo, "G"), 1);
+            EXPECT_EQ(this->grupos_->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
+                      this->HostValue("select SEQUENCIAL_GRUPO_ICMS from TULVA_VEN.GRUPO_ICMS where "
+                                      "CODIGO_GRUPO_ICMS = " + std::to_string(codigo))
+                          .AsInteger())
+                << "the key of the save that held";
             EXPECT_FALSE(this->grupos_->UpdatesPending());
             EXPECT_FALSE(this->host_->InTransaction());
         }

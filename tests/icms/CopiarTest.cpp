@@ -104,6 +104,8 @@ TEST_F(Copiar, AnOperationNatureWithDecimalsIsWrittenAsTheNumberShown) {
     EXPECT_EQ(NewItemValue("SEQUENCIAL_CATEGORIA_PEDIDO"), "0") << "category 0 passes the category check";
 }
 
+// The row about to be written passes the item's own checks of its codes,
+// with their messages, or the editor would refuse it afterwards.
 TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
     struct Case {
         const char* why;
@@ -112,26 +114,43 @@ TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
         const char* natureza;
         const char* situacao;
         const char* message;
+        int item = kItem;
+        const char* aliquota = nullptr;
+        const char* foco = nullptr;
     };
     for (const Case& c :
-         {Case{"same destination and category, other CFOP and CST", "de", "1", "5102", "000",
+         {Case{"same destination and category, other CFOP", "de", "1", "5102", "020",
                "Item Grupo ICMS já existe! Por favor, verifique!"},
           Case{"inactive category", "SP", "5", "5101", "020", "Atenção! Esta categoria está desativada!"},
           Case{"unknown category", "SP", "77", "5101", "020", "Categoria não cadastrada!"},
-          Case{"unknown destination", "ZZ", "1", "5101", "020", "Destino não cadastrado!"},
-          Case{"unknown operation nature", "SP", "1", "5.102", "020", "Natureza de operação não cadastrada!"},
-          Case{"no operation nature", "SP", "1", "", "020", "Natureza de operação não cadastrada!"},
-          Case{"unknown tax situation", "SP", "1", "5101", "999", "Situação tributária não cadastrada!"}}) {
+          Case{"unknown destination", "ZZ", "1", "5101", "020", "Destino informado não encontrado!", kItem, nullptr,
+               "Edit1"},
+          Case{"unknown operation nature", "SP", "1", "5.102", "020", "Natureza de Operação informada não encontrada!"},
+          Case{"no operation nature", "SP", "1", "", "020", "É necessário informar a Natureza de Operação!"},
+          Case{"unknown tax situation", "SP", "1", "5101", "999", "É necessário informar a Situação Tributária do ICMS",
+               kItem, nullptr, "Edit2"},
+          Case{"a reduction the CST forbids", "SP", "1", "5101", "000",
+               "Atenção! A Situação Tributária \"000\" não permite o campo \"Redução\".", kItem, nullptr, "Edit2"},
+          Case{"a rate the CST forbids", "SP", "1", "5101", "040",
+               "Atenção! A Situação Tributária \"040\" não permite o campo \"Alíquota\".", kItem, "12", "nEdit5"},
+          Case{"substitution without the internal ICMS", "MS", "1", "5101", "010",
+               "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
+               "\"Geral\" deve ser informado.",
+               6, "12"}}) {
         SCOPED_TRACE(c.why);
         VclScript::ClearShown();
         const int before = ItemsOfGroup();
-        CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        CopyItem(c.item, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
             Type(*copy.Edit1, c.destino);
             Type(*copy.nEdit2, c.categoria);
             Type(*copy.nEdit3, c.natureza);
             Type(*copy.Edit2, c.situacao);
-            Press(copy.SpeedButton5);
+            if (c.aliquota) Type(*copy.nEdit5, c.aliquota);
+            Click(copy.SpeedButton5);
             EXPECT_EQ(copy.ModalResult(), mrNone) << "open for another choice";
+            if (c.foco) {
+                EXPECT_EQ(copy.ActiveControl()->Name(), c.foco);
+            }
         });
         EXPECT_THAT(Messages(), ElementsAre(c.message));
         EXPECT_EQ(ItemsOfGroup(), before);

@@ -179,32 +179,67 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupIsSavedAndFoundAgainBeforeItsFirstItem) {
         << "cancelling the group form does not undo the save";
 }
 
-TEST_F(GrupoIcmsDetalhe, ANewGroupThatCannotBeSavedOrFoundAgainGetsNoItem) {
-    struct Case {
-        const char* codigo;
-        const char* message;
-    };
-    for (const Case& c :
-         {Case{"100", "Atenção já existe Grupo de ICMS com o código 100 ! Por favor verifique"},
-          // Stored as typed, the code is found again only as a whole number.
-          Case{"450,5", "O grupo 450 foi gravado, mas não foi encontrado novamente. Feche a tela e abra o grupo para "
-                        "incluir seus itens."}}) {
-        SCOPED_TRACE(c.codigo);
-        VclScript::ClearShown();
-        TF_Grupo_Icms& browse = OpenBrowse();
+TEST_F(GrupoIcmsDetalhe, ANewGroupWithACodeInUseGetsNoItem) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit1, "100");
+        Type(*form.DBEdit2, "Grupo novo");
+        Click(form.b_adiciona);
+        EXPECT_NE(browse.Q_Grupo_Icms->State(), dsEdit) << "no other group put into edit";
+        VclScript::AnswerDialog(mrNo);
+    });
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "Atenção já existe Grupo de ICMS com o código 100 ! Por favor verifique");
+    for (const VclScript::ShownItem& item : VclScript::Shown())
+        EXPECT_NE(item.Text, "F_Grupo_Icms_Item") << "the editor did not open";
+    EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms >= 1000"), 0);
+}
+
+// The saved group is the list's row with the key the database gave it: a
+// filter of the list or a code stored with decimals cannot lose it.
+TEST_F(GrupoIcmsDetalhe, ANewGroupGetsItsItemsWhateverTheListShows) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    browse.AplicaFiltro("CODIGO_GRUPO_ICMS < 1000");
+    const std::string primeiro = "select count(*) from tulva_ven.item_grupo_icms where sequencial_grupo_icms = 1";
+    const int itensDoPrimeiro = Count(primeiro);
+    for (const char* codigo : {"1707", "450,5"}) {
+        SCOPED_TRACE(codigo);
         InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
-            Type(*form.DBEdit1, c.codigo);
-            Type(*form.DBEdit2, "Grupo novo");
-            Press(form.b_adiciona);
-            EXPECT_NE(browse.Q_Grupo_Icms->State(), dsEdit) << "no other group put into edit";
-            VclScript::AnswerDialog(mrNo);
+            Type(*form.DBEdit1, codigo);
+            Type(*form.DBEdit2, std::string("Grupo ") + codigo);
+            InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
+                FillItem(editor, "MT");
+                Click(editor.B_Grava);
+            });
+            EXPECT_EQ(form.DBEdit2->Text(), std::string("Grupo ") + codigo);
         });
-        ASSERT_FALSE(Messages().empty());
-        EXPECT_EQ(Messages().front(), c.message);
-        for (const VclScript::ShownItem& item : VclScript::Shown())
-            EXPECT_NE(item.Text, "F_Grupo_Icms_Item") << "the editor did not open";
-        EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms >= 1000"), 0);
+        EXPECT_EQ(Count(std::string("select count(*) from tulva_ven.item_grupo_icms i, tulva_ven.grupo_icms g "
+                                    "where i.sequencial_grupo_icms = g.sequencial_grupo_icms and g.descricao = 'Grupo ") +
+                        codigo + "'"),
+                  1);
     }
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(Count(primeiro), itensDoPrimeiro) << "nothing under the list's first group";
+}
+
+// Statements that find a group by its code never let the row learn its key.
+TEST_F(GrupoIcmsDetalhe, ANewGroupNotFoundAgainClosesTheForm) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    for (TStrings* sql : {browse.Upd_Grupo_Icms->ModifySQL(), browse.Upd_Grupo_Icms->DeleteSQL()})
+        sql->SetText(StringReplace(sql->Text(), "SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS",
+                                "CODIGO_GRUPO_ICMS = :OLD_CODIGO_GRUPO_ICMS", {}));
+    TModalResult fechado = mrNone;
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit1, "808");
+        Type(*form.DBEdit2, "Grupo novo");
+        Click(form.b_adiciona);
+        fechado = form.ModalResult();
+    });
+    EXPECT_EQ(fechado, mrCancel) << "no other group left under the user's hand";
+    EXPECT_THAT(Messages(), ElementsAre("O grupo 808 foi gravado, mas não foi encontrado novamente. Abra o grupo na "
+                                        "lista para incluir seus itens."));
+    EXPECT_EQ(Count("select count(*) from tulva_ven.grupo_icms where codigo_grupo_icms = 808"), 1);
+    EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms >= 1000"), 0);
 }
 
 TEST_F(GrupoIcmsDetalhe, ChangeAndDeleteNeedAnItem) {

@@ -92,25 +92,31 @@ struct PagesCase {
 };
 
 TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
-    const std::vector<std::string> all = {"TabGeral",    "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal",
-                                          "TabSheet2",   "tabSimplesNacional", "tabConsumidorFinal",
-                                          "TBS_Fundersul"};
+    const std::vector<std::string> all = {"TabGeral",           "TabImpostoAgregado", "TabProdutoPauta",
+                                          "TabSheet1",          "TabS_BeneficioFiscal", "TabSheet2",
+                                          "tabSimplesNacional", "tabConsumidorFinal", "TBS_Fundersul"};
     const PagesCase cases[] = {
         {"everything configured, a meat packer in Brazil", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1", all, tsTabs},
         {"a trader sees no price guideline", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'COME', ID_PAIS = 1",
-         {"TabGeral", "TabImpostoAgregado", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
+         {"TabGeral", "TabImpostoAgregado", "TabSheet1", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
           "tabConsumidorFinal", "TBS_Fundersul"},
          tsTabs},
-        {"without anticipated substitution nor Fundersul (empty counts as 0)",
-         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = NULL", "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1",
+        {"without anticipated substitution, Fundersul (empty counts as 0) nor unified chart",
+         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = NULL, PLANO_CONTAS_UNIFICADO = 0",
+         "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1",
          {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
           "tabConsumidorFinal"},
          tsTabs},
         {"a company outside Brazil gets buttons without the first three", "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = 0",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 2",
          {"TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional", "tabConsumidorFinal"}, tsButtons},
+        {"presumed credit without the unified chart", "PLANO_CONTAS_UNIFICADO = 1, UTILIZA_CREDITO_PRESUMIDO = 0",
+         "ID_PAIS = 1",
+         {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
+          "tabConsumidorFinal"},
+         tsTabs},
     };
     for (const PagesCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +148,7 @@ TEST_F(GrupoIcmsItem, TheInstallationOf5860HasNoPagesAndAsksForTheClauseInstead)
     });
 }
 
-TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
+TEST_F(GrupoIcmsItem, OpeningAChangedItemLaysItOutAndKeepsItsRow) {
     // Item 1: CST 000 allows no reduction; no poverty-fund type yet.
     HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 5, REDUCAO_CONSUMIDOR_FINAL = 3, "
              "TIPO_FUNDO_POBREZA_DIFAL = NULL, ALIQUOTA_FUNDO_POBREZA_DIFAL = NULL WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
@@ -151,10 +157,11 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
              "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4");
     InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
         TDataSet& item = *editor.MainTable;
-        EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 0);
-        EXPECT_EQ(item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->AsFloat(), 0);
-        EXPECT_EQ(item.FieldByName("TIPO_FUNDO_POBREZA_DIFAL")->AsString(), "G");
-        EXPECT_TRUE(editor.edtAliquotaFundoPobreza->Visible());
+        EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 5);
+        EXPECT_FALSE(editor.DBEdit6->Enabled()) << "locked by the CST";
+        EXPECT_EQ(item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->AsFloat(), 3);
+        EXPECT_TRUE(item.FieldByName("TIPO_FUNDO_POBREZA_DIFAL")->IsNull());
+        EXPECT_TRUE(editor.edtAliquotaFundoPobreza->Visible()) << "no type counts as Geral";
         // Chosen once, for a new item.
         for (TDBCheckBox* flag : {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3,
                                   editor.AdrockDBCheckBox4})
@@ -173,7 +180,7 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemPreparesItsRow) {
                   "VALOR_ICMS * ALIQUOTA_CREDITO_PRESUMIDO / 100");
     });
     InEditor(200, 4, [&](TF_Grupo_Icms_Item& editor) {
-        EXPECT_TRUE(editor.MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->IsNull());
+        EXPECT_EQ(editor.MainTable->FieldByName("ALIQUOTA_FUNDO_POBREZA_DIFAL")->AsFloat(), 2);
         EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
         EXPECT_FALSE(editor.lblPercAliquotaFundoPobreza->Visible());
     });

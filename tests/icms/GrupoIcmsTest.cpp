@@ -52,6 +52,29 @@ TEST_F(GrupoIcms, ANewGroupIsWrittenWithTheCodeAndDescriptionTyped) {
     EXPECT_THAT(Column(*browse.Q_Grupo_Icms, "CODIGO_GRUPO_ICMS"), Contains("400"));
 }
 
+// The list's statements find a row by the key the database gave it.
+TEST_F(GrupoIcms, ANewGroupCanBeChangedAndDeletedInTheListThatMadeIt) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit1, "707");
+        Type(*form.DBEdit2, "Bebidas");
+        Click(form.B_Grava);
+    });
+    EXPECT_EQ(browse.Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
+              HostValue("select sequencial_grupo_icms from tulva_ven.grupo_icms where codigo_grupo_icms = 707").AsInteger());
+    SelectGroup(707);
+    InGroupForm(browse.B_Altera, [&](TF_Grupo_Icms_Detalhe& form) {
+        Type(*form.DBEdit2, "Bebidas frias");
+        Click(form.B_Grava);
+    });
+    EXPECT_EQ(DescriptionOf(707), "Bebidas frias");
+    SelectGroup(707);
+    VclScript::AnswerDialog(mrYes);
+    Click(browse.B_Exclui);
+    EXPECT_EQ(GroupsWithCode(707), 0);
+    EXPECT_THAT(Messages(), ElementsAre("Deseja excluir registro?"));
+}
+
 TEST_F(GrupoIcms, ANewGroupWithACodeInUseIsRefusedAndNothingIsWritten) {
     TF_Grupo_Icms& browse = OpenBrowse();
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {

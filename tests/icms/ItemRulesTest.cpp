@@ -91,7 +91,8 @@ protected:
 
 // What opening an item shows in the header and the page "Geral" for each
 // kind of tax situation; the item holds a rate of 12, a reduction of 5 and
-// no destination percentage.
+// no destination percentage, and keeps them: opening writes nothing, and
+// the CST's locks hold.
 TEST_F(ItemRules, TheTaxSituationSetsTheRateReductionAndSubstitutionFields) {
     struct Case {
         const char* cst;
@@ -101,18 +102,18 @@ TEST_F(ItemRules, TheTaxSituationSetsTheRateReductionAndSubstitutionFields) {
     };
     const Case cases[] = {
         // cst  aliq  red  taxa   red    desc   subst  retAnt adRem  botao  dest   difer  retido
-        {"000", 12, 0, true, true, false, false, false, false, false, false, false, false},
+        {"000", 12, 5, true, false, false, false, false, false, false, false, false, false},
         {"020", 12, 5, true, true, false, false, false, false, false, false, false, false},
-        {"040", 0, 5, true, true, true, false, false, false, false, false, false, false},
-        {"041", 0, 5, true, true, true, false, false, false, false, false, false, false},
-        {"051", 12, 0, true, true, false, false, false, false, false, false, true, false},
-        {"010", 12, 0, true, true, false, true, false, false, false, false, false, false},
-        {"060", 12, 0, true, true, false, true, true, false, false, false, false, false},
+        {"040", 12, 5, false, true, true, false, false, false, false, false, false, false},
+        {"041", 12, 5, false, true, true, false, false, false, false, false, false, false},
+        {"051", 12, 5, true, false, false, false, false, false, false, false, true, false},
+        {"010", 12, 5, true, false, false, true, false, false, false, false, false, false},
+        {"060", 12, 5, true, false, false, true, true, false, false, false, false, false},
         {"070", 12, 5, true, true, false, true, false, false, false, false, false, false},
-        {"002", 12, 0, false, false, false, false, false, true, true, false, false, false},
-        {"015", 12, 0, false, true, false, true, false, true, true, true, false, false},
-        {"053", 12, 0, false, false, false, false, false, true, true, false, true, false},
-        {"061", 0, 0, false, false, false, true, false, true, false, false, false, true},
+        {"002", 12, 5, false, false, false, false, false, true, true, false, false, false},
+        {"015", 12, 5, false, true, false, true, false, true, true, true, false, false},
+        {"053", 12, 5, false, false, false, false, false, true, true, false, true, false},
+        {"061", 12, 5, false, false, false, true, false, true, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cst);
@@ -137,18 +138,20 @@ TEST_F(ItemRules, TheTaxSituationSetsTheRateReductionAndSubstitutionFields) {
                 EXPECT_EQ(editor.Edt_AliquotaDestino->Enabled(), c.destino);
                 EXPECT_EQ(editor.Edt_AliquotaIcmsRetido->Enabled(), c.retido);
             }
-            EXPECT_EQ(Field(editor, "ALIQUOTA_DESTINO")->AsFloat(), c.destino ? 0.3333 : 0);
+            EXPECT_EQ(Field(editor, "ALIQUOTA_DESTINO")->AsFloat(), 0) << "the save fills it for 015";
             EXPECT_EQ(editor.dbIcmsDiferidoGeral->Enabled(), c.diferido);
         });
     }
 }
 
 // The exempt-ICMS discount is open for reduction types 2 and 3 only; its
-// rate follows the box.
+// rate follows the box. Opening shows a stored tick locked; the save clears
+// it.
 TEST_F(ItemRules, TheExemptDiscountRateFollowsItsBoxWhereTheReductionTypeAllowsIt) {
     Seed("CODIGO_SITUACAO_TRIBUTARIA = '000', DESCONTA_ICMS_ISENTO = 1");
     InItem([&](TF_Grupo_Icms_Item& editor) {
-        EXPECT_FALSE(editor.dbcheckDescontaIcmsIsento->Checked());
+        EXPECT_TRUE(editor.dbcheckDescontaIcmsIsento->Checked());
+        EXPECT_FALSE(editor.dbcheckDescontaIcmsIsento->Enabled());
         EXPECT_FALSE(editor.DBEdit22->Enabled());
     });
     Seed("CODIGO_SITUACAO_TRIBUTARIA = '040', DESCONTA_ICMS_ISENTO = 0");
@@ -188,8 +191,8 @@ TEST_F(ItemRules, AnItemWithoutAKnownTaxSituationIsRefused) {
     });
 }
 
-// Within the state DIFAL does not apply: its page goes and its rates are
-// zeroed; elsewhere they stay.
+// Within the state DIFAL does not apply: its page goes, and the rates are
+// zeroed when the user gives that destination; opening keeps them.
 TEST_F(ItemRules, TheDestinationDecidesOnDifal) {
     struct Case {
         const char* destino;
@@ -205,6 +208,9 @@ TEST_F(ItemRules, TheDestinationDecidesOnDifal) {
         InItem([&](TF_Grupo_Icms_Item& editor) {
             EXPECT_EQ(editor.tbsDIFAL->TabVisible(), c.pagina);
             EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabGeral);
+            EXPECT_EQ(Field(editor, "ALIQUOTA_INTERNA_DEST_DIFAL")->AsFloat(), 18);
+            TypeAndLeave(editor.DBEdit4, c.destino, editor.DBEdit2);
+            EXPECT_EQ(editor.tbsDIFAL->TabVisible(), c.pagina);
             EXPECT_EQ(Field(editor, "ALIQUOTA_INTERNA_DEST_DIFAL")->AsFloat(), c.interna);
             EXPECT_EQ(Field(editor, "ALIQ_INT_REDUCAO_DEST_DIFAL")->AsFloat(), c.reducao);
             EXPECT_EQ(Field(editor, "ALIQUOTA_FUNDO_POBREZA_DIFAL")->AsFloat(), c.fundo);

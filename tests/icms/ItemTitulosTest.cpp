@@ -105,6 +105,11 @@ TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFo
         {"DBE_Fornecedor", "LBL_DescFornecedor", "99", "Fornecedor não encontrado. por favor, verifique!", mtWarning, "", true},
         {"DBE_Fornecedor", "LBL_DescFornecedor", "2", "", 0, "Agropecuária Santa Luzia Ltda.", false},
         {"DBE_ContaContabil", "LBL_DescContaContabil", "99", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
+        // What the account's look-up does not offer: inactive, a summary,
+        // hidden from finance.
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "210304", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "2103", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "210305", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
         {"DBE_ContaContabil", "LBL_DescContaContabil", "210301", "", 0, "ICMS a Recolher", false},
         {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "99", "Objeto Custo não encontrado, por favor, verifique!", mtWarning, "", true},
         {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "2", "", 0, "Comercial", false},

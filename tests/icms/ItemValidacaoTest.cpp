@@ -22,6 +22,12 @@ class ItemValidacao : public IcmsForms {
 protected:
     static constexpr int kItem = 5;
 
+    // The retention account is sought in the current company.
+    void SetUp() override {
+        IcmsForms::SetUp();
+        HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+    }
+
     struct Gravacao {
         std::vector<std::string> mensagens;
         std::string foco;
@@ -146,15 +152,16 @@ TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing
          "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
          "\"Geral\" deve ser informado.",
          ""},
-        {"retenção do crédito presumido na página mostrada",
-         [](TF_Grupo_Icms_Item& editor) {
-             editor.TabSheet1->SetTabVisible(true);
-             Define(editor, "GERAR_TITULO_PAGAR_RETENCAO", 1.0);
-             Define(editor, "ALIQUOTA_RETENCAO", 0.0);
-         },
+        // The unified chart and presumed credit are on: the page is shown
+        // and its checks bring it forward.
+        {"retenção do crédito presumido sem alíquota",
+         NaPagina(nullptr, {{"GERAR_TITULO_PAGAR_RETENCAO", Variant(1.0)}, {"ALIQUOTA_RETENCAO", Variant(0.0)}}),
          "Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário informar os campos: "
          "Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
-         ""},
+         "DBEdit17"},
+        {"conta com centro de custo sem objeto de custo",
+         NaPagina(nullptr, {{"CONTA", Variant(210302.0)}, {"OBJETO_CUSTO_RETENCAO", Variant::Null()}}),
+         "É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", "DBEdit16"},
     };
     const std::string antes = Linha();
     for (const Recusa& caso : casos) {
@@ -196,10 +203,6 @@ TEST_F(ItemValidacao, AnAcceptedSaveWritesTheRowWithTheFieldsTheValidationComple
                             {"ALIQUOTA", Variant(1.5)},
                             {"ALIQUOTA_DESTINO", Variant(0.0)}}),
          "aliquota_destino", Variant(0.3333)},
-        // The retention page is hidden: its stored data do not block the save.
-        {"retenção fora da página mostrada",
-         NaPagina(nullptr, {{"GERAR_TITULO_PAGAR_RETENCAO", Variant(1.0)}, {"ALIQUOTA_RETENCAO", Variant(0.0)}}),
-         "gerar_titulo_pagar_retencao", Variant(1.0)},
     };
     for (const Aceite& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -210,6 +213,22 @@ TEST_F(ItemValidacao, AnAcceptedSaveWritesTheRowWithTheFieldsTheValidationComple
         VclScript::ClearShown();
         errors_.clear();
     }
+}
+
+// Without the unified chart the retention page is hidden: its stored data
+// do not block the save.
+TEST_F(ItemValidacao, TheRetentionPageAndItsChecksNeedTheUnifiedChartAndPresumedCredit) {
+    HostExec("UPDATE TULVA.CONFIG_TULVA SET PLANO_CONTAS_UNIFICADO = 0");
+    bool mostrada = true;
+    const Gravacao gravacao = Grava([&](TF_Grupo_Icms_Item& editor) {
+        mostrada = editor.TabSheet1->TabVisible();
+        Define(editor, "GERAR_TITULO_PAGAR_RETENCAO", 1.0);
+        Define(editor, "ALIQUOTA_RETENCAO", 0.0);
+    });
+    EXPECT_FALSE(mostrada);
+    EXPECT_TRUE(gravacao.fechou);
+    EXPECT_THAT(gravacao.mensagens, ::testing::IsEmpty());
+    EXPECT_EQ(Coluna("gerar_titulo_pagar_retencao"), Variant(1.0));
 }
 
 }  // namespace

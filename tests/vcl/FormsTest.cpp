@@ -430,7 +430,7 @@ TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
     const auto& shown = VclScript::Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Kind, VclScript::ShownKind::MessageBox);
-    EXPECT_EQ(shown[0].Caption, "Error");
+    EXPECT_EQ(shown[0].Caption, "Erro");
     EXPECT_EQ(shown[0].Text, "Tabela não encontrada.");
     EXPECT_EQ(shown[0].Type, MB_ICONERROR);
     EXPECT_EQ(shown[1].Caption, "Tulva");

@@ -14,6 +14,10 @@ void RunModal(QDialog& dialog, bool maximized)
         dialog.windowHandle()->setTransientParent(owner->windowHandle());
     }
     dialog.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
     dialog.exec();
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/VclScript.h"
-#include "plugin/Exports.h"
+#include "plugin/Tulva.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
@@ -56,7 +56,7 @@ QWidget* Viewport(const TControl& grid) { return qobject_cast<QTableView*>(grid.
 
 class UserInput : public IcmsForms {};
 
-// Cadastros -> "Grupos de ICMS (modal)", Ctrl+P, Esc, Esc.
+// Cadastros -> "Grupos de ICMS (modal)", Ctrl+P, Esc, "&Sair".
 TEST_F(UserInput, TheModalListsPreviewComesUpInFrontTakesTheKeysAndClosesWithEsc) {
     struct Seen {
         bool preview = false;
@@ -82,10 +82,11 @@ TEST_F(UserInput, TheModalListsPreviewComesUpInFrontTakesTheKeysAndClosesWithEsc
         WindowKey(list.Widget(), Qt::Key_P, Qt::ControlModifier);
         VclScript::SetScripted(true);
         printing = false;
-        WindowKey(list.Widget(), Qt::Key_Escape);
+        auto& browse = dynamic_cast<TF_Grupo_Icms&>(list);
+        WindowClick(browse.B_Sair->Widget(), browse.B_Sair->Widget()->rect().center());
         seen.listClosed = list.ModalResult() != mrNone;
     });
-    executa_grupo_icms(true);
+    executa_grupo_icms(true);  // as the host's export runs it
     EXPECT_TRUE(seen.preview);
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.active);
@@ -126,8 +127,10 @@ TEST_F(UserInput, ADoubleClickOnAGroupOpensItAndOneOnAnItemOpensTheItem) {
         ASSERT_GE(keys.size(), 2u);
         expectedItem = keys[1];
         form.Q_Item_Grupo_Icms->First();
-        VclScript::OnModalForm([&](TCustomForm& editor) {
-            item = dynamic_cast<TF_Grupo_Icms_Item&>(editor).MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->AsString();
+        VclScript::OnModalForm([&](TCustomForm& shownEditor) {
+            auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(shownEditor);
+            item = editor.MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->AsString();
+            editor.MainTable->Cancel();
         });
         WindowDoubleClick(Viewport(*form.DBGrid1), CellCentre(*form.DBGrid1, 1, 0));
     });

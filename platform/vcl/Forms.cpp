@@ -192,6 +192,7 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
     w->move(left, top);
     Realign();
     if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(w->size());
+    else if (!(borderIcons_ & biMaximize)) w->setMaximumSize(w->size());  // no window manager maximises it
 }
 
 void TCustomForm::SetClientWidth(int value) { SetBounds(Left(), Top(), value, Height()); }

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -177,6 +178,58 @@ TEST_F(VclTest, ARunningModalFormCannotBeMinimised) {
     EXPECT_TRUE(minimiseButton()) << "a modeless form keeps its button";
     form->Widget()->showMinimized();
     EXPECT_TRUE(form->Widget()->isMinimized());
+}
+
+// The title bar shows what the style and border icons allow: a modal run
+// or a dialog style makes a dialog window in front of the window it was
+// opened from; without a maximise box the window cannot grow.
+TEST_F(VclTest, TheWindowAsksForWhatTheBorderIconsAndStyleSay) {
+    struct Asked {
+        Qt::WindowType type;
+        bool minimise;
+        bool maximise;
+        bool canGrow;
+        bool canShrink;
+    };
+    auto asked = [](TCustomForm& form) {
+        QWidget* w = form.Widget();
+        return Asked{w->windowType(), w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint),
+                     w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), w->maximumSize() != w->size(),
+                     w->minimumSize() != w->size()};
+    };
+    TForm* owner = LibraryForm("F_Dono");
+    owner->Show();
+    TForm* single = LibraryForm("F_Copiar");  // the small dialogs of the library
+    single->SetBorderIcons(biSystemMenu | biMinimize);
+    TForm* fixed = LibraryForm("F_Fixo");
+    fixed->SetBorderStyle(bsDialog);
+    Asked modal{};
+    bool inFrontOfOwner = false;
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        modal = asked(shown);
+        inFrontOfOwner = shown.Widget()->windowHandle()->transientParent() == owner->Widget()->windowHandle();
+    });
+    single->ShowModal();
+    EXPECT_EQ(modal.type, Qt::Dialog);
+    EXPECT_FALSE(modal.minimise);
+    EXPECT_FALSE(modal.maximise);
+    EXPECT_FALSE(modal.canGrow);
+    EXPECT_TRUE(modal.canShrink);
+    EXPECT_TRUE(inFrontOfOwner);
+    single->Show();
+    const Asked modeless = asked(*single);
+    EXPECT_EQ(modeless.type, Qt::Window);
+    EXPECT_TRUE(modeless.minimise);
+    EXPECT_FALSE(modeless.canGrow);
+    const Asked dialog = asked(*fixed);
+    EXPECT_EQ(dialog.type, Qt::Dialog);
+    EXPECT_FALSE(dialog.minimise);
+    EXPECT_FALSE(dialog.maximise);
+    EXPECT_FALSE(dialog.canGrow);
+    EXPECT_FALSE(dialog.canShrink);
+    const Asked sizeable = asked(*owner);
+    EXPECT_TRUE(sizeable.maximise);
+    EXPECT_TRUE(sizeable.canGrow);
 }
 
 // ---------------------------------------------------- keys and key preview

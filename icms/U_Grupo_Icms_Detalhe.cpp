@@ -362,7 +362,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
                    {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
                    {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
-                   {"NOME", "Nome", 270},
+                   {"NOME", "Nome", 250},  // room for the vertical scroll bar
                    {"ALIQUOTA", "Alíquota", 60},
                    {"REDUCAO", "Redução", 60}};
     for (const auto& column : columns) {

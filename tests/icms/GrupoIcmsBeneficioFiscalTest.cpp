@@ -182,7 +182,8 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
             // Ticking takes the item's rate when none is typed, and always its
             // reduction; unticking zeroes the reduction.
             form.CkB_PossuiResolucao->SetChecked(true);
-            EXPECT_EQ(form.DBEdit8->Text(), "12");
+            EXPECT_EQ(form.DBEdit8->Text(), "12,00") << "rates show their display format";
+            EXPECT_EQ(form.Edit_ReducaoBeneficioFiscal->Text(), "41,6667");
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 41.6667);
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_isencao_desoneracao")));
             form.CkB_PossuiResolucao->SetChecked(false);

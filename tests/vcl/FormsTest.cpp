@@ -5,6 +5,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
 
 #include <QAbstractButton>
@@ -178,6 +179,33 @@ TEST_F(VclTest, ARunningModalFormCannotBeMinimised) {
     EXPECT_TRUE(minimiseButton()) << "a modeless form keeps its button";
     form->Widget()->showMinimized();
     EXPECT_TRUE(form->Widget()->isMinimized());
+}
+
+// A disabled button's picture loses its colours, as the class library
+// greys a disabled glyph.
+TEST_F(VclTest, ADisabledSpeedButtonGreysItsGlyph) {
+    TForm* form = LibraryForm();
+    auto* button = Make<TSpeedButton>(form, form, "SpB_Empresa");
+    button->SetBounds(10, 10, 24, 22);
+    QImage& glyph = button->Glyph().Data().image;
+    glyph = QImage(16, 16, QImage::Format_ARGB32);
+    glyph.fill(QColor(0, 64, 224));
+    button->GlyphChanged();
+    form->Show();
+    auto colouredPixels = [button] {
+        const QImage shown = button->Widget()->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                coloured += std::abs(c.red() - c.blue()) > 60 ? 1 : 0;
+            }
+        return coloured;
+    };
+    EXPECT_GT(colouredPixels(), 100);
+    button->SetEnabled(false);
+    EXPECT_EQ(colouredPixels(), 0);
+    EXPECT_TRUE(VclScript::SaveImage(*button, ::testing::TempDir() + "disabled_glyph.png"));
 }
 
 // The title bar shows what the style and border icons allow: a modal run

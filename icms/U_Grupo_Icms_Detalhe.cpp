@@ -180,7 +180,7 @@ const TFormatoExibicao kFormatosItem[] = {
     {",0.000", {"anulacao_proporcional"}},
     {",0.00",
      {"margem_lucro", "icms_interno", "desconto_suframa", "IVA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO",
-      "ALIQUOTA_DESCONTO_ICMS_ISENTO", "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_INTERNA_DEST_DIFAL",
+      "ALIQUOTA_DESCONTO_ICMS_ISENTO", "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_FUNDERSUL", "ALIQUOTA_INTERNA_DEST_DIFAL",
       "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL", "ALIQUOTA_CONSUMIDOR_FINAL",
       "REDUCAO_CONSUMIDOR_FINAL", "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_SIMPLES_NACIONAL",
       "REDUCAO_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL", "MARGEM_LUCRO_SSN",
@@ -362,7 +362,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
                    {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
                    {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
-                   {"NOME", "Nome", 270},
+                   {"NOME", "Nome", 250},  // room for the vertical scroll bar
                    {"ALIQUOTA", "Alíquota", 60},
                    {"REDUCAO", "Redução", 60}};
     for (const auto& column : columns) {

@@ -635,7 +635,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     auto* simples = construtor.Cria<TGroupBox>(tabSimplesNacional, "Grp_SimplesNacional", 6, 4, 852, 286);
     simples->SetCaption("       Possui exceção de regra para Clientes Simples Nacional    ");
     construtor.Campos(tabSimplesNacional, kExcecaoSimples);
-    ckbPossuiExcecaoSimplesNacional->SetLeft(simples->Left() + 10);
+    ckbPossuiExcecaoSimplesNacional->SetLeft(simples->Left() + 4);  // in the blanks before the caption
     ckbPossuiExcecaoSimplesNacional->SetTop(simples->Top());
     pCliente = Painel(*this, simples, "pCliente", alNone, 160);
     pCliente->SetBounds(8, 20, 540, 160);

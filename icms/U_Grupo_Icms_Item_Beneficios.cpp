@@ -178,7 +178,8 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalAfterOpen(TDataSet*) {
     for (const auto& [nome, formato] :
          {std::pair{"ALIQUOTA_CREDITO_PRESUMIDO", ",0.00"}, std::pair{"ALIQUOTA_RETENCAO", ",0.00"},
           std::pair{"ALIQUOTA_CUSTO_ICMS", ",0.00"}, std::pair{"ALIQUOTA_CREDITO_BENEFICIO", ",0.000"},
-          std::pair{"ALIQUOTA_RETENCAO_BENEFICIO", ",0.000"}})
+          std::pair{"ALIQUOTA_RETENCAO_BENEFICIO", ",0.000"}, std::pair{"ALIQUOTA_BENEFICIO_FISCAL", ",0.00"},
+          std::pair{"REDUCAO_BENEFICIO_FISCAL", ",0.0000"}})
         if (auto* campo = dynamic_cast<TNumericField*>(Qr_BeneficioFiscal->FieldByName(nome)))
             campo->SetDisplayFormat(formato);
 }

@@ -11,6 +11,7 @@
 #include "library/U_TULVA.h"
 #include "platform/dx/dxUnitsLoader.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <memory>
 #include <utility>
@@ -68,6 +69,7 @@ void DBSync(dbengine::hDBIDb handle) {
     database.SetHandle(handle);
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(
         StrToIntDef(database.Params()->Values("LANGUAGE"), 1));
+    vcl::SetStandardLanguage(DataModule_Library->siLangDispatcher_Main->ActiveLanguage());
 }
 
 void executa_grupo_icms(bool modal) {

@@ -4,7 +4,7 @@
 # installs only the missing ones, one run at a time.
 set -eu
 PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-dev libgmock-dev \
-  qt6-base-dev libqt6printsupport6 valgrind xvfb xauth poppler-utils fonts-liberation"
+  qt6-base-dev libqt6printsupport6 qt6-translations-l10n valgrind xvfb xauth poppler-utils fonts-liberation"
 
 missing_packages() {
   for package in $PACKAGES; do

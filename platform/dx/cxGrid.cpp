@@ -2,6 +2,7 @@
 
 #include "platform/dx/cxLocalizer.h"
 #include "platform/vcl/QtBridge.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -717,8 +718,8 @@ void TcxGrid::SetLocalizer(TcxLocalizer* localizer) {
 }
 
 std::string TcxGrid::NoDataText() const {
-    return localizer_ ? localizer_->GetResourceString(scxGridNoDataInfoText, scxGridNoDataInfoTextBuiltIn)
-                      : scxGridNoDataInfoTextBuiltIn;
+    const std::string builtIn = vcl::StandardText(scxGridNoDataInfoTextBuiltIn);
+    return localizer_ ? localizer_->GetResourceString(scxGridNoDataInfoText, builtIn) : builtIn;
 }
 
 void TcxGrid::Notification(TComponent* AComponent, TOperation Operation) {

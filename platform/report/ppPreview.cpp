@@ -126,8 +126,7 @@ void TppPreview::Run()
         Close();
         return;
     }
-    impl_->dialog.showMaximized();
-    impl_->dialog.exec();
+    ppengine::RunModal(impl_->dialog, true);
 }
 
 int TppPreview::PageCount() const

@@ -1,6 +1,25 @@
 #include "platform/report/ppPreviewWindow.h"
 
+#include <QApplication>
+#include <QWindow>
+
 namespace ppengine {
+
+void RunModal(QDialog& dialog, bool maximized)
+{
+    QWidget* owner = QApplication::activeWindow();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (owner && owner != &dialog) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    dialog.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    dialog.exec();
+}
 
 std::vector<std::string> PageTexts(const Document& document, int page)
 {

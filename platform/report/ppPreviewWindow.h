@@ -40,6 +40,11 @@ void ShowingErrors(QDialog& dialog, Action action)
     }
 }
 
+// Runs the preview's own loop until it closes. It opens modal over the
+// window it was opened from (in front of it, its keys its own, Esc closes
+// it), so that a modal form it comes from does not block it.
+void RunModal(QDialog& dialog, bool maximized);
+
 // The texts of page (from 1) in the order they are painted.
 std::vector<std::string> PageTexts(const Document& document, int page);
 

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -149,20 +150,22 @@ TQRPreview::~TQRPreview() = default;
 
 void TQRPreview::Run()
 {
-    if (impl_->maximized)
-        impl_->dialog.showMaximized();
-    else
-        impl_->dialog.show();
-    impl_->ShowPage();
     // A scripted run never waits on a person.
     const TQRPreviewHook& hook = PreviewHook();
     if (hook || VclScript::Scripted()) {
+        if (impl_->maximized)
+            impl_->dialog.showMaximized();
+        else
+            impl_->dialog.show();
+        impl_->ShowPage();
         if (hook)
             hook(*this);
         Close();
         return;
     }
-    impl_->dialog.exec();
+    // The page is fitted once the window has its size.
+    QTimer::singleShot(0, &impl_->dialog, [this] { impl_->ShowPage(); });
+    ppengine::RunModal(impl_->dialog, impl_->maximized);
 }
 
 const std::string& TQRPreview::Caption() const

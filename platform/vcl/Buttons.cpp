@@ -2,8 +2,28 @@
 
 #include "platform/vcl/QtBridge.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QToolButton>
+
+namespace {
+
+// The class library draws a disabled glyph itself, grey and faded, whatever
+// the style would do.
+QImage DisabledGlyph(const QImage& glyph) {
+    QImage grey = glyph.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int light = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
+}  // namespace
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
     : TGraphicControl(AOwner, new QToolButton), button_(static_cast<QToolButton*>(Widget())) {
@@ -31,7 +51,9 @@ void TSpeedButton::GlyphChanged() {
         button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return;
     }
-    button_->setIcon(QIcon(QPixmap::fromImage(glyph_.Data().image)));
+    QIcon icon(QPixmap::fromImage(glyph_.Data().image));
+    icon.addPixmap(QPixmap::fromImage(DisabledGlyph(glyph_.Data().image)), QIcon::Disabled);
+    button_->setIcon(icon);
     button_->setIconSize(glyph_.Data().image.size());
     button_->setToolButtonStyle(layout_ == blGlyphTop || layout_ == blGlyphBottom ? Qt::ToolButtonTextUnderIcon
                                                                                   : Qt::ToolButtonTextBesideIcon);

@@ -232,15 +232,18 @@ private:
             if (event->type() == QEvent::MouseButtonRelease) swallowMouse = nullptr;
             return true;
         }
-        // Qt hands an ignored event on to the parent widgets, which may
-        // belong to the same control; every click starts with a press.
+        // Qt hands an ignored event on to the parent widgets, as copies
+        // that may belong to the same control: a control hears each event
+        // once. Events on the stack share addresses, so they are told apart
+        // by what they carry; every click starts with a press.
         if (event->type() == QEvent::MouseButtonPress) {
-            lastMouse_ = nullptr;
+            lastMouse_ = {};
             return false;
         }
-        if (event == lastMouse_) return false;
-        lastMouse_ = event;
         TControl* control = ControlOfWidget(widget);
+        const HeardMouse heard{control, event->type(), event->timestamp()};
+        if (heard == lastMouse_) return false;
+        lastMouse_ = heard;
         if (!control || !control->Enabled() || event->button() != Qt::LeftButton) return false;
         if (event->type() == QEvent::MouseButtonDblClick) {
             Guarded(control, [&] { control->DblClick(); });
@@ -296,7 +299,13 @@ private:
         if (form && form->Widget() == widget) form->WindowStateChanged();
     }
 
-    const QEvent* lastMouse_ = nullptr;
+    struct HeardMouse {
+        const TControl* control = nullptr;
+        QEvent::Type type = QEvent::None;
+        quint64 timestamp = 0;
+        bool operator==(const HeardMouse&) const = default;
+    };
+    HeardMouse lastMouse_;
 };
 
 void EnsureEventBridge() {

@@ -1,6 +1,8 @@
 #include "platform/vcl/DBCtrls.h"
 
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/QtBridge.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -139,7 +141,40 @@ void TDBEdit::LoadFromField() {
     SetText(!field ? std::string() : focused_ ? field->Text() : field->DisplayText());
 }
 
-void TDBEdit::SaveToField() { Field()->SetText(Text()); }
+namespace {
+
+bool ValidNumberChar(const TField& field, char key) {
+    const char decimal = field.DataSet() ? field.DataSet()->FormatSettings().DecimalSeparator : ',';
+    return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == 'E' || key == 'e' || key == decimal;
+}
+
+std::string NotAValueFor(const std::string& text, const TField& field) {
+    std::string message = vcl::StandardText("'%s' is not a valid value for the field %s.");
+    message.replace(message.find("%s"), 2, text);
+    message.replace(message.find("%s"), 2, field.DisplayLabel());
+    return message;
+}
+
+}  // namespace
+
+void TDBEdit::KeyPress(char& key) {
+    TCustomEdit::KeyPress(key);
+    const TField* field = Field();
+    if (key >= ' ' && dynamic_cast<const TNumericField*>(field) && !ValidNumberChar(*field, key)) {
+        Beep();
+        key = 0;
+    }
+}
+
+void TDBEdit::SaveToField() {
+    TField& field = *Field();
+    try {
+        field.SetText(Text());
+    } catch (const EConvertError&) {
+        if (!dynamic_cast<const TNumericField*>(&field)) throw;
+        throw EDatabaseError(NotAValueFor(Text(), field));
+    }
+}
 
 void TDBEdit::DoEnter() {
     focused_ = true;

@@ -52,11 +52,15 @@ private:
     std::unique_ptr<vcl::detail::FieldLink> link_;
 };
 
+// A number field's edit refuses (with a beep) a key that cannot be part of
+// a number, as the class library's does; text that still does not convert
+// is refused naming the field, in the standard language.
 class PLATFORM_API TDBEdit : public TCustomEdit, public TDBFieldControl {
 public:
     explicit TDBEdit(TComponent* AOwner);
     void DoEnter() override;
     void DoExit() override;
+    void KeyPress(char& key) override;
 
 protected:
     void Change() override;

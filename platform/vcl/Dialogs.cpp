@@ -1,6 +1,7 @@
 #include "platform/vcl/Dialogs.h"
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StandardTexts.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/VclScript.h"
 
@@ -37,10 +38,10 @@ int RunMessageWindow(const DialogRequest& request, int icon, const std::vector<s
 
 std::string MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
-    case mtWarning: return "Warning";
-    case mtError: return "Error";
-    case mtInformation: return "Information";
-    case mtConfirmation: return "Confirm";
+    case mtWarning: return vcl::StandardText("Warning");
+    case mtError: return vcl::StandardText("Error");
+    case mtInformation: return vcl::StandardText("Information");
+    case mtConfirmation: return vcl::StandardText("Confirm");
     }
     return {};
 }
@@ -50,8 +51,8 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
         {mbYes, {"&Yes", mrYes}}, {mbNo, {"&No", mrNo}}, {mbOK, {"OK", mrOk}}, {mbCancel, {"Cancel", mrCancel}}};
     std::vector<std::pair<std::string, int>> list;
     for (const auto& [button, textAndResult] : kButtons)
-        if (buttons & button) list.emplace_back(textAndResult.first, textAndResult.second);
-    if (list.empty()) list.emplace_back("OK", mrOk);
+        if (buttons & button) list.emplace_back(vcl::StandardText(textAndResult.first), textAndResult.second);
+    if (list.empty()) list.emplace_back(vcl::StandardText("OK"), mrOk);
     const int defaultResult = (buttons & mbOK) ? mrOk : (buttons & mbYes) ? mrYes : list.front().second;
     const int escapeResult = (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
     QMessageBox::Icon icon = QMessageBox::Question;

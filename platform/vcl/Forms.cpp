@@ -1,6 +1,7 @@
 #include "platform/vcl/Forms.h"
 
 #include "platform/vcl/QtBridge.h"
+#include "platform/vcl/StandardTexts.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 using vcl::detail::Q;
@@ -66,7 +69,7 @@ void TApplication::ShowException(const Exception& E) {
     std::string message = E.Message();
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
     try {
-        MessageBox(message, title_.empty() ? "Error" : title_, MB_OK | MB_ICONSTOP);
+        MessageBox(message, title_.empty() ? vcl::StandardText("Error") : title_, MB_OK | MB_ICONSTOP);
     } catch (...) {
         std::fprintf(stderr, "%s\n", message.c_str());
     }
@@ -95,6 +98,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         escape = IDOK;
         break;
     }
+    for (auto& button : buttons) button.first = vcl::StandardText(button.first);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & 0xF0) {
     case MB_ICONERROR: icon = QMessageBox::Critical; break;
@@ -152,33 +156,43 @@ void TCustomForm::SetBorderIcons(TBorderIcons value) {
     ApplyWindowFlags();
 }
 
+// The title bar shows what the border icons and the style allow. A dialog
+// style or a modal run makes a dialog window, which window managers keep in
+// front of its owner and give no minimise box; a fixed size cannot be
+// maximised.
 void TCustomForm::ApplyWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
+    const bool dialog = borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
+    Qt::WindowFlags flags = dialog || modal_ ? Qt::Dialog : Qt::Window;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-        const bool dialog = borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
         if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if ((borderIcons_ & biMinimize) && !dialog && !modal_) flags |= Qt::WindowMinimizeButtonHint;
         if ((borderIcons_ & biMaximize) && sizeable && !dialog) flags |= Qt::WindowMaximizeButtonHint;
     }
     const bool shown = Widget()->isVisible();
+    const QRect placed(Widget()->pos(), Widget()->size());
     Widget()->setWindowFlags(flags);
-    SetBounds(Left(), Top(), Width(), Height());
+    SetBounds(placed.x(), placed.y(), placed.width(), placed.height());
     if (shown) Widget()->show();
 }
 
 std::string TCustomForm::GetText() const { return vcl::detail::S(Widget()->windowTitle()); }
 void TCustomForm::SetTextValue(const std::string& value) { Widget()->setWindowTitle(Q(value)); }
 
+// A window's place is its frame's, as Left and Top read it back, so that
+// placing a form where it is never moves it; its size is the client's.
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
     QWidget* w = Widget();
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    TWinControl::SetBounds(left, top, width, height);
+    w->resize(std::max(width, 0), std::max(height, 0));
+    w->move(left, top);
+    Realign();
     if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) w->setFixedSize(w->size());
+    else if (!(borderIcons_ & biMaximize)) w->setMaximumSize(w->size());  // no window manager maximises it
 }
 
 void TCustomForm::SetClientWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
@@ -198,6 +212,17 @@ void TCustomForm::PlaceOnScreen() {
     Widget()->move(area.center() - QPoint(Width() / 2, Height() / 2));
 }
 
+// A window placed partly off the screen moves in, its frame included.
+void TCustomForm::KeepOnScreen() {
+    QScreen* screen = Widget()->screen();
+    if (!screen || windowState_ != wsNormal) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = Widget()->frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) Widget()->move(left, top);
+}
+
 void TCustomForm::SetVisible(bool value) {
     if (value == visible_) {
         if (value) BringToFront();
@@ -214,6 +239,7 @@ void TCustomForm::SetVisible(bool value) {
     try {
         DoShow();
         PlaceOnScreen();
+        KeepOnScreen();
         settingQtFocus_ = true;  // Qt's first focus is not ours: tab order decides
         ShowWindowInState();
         settingQtFocus_ = false;
@@ -288,6 +314,10 @@ TModalResult TCustomForm::ShowModal() {
         Widget()->setWindowModality(Qt::NonModal);
         ApplyWindowFlags();
     };
+    if (previous) {
+        Widget()->winId();
+        Widget()->windowHandle()->setTransientParent(previous->window()->windowHandle());
+    }
     try {
         SetVisible(true);
     } catch (...) {

@@ -199,6 +199,7 @@ private:
     void ApplyWindowFlags();
     void ShowWindowInState();
     void PlaceOnScreen();
+    void KeepOnScreen();
     void QuitModalLoop();
 
     TFormBorderStyle borderStyle_ = bsSizeable;

@@ -1,6 +1,7 @@
 #include "platform/vcl/Menus.h"
 
 #include "platform/vcl/QtBridge.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -26,7 +27,10 @@ QString ShortCutText(TShortCut shortCut) {
     if (shortCut & scShift) combined |= Qt::SHIFT;
     if (shortCut & scCtrl) combined |= Qt::CTRL;
     if (shortCut & scAlt) combined |= Qt::ALT;
-    return QKeySequence(combined).toString(QKeySequence::NativeText);
+    // Qt names the keys in the languages it has; the rest are ours.
+    QStringList parts = QKeySequence(combined).toString(QKeySequence::NativeText).split(QLatin1Char('+'));
+    for (QString& part : parts) part = vcl::detail::Q(vcl::StandardText(vcl::detail::S(part)));
+    return parts.join(QLatin1Char('+'));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/dx/cxGrid.h"
 #include "platform/dx/cxLocalizer.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -180,21 +181,25 @@ TEST_F(GridTest, AMoveTheDatasetRefusesReachesTheApplicationAndKeepsTheRow) {
     EXPECT_EQ(errors_[0], "Registro bloqueado");
 }
 
-TEST_F(GridTest, EmptyViewTextComesFromTheGridsLocalizer) {
-    EXPECT_EQ(grid_->NoDataText(), "<No data to display>");
+TEST_F(GridTest, EmptyViewTextIsInTheStandardLanguageUnlessTheGridsLocalizerHasOne) {
+    for (auto [language, text] : {std::pair{2, "<No hay datos para mostrar>"}, std::pair{3, "<No data to display>"},
+                                  std::pair{1, "<Nenhum dado para exibir>"}}) {
+        vcl::SetStandardLanguage(language);
+        EXPECT_EQ(grid_->NoDataText(), text);
+    }
     const std::string file = ::testing::TempDir() + "dx_grid_localizer.ini";
-    std::ofstream(file) << "[English]\n[Português]\nscxGridNoDataInfoText=<Nenhum dado para exibir>\n";
+    std::ofstream(file) << "[English]\n[Português]\nscxGridNoDataInfoText=<Sem dados>\n";
     auto* localizer = new TcxLocalizer(form_);
     localizer->LoadFromFile(file);
     std::remove(file.c_str());
     localizer->SetLanguageIndex(1);
     grid_->SetLocalizer(localizer);
-    EXPECT_EQ(grid_->NoDataText(), "<No data to display>") << "inactive localizer";
+    EXPECT_EQ(grid_->NoDataText(), "<Nenhum dado para exibir>") << "inactive localizer";
     localizer->SetActive(true);
-    EXPECT_EQ(grid_->NoDataText(), "<Nenhum dado para exibir>");
+    EXPECT_EQ(grid_->NoDataText(), "<Sem dados>");
     delete localizer;
     EXPECT_EQ(grid_->Localizer(), nullptr);
-    EXPECT_EQ(grid_->NoDataText(), "<No data to display>");
+    EXPECT_EQ(grid_->NoDataText(), "<Nenhum dado para exibir>");
 }
 
 TEST_F(GridTest, ViewGridAndLevelMayGoInAnyOrder) {

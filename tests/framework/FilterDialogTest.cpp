@@ -1,6 +1,9 @@
 #include "framework/C_FiltroGlobal.h"
 #include "platform/vcl/Dialogs.h"
 #include "tests/framework/BrowseForms.h"
+#include "tests/support/WindowInput.h"
+
+#include <QListWidget>
 
 #include <gmock/gmock.h>
 
@@ -38,6 +41,12 @@ struct FilterCase {
     int rows;
     std::string message;
 };
+
+// A double click on the list's item through the window system.
+void DoubleClickItem(TListBox& list, int index) {
+    auto* view = qobject_cast<QListWidget*>(list.Widget());
+    WindowDoubleClick(view->viewport(), view->visualItemRect(view->item(index)).center());
+}
 
 class FilterDialog : public BrowseForms {
 protected:
@@ -351,15 +360,13 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
         dialog.ckDesc->SetChecked(true);
         dialog.B_adiciona->Click();
         dialog.ckDesc->SetChecked(false);
-        dialog.ListFieldOrder->SetItemIndex(order.IndexOf("DESCRICAO"));
-        dialog.ListFieldOrder->DblClick();
+        DoubleClickItem(*dialog.ListFieldOrder, order.IndexOf("DESCRICAO"));
         dialog.ListFieldOrder->SetItemIndex(-1);
         dialog.B_adiciona->Click();
         for (int i = 0; i < order.Count(); ++i) available.push_back(order[i]);
         TStrings& selected = dialog.ListFieldOrderSelect->Items();
         for (int i = 0; i < selected.Count(); ++i) chosen.push_back(selected[i]);
-        dialog.ListFieldOrderSelect->SetItemIndex(0);
-        dialog.ListFieldOrderSelect->DblClick();
+        DoubleClickItem(*dialog.ListFieldOrderSelect, 0);
         for (int i = 0; i < order.Count(); ++i) afterRemove.push_back(order[i]);
         dialog.SpeedButton1->Click();
         cleared = dialog.MemoWhere->Text();

@@ -1,6 +1,7 @@
 #include "tests/framework/LookupSupport.h"
 
 #include "platform/db/DB.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -45,11 +46,7 @@ void ClickCell(const TControl& grid, int row, int column) {
 
 void DoubleClickCell(const TControl& grid, int row, int column) {
     QTableView& table = TableOf(grid);
-    const QPoint at = CellCentre(table, row, column);
-    Send(table.viewport(), QEvent::MouseButtonPress, at);
-    Send(table.viewport(), QEvent::MouseButtonRelease, at);
-    Send(table.viewport(), QEvent::MouseButtonDblClick, at);
-    Send(table.viewport(), QEvent::MouseButtonRelease, at);
+    WindowDoubleClick(table.viewport(), CellCentre(table, row, column));
 }
 
 std::vector<std::string> ColumnTexts(TDataSet& dataSet, const std::string& field) {

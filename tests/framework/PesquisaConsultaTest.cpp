@@ -3,6 +3,10 @@
 #include "tests/framework/LibraryForms.h"
 #include "tests/framework/LookupSupport.h"
 
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -134,6 +138,39 @@ TEST_F(PesquisaConsulta, BothDialogsReturnTheChosenRowsColumnOrNullOnCancel) {
     }
     EXPECT_FALSE(dialog2_->Query->Active());
     EXPECT_FALSE(dialog5_->Query->Active());
+}
+
+TEST_F(PesquisaConsulta, ADoubleClickOnARowChoosesIt) {
+    const std::function<Variant()> opens[] = {
+        [this] { return dialog2_->Open(kTipos, 2, 2, kContendo2, pgWordSearch); },
+        [this] { return dialog5_->Open(kTipos, 2, 2, kContendo5, pgWordSearch, ""); },
+    };
+    for (const auto& open : opens) {
+        std::string secondRow;
+        VclScript::OnModalForm([&](TCustomForm& shown) {
+            auto& dialog = dynamic_cast<TF_PesquisaConsulta&>(shown);
+            auto* grid = dynamic_cast<TControl*>(dialog.FindComponent("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            secondRow = ColumnTexts(*dialog.Query, "Descricao").at(1);
+            DoubleClickCell(*grid, 1, 1);
+        });
+        EXPECT_EQ(open().AsString(), secondRow);
+        EXPECT_FALSE(secondRow.empty());
+    }
+}
+
+// Each opening puts the dialog where it was designed, wholly on the screen.
+TEST_F(PesquisaConsulta, TheFifthGenerationDialogOpensAtItsPlaceEveryTime) {
+    std::vector<QRect> placed;
+    for (int i = 0; i < 3; ++i) {
+        While([&] { placed.push_back(QRect(dialog5_->Widget()->pos(), dialog5_->Widget()->size())); });
+        dialog5_->Open(kTipos, 2, 2, kContendo5, pgWordSearch, "");
+    }
+    const QRect screen = dialog5_->Widget()->screen()->availableGeometry();
+    for (const QRect& at : placed) {
+        EXPECT_EQ(at, QRect(209, 128, 540, 438));
+        EXPECT_TRUE(screen.contains(dialog5_->Widget()->frameGeometry())) << "wholly on the screen";
+    }
 }
 
 TEST_F(PesquisaConsulta, ASingleRowSearchConfirmsByItselfATwoRowSearchStaysOnTheFirstRow) {

@@ -83,6 +83,17 @@ struct ModoCase {
 
 void PrintTo(const ModoCase& c, std::ostream* os) { *os << c.radio << " '" << c.typed << "'"; }
 
+TEST_F(PesquisaGlobal, ADoubleClickOnARowChoosesIt) {
+    Prepara({"select CODIGO_TIPO_IMPOSTO, DESCRICAO from TULVA_FIS.TIPO_IMPOSTO order by 1"}, 2, false);
+    std::string secondRow;
+    const Variant chosen = OpenWith([&] {
+        secondRow = ColumnTexts(*dialog_->Query, "DESCRICAO").at(1);
+        DoubleClickCell(*dialog_->DBGrid1, 1, 1);
+    });
+    EXPECT_FALSE(secondRow.empty());
+    EXPECT_EQ(chosen.AsString(), secondRow);
+}
+
 TEST_F(PesquisaGlobal, EachSearchModeBindsItsPatternOfTheCapitalisedText) {
     const ModoCase cases[] = {
         {"RadioButton1", "  icms ", "%%", "%ICMS%", 2},

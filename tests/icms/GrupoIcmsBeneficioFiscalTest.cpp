@@ -13,6 +13,8 @@
 #include "tests/icms/IcmsForms.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,18 @@ protected:
     }
 };
 
+// Pixels of the control as drawn whose colour is far from grey.
+int ColouredPixels(const TControl& control) {
+    const QImage shown = control.Widget()->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    return coloured;
+}
+
 TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsOwn) {
     InItem(100, 1, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
@@ -135,6 +149,9 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
             EXPECT_FALSE(form.DBLookupComboBox1->Enabled());
             EXPECT_FALSE(form.Edit_CodigoEmpresa->Enabled());
             EXPECT_FALSE(form.SpB_Empresa->Enabled());
+            EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_alteracao")));
+            EXPECT_EQ(ColouredPixels(*form.SpB_Empresa), 0) << "a disabled button greys its picture";
+            EXPECT_GT(ColouredPixels(*form.B_HistoricoEFD), 0);
             Enter(*form.DBEdit4, "Decreto 2/2024", *form.DBEdit6);
             Press(form.B_Grava);
         });
@@ -182,7 +199,8 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
             // Ticking takes the item's rate when none is typed, and always its
             // reduction; unticking zeroes the reduction.
             form.CkB_PossuiResolucao->SetChecked(true);
-            EXPECT_EQ(form.DBEdit8->Text(), "12");
+            EXPECT_EQ(form.DBEdit8->Text(), "12,00") << "rates show their display format";
+            EXPECT_EQ(form.Edit_ReducaoBeneficioFiscal->Text(), "41,6667");
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 41.6667);
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_isencao_desoneracao")));
             form.CkB_PossuiResolucao->SetChecked(false);

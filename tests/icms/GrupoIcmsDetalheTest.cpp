@@ -6,6 +6,10 @@
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
 #include <gmock/gmock.h>
 
 namespace tulva::testing {
@@ -48,6 +52,23 @@ TEST_F(GrupoIcmsDetalhe, ShowsTheGroupOverItsItemsInTheirOrder) {
         EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("grupo_icms_detalhe")));
     });
     EXPECT_TRUE(shown);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// A group of many items: the grid's vertical scroll bar leaves every column
+// title in view.
+TEST_F(GrupoIcmsDetalhe, EveryColumnTitleShowsBesideTheScrollBar) {
+    InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+        ProcessEvents();
+        EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("grupo_icms_detalhe_100")));
+        auto* table = qobject_cast<QTableView*>(form.DBGrid1->Widget());
+        ASSERT_TRUE(table->verticalScrollBar()->isVisible());
+        QHeaderView* header = table->horizontalHeader();
+        const int last = header->count() - 1;
+        EXPECT_EQ(header->model()->headerData(last, Qt::Horizontal).toString().toStdString(), "Redução");
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), header->viewport()->width())
+            << "the last title lies under the scroll bar";
+    });
     EXPECT_THAT(Messages(), IsEmpty());
 }
 

@@ -9,6 +9,10 @@
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -370,6 +374,29 @@ TEST_F(GrupoIcmsItem, AnEditorWorksOnTheItemsOfTheFormThatMadeItWhateverTheGloba
     EXPECT_EQ(F_Grupo_Icms_Item, newer.get());
     newer.reset();
     EXPECT_EQ(F_Grupo_Icms_Item, nullptr);
+}
+
+// The check box on the Simples Nacional frame sits in the blanks before the
+// frame's caption and covers none of its letters.
+TEST_F(GrupoIcmsItem, TheSimplesNacionalCheckBoxLeavesTheCaptionUncovered) {
+    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        editor.PageControl1->SetActivePage(editor.tabSimplesNacional);
+        ProcessEvents();
+        EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_simples_nacional")));
+        auto* frame = qobject_cast<QGroupBox*>(dynamic_cast<TControl*>(editor.FindComponent("Grp_SimplesNacional"))->Widget());
+        ASSERT_NE(frame, nullptr);
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QString blanks = frame->title().left(frame->title().indexOf(QLatin1Char('P')));
+        const int firstLetter = frame->x() + label.left() + frame->fontMetrics().horizontalAdvance(blanks);
+        const QRect box = editor.ckbPossuiExcecaoSimplesNacional->Widget()->geometry();
+        EXPECT_LE(box.right(), firstLetter) << "the check box covers the caption's first letter";
+        EXPECT_LE(box.top(), frame->y() + label.center().y()) << "on the caption's line";
+        EXPECT_GE(box.bottom(), frame->y() + label.center().y());
+    });
 }
 
 TEST_F(GrupoIcmsItem, PicturesOfEveryPage) {

@@ -53,6 +53,8 @@ protected:
 TEST_F(ItemTitulos, TheFundersulFlagClearsAndLocksItsFiveCodesAndTheSaveStoresThemEmpty) {
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
         PickTab(editor.PageControl1, editor.TBS_Fundersul);
+        EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_fundersul")));
+        EXPECT_EQ(editor.DBE_Aliquota->Text(), "0,50") << "the rate shows its display format";
         EXPECT_THAT(Descricoes(editor),
                     ElementsAre(DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString(), "DAE - Documento de Arrecadação Estadual",
                                 "Fundo de Desenvolvimento do Sistema Rodoviário de MS", "FUNDERSUL a Recolher",

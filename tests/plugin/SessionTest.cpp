@@ -100,14 +100,17 @@ TEST_F(Session, TheLanguageComesFromTheSessionDefaultingToPortuguese) {
     struct Case {
         const char* language;
         int expected;
+        const char* standardCaption;  // the class library's texts follow
     };
-    for (const Case& c : {Case{"2", 2}, Case{"3", 3}, Case{"espanhol", 1}, Case{"", 1}, Case{nullptr, 1}}) {
+    for (const Case& c : {Case{"2", 2, "Confirmación"}, Case{"3", 3, "Confirm"}, Case{"espanhol", 1, "Confirmação"},
+                          Case{"", 1, "Confirmação"}, Case{nullptr, 1, "Confirmação"}}) {
         SCOPED_TRACE(c.language ? c.language : "no LANGUAGE row");
         dbengine::ConnectionParams params = {{"USER NAME", kUser}};
         if (c.language) params.push_back({"LANGUAGE", c.language});
         WriteSession(params);
         DBSync(host_);
         EXPECT_EQ(Language(), c.expected);
+        EXPECT_EQ(MessageDlgCaption(mtConfirmation), c.standardCaption);
     }
 }
 

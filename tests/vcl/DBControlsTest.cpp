@@ -3,11 +3,14 @@
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/StdCtrls.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -283,6 +286,24 @@ TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
     EXPECT_EQ(clicked, "CODIGO");
     grid_->DblClick();
     EXPECT_EQ(doubles, 1);
+}
+
+// A double click from the window system reaches a widget as press, release,
+// double click, release; each control hears it once, on the row clicked.
+TEST_F(DBGridTest, ARealDoubleClickReachesTheHandlerOnceOnTheRowUnderThePointer) {
+    query_->Open();
+    auto* list = Control<TListBox>("ListBox1");
+    list->SetBounds(0, 130, 120, 60);
+    for (const char* item : {"CODIGO", "DESCRICAO"}) list->Items().Add(item);
+    form_->Show();
+    std::vector<std::string> heard;
+    grid_->OnDblClick = [&](TObject*) { heard.push_back("grid " + std::to_string(query_->RecNo())); };
+    list->OnDblClick = [&](TObject*) { heard.push_back("list " + std::to_string(list->ItemIndex())); };
+
+    tulva::testing::WindowDoubleClick(View()->viewport(), View()->visualRect(View()->model()->index(1, 2)).center());
+    auto* listView = qobject_cast<QListWidget*>(list->Widget());
+    tulva::testing::WindowDoubleClick(listView->viewport(), listView->visualItemRect(listView->item(1)).center());
+    EXPECT_EQ(heard, (std::vector<std::string>{"grid 2", "list 1"}));
 }
 
 TEST_F(DBGridTest, SelectedRowsStayInTheDatasetsOrder) {

@@ -2,9 +2,17 @@
 
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/StandardTexts.h"
+#include "tests/support/WindowInput.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QTimer>
 
 struct DialogCase {
     TMsgDlgType type;
@@ -28,11 +36,74 @@ TEST_P(MessageDlgTest, ShowsTheStandardCaptionAndAnswersWithTheDefaultButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MessageDlgTest,
-                         ::testing::Values(DialogCase{mtWarning, mbOK, "Warning", mrOk},
-                                           DialogCase{mtError, mbOK, "Error", mrOk},
-                                           DialogCase{mtInformation, mbOK, "Information", mrOk},
-                                           DialogCase{mtConfirmation, mbYesNo, "Confirm", mrYes},
-                                           DialogCase{mtConfirmation, mbYesNoCancel, "Confirm", mrYes}));
+                         ::testing::Values(DialogCase{mtWarning, mbOK, "Aviso", mrOk},
+                                           DialogCase{mtError, mbOK, "Erro", mrOk},
+                                           DialogCase{mtInformation, mbOK, "Informação", mrOk},
+                                           DialogCase{mtConfirmation, mbYesNo, "Confirmação", mrYes},
+                                           DialogCase{mtConfirmation, mbYesNoCancel, "Confirmação", mrYes}));
+
+// The texts of a form's pop-up menu as it opens, in its own loop; Esc
+// closes it.
+std::vector<std::string> PopupTexts() {
+    TPopupMenu menu(nullptr);
+    for (auto [caption, shortCut] : {std::pair{"&Novo", ShortCut(VK_INSERT, 0)}, std::pair{"&Altera", ShortCut(VK_RETURN, ssAlt)},
+                                     std::pair{"&Exclui", ShortCut(VK_DELETE, ssCtrl)}}) {
+        auto* item = new TMenuItem(&menu);
+        item->SetCaption(caption);
+        item->SetShortCut(shortCut);
+        menu.Add(item);
+    }
+    std::vector<std::string> texts;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        for (QAction* action : popup->actions()) texts.push_back(action->text().toStdString());
+        tulva::testing::WindowKey(popup, Qt::Key_Escape);
+        if (popup->isVisible()) popup->close();
+    });
+    menu.Popup(10, 10);
+    return texts;
+}
+
+// The box runs its own loop, unscripted: its caption and buttons are in the
+// standard language, and Esc through the window system answers Cancel.
+TEST_F(VclTest, MessageDialogsSpeakTheStandardLanguageAndTakeEsc) {
+    struct Case {
+        int language;
+        const char* caption;
+        std::vector<std::string> buttons;
+        std::vector<std::string> menu;
+    };
+    const Case cases[] = {
+        {1, "Confirmação", {"&Sim", "&Não", "Cancelar"}, {"&Novo\tIns", "&Altera\tAlt+Enter", "&Exclui\tCtrl+Del"}},
+        {2, "Confirmación", {"&Sí", "&No", "Cancelar"},
+         {"&Novo\tInsertar", "&Altera\tAlt+Retorno", "&Exclui\tControl+Suprimir"}},
+        {3, "Confirm", {"&Yes", "&No", "Cancel"}, {"&Novo\tIns", "&Altera\tAlt+Return", "&Exclui\tCtrl+Del"}},
+    };
+    VclScript::SetScripted(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        vcl::SetStandardLanguage(c.language);
+        std::string caption;
+        std::vector<std::string> buttons;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            caption = box->windowTitle().toStdString();
+            for (QAbstractButton* button : box->buttons()) buttons.push_back(button->text().toStdString());
+            tulva::testing::WindowKey(box, Qt::Key_Escape);
+            answered = !box->isVisible();
+            if (!answered) box->reject();
+        });
+        EXPECT_EQ(MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNoCancel, 0), mrCancel);
+        EXPECT_TRUE(answered) << "Esc did not reach the box";
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(PopupTexts(), c.menu);
+    }
+    vcl::SetStandardLanguage(1);
+}
 
 TEST_F(VclTest, QueuedAnswersGoToTheDialogsInOrder) {
     VclScript::AnswerDialog(mrNo);

@@ -5,6 +5,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -177,6 +179,85 @@ TEST_F(VclTest, ARunningModalFormCannotBeMinimised) {
     EXPECT_TRUE(minimiseButton()) << "a modeless form keeps its button";
     form->Widget()->showMinimized();
     EXPECT_TRUE(form->Widget()->isMinimized());
+}
+
+// A disabled button's picture loses its colours, as the class library
+// greys a disabled glyph.
+TEST_F(VclTest, ADisabledSpeedButtonGreysItsGlyph) {
+    TForm* form = LibraryForm();
+    auto* button = Make<TSpeedButton>(form, form, "SpB_Empresa");
+    button->SetBounds(10, 10, 24, 22);
+    QImage& glyph = button->Glyph().Data().image;
+    glyph = QImage(16, 16, QImage::Format_ARGB32);
+    glyph.fill(QColor(0, 64, 224));
+    button->GlyphChanged();
+    form->Show();
+    auto colouredPixels = [button] {
+        const QImage shown = button->Widget()->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                coloured += std::abs(c.red() - c.blue()) > 60 ? 1 : 0;
+            }
+        return coloured;
+    };
+    EXPECT_GT(colouredPixels(), 100);
+    button->SetEnabled(false);
+    EXPECT_EQ(colouredPixels(), 0);
+    EXPECT_TRUE(VclScript::SaveImage(*button, ::testing::TempDir() + "disabled_glyph.png"));
+}
+
+// The title bar shows what the style and border icons allow: a modal run
+// or a dialog style makes a dialog window in front of the window it was
+// opened from; without a maximise box the window cannot grow.
+TEST_F(VclTest, TheWindowAsksForWhatTheBorderIconsAndStyleSay) {
+    struct Asked {
+        Qt::WindowType type;
+        bool minimise;
+        bool maximise;
+        bool canGrow;
+        bool canShrink;
+    };
+    auto asked = [](TCustomForm& form) {
+        QWidget* w = form.Widget();
+        return Asked{w->windowType(), w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint),
+                     w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), w->maximumSize() != w->size(),
+                     w->minimumSize() != w->size()};
+    };
+    TForm* owner = LibraryForm("F_Dono");
+    owner->Show();
+    TForm* single = LibraryForm("F_Copiar");  // the small dialogs of the library
+    single->SetBorderIcons(biSystemMenu | biMinimize);
+    TForm* fixed = LibraryForm("F_Fixo");
+    fixed->SetBorderStyle(bsDialog);
+    Asked modal{};
+    bool inFrontOfOwner = false;
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        modal = asked(shown);
+        inFrontOfOwner = shown.Widget()->windowHandle()->transientParent() == owner->Widget()->windowHandle();
+    });
+    single->ShowModal();
+    EXPECT_EQ(modal.type, Qt::Dialog);
+    EXPECT_FALSE(modal.minimise);
+    EXPECT_FALSE(modal.maximise);
+    EXPECT_FALSE(modal.canGrow);
+    EXPECT_TRUE(modal.canShrink);
+    EXPECT_TRUE(inFrontOfOwner);
+    single->Show();
+    const Asked modeless = asked(*single);
+    EXPECT_EQ(modeless.type, Qt::Window);
+    EXPECT_TRUE(modeless.minimise);
+    EXPECT_FALSE(modeless.canGrow);
+    const Asked dialog = asked(*fixed);
+    EXPECT_EQ(dialog.type, Qt::Dialog);
+    EXPECT_FALSE(dialog.minimise);
+    EXPECT_FALSE(dialog.maximise);
+    EXPECT_FALSE(dialog.canGrow);
+    EXPECT_FALSE(dialog.canShrink);
+    const Asked sizeable = asked(*owner);
+    EXPECT_TRUE(sizeable.maximise);
+    EXPECT_TRUE(sizeable.canGrow);
 }
 
 // ---------------------------------------------------- keys and key preview
@@ -430,7 +511,7 @@ TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
     const auto& shown = VclScript::Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Kind, VclScript::ShownKind::MessageBox);
-    EXPECT_EQ(shown[0].Caption, "Error");
+    EXPECT_EQ(shown[0].Caption, "Erro");
     EXPECT_EQ(shown[0].Text, "Tabela não encontrada.");
     EXPECT_EQ(shown[0].Type, MB_ICONERROR);
     EXPECT_EQ(shown[1].Caption, "Tulva");

@@ -1,0 +1,21 @@
+#pragma once
+
+// Input as the window system delivers it: to the window under the pointer,
+// which Qt hands to the widget there, and refused by a window that a modal
+// one blocks. A double click is two presses the window system pairs up.
+
+#include <Qt>
+
+class QPoint;
+class QWidget;
+
+namespace tulva::testing {
+
+// At a point of the widget (its centre when none is given).
+void WindowDoubleClick(QWidget* widget, const QPoint& at);
+void WindowDoubleClick(QWidget* widget);
+void WindowClick(QWidget* widget, const QPoint& at);
+// A key to the window the widget is in; the window gives it to its focus.
+void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+}  // namespace tulva::testing

@@ -1,6 +1,7 @@
 #include "platform/db/Engine.h"
 
 #include "platform/db/EngineImpl.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
 #include <sqlite3.h>
@@ -137,6 +138,23 @@ void Catalog::ProtectColumn(const std::string& table, const std::string& column)
 bool Catalog::IsFunction(const std::string& n) const { return impl_->FindFunction(CanonicalName(n)) != nullptr; }
 bool Catalog::IsProcedure(const std::string& n) const { return impl_->FindProcedure(CanonicalName(n)) != nullptr; }
 bool Catalog::IsSequence(const std::string& n) const { return impl_->sequences.count(CanonicalName(n)) > 0; }
+
+namespace {
+
+std::optional<Catalog::Arity> ArityOf(const Catalog::Impl::Routine* routine) {
+    if (!routine) return std::nullopt;
+    return Catalog::Arity{routine->minArgs, routine->maxArgs};
+}
+
+}  // namespace
+
+std::optional<Catalog::Arity> Catalog::FunctionArity(const std::string& n) const {
+    return ArityOf(impl_->FindFunction(CanonicalName(n)));
+}
+
+std::optional<Catalog::Arity> Catalog::ProcedureArity(const std::string& n) const {
+    return ArityOf(impl_->FindProcedure(CanonicalName(n)));
+}
 
 const Catalog::Impl::Routine* Catalog::Impl::FindFunction(const std::string& canonicalName) const {
     auto it = functions.find(canonicalName);
@@ -536,75 +554,6 @@ struct Statement::Impl {
         return columns[static_cast<size_t>(i)];
     }
 };
-
-namespace {
-
-// The mask reads the statement as tokens: whatever stands between them
-// (blanks, control characters, comments) is skipped.
-bool IsSeparator(unsigned char c) { return c <= ' ' || c == 0x7f; }
-
-std::size_t SkipSeparators(const std::string& sql, std::size_t at) {
-    while (at < sql.size()) {
-        if (IsSeparator(static_cast<unsigned char>(sql[at]))) ++at;
-        else if (sql.compare(at, 2, "--") == 0) at = std::min(sql.find('\n', at), sql.size());
-        else if (sql.compare(at, 2, "/*") == 0) at = std::min(sql.find("*/", at + 2), sql.size() - 2) + 2;
-        else break;
-    }
-    return at;
-}
-
-bool IsWordChar(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
-}
-
-// A quoted token ends at its closing quote (a doubled one stands for itself).
-std::size_t QuotedEnd(const std::string& sql, std::size_t at) {
-    const char quote = sql[at];
-    for (std::size_t i = at + 1; i < sql.size(); ++i) {
-        if (sql[i] != quote) continue;
-        if (i + 1 < sql.size() && sql[i + 1] == quote) ++i;
-        else return i + 1;
-    }
-    return sql.size();
-}
-
-std::size_t TokenEnd(const std::string& sql, std::size_t at) {
-    if (sql[at] == '"' || sql[at] == '\'') return QuotedEnd(sql, at);
-    std::size_t end = at;
-    while (end < sql.size() && IsWordChar(sql[end])) ++end;
-    return std::max(end, at + 1);
-}
-
-// A written password runs to its closing quote, or unquoted to whatever ends
-// a word of the statement, so that no part of an odd one shows.
-std::size_t PasswordEnd(const std::string& sql, std::size_t at) {
-    if (sql[at] == '"' || sql[at] == '\'') return QuotedEnd(sql, at);
-    std::size_t end = at;
-    while (end < sql.size() && !IsSeparator(static_cast<unsigned char>(sql[end])) && sql[end] != ';' &&
-           sql.compare(end, 2, "--") != 0 && sql.compare(end, 2, "/*") != 0)
-        ++end;
-    return end;
-}
-
-// The token after IDENTIFIED BY, unless it is a bind, becomes "****".
-std::string MaskRolePassword(const std::string& sql) {
-    std::string masked;
-    std::size_t copied = 0;
-    std::string previous, beforePrevious;  // the two words before, in capitals
-    for (std::size_t at = SkipSeparators(sql, 0), end; at < sql.size(); at = SkipSeparators(sql, end)) {
-        bool password = previous == "BY" && beforePrevious == "IDENTIFIED" && sql[at] != ':' && sql[at] != ';';
-        end = password ? PasswordEnd(sql, at) : TokenEnd(sql, at);
-        if (password) {
-            masked += sql.substr(copied, at - copied) + "****";
-            copied = end;
-        }
-        beforePrevious = std::exchange(previous, UpperCase(sql.substr(at, end - at)));
-    }
-    return masked + sql.substr(copied);
-}
-
-}  // namespace
 
 void Connection::SetSqlMonitor(std::function<void(const std::string& oracleSql)> monitor) {
     impl_->sqlMonitor = std::move(monitor);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,14 @@ public:
     bool IsFunction(const std::string& qualifiedName) const;
     bool IsProcedure(const std::string& qualifiedName) const;
     bool IsSequence(const std::string& qualifiedName) const;
+
+    struct Arity {
+        int minArgs = 0;
+        int maxArgs = 0;
+    };
+    // Empty when the catalog has no such function (procedure).
+    std::optional<Arity> FunctionArity(const std::string& qualifiedName) const;
+    std::optional<Arity> ProcedureArity(const std::string& qualifiedName) const;
 
     struct Impl;
     Catalog();

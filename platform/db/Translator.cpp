@@ -1,8 +1,10 @@
 #include "platform/db/Translator.h"
 
 #include "platform/db/EngineImpl.h"
+#include "platform/db/SqlScanner.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -42,111 +44,39 @@ Words CannotTranslateBlock(const std::string& detail = {}) {
             "Não é possível traduzir o bloco: só chamadas de procedimentos e DML são suportadas" + detail + "."};
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsIdentStart(unsigned char c) { return IsLetter(c) || c == '_' || c >= 0x80; }
-bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || IsDigit(c) || c == '$' || c == '#'; }
-// Other control characters are no blank: outside a literal they are refused.
-bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+Token TokenOf(const SqlScanner& scanner, const SqlToken& t) {
+    using K = SqlToken::Kind;
+    switch (t.kind) {
+    case K::Word: return {Kind::Word, std::string(scanner.Spelling(t))};
+    case K::Number: return {Kind::Number, std::string(scanner.Spelling(t))};
+    case K::Op: return {Kind::Op, std::string(scanner.Spelling(t))};
+    case K::Bind: return {Kind::Bind, std::string(scanner.Spelling(t).substr(1))};
+    case K::String:
+        if (!t.terminated) Fail("ORA-01756: quoted string not properly terminated");
+        return {Kind::String, scanner.Content(t)};
+    case K::Quoted: {
+        if (!t.terminated) Fail("ORA-01740: missing double quote in identifier");
+        std::string text = scanner.Content(t);
+        if (text.empty()) Fail("ORA-01741: illegal zero-length identifier");
+        if (text.find('\0') != std::string::npos) Fail("ORA-00911: invalid character in a quoted identifier");
+        return {Kind::Quoted, std::move(text)};
+    }
+    default: break;
+    }
+    Fail("ORA-00911: invalid character at position " + std::to_string(t.begin + 1) + ".");
+}
 
 // Messages never quote the statement: it may hold a password.
-class Tokenizer {
-public:
-    explicit Tokenizer(const std::string& s) : s_(s) {}
-
-    std::vector<Token> Run() {
-        std::vector<Token> out;
-        while (SkipBlanksAndComments()) out.push_back(Next());
-        out.push_back({Kind::End, ""});
-        return out;
-    }
-
-private:
-    bool SkipBlanksAndComments() {
-        while (p_ < s_.size()) {
-            unsigned char c = static_cast<unsigned char>(s_[p_]);
-            if (IsBlank(c)) {
-                ++p_;
-            } else if (s_.compare(p_, 2, "--") == 0) {
-                p_ = s_.find('\n', p_);
-                if (p_ == std::string::npos) p_ = s_.size();
-            } else if (s_.compare(p_, 2, "/*") == 0) {
-                size_t close = s_.find("*/", p_ + 2);
-                if (close == std::string::npos)
-                    Fail(Words{"Unterminated comment in the statement.", "Comentário não terminado no comando."});
-                p_ = close + 2;
-            } else {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    Token Next() {
-        unsigned char c = static_cast<unsigned char>(s_[p_]);
-        if (c == '\'') return Delimited('\'', Kind::String, "ORA-01756: quoted string not properly terminated");
-        if (c == '"') return Delimited('"', Kind::Quoted, "ORA-01740: missing double quote in identifier");
-        if (IsDigit(c) || (c == '.' && p_ + 1 < s_.size() && IsDigit(static_cast<unsigned char>(s_[p_ + 1]))))
-            return NumberToken();
-        if (IsIdentStart(c)) return {Kind::Word, Run(p_, IsIdentChar)};
-        if (c == ':' && p_ + 1 < s_.size() && IsIdentChar(static_cast<unsigned char>(s_[p_ + 1]))) {
-            ++p_;
-            return {Kind::Bind, Run(p_, IsIdentChar)};
-        }
-        static const char* const twoChar[] = {"||", "<=", ">=", "<>", "!=", "^=", ":=", "=>"};
-        for (const char* op : twoChar)
-            if (s_.compare(p_, 2, op) == 0) {
-                p_ += 2;
-                return {Kind::Op, op};
-            }
-        if (std::string("(),.;+-*/=<>@").find(static_cast<char>(c)) != std::string::npos) {
-            ++p_;
-            return {Kind::Op, std::string(1, static_cast<char>(c))};
-        }
-        Fail("ORA-00911: invalid character at position " + std::to_string(p_ + 1) + ".");
-    }
-
-    std::string Run(size_t start, bool (*accept)(unsigned char)) {
-        size_t end = start;
-        while (end < s_.size() && accept(static_cast<unsigned char>(s_[end]))) ++end;
-        p_ = end;
-        return s_.substr(start, end - start);
-    }
-
-    Token Delimited(char quote, Kind kind, const char* unterminated) {
-        std::string text;
-        for (size_t i = p_ + 1; i < s_.size(); ++i) {
-            if (s_[i] != quote) {
-                text += s_[i];
-            } else if (i + 1 < s_.size() && s_[i + 1] == quote) {
-                text += quote;
-                ++i;
-            } else {
-                p_ = i + 1;
-                if (kind == Kind::Quoted && text.empty()) Fail("ORA-01741: illegal zero-length identifier");
-                if (kind == Kind::Quoted && text.find('\0') != std::string::npos)
-                    Fail("ORA-00911: invalid character in a quoted identifier");
-                return {kind, text};
-            }
-        }
-        Fail(unterminated);
-    }
-
-    Token NumberToken() {
-        size_t start = p_;
-        Run(p_, IsDigit);
-        if (p_ < s_.size() && s_[p_] == '.') Run(p_ + 1, IsDigit);
-        if (p_ < s_.size() && (s_[p_] == 'e' || s_[p_] == 'E')) {
-            size_t q = p_ + 1;
-            if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
-            if (q < s_.size() && IsDigit(static_cast<unsigned char>(s_[q]))) Run(q, IsDigit);
-        }
-        return {Kind::Number, s_.substr(start, p_ - start)};
-    }
-
-    const std::string& s_;
-    size_t p_ = 0;
-};
+std::vector<Token> Tokens(const std::string& sql) {
+    SqlScanner scanner(sql);
+    std::vector<Token> out;
+    for (SqlToken t = scanner.Next(); t.kind != SqlToken::Kind::End; t = scanner.Next())
+        out.push_back(TokenOf(scanner, t));
+    if (scanner.UnterminatedComment())
+        Fail(Words{"Unterminated comment in the statement.", "Comentário não terminado no comando."});
+    out.push_back({Kind::End, ""});
+    return out;
+}
 
 // ---------------------------------------------------------------- emitting
 
@@ -502,7 +432,7 @@ bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
 
 class Rewriter {
 public:
-    Rewriter(const std::vector<Token>& in, const Catalog::Impl& catalog, Translation& tr)
+    Rewriter(const std::vector<Token>& in, const Catalog& catalog, Translation& tr)
         : in_(in), catalog_(catalog), tr_(tr) {}
 
     // Oracle's statements only: SQLite's own (PRAGMA, ATTACH, VACUUM, ...)
@@ -685,7 +615,7 @@ private:
         }
         if (i != e)
             Fail(CannotTranslateBlock(" (" + name + ")"));
-        const Catalog::Impl::Routine* routine = catalog_.FindProcedure(name);
+        const std::optional<Catalog::Arity> routine = catalog_.ProcedureArity(name);
         if (!routine) Fail("PLS-00201: identifier '" + name + "' must be declared");
         CheckArity(name, *routine, static_cast<int>(args.size()));
         TranslatedStep step;
@@ -730,7 +660,7 @@ private:
         tr_.steps.push_back(std::move(step));
     }
 
-    static void CheckArity(const std::string& name, const Catalog::Impl::Routine& r, int n) {
+    static void CheckArity(const std::string& name, const Catalog::Arity& r, int n) {
         if (n < r.minArgs || n > r.maxArgs)
             Fail("PLS-00306: wrong number or types of arguments in call to '" + name + "'");
     }
@@ -891,16 +821,16 @@ private:
 
         if (names.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL") && parts.back()->kind == Kind::Word) {
             std::string sequence = joined.substr(0, joined.size() - last.size() - 1);
-            if (!catalog_.sequences.count(sequence)) Fail("ORA-02289: sequence does not exist");
+            if (!catalog_.IsSequence(sequence)) Fail("ORA-02289: sequence does not exist");
             out.insert(out.end(), {Word(last == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL"), Op("("),
                                    Token{Kind::String, sequence}, Op(")")});
             return next;
         }
-        if (const Catalog::Impl::Routine* fn = catalog_.FindFunction(joined))
+        if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(joined))
             return CatalogCall(joined, *fn, next, call, out);
         if (call && lv.pos == TablePos::None) Fail("ORA-00904: \"" + joined + "\": invalid identifier");
 
-        bool schema = parts[0]->kind == Kind::Word && catalog_.schemas.count(names[0]);
+        bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
             out.push_back(Quoted(joined));
             TableReference(lv, next, names[1], out);
@@ -937,7 +867,7 @@ private:
         out.push_back(Quoted(implicitAlias));
     }
 
-    size_t CatalogCall(const std::string& name, const Catalog::Impl::Routine& fn, size_t next, bool call,
+    size_t CatalogCall(const std::string& name, const Catalog::Arity& fn, size_t next, bool call,
                        std::vector<Token>& out) {
         CheckArity(name, fn, call ? static_cast<int>(Args(next).size()) : 0);
         out.push_back(Quoted(SqliteFunctionName(name)));
@@ -957,7 +887,7 @@ private:
             out.push_back(Word(b->sqlite));
             return next;
         }
-        if (const Catalog::Impl::Routine* fn = catalog_.FindFunction(w)) return CatalogCall(w, *fn, next, call, out);
+        if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w)) return CatalogCall(w, *fn, next, call, out);
         if (createTable_ && w == "LONG") {
             bool raw = WordAt(next) == "RAW";
             out.push_back(Word(raw ? "BLOB" : "CLOB"));
@@ -1105,7 +1035,7 @@ private:
     }
 
     const std::vector<Token>& in_;
-    const Catalog::Impl& catalog_;
+    const Catalog& catalog_;
     Translation& tr_;
     std::vector<std::string> dateColumns_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
@@ -1144,11 +1074,11 @@ void CheckNesting(const std::vector<Token>& tokens) {
 
 Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog, MessageLanguage language) {
     try {
-        std::vector<Token> tokens = Tokenizer(oracleSql).Run();
+        std::vector<Token> tokens = Tokens(oracleSql);
         CheckNesting(tokens);
         size_t end = tokens.size() - 1;
         Translation tr;
-        Rewriter rewriter(tokens, catalog.impl(), tr);
+        Rewriter rewriter(tokens, catalog, tr);
         bool block = !tokens.empty() && IsWord(tokens[0], "BEGIN");
         if (!block)
             while (end > 0 && Is(tokens[end - 1], ";")) --end;
@@ -1161,72 +1091,5 @@ Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog
 }
 
 std::string SqliteFunctionName(const std::string& canonicalName) { return canonicalName; }
-
-std::vector<std::string> SplitScript(const std::string& script) {
-    std::vector<std::string> statements;
-    std::string current;
-    std::string firstWord;
-    int depth = 0;
-    auto flush = [&] {
-        bool blank = current.find_first_not_of(" \t\r\n") == std::string::npos;
-        if (!blank) statements.push_back(current);
-        current.clear();
-        firstWord.clear();
-        depth = 0;
-    };
-    size_t i = 0;
-    bool lineStart = true;
-    while (i < script.size()) {
-        char c = script[i];
-        if (lineStart) {
-            size_t eol = script.find('\n', i);
-            std::string line = script.substr(i, eol == std::string::npos ? std::string::npos : eol - i);
-            size_t a = line.find_first_not_of(" \t\r");
-            if (a != std::string::npos && line[a] == '/' && line.find_first_not_of(" \t\r", a + 1) == std::string::npos) {
-                flush();
-                i = eol == std::string::npos ? script.size() : eol + 1;
-                continue;
-            }
-        }
-        lineStart = c == '\n';
-        if (c == '\'' || c == '"') {
-            size_t close = i + 1;
-            while (close < script.size() && script[close] != c) ++close;
-            current += script.substr(i, close + 1 - i);
-            i = close + 1;
-            continue;
-        }
-        if (script.compare(i, 2, "--") == 0 || script.compare(i, 2, "/*") == 0) {
-            bool line = script[i + 1] == '-';
-            size_t close = line ? script.find('\n', i) : script.find("*/", i + 2);
-            if (close == std::string::npos) close = script.size();
-            else if (!line) close += 2;
-            current += script.substr(i, close - i);
-            i = close;
-            continue;
-        }
-        if (IsIdentStart(static_cast<unsigned char>(c))) {
-            size_t e = i;
-            while (e < script.size() && IsIdentChar(static_cast<unsigned char>(script[e]))) ++e;
-            std::string word = CanonicalName(script.substr(i, e - i));
-            if (firstWord.empty()) firstWord = word;
-            if (word == "BEGIN" || word == "CASE") ++depth;
-            if (word == "END") --depth;
-            current += script.substr(i, e - i);
-            i = e;
-            continue;
-        }
-        if (c == ';' && depth <= 0) {
-            if (firstWord == "BEGIN" || firstWord == "DECLARE") current += c;
-            flush();
-            ++i;
-            continue;
-        }
-        current += c;
-        ++i;
-    }
-    flush();
-    return statements;
-}
 
 }  // namespace dbengine

@@ -437,6 +437,9 @@ TEST(EngineFaults, TheSqlMonitorMasksAWrittenRolePasswordWhateverStandsAround) {
         {"SET ROLE R identified by 'um ''segredo'' citado';", "SET ROLE R identified by ****;"},
         {"SET ROLE R IDENTIFIED BY segredo/**/", "SET ROLE R IDENTIFIED BY ****/**/"},
         {"SET ROLE R IDENTIFIED BY seg-re!do", "SET ROLE R IDENTIFIED BY ****"},
+        // A quote inside the password opens a literal, as the translator reads it.
+        {"SET ROLE R IDENTIFIED BY se'--'gredo", "SET ROLE R IDENTIFIED BY ****"},
+        {"SET ROLE R IDENTIFIED BY se'gre do'", "SET ROLE R IDENTIFIED BY ****"},
         {"SET ROLE R IDENTIFIED BY /* bind */ :senha", "SET ROLE R IDENTIFIED BY /* bind */ :senha"},
         {"select 'identified by segredo' from dual", "select 'identified by segredo' from dual"},
     };

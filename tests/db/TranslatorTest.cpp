@@ -397,4 +397,13 @@ TEST(SplitScript, StatementsAndBlocks) {
     EXPECT_EQ(s[3], "\nINSERT INTO A VALUES ('x')\n");
 }
 
+// The splitter reads words as the translator does: a bind named like a
+// keyword neither opens nor closes a block.
+TEST(SplitScript, ABindIsNoKeyword) {
+    std::vector<std::string> s = dbengine::SplitScript("BEGIN APP.PKG.RECORD(:END); END;\nSELECT :BEGIN FROM DUAL;");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], "BEGIN APP.PKG.RECORD(:END); END;");
+    EXPECT_EQ(s[1], "\nSELECT :BEGIN FROM DUAL");
+}
+
 }  // namespace

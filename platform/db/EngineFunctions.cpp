@@ -449,12 +449,6 @@ bool IsDateModel(const std::string& model) {
     return m.find_first_not_of("90.,GD") != std::string::npos || m.find_first_of("90") == std::string::npos;
 }
 
-int DaysInMonth(int year, int month) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 // Oracle's RR: a two-digit year near the current one.
 int RoundYear(int yy, int currentYear) {
     int century = currentYear / 100 * 100, current = currentYear % 100;

@@ -120,6 +120,8 @@ PLATFORM_API bool TryEncodeDate(int year, int month, int day, TDateTime& value);
 PLATFORM_API bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value);
 PLATFORM_API void DecodeDate(TDateTime value, int& year, int& month, int& day);
 PLATFORM_API void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec);
+// Of the proleptic Gregorian calendar; month 1..12.
+PLATFORM_API int DaysInMonth(int year, int month);
 
 // The local clock.
 PLATFORM_API TDateTime Now();

@@ -23,6 +23,34 @@ TEST(EncodeDate, CountsDaysFromTheClassLibrarysEpoch) {
     }
 }
 
+TEST(DaysInMonth, FollowsTheGregorianLeapYears) {
+    for (const auto& [y, m, days] : {std::tuple{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+                                     {2024, 4, 30}, {2024, 12, 31}, {1, 1, 31}}) {
+        EXPECT_EQ(DaysInMonth(y, m), days) << y << "-" << m;
+    }
+}
+
+// Day numbers and calendar dates in step over the whole range: each day is
+// the one after the day before, decodes to itself, and no month runs longer.
+TEST(EncodeDate, NumbersEveryDayOfTheCalendarInTurn) {
+    TDateTime expected = EncodeDate(1, 1, 1);
+    for (int y = 1; y <= 9999; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const int last = DaysInMonth(y, m);
+            for (int d = 1; d <= last; ++d, ++expected) {
+                int year = 0, month = 0, day = 0;
+                DecodeDate(expected, year, month, day);
+                if (EncodeDate(y, m, d) != expected || std::tuple(year, month, day) != std::tuple(y, m, d)) {
+                    FAIL() << y << "-" << m << "-" << d << " is day " << EncodeDate(y, m, d) << ", decoded "
+                           << year << "-" << month << "-" << day;
+                }
+            }
+            TDateTime value = 0;
+            ASSERT_FALSE(TryEncodeDate(y, m, last + 1, value)) << y << "-" << m;
+        }
+    }
+}
+
 TEST(EncodeDate, RejectsInvalidParts) {
     TDateTime value = 0;
     EXPECT_FALSE(TryEncodeDate(2023, 2, 29, value));

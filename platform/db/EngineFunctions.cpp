@@ -1,33 +1,22 @@
-// Oracle's built-ins as SQLite functions, with Oracle's semantics: empty
-// text is Null, numbers render as Oracle renders them, dates are day numbers.
+// Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
+// empty text is Null, numbers render as Oracle renders them, dates are day
+// numbers. Catalog functions and sequences are served from here too.
 
+#include "platform/db/EngineFormat.h"
 #include "platform/db/EngineImpl.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <cwctype>
 #include <locale.h>
 
 namespace dbengine {
 
 namespace {
-
-// ------------------------------------------------------------------ errors
-
-// Raised inside a function: SQLite gets the text and the statement fails.
-struct FunctionError {
-    std::string message;
-};
-
-[[noreturn]] void Refuse(std::string message) { throw FunctionError{std::move(message)}; }
 
 // --------------------------------------------------------------- UTF-8 text
 
@@ -102,71 +91,6 @@ void SetText(sqlite3_context* ctx, const std::string& s) {
     else sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// ----------------------------------------------------------------- decimals
-//
-// Oracle's NUMBER is decimal. The engine keeps doubles and takes the
-// 15-significant-digit decimal form of a double as its value, as the run
-// time's number formatting does: arithmetic results are that form (0.1 + 0.2
-// is 0.3), ROUND and TRUNC work on its digits (TRUNC(1.15, 2) is 1.15).
-
-// |value| in 15 significant digits: value = 0.digits x 10^point, digits
-// without zeros at their ends (empty for zero).
-struct Decimal {
-    std::string digits;
-    int point = 0;
-};
-
-Decimal ToDecimal(double value) {
-    Decimal d;
-    if (value == 0 || !std::isfinite(value)) return d;
-    char buf[64];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string text(buf, r.ptr);  // d.dddddddddddddde+XX
-    size_t e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    d.point = std::atoi(text.c_str() + e + 1) + 1;
-    return d;
-}
-
-double FromDecimal(bool negative, const std::string& digits, int point) {
-    if (digits.empty()) return 0;
-    std::string text = "0." + digits + "e" + std::to_string(point);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return negative ? -value : value;
-}
-
-// The value of a double: its decimal form.
-double DecimalValue(double value) {
-    if (!std::isfinite(value) || (std::floor(value) == value && std::fabs(value) < 1e15)) return value;
-    Decimal d = ToDecimal(value);
-    return FromDecimal(value < 0, d.digits, d.point);
-}
-
-// TRUNC and ROUND (half away from zero) to `places` fraction digits, which
-// may be negative.
-double ToPlaces(double value, double places, bool round) {
-    if (!std::isfinite(value)) return value;
-    Decimal d = ToDecimal(value);
-    long long keep = d.point + static_cast<long long>(std::clamp(std::trunc(places), -1000.0, 1000.0));
-    if (keep >= static_cast<long long>(d.digits.size())) return FromDecimal(value < 0, d.digits, d.point);
-    if (keep < 0) return 0;
-    std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
-    int point = d.point;
-    if (round && d.digits[static_cast<size_t>(keep)] >= '5') {
-        size_t at = kept.size();
-        while (at > 0 && kept[at - 1] == '9') kept[--at] = '0';
-        if (at > 0) {
-            ++kept[at - 1];
-        } else {
-            kept.insert(kept.begin(), '1');
-            ++point;
-        }
-    }
-    return FromDecimal(value < 0, kept, point);
-}
-
 void SetNumber(sqlite3_context* ctx, double d) {
     if (std::floor(d) == d && std::fabs(d) < 9e15) sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
     else sqlite3_result_double(ctx, d);
@@ -175,28 +99,6 @@ void SetNumber(sqlite3_context* ctx, double d) {
 Connection& ConnectionOf(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
 
 char DecimalOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().decimalSeparator; }
-
-// A number as Oracle renders it in text: its decimal form written out
-// (1E20 in its 21 digits, no leading zero before the decimal separator: ".5"),
-// in scientific notation only beyond Oracle's 64 characters.
-std::string NumberText(double d, char decimal) {
-    if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    if (!std::isfinite(d)) return d < 0 ? "-~" : "~";  // Oracle's infinity
-    Decimal form = ToDecimal(d);
-    const std::string& digits = form.digits;
-    std::string s = d < 0 ? "-" : "";
-    if (form.point <= 0) {
-        s += decimal + std::string(static_cast<size_t>(-form.point), '0') + digits;
-    } else if (static_cast<size_t>(form.point) >= digits.size()) {
-        s += digits + std::string(static_cast<size_t>(form.point) - digits.size(), '0');
-    } else {
-        s += digits.substr(0, static_cast<size_t>(form.point)) + decimal + digits.substr(static_cast<size_t>(form.point));
-    }
-    if (s.size() <= 64) return s;
-    std::string exponent = std::to_string(std::abs(form.point - 1));
-    std::string mantissa = digits.substr(0, 1) + (digits.size() > 1 ? decimal + digits.substr(1) : std::string());
-    return (d < 0 ? "-" : "") + mantissa + "E" + (form.point - 1 < 0 ? "-" : "+") + exponent;
-}
 
 std::string Bytes(sqlite3_value* v) {
     const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
@@ -262,291 +164,6 @@ template <class Body> void Guarded(sqlite3_context* ctx, Body body) {
         KeepFunctionError(ConnectionOf(ctx), std::current_exception());
         sqlite3_result_error(ctx, e.what(), -1);
     }
-}
-
-// ------------------------------------------------------------ number format
-
-// Oracle's number format model: 9 (digit, blank when a leading zero), 0
-// (digit always), '.' or D (decimal point: a point, or the session's
-// separator), ',' or G (group separator likewise), FM (no padding).
-struct NumberModel {
-    bool fm = false;
-    std::string integer;   // the model before the decimal point
-    std::string fraction;  // and after it
-    bool hasPoint = false;
-    bool nlsPoint = false;  // D rather than '.'
-};
-
-bool IsDigitSlot(char c) { return c == '9' || c == '0'; }
-
-NumberModel ParseNumberModel(std::string model) {
-    NumberModel m;
-    model = UpperCase(model);
-    m.fm = model.compare(0, 2, "FM") == 0;
-    if (m.fm) model.erase(0, 2);
-    for (char c : model) {
-        if (c == '.' || c == 'D') {
-            if (m.hasPoint) Refuse("ORA-01481: invalid number format model");
-            m.hasPoint = true;
-            m.nlsPoint = c == 'D';
-        } else if (!IsDigitSlot(c) && c != ',' && c != 'G') {
-            Refuse("ORA-01481: invalid number format model");
-        } else {
-            (m.hasPoint ? m.fraction : m.integer) += c;
-        }
-    }
-    return m;
-}
-
-// The integer positions of the model filled right to left; positions left of
-// the first '0' of the model stay blank when no digit is left for them.
-std::string IntegerField(const std::string& model, const std::string& digits, char group) {
-    size_t firstZero = model.find('0');
-    std::string field(model.size(), ' ');
-    int d = static_cast<int>(digits.size()) - 1;
-    for (size_t at = model.size(); at-- > 0;) {
-        bool forced = firstZero != std::string::npos && at >= firstZero;
-        char c = model[at];
-        if (c == ',' || c == 'G') field[at] = (d >= 0 || forced) ? (c == 'G' ? group : ',') : ' ';
-        else if (d >= 0) field[at] = digits[static_cast<size_t>(d--)];
-        else if (forced) field[at] = '0';
-    }
-    return field;
-}
-
-// The result has one more position than the model, for the sign; a value
-// too wide for the model gives '#'s.
-std::string FormatNumber(double value, const std::string& format, char decimal, char group) {
-    NumberModel m = ParseNumberModel(format);
-    int fracDigits = static_cast<int>(std::count_if(m.fraction.begin(), m.fraction.end(), IsDigitSlot));
-    int intSlots = static_cast<int>(std::count_if(m.integer.begin(), m.integer.end(), IsDigitSlot));
-
-    // Rounded half away from zero as the decimal it was written as (2.675
-    // is stored a little below).
-    char buf[400];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(ToPlaces(value, fracDigits, true)),
-                                           std::chars_format::fixed, fracDigits);
-    if (r.ec != std::errc()) return std::string(m.integer.size() + m.fraction.size() + m.hasPoint + 1, '#');
-    std::string digits(buf, r.ptr);
-    size_t dot = digits.find('.');
-    std::string intDigits = digits.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
-    if (intDigits == "0") intDigits = m.fraction.empty() ? "0" : "";
-    bool negative = value < 0 && (intDigits.find_first_not_of('0') != std::string::npos ||
-                                  frac.find_first_not_of('0') != std::string::npos);
-    if (static_cast<int>(intDigits.size()) > intSlots)
-        return std::string(m.integer.size() + m.fraction.size() + m.hasPoint + 1, '#');
-
-    std::string out = " " + IntegerField(m.integer, intDigits, group);
-    size_t firstShown = out.find_first_not_of(' ');
-    if (negative) out[(firstShown == std::string::npos ? out.size() : firstShown) - 1] = '-';
-    if (m.hasPoint) {
-        out += m.nlsPoint ? decimal : '.';
-        size_t f = 0;
-        for (char c : m.fraction)
-            if (IsDigitSlot(c)) out += frac[f++];
-    }
-    if (m.fm) {
-        out.erase(0, out.find_first_not_of(' '));
-        size_t end = out.size();
-        for (size_t i = m.fraction.size(); i > 0 && m.fraction[i - 1] == '9' && out[end - 1] == '0'; --i) --end;
-        out.erase(end);
-    }
-    return out;
-}
-
-// -------------------------------------------------------------- date format
-
-struct DateParts {
-    int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
-};
-
-const char* const kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
-
-DateParts Split(double days) {
-    if (!(days >= -693593 && days < 2958466)) Refuse(kYearRange);  // years 1 to 9999
-    double rounded = std::round(days * 86400.0) / 86400.0;
-    DateParts p;
-    DecodeDate(std::floor(rounded), p.year, p.month, p.day);
-    int ms = 0;
-    DecodeTime(rounded - std::floor(rounded), p.hour, p.minute, p.second, ms);
-    return p;
-}
-
-enum class Element { YYYY, YY, RRRR, RR, MM, DD, HH24, HH12, MI, SS, AMPM, Literal };
-
-struct FormatItem {
-    Element element;
-    std::string literal;  // separators and quoted text
-};
-
-std::vector<FormatItem> ParseDateFormat(const std::string& format) {
-    static const std::pair<const char*, Element> names[] = {
-        {"YYYY", Element::YYYY}, {"RRRR", Element::RRRR}, {"HH24", Element::HH24}, {"HH12", Element::HH12},
-        {"YY", Element::YY},     {"RR", Element::RR},     {"MM", Element::MM},     {"DD", Element::DD},
-        {"MI", Element::MI},     {"SS", Element::SS},     {"HH", Element::HH12},   {"AM", Element::AMPM},
-        {"PM", Element::AMPM},
-    };
-    std::vector<FormatItem> items;
-    std::string upper = UpperCase(format);
-    for (size_t i = 0; i < upper.size();) {
-        char c = upper[i];
-        if (c == '"') {
-            size_t close = upper.find('"', i + 1);
-            if (close == std::string::npos) Refuse("ORA-01821: date format not recognized");
-            items.push_back({Element::Literal, format.substr(i + 1, close - i - 1)});
-            i = close + 1;
-            continue;
-        }
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            items.push_back({Element::Literal, std::string(1, format[i])});
-            ++i;
-            continue;
-        }
-        bool found = false;
-        for (const auto& [name, element] : names)
-            if (upper.compare(i, std::strlen(name), name) == 0) {
-                items.push_back({element, std::string()});
-                i += std::strlen(name);
-                found = true;
-                break;
-            }
-        if (!found) Refuse("ORA-01821: date format not recognized");
-    }
-    return items;
-}
-
-std::string Pad(int value, int width) {
-    std::string s = std::to_string(value);
-    return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(s.size()))), '0') + s;
-}
-
-std::string FormatDate(double days, const std::string& format) {
-    DateParts p = Split(days);
-    std::string out;
-    for (const FormatItem& item : ParseDateFormat(format)) {
-        switch (item.element) {
-        case Element::YYYY:
-        case Element::RRRR: out += Pad(p.year, 4); break;
-        case Element::YY:
-        case Element::RR: out += Pad(p.year % 100, 2); break;
-        case Element::MM: out += Pad(p.month, 2); break;
-        case Element::DD: out += Pad(p.day, 2); break;
-        case Element::HH24: out += Pad(p.hour, 2); break;
-        case Element::HH12: out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2); break;
-        case Element::MI: out += Pad(p.minute, 2); break;
-        case Element::SS: out += Pad(p.second, 2); break;
-        case Element::AMPM: out += p.hour < 12 ? "AM" : "PM"; break;
-        case Element::Literal: out += item.literal; break;
-        }
-    }
-    return out;
-}
-
-bool IsDateModel(const std::string& model) {
-    std::string m = CanonicalName(model);
-    if (m.compare(0, 2, "FM") == 0) m.erase(0, 2);
-    return m.find_first_not_of("90.,GD") != std::string::npos || m.find_first_of("90") == std::string::npos;
-}
-
-// Oracle's RR: a two-digit year near the current one.
-int RoundYear(int yy, int currentYear) {
-    int century = currentYear / 100 * 100, current = currentYear % 100;
-    if (yy < 50 && current >= 50) return century + 100 + yy;
-    if (yy >= 50 && current < 50) return century - 100 + yy;
-    return century + yy;
-}
-
-// The day number of parts read from a text, checked as Oracle checks them.
-double DayNumber(const DateParts& p) {
-    if (p.year < 1 || p.year > 9999) Refuse(kYearRange);
-    if (p.month < 1 || p.month > 12) Refuse("ORA-01843: not a valid month");
-    if (p.day < 1 || p.day > DaysInMonth(p.year, p.month))
-        Refuse("ORA-01847: day of month must be between 1 and last day of month");
-    if (p.hour > 23) Refuse("ORA-01850: hour must be between 0 and 23");
-    if (p.minute > 59) Refuse("ORA-01851: minutes must be between 0 and 59");
-    if (p.second > 59) Refuse("ORA-01852: seconds must be between 0 and 59");
-    return EncodeDate(p.year, p.month, p.day) + (p.hour * 3600 + p.minute * 60 + p.second) / 86400.0;
-}
-
-// TO_DATE: punctuation in the text matches any punctuation of the model, as
-// Oracle allows ('05/03/2024' with 'DD-MM-YYYY'); a text ending early leaves
-// the remaining elements at their defaults.
-double ParseDate(const std::string& text, const std::string& format, double now) {
-    DateParts cur = Split(now);
-    DateParts p;
-    p.year = cur.year;
-    p.month = cur.month;
-    p.day = 1;
-    bool pm = false, twelve = false;
-    size_t i = 0;
-    auto skipPunctuation = [&] {
-        while (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i]))) ++i;
-    };
-    auto number = [&](int maxDigits) {
-        skipPunctuation();
-        size_t start = i;
-        while (i < text.size() && i - start < static_cast<size_t>(maxDigits) &&
-               std::isdigit(static_cast<unsigned char>(text[i])))
-            ++i;
-        if (i == start) Refuse("ORA-01858: a non-numeric character was found where a numeric was expected");
-        return std::atoi(text.substr(start, i - start).c_str());
-    };
-    for (const FormatItem& item : ParseDateFormat(format)) {
-        if (item.element == Element::Literal) continue;
-        skipPunctuation();
-        if (i >= text.size()) break;
-        switch (item.element) {
-        case Element::YYYY: p.year = number(4); break;
-        case Element::RRRR: {
-            size_t start = i;
-            int y = number(4);
-            p.year = i - start <= 2 ? RoundYear(y, cur.year) : y;
-            break;
-        }
-        case Element::YY: p.year = cur.year / 100 * 100 + number(2); break;
-        case Element::RR: p.year = RoundYear(number(2), cur.year); break;
-        case Element::MM: p.month = number(2); break;
-        case Element::DD: p.day = number(2); break;
-        case Element::HH24: p.hour = number(2); break;
-        case Element::HH12:
-            p.hour = number(2);
-            twelve = true;
-            break;
-        case Element::MI: p.minute = number(2); break;
-        case Element::SS: p.second = number(2); break;
-        case Element::AMPM: {
-            std::string m = UpperCase(text.substr(i, 2));
-            if (m != "AM" && m != "PM") Refuse("ORA-01855: AM/A.M. or PM/P.M. required");
-            pm = m == "PM";
-            i += 2;
-            break;
-        }
-        case Element::Literal: break;
-        }
-    }
-    skipPunctuation();
-    if (i < text.size()) Refuse("ORA-01830: date format picture ends before converting entire input string");
-    if (twelve) {
-        if (p.hour < 1 || p.hour > 12) Refuse("ORA-01849: hour must be between 1 and 12");
-        p.hour = p.hour % 12 + (pm ? 12 : 0);
-    }
-    return DayNumber(p);
-}
-
-
-const char* const kDefaultDateFormat = "DD/MM/YYYY HH24:MI:SS";
-
-// TRUNC of a date to the unit a format names.
-double TruncDate(double days, const std::string& unit) {
-    std::string u = CanonicalName(unit);
-    DateParts p = Split(days);
-    if (u == "DD" || u == "DDD" || u == "J") return std::floor(days);
-    if (u == "MM" || u == "MON" || u == "MONTH") return EncodeDate(p.year, p.month, 1);
-    if (u == "YYYY" || u == "YEAR" || u == "YY" || u == "Y" || u == "RRRR" || u == "RR") return EncodeDate(p.year, 1, 1);
-    if (u == "HH" || u == "HH24" || u == "HH12") return std::floor(days) + p.hour / 24.0;
-    if (u == "MI") return std::floor(days) + (p.hour * 60 + p.minute) / 1440.0;
-    Refuse("ORA-01821: date format not recognized");
 }
 
 // ---------------------------------------------------------------- built-ins

@@ -12,7 +12,7 @@
 #include "bench/BenchRounds.h"
 
 #include "erp/db/ErpDb.h"
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "library/U_DataModule_Library.h"
 #include "platform/vcl/Forms.h"

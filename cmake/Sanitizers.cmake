@@ -22,3 +22,19 @@ if(TULVA_SANITIZE)
 
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_LIST_DIR}/SanitizerTestEnvironment.cmake)
 endif()
+
+# The host's freight-bill window has its type information in the host, and
+# the plug-in leaves no symbol undefined: code that reaches the window (a
+# target, or some sources of the calling folder) is not checked for its
+# dynamic type.
+function(tulva_unchecked_window_type target)
+  cmake_parse_arguments(W "" "" "SOURCES" ${ARGN})
+  if(NOT TULVA_SANITIZE)
+    return()
+  endif()
+  if(W_SOURCES)
+    set_source_files_properties(${W_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+  else()
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
+endfunction()

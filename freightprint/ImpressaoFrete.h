@@ -4,7 +4,7 @@
 // selected in the host's window, and the layout as a table of items, each
 // with its line, column, placement, size and the text it prints.
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 
 #include <functional>
 #include <optional>

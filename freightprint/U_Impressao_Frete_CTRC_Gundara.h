@@ -4,6 +4,6 @@
 // characters per inch, the date of issue in parts, the payment cross by
 // who pays, a carrier and driver block.
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 
 void ImprimeFreteCTRC_Gundara(TF_Fretes_CTRC*& Form);

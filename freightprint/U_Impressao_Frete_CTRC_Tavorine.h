@@ -4,6 +4,6 @@
 // characters per inch, the payment cross placed by the freight invoice's
 // collection type and by who pays.
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 
 void ImprimeFreteCTRC_Tavorine(TF_Fretes_CTRC*& Form);

@@ -1,6 +1,6 @@
 // The C entry points of the host contract over the library's session code.
 
-#include "plugin/Exports.h"
+#include "hostapi/Exports.h"
 
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"

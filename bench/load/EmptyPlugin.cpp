@@ -1,7 +1,7 @@
 // The yardstick of the load benchmark: a plug-in over Qt Widgets with the
 // host contract's exports, each doing nothing.
 
-#include "plugin/Exports.h"
+#include "hostapi/Exports.h"
 
 void DBSync(void*, dbengine::hDBIDb, void*) {}
 

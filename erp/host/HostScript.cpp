@@ -1,6 +1,6 @@
 #include "erp/host/HostScript.h"
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 

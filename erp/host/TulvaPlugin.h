@@ -4,7 +4,7 @@
 // its C exports. An export's error reaches the caller as the Exception it
 // raised.
 
-#include "plugin/Exports.h"
+#include "hostapi/Exports.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The host's freight-bill window: its components and queries. Its two
 // routines that the print exports run are the library's
-// (freightprint/U_Fretes_CTRC.cpp).
+// (hostapi/U_Fretes_CTRC.cpp).
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 
 TF_Fretes_CTRC* F_Fretes_CTRC = nullptr;
 

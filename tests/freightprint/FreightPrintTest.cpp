@@ -1,7 +1,7 @@
 // The freight-bill print routines on the host's window over the demo
 // bills, their jobs recorded item by item and compared whole.
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "platform/rdprint/RDpreview.h"

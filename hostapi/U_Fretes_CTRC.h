@@ -4,7 +4,7 @@
 // library: the host creates, owns and shows it; the library's print
 // exports work on its components directly and run two of its routines,
 // AtualizaConsulta and RemoveQuebraLinha, whose code is the library's
-// (freightprint/U_Fretes_CTRC.cpp, compiled into both). Host and library
+// (hostapi/U_Fretes_CTRC.cpp, compiled once for both). Host and library
 // must be built from this declaration and the same platform.
 
 #include "framework/C_EntryGrid2.h"

@@ -1,7 +1,7 @@
 // The two routines of the host's freight-bill window that the library
 // carries: the print routines run them on the host's window.
 
-#include "erp/host/U_Fretes_CTRC.h"
+#include "hostapi/U_Fretes_CTRC.h"
 
 void TF_Fretes_CTRC::AtualizaConsulta() {
     Q_Fretes->Close();

@@ -11,7 +11,7 @@
 
 #define TULVA_EXPORT extern "C" __attribute__((visibility("default")))
 
-// The host's freight-bill window (erp/host/U_Fretes_CTRC.h).
+// The host's freight-bill window (hostapi/U_Fretes_CTRC.h).
 class TF_Fretes_CTRC;
 
 // Only the handle is read; the other two arguments are part of the host's

@@ -898,20 +898,20 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
         bool& abrindo;
         ~TFimDaAbertura() { abrindo = false; }
     } fim{abrindo_};
-    const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
     TF_DetailGrid2::FormShow(Sender);
     TDataSet& item = *MainTable;
     const TF_Grupo_Icms_Detalhe& itens = Itens();
     const bool alterando = item.State() == dsEdit;
     const std::string cst = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+    const TRegrasDoItem regras = Regras();
     const auto verificaConta = [&](const char* campo) {
         if (alterando && itens.plano_contas_unificado == 1 && Numero(item, campo) > 0)
             verifica_conta_contabil(Numero(item, "CONTA"));
     };
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
-    validaReducao();
-    cxCalculaICMSRetido->SetEnabled(cst == "060");
+    AplicaCamposDaCst(regras);
+    cxCalculaICMSRetido->SetEnabled(regras.calculaIcmsRetido);
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
     ReabreLista(*Q_Imposto);
@@ -919,18 +919,17 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     // These four are chosen once, for a new item.
     for (TDBCheckBox* soNovo : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
         soNovo->SetEnabled(!alterando);
-    TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
+    TabSheet2->SetTabVisible(regras.stAntecipada);
     // Its checks run on saving, so the user must be able to reach it.
-    TabSheet1->SetTabVisible(itens.plano_contas_unificado == 1 && itens.utiliza_credito_presumido == 1);
+    TabSheet1->SetTabVisible(regras.creditoPresumido);
     verificaConta("CONTA");
     AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();
     MostraFundoPobreza(alterando);
-    usaDifal();
-    controleSubstituicaoTributaria(DBEdit3->Text().empty() ? 0 : InteiroOuZero(ValorDoCst(cst, "Substituicao_Tributaria")),
-                                   cst);
-    TBS_Fundersul->SetTabVisible(utilizaFundersul == 1);
-    if (utilizaFundersul == 1) {
+    usaDifal(regras);
+    controleSubstituicaoTributaria(regras);
+    TBS_Fundersul->SetTabVisible(regras.fundersul);
+    if (regras.fundersul) {
         // A stored code the tables no longer hold has shown its message;
         // the item still opens.
         try {
@@ -946,11 +945,11 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     for (TDBCheckBox* deducao : {DBCB_DEDUZ_ICMS_BASE_PIS, DBCB_DEDUZ_ICMS_BASE_COFINS, DBCB_DEDUZ_FECP_BASE_PIS,
                                  DBCB_DEDUZ_FECP_BASE_COFINS})
         deducao->SetEnabled(excecaoPisCofins);
-    tabDief->SetTabVisible(VerificaNaturezaDief(Numero(item, "CODIGO_NATUREZA_OPERACAO")));
+    MostraPaginaDief(regras.dief);
     PageControl1->SetActivePage(TabGeral);
     if (TabGeral->Showing() && DBEdit6->CanFocus()) DBEdit6->SetFocus();
     ReabreLista(*Qr_BeneficioFiscal);
-    AjustaTributacaoMonofasica(cst);
+    AjustaTributacaoMonofasica(regras);
     if (SomenteLeitura()) TravaCampos();
     AtualizaBotoesListas();
 }

@@ -9,6 +9,7 @@
 // guideline, fiscal benefits) are saved by row editors of their own.
 
 #include "framework/C_DetailGrid2.h"
+#include "icms/RegrasDoItem.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/db/DBTables.h"
 #include "platform/dx/cxGrid.h"
@@ -316,11 +317,17 @@ public:
         bool reducao;
     };
     static TCamposDaCst CamposPermitidosPelaCst(const std::string& cst);
+    // The CST's row of its table (none for an empty code).
+    static TFatosDaCst FatosDaCst(const std::string& cst);
+    // What the item's CST, destination, operation nature and the
+    // configuration open, lock and zero now.
+    TRegrasDoItem Regras() const;
     // The rules' one way to write the row: only a change, and never while
     // the opening works out what is shown, enabled and locked.
     void DefineCampo(TField* campo, const Variant& valor);
     void usaDifal();
-    void controleSubstituicaoTributaria(int tipo_tributacao, std::string cst);
+    void usaDifal(const TRegrasDoItem& regras);
+    void controleSubstituicaoTributaria(const TRegrasDoItem& regras);
     void pr_HabilitaExcecaoBaseCalculoPisCofins();
     bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
                                     double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
@@ -430,8 +437,9 @@ private:
 
     // Steps of the opening.
     bool abrindo_ = false;
-    // The rate and reduction edits locked as the CST says.
-    void AplicaCamposDaCst(const std::string& cst);
+    // The header's rate, reduction and exempt discount as the rules say.
+    void AplicaCamposDaCst(const TRegrasDoItem& regras);
+    void AplicaCampo(TControl* controle, const char* coluna, const TCampoDaRegra& regra, TColor corLigado);
     void MostraAbasDoPais();
     void AjustaLayoutDaInstalacao();
     void MostraFundoPobreza(bool alterando);
@@ -445,10 +453,12 @@ private:
     // first when the child row needs it.
     void AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo, bool reabre);
 
-    bool VerificaNaturezaDief(double Codigo);
+    static bool NaturezaDief(double Codigo);
+    // The DIEF page, its lists opened when it shows.
+    void MostraPaginaDief(bool dief);
     void HabilitaSimplesNacional(bool Habilita);
     void HabilitaCodigoDae();
-    void AjustaTributacaoMonofasica(std::string CST);
+    void AjustaTributacaoMonofasica(const TRegrasDoItem& regras);
     // The final-consumer substitution rule, run on entering its page.
     void ControleConsumidorFinal();
 };

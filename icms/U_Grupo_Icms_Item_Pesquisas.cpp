@@ -166,7 +166,7 @@ void TF_Grupo_Icms_Item::DBEdit2Exit(TObject*) {
     const double codigo = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat();
     nome->SetValue(BuscaValorCampo("Tulva_mat.Natureza_operacao", "nome", "codigo_natureza_operacao", "",
                                    Variant(codigo)));
-    if (!nome->AsString().empty()) tabDief->SetTabVisible(VerificaNaturezaDief(codigo));
+    if (!nome->AsString().empty()) MostraPaginaDief(NaturezaDief(codigo));
 }
 
 // The region codes are stored in capitals without blanks, so the trimmed,
@@ -189,7 +189,6 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
     TDataSet& item = *MainTable;
     const std::string cst = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
     item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(DaSituacaoTributaria("descricao", cst));
-    int tipoSubstituicao = 0;
     if (!Vazio(DBEdit3)) {
         if (!ExisteSituacaoTributaria(cst)) RecusaCst(DBEdit3);
         DBEdit6->SetEnabled(false);
@@ -197,8 +196,6 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
         if (Vazio(DBEdit6)) item.FieldByName("REDUCAO")->SetAsFloat(0);
         if (Vazio(edtReducaoConsumidorFinal)) item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
         verificarRed();
-        const Variant substituicao = DaSituacaoTributaria("Substituicao_Tributaria", cst);
-        tipoSubstituicao = substituicao.IsNull() ? 0 : static_cast<int>(substituicao.AsInteger());
         const Variant tipoTributacao = DaSituacaoTributaria("codigo_tipo_tributacao", cst);
         if (!tipoTributacao.IsNull()) item.FieldByName("codigo_tipo_tributacao")->SetValue(tipoTributacao);
         validaReducao();
@@ -215,8 +212,9 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
         dbcheckDescontaIcmsIsento->SetColor(clBtnFace);
         item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("");
     }
-    controleSubstituicaoTributaria(tipoSubstituicao, cst);
-    AjustaTributacaoMonofasica(cst);
+    const TRegrasDoItem regras = Regras();
+    controleSubstituicaoTributaria(regras);
+    AjustaTributacaoMonofasica(regras);
 }
 
 void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject*) {

@@ -3,6 +3,7 @@
 
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/ColunasDoItem.h"
 #include "icms/RegrasDoItem.h"
 
 #include "library/LibraryQuery.h"
@@ -250,7 +251,7 @@ void TF_Grupo_Icms_Item::usaDifal(const TRegrasDoItem& regras) {
     const bool naPagina = PageControl1->ActivePage() == tbsDIFAL;
     tbsDIFAL->SetTabVisible(false);
     Zera(*this, {"ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL"});
-    DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), Variant(std::string("G")));
+    DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), ValorPadrao(*ColunaDoItem("TIPO_FUNDO_POBREZA_DIFAL")));
     if (naPagina) PageControl1->SetActivePage(TabGeral);
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class TF_Grupo_Icms_Detalhe;
 
@@ -376,11 +377,40 @@ public:
     void DBEdit3Exit(TObject* Sender);
     void edtCSTSimplesNacionalExit(TObject* Sender);
     void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
-    // F3 in the edit clicks the button while the button is enabled.
-    static void LigaF3(TWinControl* edit, TSpeedButton* botao);
+    // A code field's look-up as its layout row states it: the list (the
+    // lines of F_PesquisaGlobal, without its search panel, or the select of
+    // F_PesquisaGlobal2 searching its second column "Contendo"), the column
+    // of the choice, the key column it goes to and how, where the cursor
+    // goes first, and the exit check that describes or refuses the code.
+    struct TPesquisaCodigo {
+        enum class TFoco { Nenhum, Sempre, SePuder };
+        enum class TGuarda { Texto, Numero, Valor };
+        std::vector<std::string> linhas{};
+        const char* select = nullptr;
+        std::string (TF_Grupo_Icms_Item::*lista)() = nullptr;
+        int coluna = 1;
+        const char* chave = nullptr;
+        TGuarda guarda = TGuarda::Texto;
+        TFoco foco = TFoco::Nenhum;
+        // The button does nothing while it is disabled.
+        bool soHabilitado = false;
+        // F3 in the edit clicks the button while the button is enabled.
+        bool f3 = true;
+        void (TF_Grupo_Icms_Item::*confere)(TObject*) = nullptr;
+    };
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
-    static Variant EscolheNaPesquisa(std::initializer_list<std::string> linhas, int coluna);
+    static Variant EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna);
+    enum class TUsoCodigo { Pesquisa, F3, Saida };
+    // The one handler of every code field: its button, F3 and its exit.
+    void UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender);
+    // The retention's and the Fundersul's account lists; the retention's
+    // cost objects, of its account when it has several.
+    std::string ListaContasRetencao();
+    std::string ListaContasFundersul();
+    std::string ListaObjetosCustoRetencao();
+    static constexpr const char* kObjetosCustoAtivos =
+        "SELECT Descricao \"Descrição\", Codigo_Objeto_Custo \"Código\" FROM TULVA_GER.OBJETO_CUSTO WHERE Ativo = 1";
 
     // Retention and Fundersul payables
     void LigaTitulos();

@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Detalhe.h"
 
+#include "icms/ColunasDoItem.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
 #include "icms/U_Grupo_Icms_Item.h"
@@ -18,111 +19,6 @@ namespace {
 constexpr const char* kTabelaItem = "Tulva_Ven.Item_Grupo_Icms";
 constexpr const char* kChaveItem = "SEQUENCIAL_ITEM_GRUPO_ICMS";
 
-// A column of the item table as the update statements write it: by the
-// parameter of its own name unless a value expression is given.
-struct TColunaItem {
-    const char* nome;
-    const char* valorInsercao = nullptr;
-    const char* valorAlteracao = nullptr;
-    // Set after every other column by the modify statement.
-    bool fimDaAlteracao = false;
-};
-
-// In the order of the insert statement.
-const TColunaItem kColunasItem[] = {
-    {"SEQUENCIAL_ITEM_GRUPO_ICMS"},
-    {"DESTINO", "UPPER(TRIM(:DESTINO))", "UPPER(TRIM(:DESTINO))"},
-    {"SEQUENCIAL_GRUPO_ICMS"},
-    {"CODIGO_NATUREZA_OPERACAO"},
-    {"SEQUENCIAL_CATEGORIA_PEDIDO"},
-    {"CODIGO_SITUACAO_TRIBUTARIA"},
-    {"ALIQUOTA"},
-    {"REDUCAO"},
-    {"OBSERVACAO"},
-    {"GERA_COMISSAO"},
-    {"GERA_CONTAS_RECEBER"},
-    {"GERA_SAIDA_ESTOQUE"},
-    {"MARGEM_LUCRO", "NVL(:MARGEM_LUCRO,0)", "NVL(:MARGEM_LUCRO,0)"},
-    {"REDUCAO_SUBSTITUICAO", "NVL(:REDUCAO_SUBSTITUICAO,0)", "NVL(:REDUCAO_SUBSTITUICAO,0)"},
-    {"ICMS_INTERNO", "NVL(:ICMS_INTERNO,0)", "NVL(:ICMS_INTERNO,0)"},
-    {"ANULACAO_PROPORCIONAL", "NVL(:ANULACAO_PROPORCIONAL,0)", "NVL(:ANULACAO_PROPORCIONAL,0)"},
-    {"REGIME_RICMS_DECRETO_49113"},
-    {"DESCONTO_SUFRAMA"},
-    {"EMPRESA_LOCAL_RETENCAO"},
-    {"ESPECIE_RETENCAO"},
-    {"GERAR_TITULO_PAGAR_RETENCAO"},
-    {"FORNECEDOR_RETENCAO"},
-    {"OBJETO_CUSTO_RETENCAO"},
-    {"ALIQUOTA_CREDITO_PRESUMIDO"},
-    {"ALIQUOTA_RETENCAO"},
-    {"CONTA_CONTABIL_RETENCAO"},
-    {"IVA"},
-    {"ICMS_INTERNO_DESTINO"},
-    {"ICMS_OPERACAO"},
-    {"GERAR_TITULO_PAGAR_ICMSST_ANT"},
-    {"DESCONTA_ICMS_ISENTO"},
-    {"ALIQUOTA_DESCONTO_ICMS_ISENTO"},
-    {"AGREGAR_IPI_ICMS"},
-    {"REDUCAO_ST_ANTECIPADO", "NVL(:REDUCAO_ST_ANTECIPADO,0)", nullptr},
-    {"IVA_INCISO"},
-    {"ALIQUOTA_CREDITO_PRESUMIDO_MT"},
-    {"ALIQUOTA_INTERNA_DEST_DIFAL"},
-    {"ALIQ_INT_REDUCAO_DEST_DIFAL"},
-    {"TIPO_FUNDO_POBREZA_DIFAL"},
-    {"ALIQUOTA_FUNDO_POBREZA_DIFAL"},
-    {"ALIQUOTA_CONSUMIDOR_FINAL"},
-    {"REDUCAO_CONSUMIDOR_FINAL"},
-    {"OBSERVACAO_CONSUMIDOR_FINAL"},
-    {"ALIQUOTA_DESONERACAO_BENEFICIO"},
-    {"ALIQUOTA_FUNDERSUL"},
-    {"GERAR_TITULO_PAGAR_FUNDERSUL"},
-    {"EMPRESA_LOCAL_FUNDERSUL"},
-    {"ESPECIE_FUNDERSUL"},
-    {"FORNECEDOR_FUNDERSUL"},
-    {"CONTA_CONTABIL_FUNDERSUL"},
-    {"OBJETO_CUSTO_FUNDERSUL"},
-    {"CALCULA_ICMSST_RETIDO_ANT", "NVL(:CALCULA_ICMSST_RETIDO_ANT, 0)", "NVL(:CALCULA_ICMSST_RETIDO_ANT, 0)"},
-    {"POSSUI_EXCEC_SIMPLES_NACIONAL", "NVL(:POSSUI_EXCEC_SIMPLES_NACIONAL, 0)", "NVL(:POSSUI_EXCEC_SIMPLES_NACIONAL, 0)"},
-    {"CST_SIMPLES_NACIONAL"},
-    {"ALIQUOTA_SIMPLES_NACIONAL"},
-    {"REDUCAO_SIMPLES_NACIONAL"},
-    {"OBSERVACAO_SIMPLES_NACIONAL"},
-    {"CST_CONSUMIDOR_FINAL"},
-    {"RETENCAO_SIMPLES_NACIONAL"},
-    {"PRESUMIDO_SIMPLES_NACIONAL"},
-    {"MARGEM_LUCRO_SSN"},
-    {"REDUCAO_SUBSTITUICAO_SSN"},
-    {"ANULACAO_PROPORCIONAL_SSN"},
-    {"ICMS_INTERNO_SSN"},
-    {"CALCULA_ICMSST_RETIDO_SSN", "NVL(:CALCULA_ICMSST_RETIDO_SSN,0)", nullptr},
-    {"MARGEM_LUCRO_SSC"},
-    {"REDUCAO_SUBSTITUICAO_SSC"},
-    {"ANULACAO_PROPORCIONAL_SSC"},
-    {"ICMS_INTERNO_SSC"},
-    {"CALCULA_ICMSST_RETIDO_SSC", "NVL(:CALCULA_ICMSST_RETIDO_SSC, 0)", nullptr},
-    {"ICMS_DIFERIDO"},
-    {"ICMS_DIFERIDO_SIMPLES_NACIONAL"},
-    {"ICMS_DIFERIDO_CONSUMIDOR_FINAL"},
-    {"TIPO_DOCUMENTO_ICMSST_ANTEC"},
-    {"CODIGO_DAE"},
-    {"OPERACAO_ST_DIEF"},
-    {"OPERACAO_ST_DIEF_SEM"},
-    {"POSSUI_EXCECAO_BASE_PIS_COFINS"},
-    {"DEDUZ_ICMS_BASE_PIS"},
-    {"DEDUZ_ICMS_BASE_COFINS"},
-    {"DEDUZ_FECP_BASE_PIS"},
-    {"DEDUZ_FECP_BASE_COFINS"},
-    {"FORMA_DIFAL_NAO_CONTRIBUINTE", nullptr, "nvl(:FORMA_DIFAL_NAO_CONTRIBUINTE, 'U')"},
-    {"FORMA_DIFAL_CONSUMIDOR_FINAL", nullptr, "nvl(:FORMA_DIFAL_CONSUMIDOR_FINAL, 'N')"},
-    {"ALIQUOTA_FUNDEINFRA"},
-    {"NAO_UTILIZAR_PAUTA_ICMS", "NVL(:NAO_UTILIZAR_PAUTA_ICMS, 0)", "NVL(:NAO_UTILIZAR_PAUTA_ICMS, 0)", true},
-    {"NAO_UTILIZAR_PAUTA_ICMS_ST", "NVL(:NAO_UTILIZAR_PAUTA_ICMS_ST, 0)", "NVL(:NAO_UTILIZAR_PAUTA_ICMS_ST, 0)", true},
-    {"MOTREDADREM", nullptr, "NVL(:MOTREDADREM,9)"},
-    {"ADREMICMSRETEN"},
-    {"ADREMICMSRET"},
-    {"ALIQUOTA_DESTINO"},
-};
-
 std::string ValorDe(const char* nome, const char* expressao) {
     return expressao ? expressao : std::string(":") + nome;
 }
@@ -135,7 +31,7 @@ void AdicionaLista(TStrings& sql, const std::vector<std::string>& itens) {
 
 void EscreveInsercao(TStrings& sql) {
     std::vector<std::string> nomes, valores;
-    for (const TColunaItem& coluna : kColunasItem) {
+    for (const TColunaItem& coluna : ColunasDoItem()) {
         nomes.emplace_back(coluna.nome);
         valores.push_back(ValorDe(coluna.nome, coluna.valorInsercao));
     }
@@ -147,7 +43,7 @@ void EscreveInsercao(TStrings& sql) {
 
 void EscreveAlteracao(TStrings& sql) {
     std::vector<std::string> atribuicoes, finais;
-    for (const TColunaItem& coluna : kColunasItem) {
+    for (const TColunaItem& coluna : ColunasDoItem()) {
         if (std::string(coluna.nome) == kChaveItem) continue;
         (coluna.fimDaAlteracao ? finais : atribuicoes)
             .push_back(std::string("  ") + coluna.nome + " = " + ValorDe(coluna.nome, coluna.valorAlteracao));
@@ -165,60 +61,6 @@ void EscreveExclusao(TStrings& sql) {
     sql.Add(std::string("delete from ") + kTabelaItem);
     sql.Add("where");
     sql.Add(std::string("  ") + kChaveItem + " = :OLD_" + kChaveItem);
-}
-
-struct TFormatoExibicao {
-    const char* formato;
-    std::vector<const char*> campos;
-};
-
-const TFormatoExibicao kFormatosItem[] = {
-    {",0.00########", {"aliquota", "ADREMICMSRET", "ALIQUOTA_DESTINO"}},
-    {",0.0000",
-     {"reducao", "reducao_substituicao", "REDUCAO_ST_ANTECIPADO", "ICMS_DIFERIDO", "ICMS_DIFERIDO_SIMPLES_NACIONAL",
-      "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "ALIQUOTA_FUNDEINFRA"}},
-    {",0.000", {"anulacao_proporcional"}},
-    {",0.00",
-     {"margem_lucro", "icms_interno", "desconto_suframa", "IVA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO",
-      "ALIQUOTA_DESCONTO_ICMS_ISENTO", "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_FUNDERSUL", "ALIQUOTA_INTERNA_DEST_DIFAL",
-      "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL", "ALIQUOTA_CONSUMIDOR_FINAL",
-      "REDUCAO_CONSUMIDOR_FINAL", "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_SIMPLES_NACIONAL",
-      "REDUCAO_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL", "MARGEM_LUCRO_SSN",
-      "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN", "ICMS_INTERNO_SSN", "MARGEM_LUCRO_SSC",
-      "REDUCAO_SUBSTITUICAO_SSC", "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC"}},
-};
-
-// What a new item starts with, after its key and its group, in this order.
-const std::vector<std::pair<const char*, Variant>>& ValoresDeItemNovo() {
-    static const std::vector<std::pair<const char*, Variant>> valores = [] {
-        std::vector<std::pair<const char*, Variant>> v;
-        auto zeros = [&v](std::initializer_list<const char*> campos) {
-            for (const char* campo : campos) v.emplace_back(campo, Variant(0));
-        };
-        zeros({"Reducao", "REDUCAO_ST_ANTECIPADO", "Gera_Comissao", "Gera_Contas_Receber", "Gera_Saida_Estoque",
-               "REGIME_RICMS_DECRETO_49113", "desconto_suframa", "ALIQUOTA_RETENCAO", "GERAR_TITULO_PAGAR_RETENCAO",
-               "IVA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO", "GERAR_TITULO_PAGAR_ICMSST_ANT",
-               "DESCONTA_ICMS_ISENTO", "ALIQUOTA_DESCONTO_ICMS_ISENTO", "AGREGAR_IPI_ICMS",
-               "ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL",
-               "ALIQUOTA_FUNDO_POBREZA_DIFAL", "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_FUNDERSUL",
-               "GERAR_TITULO_PAGAR_FUNDERSUL", "CALCULA_ICMSST_RETIDO_ANT"});
-        v.emplace_back("TIPO_FUNDO_POBREZA_DIFAL", Variant("G"));
-        zeros({"POSSUI_EXCEC_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL", "PRESUMIDO_SIMPLES_NACIONAL",
-               "MARGEM_LUCRO_SSN", "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN", "ICMS_INTERNO_SSN",
-               "CALCULA_ICMSST_RETIDO_SSN", "MARGEM_LUCRO_SSC", "REDUCAO_SUBSTITUICAO_SSC",
-               "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC", "CALCULA_ICMSST_RETIDO_SSC", "ICMS_DIFERIDO",
-               "ICMS_DIFERIDO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL"});
-        v.emplace_back("TIPO_DOCUMENTO_ICMSST_ANTEC", Variant("G"));
-        zeros({"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
-               "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"});
-        v.emplace_back("FORMA_DIFAL_NAO_CONTRIBUINTE", Variant("U"));
-        v.emplace_back("FORMA_DIFAL_CONSUMIDOR_FINAL", Variant("N"));
-        zeros({"ALIQUOTA_FUNDEINFRA"});
-        v.emplace_back("MOTREDADREM", Variant(9));
-        zeros({"ADREMICMSRET", "ALIQUOTA_DESTINO", "NAO_UTILIZAR_PAUTA_ICMS", "NAO_UTILIZAR_PAUTA_ICMS_ST"});
-        return v;
-    }();
-    return valores;
 }
 
 TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left,
@@ -394,10 +236,10 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforeOpen(TDataSet*) {
 }
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterOpen(TDataSet* DataSet) {
-    for (const TFormatoExibicao& formato : kFormatosItem)
-        for (const char* campo : formato.campos)
-            if (auto* field = dynamic_cast<TFloatField*>(DataSet->FieldByName(campo)))
-                field->SetDisplayFormat(formato.formato);
+    for (const TColunaItem& coluna : ColunasDoItem())
+        if (coluna.formato)
+            if (auto* field = dynamic_cast<TFloatField*>(DataSet->FieldByName(coluna.nome)))
+                field->SetDisplayFormat(coluna.formato);
     HabilitaBotoesItens();
 }
 
@@ -405,7 +247,8 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterInsert(TDataSet* DataSet) {
     DataSet->FieldByName("sequencial_item_grupo_icms")->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms"));
     DataSet->FieldByName("Sequencial_Grupo_icms")
         ->SetAsInteger(MainTable->FieldByName("Sequencial_Grupo_Icms")->AsInteger());
-    for (const auto& [campo, valor] : ValoresDeItemNovo()) DataSet->FieldByName(campo)->SetValue(valor);
+    for (const TColunaItem& coluna : ColunasDoItem())
+        if (TemPadrao(coluna)) DataSet->FieldByName(coluna.nome)->SetValue(ValorPadrao(coluna));
 }
 
 void TF_Grupo_Icms_Detalhe::HabilitaBotoesItens() {

@@ -3,6 +3,7 @@
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormFrame.h"
 #include "library/LibraryApplication.h"
 #include "library/U_TULVA.h"
@@ -71,16 +72,32 @@ struct TCodigo {
     const char* descricaoNome;
     const char* descricaoCampo;  // the caption "-" for a label
     int descricaoLargura;
+    F::TPesquisaCodigo pesquisa;
     Membro<TLabel> rotuloMembro = nullptr;
     const char* rotuloNome = nullptr;
 };
 
+constexpr auto kSempre = F::TPesquisaCodigo::TFoco::Sempre;
+constexpr auto kSePuder = F::TPesquisaCodigo::TFoco::SePuder;
+constexpr auto kNumero = F::TPesquisaCodigo::TGuarda::Numero;
+constexpr auto kValor = F::TPesquisaCodigo::TGuarda::Valor;
+
+// The three CST fields list the same table.
+const std::vector<std::string> kListaCst = {
+    "select descricao \"Descrição\", codigo_situacao_tributaria \"Situação Tributária\"",
+    "from tulva_fis.situacao_tributaria",
+};
+
 // clang-format off
 const TCodigo kCabecalho[] = {
-    {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420},
-    {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420},
-    {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420},
-    {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420, COMPONENTE(Label7)},
+    {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
+     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .confere = &F::DBEdit4Exit}},
+    {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
+     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .confere = &F::DBEdit2Exit}},
+    {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
+     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .confere = &F::DBEdit1Exit}},
+    {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
+     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .confere = &F::DBEdit3Exit}, COMPONENTE(Label7)},
 };
 
 const TCampo kCabecalhoAliquota[] = {
@@ -142,11 +159,16 @@ const TCampo kPauta[] = {
 };
 
 const TCodigo kRetencao[] = {
-    {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390},
-    {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390},
-    {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390},
-    {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390},
-    {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390},
+    {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390,
+     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .confere = &F::DBEdit12Exit}},
+    {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390,
+     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .confere = &F::DBEdit13Exit}},
+    {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390,
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit14Exit}},
+    {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390,
+     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit15Exit}},
+    {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390,
+     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit16Exit}},
 };
 
 const TCampo kRetencaoTitulo[] = {
@@ -191,7 +213,8 @@ const TCampo kExcecaoSimples[] = {
 // The client rules of the Simples Nacional and final-consumer pages share
 // their places.
 const TCodigo kClienteSimples[] = {
-    {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330},
+    {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .confere = &F::edtCSTSimplesNacionalExit}},
 };
 
 const TCampo kClienteSimplesCampos[] = {
@@ -215,7 +238,8 @@ const TCampo kCreditoSimples[] = {
 };
 
 const TCodigo kClienteConsumidor[] = {
-    {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330},
+    {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .confere = &F::edt_CST_CONSUMIDOR_FINALExit}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -239,11 +263,16 @@ const TCampo kFundersulTopo[] = {
 };
 
 const TCodigo kFundersul[] = {
-    {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500},
-    {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500},
-    {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500},
-    {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500},
-    {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500},
+    {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500,
+     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_EmpresaLocalExit}},
+    {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500,
+     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .confere = &F::DBE_EspecieExit}},
+    {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500,
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_FornecedorExit}},
+    {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500,
+     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ContaContabilExit}},
+    {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500,
+     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ObjetoCustoExit}},
 };
 
 const TCampo kDesoneracao[] = {
@@ -257,6 +286,24 @@ const TCampo kDief[] = {
 // clang-format on
 
 #undef COMPONENTE
+
+const std::span<const TCodigo> kTabelasDeCodigos[] = {kCabecalho, kRetencao, kClienteSimples, kClienteConsumidor,
+                                                      kFundersul};
+
+const TCodigo& CodigoDoEdit(const F& form, const TDBEdit* edit) {
+    for (std::span<const TCodigo> tabela : kTabelasDeCodigos)
+        for (const TCodigo& codigo : tabela)
+            if (form.*codigo.edit == edit) return codigo;
+    throw Exception("Campo de código sem linha: " + edit->Name());
+}
+
+void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda guarda) {
+    switch (guarda) {
+    case F::TPesquisaCodigo::TGuarda::Texto: chave.SetAsString(escolha.AsString()); break;
+    case F::TPesquisaCodigo::TGuarda::Numero: chave.SetAsFloat(escolha.AsFloat()); break;
+    case F::TPesquisaCodigo::TGuarda::Valor: chave.SetValue(escolha); break;
+    }
+}
 
 // Builds the controls of the tables on the form, each bound to one column
 // of the item row.
@@ -308,6 +355,7 @@ public:
             form_.*codigo.botao = botao;
             const int descricaoX = botaoX + kLarguraBotao + 6;
             std::visit([&](auto membro) { Descreve(pai, codigo, membro, descricaoX); }, codigo.descricao);
+            LigaPesquisa(edit, botao, codigo.pesquisa);
         }
     }
 
@@ -319,6 +367,16 @@ public:
     }
 
 private:
+    void LigaPesquisa(TDBEdit* edit, TSpeedButton* botao, const F::TPesquisaCodigo& pesquisa) {
+        F& form = form_;
+        botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
+        edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
+        if (pesquisa.f3)
+            edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
+                if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
+            };
+    }
+
     TLabel* RotuloDe(TWinControl* pai, const TCampo& campo) {
         TLabel* rotulo = Rotulo(pai, campo.rotuloNome ? campo.rotuloNome : std::string("Lbl_") + campo.nome,
                                 campo.rotulo, campo.rotuloX, campo.y + 3);
@@ -886,6 +944,31 @@ void TF_Grupo_Icms_Item::LigaEventos() {
     }
 }
 
+void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender) {
+    const TCodigo& codigo = CodigoDoEdit(*this, edit);
+    const TPesquisaCodigo& pesquisa = codigo.pesquisa;
+    TSpeedButton* botao = this->*codigo.botao;
+    // A locked button (its group switched off, or the read-only mode) does
+    // not open its look-up from the keyboard either.
+    if (uso == TUsoCodigo::F3) {
+        if (botao->Enabled()) botao->Click();
+        return;
+    }
+    if (uso == TUsoCodigo::Pesquisa) {
+        if (pesquisa.soHabilitado && !botao->Enabled()) return;
+        if (pesquisa.foco == TPesquisaCodigo::TFoco::Sempre) edit->SetFocus();
+        if (pesquisa.foco == TPesquisaCodigo::TFoco::SePuder && edit->CanFocus()) edit->SetFocus();
+        const Variant escolha =
+            pesquisa.linhas.empty()
+                ? F_PesquisaGlobal2->Open(pesquisa.lista ? (this->*pesquisa.lista)() : std::string(pesquisa.select),
+                                          pesquisa.coluna, 2, 1, pgWordSearch)
+                : EscolheNaPesquisa(pesquisa.linhas, pesquisa.coluna);
+        if (escolha.IsNull()) return;
+        Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);
+    }
+    (this->*pesquisa.confere)(Sender);
+}
+
 void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FirstTabField = DBEdit4;
@@ -898,20 +981,20 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
         bool& abrindo;
         ~TFimDaAbertura() { abrindo = false; }
     } fim{abrindo_};
-    const int utilizaFundersul = InteiroOuZero(BuscaConfiguracao("utiliza_fundersul"));
     TF_DetailGrid2::FormShow(Sender);
     TDataSet& item = *MainTable;
     const TF_Grupo_Icms_Detalhe& itens = Itens();
     const bool alterando = item.State() == dsEdit;
     const std::string cst = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+    const TRegrasDoItem regras = Regras();
     const auto verificaConta = [&](const char* campo) {
         if (alterando && itens.plano_contas_unificado == 1 && Numero(item, campo) > 0)
             verifica_conta_contabil(Numero(item, "CONTA"));
     };
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
-    validaReducao();
-    cxCalculaICMSRetido->SetEnabled(cst == "060");
+    AplicaCamposDaCst(regras);
+    cxCalculaICMSRetido->SetEnabled(regras.calculaIcmsRetido);
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
     ReabreLista(*Q_Imposto);
@@ -919,18 +1002,17 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     // These four are chosen once, for a new item.
     for (TDBCheckBox* soNovo : {AdrockDBCheckBox1, AdrockDBCheckBox2, AdrockDBCheckBox3, AdrockDBCheckBox4})
         soNovo->SetEnabled(!alterando);
-    TabSheet2->SetTabVisible(itens.utiliza_ICMS_ST_antecipado == 1);
+    TabSheet2->SetTabVisible(regras.stAntecipada);
     // Its checks run on saving, so the user must be able to reach it.
-    TabSheet1->SetTabVisible(itens.plano_contas_unificado == 1 && itens.utiliza_credito_presumido == 1);
+    TabSheet1->SetTabVisible(regras.creditoPresumido);
     verificaConta("CONTA");
     AvisaContaRetencaoNaoEncontrada();
     AjustaLayoutDaInstalacao();
     MostraFundoPobreza(alterando);
-    usaDifal();
-    controleSubstituicaoTributaria(DBEdit3->Text().empty() ? 0 : InteiroOuZero(ValorDoCst(cst, "Substituicao_Tributaria")),
-                                   cst);
-    TBS_Fundersul->SetTabVisible(utilizaFundersul == 1);
-    if (utilizaFundersul == 1) {
+    usaDifal(regras);
+    controleSubstituicaoTributaria(regras);
+    TBS_Fundersul->SetTabVisible(regras.fundersul);
+    if (regras.fundersul) {
         // A stored code the tables no longer hold has shown its message;
         // the item still opens.
         try {
@@ -946,11 +1028,11 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     for (TDBCheckBox* deducao : {DBCB_DEDUZ_ICMS_BASE_PIS, DBCB_DEDUZ_ICMS_BASE_COFINS, DBCB_DEDUZ_FECP_BASE_PIS,
                                  DBCB_DEDUZ_FECP_BASE_COFINS})
         deducao->SetEnabled(excecaoPisCofins);
-    tabDief->SetTabVisible(VerificaNaturezaDief(Numero(item, "CODIGO_NATUREZA_OPERACAO")));
+    MostraPaginaDief(regras.dief);
     PageControl1->SetActivePage(TabGeral);
     if (TabGeral->Showing() && DBEdit6->CanFocus()) DBEdit6->SetFocus();
     ReabreLista(*Qr_BeneficioFiscal);
-    AjustaTributacaoMonofasica(cst);
+    AjustaTributacaoMonofasica(regras);
     if (SomenteLeitura()) TravaCampos();
     AtualizaBotoesListas();
 }

@@ -9,6 +9,7 @@
 // guideline, fiscal benefits) are saved by row editors of their own.
 
 #include "framework/C_DetailGrid2.h"
+#include "icms/RegrasDoItem.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/db/DBTables.h"
 #include "platform/dx/cxGrid.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class TF_Grupo_Icms_Detalhe;
 
@@ -316,11 +318,17 @@ public:
         bool reducao;
     };
     static TCamposDaCst CamposPermitidosPelaCst(const std::string& cst);
+    // The CST's row of its table (none for an empty code).
+    static TFatosDaCst FatosDaCst(const std::string& cst);
+    // What the item's CST, destination, operation nature and the
+    // configuration open, lock and zero now.
+    TRegrasDoItem Regras() const;
     // The rules' one way to write the row: only a change, and never while
     // the opening works out what is shown, enabled and locked.
     void DefineCampo(TField* campo, const Variant& valor);
     void usaDifal();
-    void controleSubstituicaoTributaria(int tipo_tributacao, std::string cst);
+    void usaDifal(const TRegrasDoItem& regras);
+    void controleSubstituicaoTributaria(const TRegrasDoItem& regras);
     void pr_HabilitaExcecaoBaseCalculoPisCofins();
     bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
                                     double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
@@ -369,11 +377,40 @@ public:
     void DBEdit3Exit(TObject* Sender);
     void edtCSTSimplesNacionalExit(TObject* Sender);
     void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
-    // F3 in the edit clicks the button while the button is enabled.
-    static void LigaF3(TWinControl* edit, TSpeedButton* botao);
+    // A code field's look-up as its layout row states it: the list (the
+    // lines of F_PesquisaGlobal, without its search panel, or the select of
+    // F_PesquisaGlobal2 searching its second column "Contendo"), the column
+    // of the choice, the key column it goes to and how, where the cursor
+    // goes first, and the exit check that describes or refuses the code.
+    struct TPesquisaCodigo {
+        enum class TFoco { Nenhum, Sempre, SePuder };
+        enum class TGuarda { Texto, Numero, Valor };
+        std::vector<std::string> linhas{};
+        const char* select = nullptr;
+        std::string (TF_Grupo_Icms_Item::*lista)() = nullptr;
+        int coluna = 1;
+        const char* chave = nullptr;
+        TGuarda guarda = TGuarda::Texto;
+        TFoco foco = TFoco::Nenhum;
+        // The button does nothing while it is disabled.
+        bool soHabilitado = false;
+        // F3 in the edit clicks the button while the button is enabled.
+        bool f3 = true;
+        void (TF_Grupo_Icms_Item::*confere)(TObject*) = nullptr;
+    };
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
-    static Variant EscolheNaPesquisa(std::initializer_list<std::string> linhas, int coluna);
+    static Variant EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna);
+    enum class TUsoCodigo { Pesquisa, F3, Saida };
+    // The one handler of every code field: its button, F3 and its exit.
+    void UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender);
+    // The retention's and the Fundersul's account lists; the retention's
+    // cost objects, of its account when it has several.
+    std::string ListaContasRetencao();
+    std::string ListaContasFundersul();
+    std::string ListaObjetosCustoRetencao();
+    static constexpr const char* kObjetosCustoAtivos =
+        "SELECT Descricao \"Descrição\", Codigo_Objeto_Custo \"Código\" FROM TULVA_GER.OBJETO_CUSTO WHERE Ativo = 1";
 
     // Retention and Fundersul payables
     void LigaTitulos();
@@ -430,8 +467,9 @@ private:
 
     // Steps of the opening.
     bool abrindo_ = false;
-    // The rate and reduction edits locked as the CST says.
-    void AplicaCamposDaCst(const std::string& cst);
+    // The header's rate, reduction and exempt discount as the rules say.
+    void AplicaCamposDaCst(const TRegrasDoItem& regras);
+    void AplicaCampo(TControl* controle, const char* coluna, const TCampoDaRegra& regra, TColor corLigado);
     void MostraAbasDoPais();
     void AjustaLayoutDaInstalacao();
     void MostraFundoPobreza(bool alterando);
@@ -445,10 +483,12 @@ private:
     // first when the child row needs it.
     void AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo, bool reabre);
 
-    bool VerificaNaturezaDief(double Codigo);
+    static bool NaturezaDief(double Codigo);
+    // The DIEF page, its lists opened when it shows.
+    void MostraPaginaDief(bool dief);
     void HabilitaSimplesNacional(bool Habilita);
     void HabilitaCodigoDae();
-    void AjustaTributacaoMonofasica(std::string CST);
+    void AjustaTributacaoMonofasica(const TRegrasDoItem& regras);
     // The final-consumer substitution rule, run on entering its page.
     void ControleConsumidorFinal();
 };

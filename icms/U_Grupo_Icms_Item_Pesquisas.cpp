@@ -1,5 +1,5 @@
-// The item editor's look-ups of the header and tax-situation codes and the
-// checks that run when those fields are left.
+// The checks that run when the item editor's header and tax-situation codes
+// are left; their look-ups stand in their layout rows.
 
 #include "icms/U_Grupo_Icms_Item.h"
 
@@ -8,18 +8,12 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
-
-// The three CST fields list the same table.
-const std::initializer_list<std::string> kListaCst = {
-    "select descricao \"Descrição\", codigo_situacao_tributaria \"Situação Tributária\"",
-    "from tulva_fis.situacao_tributaria",
-};
 
 Variant DaSituacaoTributaria(const std::string& coluna, const std::string& cst) {
     return BuscaValorCampo("Tulva_fis.Situacao_Tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
@@ -46,38 +40,10 @@ bool Vazio(const TControl* edit) { return edit->Text().empty(); }
 }  // namespace
 
 void TF_Grupo_Icms_Item::LigaPesquisas() {
-    B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-    b_destino->OnClick = [this](TObject* s) { b_destinoClick(s); };
-    b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
-    b_tributaria->OnClick = [this](TObject* s) { b_tributariaClick(s); };
-    btnCSTSimplesNacional->OnClick = [this](TObject* s) { btnCSTSimplesNacionalClick(s); };
-    btn_CST_CONSUMIDOR_FINAL->OnClick = [this](TObject* s) { btn_CST_CONSUMIDOR_FINALClick(s); };
     SpB_TributacaoMonofasica->OnClick = [this](TObject* s) { SpB_TributacaoMonofasicaClick(s); };
-
-    DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
-    DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
-    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
-    DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
-    edtCSTSimplesNacional->OnExit = [this](TObject* s) { edtCSTSimplesNacionalExit(s); };
-    edt_CST_CONSUMIDOR_FINAL->OnExit = [this](TObject* s) { edt_CST_CONSUMIDOR_FINALExit(s); };
-
-    LigaF3(DBEdit2, B_Pesquisa);
-    LigaF3(DBEdit4, b_destino);
-    LigaF3(DBEdit1, b_categoria);
-    LigaF3(DBEdit3, b_tributaria);
-    LigaF3(edtCSTSimplesNacional, btnCSTSimplesNacional);
-    LigaF3(edt_CST_CONSUMIDOR_FINAL, btn_CST_CONSUMIDOR_FINAL);
 }
 
-// A locked button (its group switched off, or the read-only mode) does not
-// open its look-up from the keyboard either.
-void TF_Grupo_Icms_Item::LigaF3(TWinControl* edit, TSpeedButton* botao) {
-    edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-        if (Key == VK_F3 && botao->Enabled()) botao->Click();
-    };
-}
-
-Variant TF_Grupo_Icms_Item::EscolheNaPesquisa(std::initializer_list<std::string> linhas, int coluna) {
+Variant TF_Grupo_Icms_Item::EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna) {
     TF_PesquisaGlobal& dialogo = *F_PesquisaGlobal;
     dialogo.Query->Close();
     dialogo.Query->SQL()->Clear();
@@ -89,57 +55,15 @@ Variant TF_Grupo_Icms_Item::EscolheNaPesquisa(std::initializer_list<std::string>
 
 // ------------------------------------------------------------------ buttons
 
-void TF_Grupo_Icms_Item::B_PesquisaClick(TObject* Sender) {
-    const Variant codigo = EscolheNaPesquisa({"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"",
-                                    "from tulva_mat.natureza_operacao"},
-                                   2);
-    if (codigo.IsNull()) return;
-    MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(codigo.AsFloat());
-    DBEdit2Exit(Sender);
-}
-
-void TF_Grupo_Icms_Item::b_destinoClick(TObject* Sender) {
-    DBEdit4->SetFocus();
-    const Variant destino = EscolheNaPesquisa({"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"",
-                                     "from tulva_fis.regiao_uf"},
-                                    2);
-    if (destino.IsNull()) return;
-    MainTable->FieldByName("DESTINO")->SetAsString(destino.AsString());
-    DBEdit4Exit(Sender);
-}
-
-void TF_Grupo_Icms_Item::b_categoriaClick(TObject* Sender) {
-    DBEdit1->SetFocus();
-    const Variant categoria =
-        EscolheNaPesquisa({"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"",
-                 "from tulva_ven.categoria_pedido", "where ativa = 1"},
-                2);
-    if (categoria.IsNull()) return;
-    MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(categoria.AsFloat());
-    DBEdit1Exit(Sender);
-}
-
-void TF_Grupo_Icms_Item::b_tributariaClick(TObject* Sender) {
-    const Variant cst = EscolheNaPesquisa(kListaCst, 2);
-    if (cst.IsNull()) return;
-    MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(cst.AsString());
-    DBEdit3Exit(Sender);
-}
-
+void TF_Grupo_Icms_Item::B_PesquisaClick(TObject* Sender) { UsaCodigo(DBEdit2, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::b_destinoClick(TObject* Sender) { UsaCodigo(DBEdit4, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::b_categoriaClick(TObject* Sender) { UsaCodigo(DBEdit1, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::b_tributariaClick(TObject* Sender) { UsaCodigo(DBEdit3, TUsoCodigo::Pesquisa, Sender); }
 void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(TObject* Sender) {
-    if (!btnCSTSimplesNacional->Enabled()) return;
-    const Variant cst = EscolheNaPesquisa(kListaCst, 2);
-    if (cst.IsNull()) return;
-    MainTable->FieldByName("CST_SIMPLES_NACIONAL")->SetAsString(cst.AsString());
-    edtCSTSimplesNacionalExit(Sender);
+    UsaCodigo(edtCSTSimplesNacional, TUsoCodigo::Pesquisa, Sender);
 }
-
 void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(TObject* Sender) {
-    if (!btn_CST_CONSUMIDOR_FINAL->Enabled()) return;
-    const Variant cst = EscolheNaPesquisa(kListaCst, 2);
-    if (cst.IsNull()) return;
-    MainTable->FieldByName("CST_CONSUMIDOR_FINAL")->SetAsString(cst.AsString());
-    edt_CST_CONSUMIDOR_FINALExit(Sender);
+    UsaCodigo(edt_CST_CONSUMIDOR_FINAL, TUsoCodigo::Pesquisa, Sender);
 }
 
 // The per-litre amounts of the monophasic fuels in force today; the amount
@@ -166,7 +90,7 @@ void TF_Grupo_Icms_Item::DBEdit2Exit(TObject*) {
     const double codigo = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat();
     nome->SetValue(BuscaValorCampo("Tulva_mat.Natureza_operacao", "nome", "codigo_natureza_operacao", "",
                                    Variant(codigo)));
-    if (!nome->AsString().empty()) tabDief->SetTabVisible(VerificaNaturezaDief(codigo));
+    if (!nome->AsString().empty()) MostraPaginaDief(NaturezaDief(codigo));
 }
 
 // The region codes are stored in capitals without blanks, so the trimmed,
@@ -189,7 +113,6 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
     TDataSet& item = *MainTable;
     const std::string cst = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
     item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(DaSituacaoTributaria("descricao", cst));
-    int tipoSubstituicao = 0;
     if (!Vazio(DBEdit3)) {
         if (!ExisteSituacaoTributaria(cst)) RecusaCst(DBEdit3);
         DBEdit6->SetEnabled(false);
@@ -197,8 +120,6 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
         if (Vazio(DBEdit6)) item.FieldByName("REDUCAO")->SetAsFloat(0);
         if (Vazio(edtReducaoConsumidorFinal)) item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
         verificarRed();
-        const Variant substituicao = DaSituacaoTributaria("Substituicao_Tributaria", cst);
-        tipoSubstituicao = substituicao.IsNull() ? 0 : static_cast<int>(substituicao.AsInteger());
         const Variant tipoTributacao = DaSituacaoTributaria("codigo_tipo_tributacao", cst);
         if (!tipoTributacao.IsNull()) item.FieldByName("codigo_tipo_tributacao")->SetValue(tipoTributacao);
         validaReducao();
@@ -215,8 +136,9 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
         dbcheckDescontaIcmsIsento->SetColor(clBtnFace);
         item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("");
     }
-    controleSubstituicaoTributaria(tipoSubstituicao, cst);
-    AjustaTributacaoMonofasica(cst);
+    const TRegrasDoItem regras = Regras();
+    controleSubstituicaoTributaria(regras);
+    AjustaTributacaoMonofasica(regras);
 }
 
 void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject*) {

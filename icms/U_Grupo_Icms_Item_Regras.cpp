@@ -3,11 +3,15 @@
 
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/ColunasDoItem.h"
+#include "icms/RegrasDoItem.h"
+
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/vcl/Dialogs.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +21,6 @@ namespace {
 using Controles = std::initializer_list<TControl*>;
 
 constexpr const char* kCstRetidaPorSubstituicao = "060";
-constexpr const char* kCstAdRemComRetencao = "015";
-constexpr const char* kCstAdRemDiferida = "053";
-constexpr const char* kCstAdRemRetidaAntes = "061";
-constexpr double kAliquotaDestinoAdRem = 0.3333;
 // Where the unit after the rate stands: beside the rate, or beside the
 // wider ad rem amount.
 constexpr int kUnidadeTaxaLeft = 311;
@@ -30,10 +30,20 @@ Variant ValorDaCst(const std::string& campo, const std::string& cst) {
     return BuscaValorCampo("Tulva_fis.Situacao_Tributaria", campo, "codigo_situacao_tributaria", "", Variant(cst));
 }
 
+bool Vazio(const Variant& valor) { return valor.IsNull() || valor.IsEmpty() || valor.AsString().empty(); }
+
 // A flag or type that the table leaves empty equals no number.
-bool Vale(const Variant& valor, double numero) {
-    return !valor.IsNull() && !valor.IsEmpty() && !valor.AsString().empty() && valor.AsFloat() == numero;
+bool Vale(const Variant& valor, double numero) { return !Vazio(valor) && valor.AsFloat() == numero; }
+
+// A number that the tables may leave empty: 0 then.
+int InteiroOuZero(const Variant& valor) { return Vazio(valor) ? 0 : static_cast<int>(valor.AsFloat()); }
+
+std::optional<double> NumeroDaCst(const std::string& campo, const std::string& cst) {
+    const Variant valor = ValorDaCst(campo, cst);
+    return Vazio(valor) ? std::nullopt : std::optional<double>(valor.AsFloat());
 }
+
+int InteiroDaCst(const std::string& campo, const std::string& cst) { return InteiroOuZero(ValorDaCst(campo, cst)); }
 
 void Liga(TControl* controle, bool ligado, TColor corLigado, TColor corDesligado) {
     controle->SetEnabled(ligado);
@@ -132,35 +142,50 @@ TLinhaItem TF_Grupo_Icms_Item::Linha() const {
             item.State() == dsInsert || !(categoria.Value() == categoria.OldValue())};
 }
 
+TFatosDaCst TF_Grupo_Icms_Item::FatosDaCst(const std::string& cst) {
+    TFatosDaCst fatos{cst};
+    if (cst.empty()) return fatos;
+    fatos.tipoTributacao = NumeroDaCst("codigo_tipo_tributacao", cst);
+    fatos.tipoReducao = NumeroDaCst("codigo_tipo_reducao", cst);
+    fatos.substituicao = InteiroDaCst("Substituicao_Tributaria", cst);
+    fatos.diferimento = InteiroDaCst("diferimento", cst);
+    fatos.monofasica = VerificaTributacaoMonofasica(cst);
+    return fatos;
+}
+
+TRegrasDoItem TF_Grupo_Icms_Item::Regras() const {
+    const TF_Grupo_Icms_Detalhe& itens = Itens();
+    TEntradaDasRegras entrada;
+    entrada.cst = FatosDaCst(Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    entrada.destino = Trim(Campo(*this, "DESTINO")->AsString());
+    entrada.naturezaDief = NaturezaDief(Campo(*this, "CODIGO_NATUREZA_OPERACAO")->AsFloat());
+    entrada.configuracao = {itens.plano_contas_unificado == 1, itens.utiliza_credito_presumido == 1,
+                            itens.utiliza_ICMS_ST_antecipado == 1,
+                            InteiroOuZero(BuscaConfiguracao("utiliza_fundersul")) == 1};
+    return RegrasDoItem(entrada);
+}
+
 TF_Grupo_Icms_Item::TCamposDaCst TF_Grupo_Icms_Item::CamposPermitidosPelaCst(const std::string& cst) {
-    if (VerificaTributacaoMonofasica(cst)) return {false, cst == kCstAdRemComRetencao};
-    return {!Vale(ValorDaCst("codigo_tipo_tributacao", cst), 2), !Vale(ValorDaCst("codigo_tipo_reducao", cst), 0)};
+    const TRegrasDoItem regras = RegrasDoItem({FatosDaCst(cst)});
+    return {regras.aliquota.aberto, regras.reducao.aberto};
 }
 
 void TF_Grupo_Icms_Item::DefineCampo(TField* campo, const Variant& valor) {
     if (!abrindo_ && !(campo->Value() == valor)) campo->SetValue(valor);
 }
 
-void TF_Grupo_Icms_Item::AplicaCamposDaCst(const std::string& cst) {
-    const TCamposDaCst permitidos = CamposPermitidosPelaCst(cst);
-    Liga(DBEdit5, permitidos.aliquota, clWindow, clBtnFace);
-    Liga(DBEdit6, permitidos.reducao, clWindow, clBtnFace);
+void TF_Grupo_Icms_Item::AplicaCampo(TControl* controle, const char* coluna, const TCampoDaRegra& regra,
+                                     TColor corLigado) {
+    if (regra.zera) DefineCampo(Campo(*this, coluna), 0.0);
+    Liga(controle, regra.aberto, corLigado, clBtnFace);
 }
 
-void TF_Grupo_Icms_Item::validaReducao() {
-    const std::string cst = Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-    const TCamposDaCst permitidos = CamposPermitidosPelaCst(cst);
-    if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst)) DefineCampo(Campo(*this, "ALIQUOTA"), 0.0);
-    if (!permitidos.reducao) DefineCampo(Campo(*this, "REDUCAO"), 0.0);
-    AplicaCamposDaCst(cst);
-    if (!Vale(ValorDaCst("codigo_tipo_tributacao", cst), 2)) {
-        const Variant tipoReducao = ValorDaCst("codigo_tipo_reducao", cst);
-        const bool descontaIsento = Vale(tipoReducao, 2) || Vale(tipoReducao, 3);
-        if (!descontaIsento) DefineCampo(Campo(*this, "DESCONTA_ICMS_ISENTO"), 0.0);
-        Liga(dbcheckDescontaIcmsIsento, descontaIsento, clBtnFace, clBtnFace);
-    } else {
-        Liga(dbcheckDescontaIcmsIsento, true, clBtnFace, clBtnFace);
-    }
+void TF_Grupo_Icms_Item::validaReducao() { AplicaCamposDaCst(Regras()); }
+
+void TF_Grupo_Icms_Item::AplicaCamposDaCst(const TRegrasDoItem& regras) {
+    AplicaCampo(DBEdit5, "ALIQUOTA", regras.aliquota, clWindow);
+    AplicaCampo(DBEdit6, "REDUCAO", regras.reducao, clWindow);
+    AplicaCampo(dbcheckDescontaIcmsIsento, "DESCONTA_ICMS_ISENTO", regras.descontaIcmsIsento, clBtnFace);
     dbcheckDescontaIcmsIsentoClick(dbcheckDescontaIcmsIsento);
 }
 
@@ -169,15 +194,14 @@ void TF_Grupo_Icms_Item::dbcheckDescontaIcmsIsentoClick(TObject*) {
          clBtnFace);
 }
 
-void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(int tipo_tributacao, std::string cst) {
-    const bool substituicao = tipo_tributacao == 1 || cst == kCstRetidaPorSubstituicao;
-    GroupBox1->SetEnabled(substituicao);
+void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(const TRegrasDoItem& regras) {
+    GroupBox1->SetEnabled(regras.substituicao);
     for (TControl* edit : Controles{DBEdit7, DBEdit8, DBEdit9, DBEdit10})
-        edit->SetColor(substituicao ? clWindow : clBtnFace);
-    cxCalculaICMSRetido->SetEnabled(cst == kCstRetidaPorSubstituicao);
+        edit->SetColor(regras.substituicao ? clWindow : clBtnFace);
+    cxCalculaICMSRetido->SetEnabled(regras.calculaIcmsRetido);
 }
 
-void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
+void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(const TRegrasDoItem& regras) {
     const Controles adRem = {SpB_TributacaoMonofasica, Lbl_MotivoReducao,   Lbl_AliquotaIcmsRetido,
                              RdG_MotivoReducao,        Edt_AliquotaIcmsRetido, Label53,
                              Lbl_AliquotaDestino,      Label50,             Edt_AliquotaDestino};
@@ -185,10 +209,12 @@ void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
     Label6->SetCaption("Redução");
     Label8->SetCaption("%");
     Label8->SetLeft(kUnidadeTaxaLeft);
-    AplicaCamposDaCst(CST);
+    Liga(DBEdit5, regras.aliquota.aberto, clWindow, clBtnFace);
+    Liga(DBEdit6, regras.reducao.aberto, clWindow, clBtnFace);
     for (TControl* controle : adRem) controle->Hide();
-    HabilitaIcmsDiferido(Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString(), dbIcmsDiferidoGeral);
-    if (!VerificaTributacaoMonofasica(CST)) return;
+    HabilitaDiferimento(Campo(*this, "CODIGO_SITUACAO_TRIBUTARIA")->AsString(), dbIcmsDiferidoGeral,
+                        regras.icmsDiferido.zera ? 0 : 1);
+    if (!regras.adRem) return;
 
     Label5->SetCaption("Valor ad rem ICMS");
     Label6->SetCaption("Redução ad rem ICMS");
@@ -196,15 +222,15 @@ void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
     Label8->SetLeft(kUnidadeAdRemLeft);
     for (TControl* controle : adRem) controle->Show();
     RdG_MotivoReducao->SetEnabled(Positivo(Campo(*this, "REDUCAO")));
-    Liga(Edt_AliquotaDestino, CST == kCstAdRemComRetencao, clWindow, clBtnFace);
-    Liga(dbIcmsDiferidoGeral, CST == kCstAdRemDiferida, clWindow, clBtnFace);
-    Liga(Edt_AliquotaIcmsRetido, CST == kCstAdRemRetidaAntes, clWindow, clBtnFace);
-    if (CST == kCstAdRemRetidaAntes) {
+    Liga(Edt_AliquotaDestino, regras.aliquotaDestino, clWindow, clBtnFace);
+    Liga(dbIcmsDiferidoGeral, regras.icmsDiferido.aberto, clWindow, clBtnFace);
+    Liga(Edt_AliquotaIcmsRetido, regras.icmsRetido, clWindow, clBtnFace);
+    if (!regras.botaoAdRem) {
         SpB_TributacaoMonofasica->Hide();
         Label8->SetLeft(kUnidadeTaxaLeft);
-        DefineCampo(Campo(*this, "ALIQUOTA"), 0.0);
     }
-    if (CST == kCstAdRemComRetencao) {
+    if (regras.aliquota.zera) DefineCampo(Campo(*this, "ALIQUOTA"), 0.0);
+    if (regras.aliquotaDestinoPadrao) {
         TField* destino = Campo(*this, "ALIQUOTA_DESTINO");
         if (destino->AsFloat() == 0 || destino->DisplayText() == "0,00") DefineCampo(destino, kAliquotaDestinoAdRem);
     }
@@ -212,8 +238,10 @@ void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(std::string CST) {
 
 void TF_Grupo_Icms_Item::DBEdit6Exit(TObject*) { RdG_MotivoReducao->SetEnabled(Positivo(Campo(*this, "REDUCAO"))); }
 
-void TF_Grupo_Icms_Item::usaDifal() {
-    if (Trim(Campo(*this, "DESTINO")->AsString()) != "DE") {
+void TF_Grupo_Icms_Item::usaDifal() { usaDifal(Regras()); }
+
+void TF_Grupo_Icms_Item::usaDifal(const TRegrasDoItem& regras) {
+    if (regras.difal) {
         tbsDIFAL->SetTabVisible(true);
         rdgAliqFundoPobrezaClick(rdgAliqFundoPobreza);
         return;
@@ -223,7 +251,7 @@ void TF_Grupo_Icms_Item::usaDifal() {
     const bool naPagina = PageControl1->ActivePage() == tbsDIFAL;
     tbsDIFAL->SetTabVisible(false);
     Zera(*this, {"ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL"});
-    DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), Variant(std::string("G")));
+    DefineCampo(Campo(*this, "TIPO_FUNDO_POBREZA_DIFAL"), ValorPadrao(*ColunaDoItem("TIPO_FUNDO_POBREZA_DIFAL")));
     if (naPagina) PageControl1->SetActivePage(TabGeral);
 }
 
@@ -335,16 +363,20 @@ void TF_Grupo_Icms_Item::HabilitaCodigoDae() {
 
 void TF_Grupo_Icms_Item::cxDBRG_TipoDocumentoIcmsstAntecClick(TObject*) { HabilitaCodigoDae(); }
 
-bool TF_Grupo_Icms_Item::VerificaNaturezaDief(double Codigo) {
+bool TF_Grupo_Icms_Item::NaturezaDief(double Codigo) {
     auto natureza = QueryOn("Data_Base", {"SELECT NP.*", "FROM TULVA_MAT.NATUREZA_OPERACAO NP",
                                           "WHERE NP.OPERACAO       = 'S'", "AND NP.TIPO_NATUREZA = 'DE'",
                                           "AND NP.CODIGO_NATUREZA_OPERACAO = :CODIGO_NP"});
     natureza->ParamByName("CODIGO_NP")->SetAsFloat(Codigo);
     natureza->Open();
-    if (natureza->IsEmpty()) return false;
-    for (TQuery* lista : {Q_DiefCom, Q_DiefSem})
-        if (!lista->Active()) lista->Open();
-    return true;
+    return !natureza->IsEmpty();
+}
+
+void TF_Grupo_Icms_Item::MostraPaginaDief(bool dief) {
+    if (dief)
+        for (TQuery* lista : {Q_DiefCom, Q_DiefSem})
+            if (!lista->Active()) lista->Open();
+    tabDief->SetTabVisible(dief);
 }
 
 void TF_Grupo_Icms_Item::DBEdit20Exit(TObject*) {

@@ -4,7 +4,6 @@
 
 #include "icms/U_Grupo_Icms_Item.h"
 
-#include "framework/C_PesquisaGlobal2.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
@@ -15,9 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kObjetosCustoAtivos =
-    "SELECT Descricao \"Descrição\", Codigo_Objeto_Custo \"Código\" FROM TULVA_GER.OBJETO_CUSTO WHERE Ativo = 1";
 
 void PoeEmEdicao(TDataSet& item) {
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
@@ -39,11 +35,6 @@ void Foca(TWinControl* edit) {
     Foca(edit);
     MessageDlg(mensagem, tipo, mbOK);
     Abort();
-}
-
-// F_PesquisaGlobal2 searching the second column with "Contendo".
-Variant Procura(const std::string& select, int coluna) {
-    return F_PesquisaGlobal2->Open(select, coluna, 2, 1, pgWordSearch);
 }
 
 std::string Identico(const std::string& texto) { return texto; }
@@ -98,33 +89,8 @@ void TF_Grupo_Icms_Item::LigaTitulos() {
           "  LEFT OUTER JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = Tmp.codigo_objeto_custo"})
         Q_ContaContabil->SQL()->Add(linha);
 
-    B_EmpresaLocal->OnClick = [this](TObject* s) { B_EmpresaLocalClick(s); };
-    B_Especie->OnClick = [this](TObject* s) { B_EspecieClick(s); };
-    B_Fornecedor->OnClick = [this](TObject* s) { B_FornecedorClick(s); };
-    B_ContaContabil->OnClick = [this](TObject* s) { B_ContaContabilClick(s); };
-    B_Objeto_Custo->OnClick = [this](TObject* s) { B_Objeto_CustoClick(s); };
-    DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
-    DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
-    DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
-    DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
-    DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
-    LigaF3(DBEdit12, B_EmpresaLocal);
-    LigaF3(DBEdit13, B_Especie);
-    LigaF3(DBEdit14, B_Fornecedor);
-    LigaF3(DBEdit15, B_ContaContabil);
-    LigaF3(DBEdit16, B_Objeto_Custo);
     DBCheckBox1->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
 
-    B_EmpresaLocalFundersul->OnClick = [this](TObject* s) { B_EmpresaLocalFundersulClick(s); };
-    B_EspecieFundersul->OnClick = [this](TObject* s) { B_EspecieFundersulClick(s); };
-    B_FornecedorFundersul->OnClick = [this](TObject* s) { B_FornecedorFundersulClick(s); };
-    B_ContaContabilFundersul->OnClick = [this](TObject* s) { B_ContaContabilFundersulClick(s); };
-    B_ObjetoCustoFundersul->OnClick = [this](TObject* s) { B_ObjetoCustoFundersulClick(s); };
-    DBE_EmpresaLocal->OnExit = [this](TObject* s) { DBE_EmpresaLocalExit(s); };
-    DBE_Especie->OnExit = [this](TObject* s) { DBE_EspecieExit(s); };
-    DBE_Fornecedor->OnExit = [this](TObject* s) { DBE_FornecedorExit(s); };
-    DBE_ContaContabil->OnExit = [this](TObject* s) { DBE_ContaContabilExit(s); };
-    DBE_ObjetoCusto->OnExit = [this](TObject* s) { DBE_ObjetoCustoExit(s); };
     const std::pair<TDBEdit*, TLabel*> descricoes[] = {{DBE_EmpresaLocal, LBL_DescEmpresa},
                                                        {DBE_Especie, LBL_DescEspecie},
                                                        {DBE_Fornecedor, LBL_DescFornecedor},
@@ -199,59 +165,26 @@ void TF_Grupo_Icms_Item::AvisaContaRetencaoNaoEncontrada() {
 
 // ------------------------------------------------------------ retention
 
-void TF_Grupo_Icms_Item::B_EmpresaLocalClick(TObject* Sender) {
-    Foca(DBEdit12);
-    const Variant empresa = EscolheNaPesquisa({"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"",
-                                     "from tulva_fis.empresa",
-                                     "where codigo_empresa in (select * from tulva.empresas_permitidas)"},
-                                    1);
-    if (empresa.IsNull()) return;
-    MainTable->FieldByName("EMPRESA_LOCAL_RETENCAO")->SetAsString(empresa.AsString());
-    DBEdit12Exit(Sender);
-}
+void TF_Grupo_Icms_Item::B_EmpresaLocalClick(TObject* Sender) { UsaCodigo(DBEdit12, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::B_EspecieClick(TObject* Sender) { UsaCodigo(DBEdit13, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::B_FornecedorClick(TObject* Sender) { UsaCodigo(DBEdit14, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::B_ContaContabilClick(TObject* Sender) { UsaCodigo(DBEdit15, TUsoCodigo::Pesquisa, Sender); }
+void TF_Grupo_Icms_Item::B_Objeto_CustoClick(TObject* Sender) { UsaCodigo(DBEdit16, TUsoCodigo::Pesquisa, Sender); }
 
-void TF_Grupo_Icms_Item::B_EspecieClick(TObject* Sender) {
-    Foca(DBEdit13);
-    const Variant especie = EscolheNaPesquisa({"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"",
-                                     "from TULVA_FIN.ESPECIE_TITULO ES"},
-                                    1);
-    if (especie.IsNull()) return;
-    MainTable->FieldByName("CODIGO_ESPECIE")->SetAsString(especie.AsString());
-    DBEdit13Exit(Sender);
-}
+std::string TF_Grupo_Icms_Item::ListaContasRetencao() { return ListaContas(Identico); }
 
-void TF_Grupo_Icms_Item::B_FornecedorClick(TObject* Sender) {
-    Foca(DBEdit14);
-    const Variant fornecedor =
-        Procura("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", 1);
-    if (fornecedor.IsNull()) return;
-    MainTable->FieldByName("FORNECEDOR_RETENCAO")->SetValue(fornecedor);
-    DBEdit14Exit(Sender);
-}
+std::string TF_Grupo_Icms_Item::ListaContasFundersul() { return ListaContas(UpperCase); }
 
-void TF_Grupo_Icms_Item::B_ContaContabilClick(TObject* Sender) {
-    Foca(DBEdit15);
-    const Variant conta = Procura(ListaContas(Identico), 2);
-    if (conta.IsNull()) return;
-    MainTable->FieldByName("CONTA")->SetValue(conta);
-    DBEdit15Exit(Sender);
-}
-
-void TF_Grupo_Icms_Item::B_Objeto_CustoClick(TObject* Sender) {
-    Foca(DBEdit16);
+std::string TF_Grupo_Icms_Item::ListaObjetosCustoRetencao() {
     if (PlanoContasUnificado()) verifica_conta_contabil(MainTable->FieldByName("CONTA")->AsFloat());
-    std::string lista = kObjetosCustoAtivos;
-    if (PlanoContasUnificado() && Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsFloat() > 1)
-        lista = "SELECT /*PRG# 4434*/ T.Descricao \"Descrição\", T.Codigo_Objeto_Custo \"Código\""
-                " FROM TULVA_GER.OBJETO_CUSTO T WHERE T.ATIVO = 1"
-                " AND EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co"
-                " WHERE co.codigo_objeto_custo = T.codigo_objeto_custo AND co.codigo_conta_contabil = " +
-                std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) +
-                ") ORDER BY \"Código\"";
-    const Variant objeto = Procura(lista, 2);
-    if (objeto.IsNull()) return;
-    MainTable->FieldByName("OBJETO_CUSTO_RETENCAO")->SetValue(objeto);
-    DBEdit16Exit(Sender);
+    if (!PlanoContasUnificado() || Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsFloat() <= 1)
+        return kObjetosCustoAtivos;
+    return "SELECT /*PRG# 4434*/ T.Descricao \"Descrição\", T.Codigo_Objeto_Custo \"Código\""
+           " FROM TULVA_GER.OBJETO_CUSTO T WHERE T.ATIVO = 1"
+           " AND EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co"
+           " WHERE co.codigo_objeto_custo = T.codigo_objeto_custo AND co.codigo_conta_contabil = " +
+           std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) +
+           ") ORDER BY \"Código\"";
 }
 
 void TF_Grupo_Icms_Item::DBEdit12Exit(TObject*) {
@@ -448,41 +381,18 @@ void TF_Grupo_Icms_Item::DBE_AliquotaExit(TObject*) {
         Recusa(DBE_Aliquota, "A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError);
 }
 
-void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(TObject*) {
-    const Variant empresa =
-        Procura("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", 2);
-    if (empresa.IsNull()) return;
-    MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->SetAsFloat(empresa.AsFloat());
-    DBE_EmpresaLocalExit(nullptr);
+void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(TObject* Sender) {
+    UsaCodigo(DBE_EmpresaLocal, TUsoCodigo::Pesquisa, Sender);
 }
-
-void TF_Grupo_Icms_Item::B_EspecieFundersulClick(TObject*) {
-    const Variant especie = Procura("SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) "
-                                    "\"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO",
-                                    1);
-    if (especie.IsNull()) return;
-    MainTable->FieldByName("ESPECIE_FUNDERSUL")->SetAsString(especie.AsString());
-    DBE_EspecieExit(nullptr);
+void TF_Grupo_Icms_Item::B_EspecieFundersulClick(TObject* Sender) {
+    UsaCodigo(DBE_Especie, TUsoCodigo::Pesquisa, Sender);
 }
-
-void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(TObject*) {
-    const Variant fornecedor =
-        Procura("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", 1);
-    if (fornecedor.IsNull()) return;
-    MainTable->FieldByName("FORNECEDOR_FUNDERSUL")->SetAsFloat(fornecedor.AsFloat());
-    DBE_FornecedorExit(nullptr);
+void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(TObject* Sender) {
+    UsaCodigo(DBE_Fornecedor, TUsoCodigo::Pesquisa, Sender);
 }
-
-void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(TObject*) {
-    const Variant conta = Procura(ListaContas(UpperCase), 2);
-    if (conta.IsNull()) return;
-    MainTable->FieldByName("CONTA_CONTABIL_FUNDERSUL")->SetAsFloat(conta.AsFloat());
-    DBE_ContaContabilExit(nullptr);
+void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(TObject* Sender) {
+    UsaCodigo(DBE_ContaContabil, TUsoCodigo::Pesquisa, Sender);
 }
-
-void TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick(TObject*) {
-    const Variant objeto = Procura(kObjetosCustoAtivos, 2);
-    if (objeto.IsNull()) return;
-    MainTable->FieldByName("OBJETO_CUSTO_FUNDERSUL")->SetAsFloat(objeto.AsFloat());
-    DBE_ObjetoCustoExit(nullptr);
+void TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick(TObject* Sender) {
+    UsaCodigo(DBE_ObjetoCusto, TUsoCodigo::Pesquisa, Sender);
 }

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
 #include <QMouseEvent>
@@ -701,6 +702,31 @@ TEST_F(VclTest, TheTabsFollowThePagesCaptions) {
     tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
     EXPECT_EQ(pages->ActivePage(), sheets[3]);
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// A box made list-only has no edit until it is made editable; then what
+// the user types goes after the picked item and reaches OnChange.
+TEST_F(VclTest, AComboBoxMadeListOnlyBecomesEditable) {
+    TForm* form = LibraryForm();
+    auto* box = new TComboBox(form, csDropDownList);
+    box->SetName("ComboBox1");
+    box->SetParent(form);
+    box->Items().Add("Alfa");
+    auto* combo = static_cast<QComboBox*>(box->Widget());
+    EXPECT_EQ(box->Style(), csDropDownList);
+    EXPECT_EQ(combo->lineEdit(), nullptr);
+    auto* editable = new TComboBox(form);
+    EXPECT_EQ(editable->Style(), csDropDown);
+    EXPECT_NE(static_cast<QComboBox*>(editable->Widget())->lineEdit(), nullptr);
+    int changes = 0;
+    box->OnChange = [&changes](TObject*) { ++changes; };
+    box->SetStyle(csDropDown);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    form->Show();
+    box->SetFocus();
+    tulva::testing::WindowKey(box->Widget(), Qt::Key_B);
+    EXPECT_EQ(box->Text(), "Alfab");  // the picked item, then the key
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(VclTest, ScriptedModalFormsNestAndTakeTheQueueInOrder) {

@@ -49,10 +49,9 @@ void DesenhaGlyph(TBitmap& glyph, TGlyphPesquisa desenho) {
 }
 
 TComboBox* Lista(TCustomForm& form, TWinControl& parent, const std::string& name) {
-    auto* combo = new TComboBox(&form);
+    auto* combo = new TComboBox(&form, csDropDownList);
     combo->SetName(name);
     combo->SetParent(&parent);
-    combo->SetStyle(csDropDownList);
     combo->SetTabStop(true);
     return combo;
 }

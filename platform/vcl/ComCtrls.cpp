@@ -113,7 +113,7 @@ std::string TTabSheet::GetText() const { return caption_; }
 
 void TTabSheet::SetTextValue(const std::string& value) {
     caption_ = value;
-    if (pageControl_) pageControl_->RebuildTabs();
+    if (pageControl_) pageControl_->RenameTab(*this);
 }
 
 // -------------------------------------------------------------- TPageControl
@@ -138,9 +138,14 @@ void TPageControl::InsertControl(TControl* control) {
     pages_.push_back(page);
     page->pageControl_ = this;
     stack_->addWidget(page->Widget());
-    if (activePage_) page->TControl::SetVisible(false);
-    else SetActivePage(page);
-    RebuildTabs();
+    // The first page becomes the active one, which builds its tab; a later
+    // one only adds its tab at the end.
+    if (activePage_) {
+        page->TControl::SetVisible(false);
+        AppendTab(*page);
+    } else {
+        SetActivePage(page);
+    }
 }
 
 void TPageControl::RemoveControl(TControl* control) {
@@ -195,6 +200,25 @@ void TPageControl::RebuildTabs() {
     const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
     if (active != tabPages_.end()) tabs_->setCurrentIndex(static_cast<int>(active - tabPages_.begin()));
     rebuilding_ = false;
+    Realign();
+}
+
+// Changes of one tab touch that tab only, leaving the tab bar as a rebuild
+// would make it.
+void TPageControl::AppendTab(TTabSheet& page) {
+    if (page.TabVisible()) {
+        rebuilding_ = true;
+        tabPages_.push_back(&page);
+        tabs_->addTab(Q(page.Caption()));
+        rebuilding_ = false;
+    }
+    Realign();
+}
+
+void TPageControl::RenameTab(const TTabSheet& page) {
+    const auto tab = std::find(tabPages_.begin(), tabPages_.end(), &page);
+    if (tab == tabPages_.end()) return;
+    tabs_->setTabText(static_cast<int>(tab - tabPages_.begin()), Q(page.Caption()));
     Realign();
 }
 

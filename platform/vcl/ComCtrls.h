@@ -110,6 +110,8 @@ protected:
 private:
     friend class TTabSheet;
     void RebuildTabs();
+    void AppendTab(TTabSheet& page);
+    void RenameTab(const TTabSheet& page);
     void TabPicked(int tabIndex);
 
     QTabBar* tabs_;

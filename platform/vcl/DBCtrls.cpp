@@ -213,7 +213,7 @@ void TDBMemo::DoExit() {
 
 // ---------------------------------------------------------------- TDBComboBox
 
-TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner, csDropDown) {}
 
 void TDBComboBox::Change() {
     UserChanged();
@@ -273,9 +273,7 @@ void TDBCheckBox::DoExit() {
 // ---------------------------------------------------------- TDBLookupComboBox
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner)
-    : TCustomComboBox(AOwner), listLink_(std::make_unique<vcl::detail::ListLink>(*this)) {
-    SetStyle(csDropDownList);
-}
+    : TCustomComboBox(AOwner, csDropDownList), listLink_(std::make_unique<vcl::detail::ListLink>(*this)) {}
 
 TDBLookupComboBox::~TDBLookupComboBox() = default;
 

@@ -539,13 +539,13 @@ void TListBox::ApplyColor() { SetBaseColor(list_, Color()); }
 
 // ----------------------------------------------------------- TCustomComboBox
 
-TCustomComboBox::TCustomComboBox(TComponent* AOwner)
+TCustomComboBox::TCustomComboBox(TComponent* AOwner, TComboBoxStyle style)
     : TWinControl(AOwner, new vcl::detail::ComboWidget),
       combo_(static_cast<vcl::detail::ComboWidget*>(Widget())),
       items_(std::make_unique<ItemStrings<QComboBox>>(combo_)) {
     SetTabStop(true);
     SetBounds(0, 0, 145, 21);
-    SetStyle(csDropDown);
+    SetStyle(style);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { vcl::Guarded(this, [this] { Change(); }); });
 }
 

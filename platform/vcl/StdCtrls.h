@@ -287,7 +287,9 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    explicit TCustomComboBox(TComponent* AOwner);
+    // Made in its style: a list-only box never makes the edit an editable
+    // one has.
+    TCustomComboBox(TComponent* AOwner, TComboBoxStyle style);
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;
@@ -304,7 +306,7 @@ private:
 
 class PLATFORM_API TComboBox : public TCustomComboBox {
 public:
-    explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+    explicit TComboBox(TComponent* AOwner, TComboBoxStyle style = csDropDown) : TCustomComboBox(AOwner, style) {}
 };
 
 class PLATFORM_API TGroupBox : public TWinControl {

@@ -7,12 +7,15 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -667,6 +670,63 @@ TEST_F(VclTest, APageTellsWhenItBecomesTheActivePage) {
     pages->SetActivePageIndex(1);
     pages->SetActivePageIndex(0);
     EXPECT_EQ(shown, (std::vector<std::string>{"Fundersul", "Geral"}));
+}
+
+// The tab bar shows the visible pages' captions in order, whether a caption
+// came before or after its page joined, and a click on a tab still picks
+// its own page after the captions changed.
+TEST_F(VclTest, TheTabsFollowThePagesCaptions) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : {"Geral", "Oculta", "Fundersul", ""}) {
+        auto* page = new TTabSheet(form);
+        if (*caption) page->SetCaption(caption);
+        page->SetTabVisible(std::string(caption) != "Oculta");
+        page->SetPageControl(pages);
+        sheets.push_back(page);
+    }
+    sheets[3]->SetCaption("DIFAL");
+    sheets[1]->SetCaption("Ainda oculta");
+    sheets[0]->SetCaption("Dados gerais");
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    EXPECT_EQ(texts, (QStringList{"Dados gerais", "Fundersul", "DIFAL"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(sheets[2]->Widget()->size(), sheets[0]->Widget()->size());
+    tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
+    EXPECT_EQ(pages->ActivePage(), sheets[3]);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// A box made list-only has no edit until it is made editable; then what
+// the user types goes after the picked item and reaches OnChange.
+TEST_F(VclTest, AComboBoxMadeListOnlyBecomesEditable) {
+    TForm* form = LibraryForm();
+    auto* box = new TComboBox(form, csDropDownList);
+    box->SetName("ComboBox1");
+    box->SetParent(form);
+    box->Items().Add("Alfa");
+    auto* combo = static_cast<QComboBox*>(box->Widget());
+    EXPECT_EQ(box->Style(), csDropDownList);
+    EXPECT_EQ(combo->lineEdit(), nullptr);
+    auto* editable = new TComboBox(form);
+    EXPECT_EQ(editable->Style(), csDropDown);
+    EXPECT_NE(static_cast<QComboBox*>(editable->Widget())->lineEdit(), nullptr);
+    int changes = 0;
+    box->OnChange = [&changes](TObject*) { ++changes; };
+    box->SetStyle(csDropDown);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    form->Show();
+    box->SetFocus();
+    tulva::testing::WindowKey(box->Widget(), Qt::Key_B);
+    EXPECT_EQ(box->Text(), "Alfab");  // the picked item, then the key
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(VclTest, ScriptedModalFormsNestAndTakeTheQueueInOrder) {

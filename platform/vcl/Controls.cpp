@@ -1,5 +1,6 @@
 #include "platform/vcl/Controls.h"
 
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtBridge.h"
@@ -605,13 +606,7 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 void TWinControl::Realign() {
     if (aligning_) return;
     aligning_ = true;
-    try {
-        AlignControls();
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    TryFinally([&] { AlignControls(); }, [&] { aligning_ = false; });
 }
 
 void TWinControl::AlignControls() {

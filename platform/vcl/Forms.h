@@ -238,6 +238,19 @@ private:
 
 PLATFORM_API extern TScreen* const Screen;
 
+// Shows a cursor on the whole screen while it lives (the hourglass while
+// the work runs), then the one shown before it, however the work ends.
+class TWaitCursor {
+public:
+    explicit TWaitCursor(TCursor cursor) : previous_(Screen->Cursor()) { Screen->SetCursor(cursor); }
+    ~TWaitCursor() { Screen->SetCursor(previous_); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    TCursor previous_;
+};
+
 // A non-visual container of components (queries, data sources) with
 // creation and destruction events handled like a form's.
 class PLATFORM_API TDataModule : public TComponent {

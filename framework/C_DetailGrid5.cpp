@@ -65,23 +65,16 @@ void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
     TDataSource* source = Column->Grid()->DataSource();
     auto* query = source ? dynamic_cast<TQuery*>(source->DataSet()) : nullptr;
     if (!query) return;
-    const TCursor before = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        TStrings& sql = *query->SQL();
-        const int orderBy = OrderByLine(sql);
-        if (orderBy < 0) sql.Add("/* Clausula WHERE */");
-        else
-            while (sql.Count() > orderBy) sql.Delete(orderBy);
-        sql.Add(kOrderByMarker);
-        sql.Add("ORDER BY " + QuotedName(Column->FieldName()));
-        query->Close();
-        query->Open();
-    } catch (...) {
-        Screen->SetCursor(before);
-        throw;
-    }
-    Screen->SetCursor(before);
+    const TWaitCursor wait(crHourGlass);
+    TStrings& sql = *query->SQL();
+    const int orderBy = OrderByLine(sql);
+    if (orderBy < 0) sql.Add("/* Clausula WHERE */");
+    else
+        while (sql.Count() > orderBy) sql.Delete(orderBy);
+    sql.Add(kOrderByMarker);
+    sql.Add("ORDER BY " + QuotedName(Column->FieldName()));
+    query->Close();
+    query->Open();
 }
 
 void TF_DetailGrid5::B_NovoClick(TObject* Sender) {

@@ -16,19 +16,6 @@ constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
 constexpr const char* kOrdemAsc = " ASC /* ORDER ASC */";
 constexpr const char* kOrdemDesc = " DESC /* ORDER DESC */";
 
-// The hourglass while the database works, the cursor before it back
-// whatever happens.
-class TCursorEspera {
-public:
-    TCursorEspera() : anterior_(Screen->Cursor()) { Screen->SetCursor(crHourGlass); }
-    ~TCursorEspera() { Screen->SetCursor(anterior_); }
-    TCursorEspera(const TCursorEspera&) = delete;
-    TCursorEspera& operator=(const TCursorEspera&) = delete;
-
-private:
-    TCursor anterior_;
-};
-
 // The filter dialog for one use; the global is cleared before it is freed.
 class TUsoDoFiltro {
 public:
@@ -248,7 +235,7 @@ void TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto) {
         ULTIMO_ORDER_BY_Filtro = filtro.ListFieldOrderSelect->Items().CommaText();
         if (oculto) ULTIMA_CONDICAO_EXTRA = filtro.CONDICAO_EXTRA;
     }
-    const TCursorEspera espera;
+    const TWaitCursor espera(crHourGlass);
     MainTableFiltro->SQL()->Clear();
     MainTableFiltro->SQL()->Add(novoSQL);
     for (const TParametroFiltro& parametro : parametros) {
@@ -260,7 +247,7 @@ void TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto) {
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(TColumn* Column) {
-    const TCursorEspera espera;
+    const TWaitCursor espera(crHourGlass);
     TQuery* query = QueryDaColuna(Column);
     if (!query) return;
     const std::string campo = NomeEntreAspas(Column->FieldName());
@@ -269,7 +256,7 @@ void TF_EntryGrid2::OnCliqueTitulo(TColumn* Column) {
 }
 
 void OrdenaColuna(TDBGrid&, TColumn* Column) {
-    const TCursorEspera espera;
+    const TWaitCursor espera(crHourGlass);
     if (TQuery* query = QueryDaColuna(Column)) OrdenaPor(*query, NomeEntreAspas(Column->FieldName()), "");
 }
 

@@ -199,7 +199,7 @@ void TF_PesquisaGlobal::Pesquisar2Click(TObject*) {
 }
 
 void OrdenarGridPorColuna(TDBGrid& Grid, TColumn* Column) {
-    const TCursorSQL cursor;
+    const TWaitCursor cursor(crSQLWait);
     TDataSource* source = Grid.DataSource();
     auto* query = dynamic_cast<TQuery*>(source ? source->DataSet() : nullptr);
     if (!query || !Column) return;

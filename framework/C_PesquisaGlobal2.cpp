@@ -44,7 +44,7 @@ void TF_PesquisaGlobal2::FormShow(TObject*) {
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
-    const TCursorSQL cursor;
+    const TWaitCursor cursor(crSQLWait);
     FiltraPelaPesquisa();
     Query->Open();
 }

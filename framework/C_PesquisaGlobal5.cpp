@@ -79,7 +79,7 @@ void TF_PesquisaGlobal5::FormShow(TObject*) {
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {
     {
-        const TCursorSQL cursor;
+        const TWaitCursor cursor(crSQLWait);
         FiltraPelaPesquisa();
         Query->Open();
     }

@@ -272,7 +272,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject*) {
     }
     PreparaConsulta();
     {
-        const TCursorSQL cursor;
+        const TWaitCursor cursor(crSQLWait);
         FiltraPelaPesquisa();
         if (pnlAtivo->Visible()) Query->SQL()->Add(LinhaAtivo());
         Query->Close();

@@ -81,7 +81,7 @@ void FiltraSql(TQuery& query, const std::string& campo, const std::string& opera
 }
 
 void OrdenaSql(TQuery& query, std::string campo) {
-    const TCursorSQL cursor;
+    const TWaitCursor cursor(crSQLWait);
     TStrings& sql = *query.SQL();
     sql.BeginUpdate();
     const int ordem = UltimaLinhaCom(sql, kClausulaOrderBy);
@@ -92,7 +92,3 @@ void OrdenaSql(TQuery& query, std::string campo) {
     sql.EndUpdate();
     query.Open();
 }
-
-TCursorSQL::TCursorSQL() { Screen->SetCursor(crSQLWait); }
-
-TCursorSQL::~TCursorSQL() { Screen->SetCursor(crDefault); }

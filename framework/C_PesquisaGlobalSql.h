@@ -59,12 +59,3 @@ void FiltraSql(TQuery& query, const std::string& campo, const std::string& opera
 // column, keeping the filter, and opens the query. The name is taken by
 // value: a grid's default column goes when the query closes.
 void OrdenaSql(TQuery& query, std::string campo);
-
-// The screen shows the SQL-wait cursor for the life of the object.
-class TCursorSQL {
-public:
-    TCursorSQL();
-    ~TCursorSQL();
-    TCursorSQL(const TCursorSQL&) = delete;
-    TCursorSQL& operator=(const TCursorSQL&) = delete;
-};

@@ -3,6 +3,7 @@
 #include "library/LibraryQuery.h"
 #include "library/U_DataModule_Library.h"
 #include "library/U_TULVA.h"
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
 
@@ -153,13 +154,7 @@ void TEditFormProtocol::ReadRights() {
 }
 
 void TEditFormProtocol::ShowModalOver(TQuery& table) {
-    try {
-        form_.ShowModal();
-    } catch (...) {
-        CancelStillEditing(table);
-        throw;
-    }
-    CancelStillEditing(table);
+    TryFinally([&] { form_.ShowModal(); }, [&] { CancelStillEditing(table); });
 }
 
 void TEditFormProtocol::OpenForNew(TQuery*& MTable, const std::function<void()>& novo) {
@@ -198,13 +193,7 @@ void TEditFormProtocol::OpenForViewing(TQuery*& MTable, bool givesBackEachState)
             items[i]->SetEnabled(itemsBefore[i]);
         }
     };
-    try {
-        form_.ShowModal();
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-    giveBack();
+    TryFinally([&] { form_.ShowModal(); }, giveBack);
 }
 
 void TEditFormProtocol::DeleteWhenConfirmed(TQuery*& MTable, int answer) {
@@ -244,14 +233,12 @@ void TEditFormProtocol::RunExitCheck(bool anyControl) {
         if (edit) edit->OnExit = handler;
         if (control->CanFocus()) control->SetFocus();
     };
-    try {
-        form_.SetActiveControl(nullptr);
-        if (handler) handler(edit);
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-    giveBack();
+    TryFinally(
+        [&] {
+            form_.SetActiveControl(nullptr);
+            if (handler) handler(edit);
+        },
+        giveBack);
 }
 
 void TEditFormProtocol::AskToSaveOnClose(TCloseAction& Action, const std::string& question,

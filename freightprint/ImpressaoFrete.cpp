@@ -1,6 +1,7 @@
 #include "freightprint/ImpressaoFrete.h"
 
 #include "library/LibraryFormat.h"
+#include "platform/rtl/TryFinally.h"
 
 #include <utility>
 
@@ -66,18 +67,6 @@ void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutF
     }
 }
 
-// As the class library's try/finally: the cleanup runs in every case, and
-// an error of its own replaces the one in flight.
-template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup) {
-    try {
-        body();
-    } catch (...) {
-        cleanup();
-        throw;
-    }
-    cleanup();
-}
-
 // The bills' reads in one read transaction, so that the engine takes and
 // checks the file once, not at every query; none is started when one is
 // open (the host's), and it ends before the job goes to its device. The
@@ -85,7 +74,7 @@ template <class Body, class Cleanup> void Finalmente(Body body, Cleanup cleanup)
 template <class Body> void NumaLeitura(TDatabase& database, Body body) {
     if (database.InTransaction()) return body();
     database.StartTransaction();
-    Finalmente(body, [&] {
+    TryFinally(body, [&] {
         if (database.InTransaction()) database.Rollback();
     });
 }
@@ -159,7 +148,7 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
     TF_Fretes_CTRC& form = *Form;
     if (form.DBGrid1->SelectedRows().Count() == 0) throw Exception("Nenhum frete selecionado.");
     TRDprint& printer = *form.RDprint1;
-    Finalmente(
+    TryFinally(
         [&] {
             printer.SetTamanhoQteLPP(Seis);
             printer.SetFonteTamanhoPadrao(S17cpp);
@@ -170,7 +159,7 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
             // at every bill.
             form.Q_Fretes->DisableControls();
             const auto monta = [&] { ImprimeSelecionados(form, printer, layout, prepara); };
-            Finalmente([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); },
+            TryFinally([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); },
                        [&] { form.Q_Fretes->EnableControls(); });
             printer.Fechar();
         },

@@ -8,6 +8,7 @@
 #include "library/LibraryApplication.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
@@ -1162,15 +1163,11 @@ void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& edit
         Altera();
     }
     const auto& operacao = acao == TAcaoLista::Novo ? editor.Novo : acao == TAcaoLista::Altera ? editor.Altera : editor.Exclui;
-    try {
-        operacao(lista);
-    } catch (...) {
-        if (reabre) ReabreLista(*lista);
-        AtualizaBotoesListas();
-        throw;
-    }
-    if (reabre) ReabreLista(*lista);
-    AtualizaBotoesListas();
+    TryFinally([&] { operacao(lista); },
+               [&] {
+                   if (reabre) ReabreLista(*lista);
+                   AtualizaBotoesListas();
+               });
 }
 
 void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, false); }

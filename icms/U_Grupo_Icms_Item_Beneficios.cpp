@@ -10,6 +10,7 @@
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/Dialogs.h"
 
 #include <functional>
@@ -226,13 +227,7 @@ void TF_Grupo_Icms_Item::UsaTelaBeneficio(const std::function<void(TF_Grupo_Icms
         F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
         tela->Release();
     };
-    try {
-        acao(*F_Grupo_Icms_Item_BeneficioFiscal);
-    } catch (...) {
-        libera();
-        throw;
-    }
-    libera();
+    TryFinally([&] { acao(*F_Grupo_Icms_Item_BeneficioFiscal); }, libera);
 }
 
 void TF_Grupo_Icms_Item::LigaBeneficiosFiscais() {

@@ -3,6 +3,7 @@
 #include "erp/db/Accounts.h"
 #include "erp/db/EmbeddedSql.h"
 #include "erp/db/Sql.h"
+#include "platform/rtl/TryFinally.h"
 
 #include <sqlite3.h>
 
@@ -58,13 +59,8 @@ void TakeWriteLock(dbengine::Connection& connection) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return true;
     });
-    try {
-        Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0");
-    } catch (...) {
-        connection.SetLockWait(nullptr);
-        throw;
-    }
-    connection.SetLockWait(nullptr);
+    TryFinally([&] { Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0"); },
+               [&] { connection.SetLockWait(nullptr); });
 }
 
 void RunFile(dbengine::Connection& connection, const SqlFile& file) {

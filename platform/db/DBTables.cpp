@@ -1,5 +1,7 @@
 #include "platform/db/DBTables.h"
 
+#include "platform/rtl/TryFinally.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -354,16 +356,14 @@ void TQuery::CloseCursor()
 void TQuery::ExecSQL()
 {
     CheckInactive();
-    try {
-        dbengine::Statement& statement = PreparedStatement();
-        BindParams(statement);
-        statement.Execute();
-        rowsAffected_ = statement.RowsAffected();
-    } catch (...) {
-        CloseCursor();
-        throw;
-    }
-    CloseCursor();
+    TryFinally(
+        [&] {
+            dbengine::Statement& statement = PreparedStatement();
+            BindParams(statement);
+            statement.Execute();
+            rowsAffected_ = statement.RowsAffected();
+        },
+        [&] { CloseCursor(); });
 }
 
 void TQuery::SetCachedUpdates(bool value)

@@ -1,5 +1,6 @@
 #include "platform/dx/cxEdit.h"
 
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QLineEdit>
@@ -66,13 +67,8 @@ void TcxCustomEdit::UserEdited() {
 
 void TcxCustomEdit::ShowValue() {
     showing_ = true;
-    try {
-        SetEditText(value_.IsNull() ? std::string() : FormatValue(value_, focused_));
-    } catch (...) {
-        showing_ = false;
-        throw;
-    }
-    showing_ = false;
+    TryFinally([&] { SetEditText(value_.IsNull() ? std::string() : FormatValue(value_, focused_)); },
+               [&] { showing_ = false; });
 }
 
 void TcxCustomEdit::CommitText() {

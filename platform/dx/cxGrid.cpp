@@ -599,12 +599,6 @@ TcxGridDBColumn* TcxGridDBTableView::CreateColumn() {
     return column;
 }
 
-TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& fieldName) const {
-    for (TcxGridDBColumn* column : columns_)
-        if (SameText(column->DataBinding().FieldName(), fieldName)) return column;
-    return nullptr;
-}
-
 TcxGrid* TcxGridDBTableView::Control() const { return level_ ? level_->Control() : nullptr; }
 
 int TcxGridDBTableView::RowCount() const { return model_->rows; }

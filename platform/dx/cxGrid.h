@@ -255,8 +255,6 @@ public:
     TcxGridDBColumn* CreateColumn();
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     TcxGridDBColumn* Columns(int index) const { return columns_.at(static_cast<size_t>(index)); }
-    // Without regard to case; nullptr when there is none.
-    TcxGridDBColumn* GetColumnByFieldName(const std::string& fieldName) const;
 
     // The grid showing the view, or nullptr.
     TcxGrid* Control() const;

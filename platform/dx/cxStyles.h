@@ -18,14 +18,11 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
-    TColor TextColor() const { return textColor_; }
-    void SetTextColor(TColor color) { textColor_ = color; }
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
 
 private:
     TColor color_ = clWindow;
-    TColor textColor_ = clWindowText;
     TFont font_;
 };
 

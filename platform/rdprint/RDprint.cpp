@@ -1,39 +1,12 @@
 #include "platform/rdprint/RDprint.h"
 
 #include "platform/rdprint/RDengine.h"
+#include "platform/rtl/JsonText.h"
 
 #include <charconv>
-#include <cstdio>
 #include <utility>
 
 namespace {
-
-// Runs of plain characters are appended whole; only quotes, backslashes
-// and control characters are escaped.
-void AppendJsonText(std::string& out, const std::string& text) {
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
-        out.append(text, plain, i - plain);
-        plain = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        }
-        }
-    }
-    out.append(text, plain, std::string::npos);
-    out += '"';
-}
 
 void AppendNumber(std::string& out, int value) {
     char digits[16];
@@ -56,7 +29,7 @@ void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
                                                        : ", \"placement\": \"at\", \"size\": ";
     AppendNumber(out, item.Cpi);
     out += ", \"text\": ";
-    AppendJsonText(out, item.Texto);
+    AppendJsonString(out, item.Texto);
     out += '}';
 }
 

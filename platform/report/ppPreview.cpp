@@ -174,16 +174,6 @@ void TppPreview::SetZoomPercentage(int percentage)
     impl_->viewer->SetZoomPercentage(percentage);
 }
 
-void TppPreview::ZoomToPageWidth()
-{
-    impl_->viewer->SetZoomSetting(zsPageWidth);
-}
-
-void TppPreview::ZoomToWholePage()
-{
-    impl_->viewer->SetZoomSetting(zsWholePage);
-}
-
 std::vector<std::string> TppPreview::PageTexts(int page) const
 {
     return ppengine::PageTexts(impl_->document, page);

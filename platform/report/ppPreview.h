@@ -37,8 +37,6 @@ public:
 
     int ZoomPercentage() const;
     void SetZoomPercentage(int percentage);
-    void ZoomToPageWidth();
-    void ZoomToWholePage();
 
     // The texts printed on a page (1-based), in the order they are drawn.
     std::vector<std::string> PageTexts(int page) const;

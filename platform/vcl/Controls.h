@@ -252,6 +252,10 @@ protected:
     // Whether the control wants this key for itself rather than for tab
     // navigation or the form (a grid's arrows, a memo's Enter).
     virtual bool WantsKey(Word key, TShiftState shift) const;
+    // Hooks for the form a window control sits on, passed up the parents
+    // until a form answers: a control inside takes the focus, or goes.
+    virtual void FocusDescendant(TWinControl* control);
+    virtual void DescendantDestroyed(TWinControl* control);
 
 private:
     friend class TControl;

@@ -1,5 +1,6 @@
 #include "platform/vcl/DBCtrls.h"
 
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StandardTexts.h"
@@ -30,13 +31,7 @@ public:
     void Load() {
         modified = false;
         loading = true;
-        try {
-            control_.LoadFromField();
-        } catch (...) {
-            loading = false;
-            throw;
-        }
-        loading = false;
+        TryFinally([&] { control_.LoadFromField(); }, [&] { loading = false; });
     }
 
     void Save() {

@@ -1,5 +1,6 @@
 #include "platform/vcl/DBGrids.h"
 
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QAbstractTableModel>
@@ -463,15 +464,13 @@ void TDBGrid::SelectFromAnchor(int row, bool keep) {
     if (anchorRow_ < 0 || anchorRow_ >= model_->rows) anchorRow_ = row;
     if (!keep) selectedRows_.bookmarks_.clear();
     dataSet.DisableControls();
-    try {
-        for (int r = std::min(anchorRow_, row); r <= std::max(anchorRow_, row); ++r) {
-            dataSet.SetRecNo(r + 1);
-            selectedRows_.SetCurrentRowSelected(true);
-        }
-        dataSet.SetRecNo(row + 1);
-    } catch (...) {
-        dataSet.EnableControls();
-        throw;
-    }
-    dataSet.EnableControls();
+    TryFinally(
+        [&] {
+            for (int r = std::min(anchorRow_, row); r <= std::max(anchorRow_, row); ++r) {
+                dataSet.SetRecNo(r + 1);
+                selectedRows_.SetCurrentRowSelected(true);
+            }
+            dataSet.SetRecNo(row + 1);
+        },
+        [&] { dataSet.EnableControls(); });
 }

@@ -83,8 +83,6 @@ public:
     TColumn* operator[](int index) const { return Items(index); }
     TColumn* Add();
     void Clear();
-    // Whether columns were given by code.
-    bool Customized() const { return customized_; }
 
 private:
     friend class TDBGrid;

@@ -449,8 +449,21 @@ void TCustomForm::FocusChangedByQt(TWinControl* control) {
     }
 }
 
-void TCustomForm::ControlRemoved(TWinControl* control) {
+void TCustomForm::SetFocus() { BringToFront(); }
+
+void TCustomForm::FocusDescendant(TWinControl* control) {
+    FocusControl(control);
+    GiveQtFocus(control);
+}
+
+void TCustomForm::DescendantDestroyed(TWinControl* control) {
     if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (auto* form = dynamic_cast<const TCustomForm*>(c)) return const_cast<TCustomForm*>(form);
+    return nullptr;
 }
 
 // ------------------------------------------------------------------ TScreen

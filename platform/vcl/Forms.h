@@ -164,6 +164,8 @@ public:
     void DoDestroy();
 
     void SetBounds(int left, int top, int width, int height) override;
+    // Brings the form's window to the front.
+    void SetFocus() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -178,9 +180,10 @@ protected:
     // The caption is the window's title.
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
+    void FocusDescendant(TWinControl* control) override;
+    void DescendantDestroyed(TWinControl* control) override;
 
 private:
-    friend class TWinControl;
     friend class vcl::detail::EventBridge;
     friend class vcl::detail::ModalScript;
 
@@ -189,7 +192,6 @@ private:
     void FocusControl(TWinControl* control);
     void FocusChangedByQt(TWinControl* control);
     void GiveQtFocus(TWinControl* control);
-    void ControlRemoved(TWinControl* control);
     void Activated();
     void Deactivated();
     // A running modal form blocks every other window, so it never stays
@@ -237,6 +239,19 @@ private:
 };
 
 PLATFORM_API extern TScreen* const Screen;
+
+// Shows a cursor on the whole screen while it lives (the hourglass while
+// the work runs), then the one shown before it, however the work ends.
+class TWaitCursor {
+public:
+    explicit TWaitCursor(TCursor cursor) : previous_(Screen->Cursor()) { Screen->SetCursor(cursor); }
+    ~TWaitCursor() { Screen->SetCursor(previous_); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    TCursor previous_;
+};
 
 // A non-visual container of components (queries, data sources) with
 // creation and destruction events handled like a form's.

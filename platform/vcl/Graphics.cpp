@@ -249,15 +249,6 @@ TRect TControlCanvas::ClientRect() const {
 
 void TControlCanvas::FillRect(const TRect& rect) { data_.painter.fillRect(ToQRect(rect), vcl::detail::ToQColor(BrushColor)); }
 
-void TControlCanvas::FrameRect(const TRect& rect) {
-    data_.painter.save();
-    data_.painter.setRenderHint(QPainter::Antialiasing, false);
-    data_.painter.setPen(vcl::detail::ToQColor(BrushColor));
-    data_.painter.setBrush(Qt::NoBrush);
-    data_.painter.drawRect(ToQRect(rect).adjusted(0, 0, -1, -1));
-    data_.painter.restore();
-}
-
 int TControlCanvas::TextWidth(const std::string& text) const {
     return QFontMetrics(vcl::detail::ToQFont(font_, data_.base)).horizontalAdvance(vcl::detail::Q(text));
 }

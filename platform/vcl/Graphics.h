@@ -171,8 +171,6 @@ public:
     TRect ClientRect() const;
 
     void FillRect(const TRect& rect);
-    // A line of one pixel just inside the rectangle.
-    void FrameRect(const TRect& rect);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     // The text with its top left corner at (x, y), cut at clip.

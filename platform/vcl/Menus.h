@@ -51,8 +51,6 @@ public:
 
     TNotifyEvent OnClick;
 
-    TPopupMenu* Menu() const { return menu_; }
-
 private:
     friend class TPopupMenu;
     TPopupMenu* menu_ = nullptr;

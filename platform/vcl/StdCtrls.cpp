@@ -551,8 +551,6 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner, TComboBoxStyle style)
 
 TCustomComboBox::~TCustomComboBox() = default;
 
-QComboBox* TCustomComboBox::Combo() const { return combo_; }
-
 int TCustomComboBox::ItemIndex() const { return combo_->currentIndex(); }
 void TCustomComboBox::SetItemIndex(int value) { combo_->setCurrentIndex(value); }
 

@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QObject;
-class QComboBox;
 namespace vcl::detail {
 class ComboWidget;
 class EditWidget;
@@ -164,7 +163,6 @@ protected:
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;
     virtual void Change();
-    QPlainTextEdit* TextEdit() const { return edit_; }
 
 private:
     bool CutToMaxLength();
@@ -294,7 +292,6 @@ protected:
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;
     virtual void Change();
-    QComboBox* Combo() const;
 
 private:
     vcl::detail::ComboWidget* combo_;

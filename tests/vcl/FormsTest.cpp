@@ -591,6 +591,19 @@ TEST_F(VclTest, FreeingAControlTakesItOutOfItsParentAndForm) {
     EXPECT_EQ(f.form->ActiveControl(), f.edit2);
 }
 
+TEST_F(VclTest, AFocusedControlFreedWithItsPanelLeavesTheFormWithoutActiveControl) {
+    TForm* form = LibraryForm();
+    auto* outer = Make<TPanel>(form, form, "Outer");
+    auto* inner = Make<TPanel>(form, outer, "Inner");
+    auto* edit = Make<TEdit>(form, inner, "Edit1");
+    form->Show();
+    edit->SetFocus();
+    ASSERT_EQ(form->ActiveControl(), edit);
+    delete inner;
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    EXPECT_EQ(outer->ControlCount(), 0);
+}
+
 // ------------------------------------------------------------------ layout
 
 TEST_F(VclTest, AlignedControlsShareTheClientArea) {

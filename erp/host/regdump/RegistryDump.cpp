@@ -1,10 +1,10 @@
 #include "erp/host/regdump/RegistryDump.h"
 
+#include "platform/rtl/JsonText.h"
 #include "platform/soap/DataMaps.h"
 #include "platform/soap/InvokeRegistry.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,24 +70,9 @@ private:
     }
     void Newline() { out_ << '\n' << std::string(2 * first_.size(), ' '); }
     void String(std::string_view text) {
-        out_ << '"';
-        for (char c : text) {
-            switch (c) {
-                case '"': out_ << "\\\""; break;
-                case '\\': out_ << "\\\\"; break;
-                case '\n': out_ << "\\n"; break;
-                case '\t': out_ << "\\t"; break;
-                default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        char escaped[8];
-                        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                        out_ << escaped;
-                    } else {
-                        out_ << c;
-                    }
-            }
-        }
-        out_ << '"';
+        std::string quoted;
+        AppendJsonString(quoted, text);
+        out_ << quoted;
     }
 
     std::ostream& out_;

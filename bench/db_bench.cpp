@@ -61,7 +61,9 @@ std::string SqliteText(dbengine::Connection& connection, const std::string& orac
     return dbengine::TranslateOracle(oracleSql, connection.GetCatalog()).steps.front().sql;
 }
 
-void RawExec(sqlite3* db, const std::string& sql) { Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db); }
+void RawExec(sqlite3* db, const std::string& sql) {
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
+}
 
 std::vector<std::string> ItemColumns(TDatabase& database) {
     TQuery query(nullptr);
@@ -135,8 +137,7 @@ void RawInserts(sqlite3* db, const std::string& sql, const std::vector<std::vect
                 case varDate: sqlite3_bind_double(statement, index, value.AsFloat()); break;
                 case varString: {
                     const std::string text = value.AsString();
-                    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()),
-                                      SQLITE_TRANSIENT);
+                    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
                     break;
                 }
                 default: sqlite3_bind_null(statement, index); break;
@@ -167,8 +168,8 @@ void PrintRatio(const Timings& times, const char* what, const char* component, c
     std::vector<double> ratios;
     for (std::size_t i = 0; i < times.at(component).size(); ++i)
         ratios.push_back(times.at(component)[i] / times.at(raw)[i]);
-    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
-                what, c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
+    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n", what,
+                c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()), aim);
 }
 
@@ -250,10 +251,10 @@ void Run(const std::filesystem::path& folder, const std::string& alias, int roun
         }));
         times["raw fetch"].push_back(Milliseconds([&] { RawFetch(db, translated); }));
     }
-    PrintRatio(times, ("whole cached path, " + std::to_string(kInserts) + " inserts:").c_str(), "path",
-               "raw inserts", kWholePathAim);
-    PrintRatio(times, ("fetch " + std::to_string(rows) + " rows of " + std::to_string(columns.size()) +
-                       " columns:").c_str(),
+    PrintRatio(times, ("whole cached path, " + std::to_string(kInserts) + " inserts:").c_str(), "path", "raw inserts",
+               kWholePathAim);
+    PrintRatio(times,
+               ("fetch " + std::to_string(rows) + " rows of " + std::to_string(columns.size()) + " columns:").c_str(),
                "fetch", "raw fetch", kFetchAim);
     database.Close();
 }
@@ -277,8 +278,7 @@ int main(int argc, char* argv[]) {
             std::printf("%s: %s is missing, skipped\n", place.name, place.root.c_str());
             continue;
         }
-        const std::filesystem::path folder =
-            place.root / ("tulva-db-bench-" + std::to_string(::getpid()));
+        const std::filesystem::path folder = place.root / ("tulva-db-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), rounds);

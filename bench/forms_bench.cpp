@@ -290,7 +290,8 @@ private:
 
     void InGroupForm(const std::function<void(TF_Grupo_Icms_Detalhe&, Clock::time_point)>& action) {
         TF_Grupo_Icms& list = *F_Grupo_Icms;
-        if (!list.Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(kGroup), {})) return Fail("the demo group is missing");
+        if (!list.Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(kGroup), {}))
+            return Fail("the demo group is missing");
         Clock::time_point start;
         bool shown = false;
         VclScript::OnModalForm([&](TCustomForm& form) {

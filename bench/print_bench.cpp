@@ -60,8 +60,9 @@ void CopyBills(dbengine::Connection& connection) {
     for (int i = 0; i < columns->ColumnCount(); ++i) {
         const std::string name = columns->ColumnName(i);
         copied += (i ? ", " : "") + name;
-        source += (i ? ", " : "") +
-                  (name == "SEQUENCIAL_FRETE_CTRC" ? std::string(":SEQ") : name == "NUMERO_CTRC" ? ":NUM" : name);
+        source += (i ? ", " : "") + (name == "SEQUENCIAL_FRETE_CTRC" ? std::string(":SEQ")
+                                     : name == "NUMERO_CTRC"         ? ":NUM"
+                                                                     : name);
     }
     std::unique_ptr<dbengine::Statement> insert =
         connection.Prepare("INSERT INTO TULVA_FIS.FRETE_CTRC (" + copied + ") SELECT " + source +
@@ -81,9 +82,11 @@ void WriteWithPrintf(const std::vector<TRDItem>& items, const fs::path& file) {
     FILE* out = std::fopen(file.c_str(), "w");
     if (!out) throw Exception("cannot write " + file.string());
     for (const TRDItem& item : items)
-        std::fprintf(out, "{\"page\": %d, \"line\": %d, \"column\": %d, \"placement\": \"%s\", \"size\": %d, \"text\": \"%s\"}\n",
-                     item.Pagina, item.Linha, item.Coluna, item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at",
-                     item.Cpi, item.Texto.c_str());
+        std::fprintf(
+            out,
+            "{\"page\": %d, \"line\": %d, \"column\": %d, \"placement\": \"%s\", \"size\": %d, \"text\": \"%s\"}\n",
+            item.Pagina, item.Linha, item.Coluna, item.Alinhamento == TRDAlinhamento::Direita ? "right" : "at",
+            item.Cpi, item.Texto.c_str());
     std::fclose(out);
 }
 
@@ -102,8 +105,8 @@ int main(int argc, char* argv[]) {
         settings.users = {{"TULVA", "senha-bench", false, false, false, {"TULVA_ADMIN"}, {}}};
         erpdb::RegisterOracleDriver(settings);
         auto& engine = dbengine::EngineSession::Default();
-        dbengine::hDBIDb host =
-            engine.OpenDatabase("ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", "TULVA"}, {"PASSWORD", "senha-bench"}});
+        dbengine::hDBIDb host = engine.OpenDatabase(
+            "ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", "TULVA"}, {"PASSWORD", "senha-bench"}});
         CopyBills(*host);
 
         TApplication application;

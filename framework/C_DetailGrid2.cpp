@@ -3,8 +3,14 @@
 namespace {
 
 const TEditFormLook kLook = {
-    "siLang_F_DetailGrid2", 67, "Grava e insere um novo registro", "Grava e fecha a tela", "Fechar a tela",
-    ShortCut(VK_RETURN, ssAlt), false, false,
+    "siLang_F_DetailGrid2",
+    67,
+    "Grava e insere um novo registro",
+    "Grava e fecha a tela",
+    "Fechar a tela",
+    ShortCut(VK_RETURN, ssAlt),
+    false,
+    false,
 };
 
 }  // namespace

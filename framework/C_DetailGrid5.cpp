@@ -5,8 +5,14 @@
 namespace {
 
 const TEditFormLook kLook = {
-    "siLang_F_DetailGrid5", 70, "Gravar e inserir um registro", "Gravar e fechar a tela", "Fechar a janela",
-    ShortCut(VK_RETURN, 0), true, true,
+    "siLang_F_DetailGrid5",
+    70,
+    "Gravar e inserir um registro",
+    "Gravar e fechar a tela",
+    "Fechar a janela",
+    ShortCut(VK_RETURN, 0),
+    true,
+    true,
 };
 
 constexpr const char* kOrderByMarker = "/* Clausula ORDER BY */";
@@ -100,5 +106,6 @@ void TF_DetailGrid5::FormCreate(TObject*) {
 }
 
 void TF_DetailGrid5::FormClose(TObject*, TCloseAction& Action) {
-    AskToSaveOnClose(Action, siLang->GetText("IDS_1"), [this] { ExecutaOnExit(); }, [this] { Grava(); });
+    AskToSaveOnClose(
+        Action, siLang->GetText("IDS_1"), [this] { ExecutaOnExit(); }, [this] { Grava(); });
 }

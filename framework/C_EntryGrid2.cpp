@@ -262,12 +262,9 @@ void OrdenaColuna(TDBGrid&, TColumn* Column) {
 
 void TF_EntryGrid2::B_PrintClick(TObject*) {
     const std::string titulo = "Listagem " + Caption();
-    if (Grid)
-        ImprimeListagem(F_Listagem, DonoDosDialogos(*this), Grid, titulo);
-    else if (cxGridTV)
-        ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridTV, titulo);
-    else if (cxGridBandTV)
-        ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridBandTV, titulo);
+    if (Grid) ImprimeListagem(F_Listagem, DonoDosDialogos(*this), Grid, titulo);
+    else if (cxGridTV) ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridTV, titulo);
+    else if (cxGridBandTV) ImprimeListagem(F_Listagem5, DonoDosDialogos(*this), cxGridBandTV, titulo);
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {

@@ -52,9 +52,8 @@ const TBotaoOperador kOperadores[] = {
      &TF_FiltroGlobal::SpeedButton5Click},
 };
 
-template <class Control>
-Control* Place(TF_FiltroGlobal& form, TWinControl* parent, const std::string& name, int left, int top, int width,
-               int height) {
+template <class Control> Control* Place(TF_FiltroGlobal& form, TWinControl* parent, const std::string& name, int left,
+                                        int top, int width, int height) {
     auto* control = new Control(&form);
     control->SetName(name);
     control->SetParent(parent);

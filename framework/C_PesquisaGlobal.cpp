@@ -42,7 +42,8 @@ TPartesSql SeparaSql(const std::string& sql) {
     auto trecho = [&sql](size_t de, size_t ate) { return de < ate ? sql.substr(de, ate - de) : std::string(); };
     const size_t condicao = where + 6;  // after "where "
     const size_t ordem = order + 9;     // after "order by "
-    if (where != std::string::npos && order == std::string::npos) return {sql.substr(0, where), trecho(condicao, fim), {}};
+    if (where != std::string::npos && order == std::string::npos)
+        return {sql.substr(0, where), trecho(condicao, fim), {}};
     if (where == std::string::npos && order != std::string::npos) return {sql.substr(0, order), {}, trecho(ordem, fim)};
     if (where != std::string::npos) return {sql.substr(0, where), trecho(condicao, order), trecho(ordem, fim)};
     return {sql, {}, {}};
@@ -96,9 +97,12 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
     Label1->SetParent(Panel1);
     Label1->SetCaption("Modo de Pesquisa:");
     Label1->SetBounds(8, 10, 95, 13);
-    RadioButton1 = Modo(*this, "RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 108, 80);
-    RadioButton2 = Modo(*this, "RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 192, 90);
-    RadioButton3 = Modo(*this, "RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 286, 110);
+    RadioButton1 =
+        Modo(*this, "RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 108, 80);
+    RadioButton2 =
+        Modo(*this, "RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 192, 90);
+    RadioButton3 =
+        Modo(*this, "RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 286, 110);
     RadioButton1->SetChecked(true);
     Word_Search = new TEdit(this);
     Word_Search->SetName("Word_Search");

@@ -22,8 +22,8 @@ TCheckBox* Situacao(TCustomForm& form, TPanel& panel, const std::string& name, c
     return box;
 }
 
-TSpeedButton* BotaoSelecao(TCustomForm& form, TPanel& panel, const std::string& name, const std::string& hint,
-                           int left, TGlyphPesquisa glyph) {
+TSpeedButton* BotaoSelecao(TCustomForm& form, TPanel& panel, const std::string& name, const std::string& hint, int left,
+                           TGlyphPesquisa glyph) {
     TSpeedButton* button = BuildBotaoPesquisa(form, panel, name, "", 28, glyph);
     button->SetBounds(left, 3, 28, 26);
     button->SetHint(hint);
@@ -142,9 +142,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     DoCreate();
 }
 
-void TF_PesquisaGlobal5Report::LimpaParametros() {
-    parametrosPesquisa = {"", 1, 2, 3, "", pgWordSearch, false};
-}
+void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = {"", 1, 2, 3, "", pgWordSearch, false}; }
 
 void TF_PesquisaGlobal5Report::PreparaConsulta() {
     EnvolveSelect(*Query, "SELECT T.*  FROM (", parametrosPesquisa.Sql, ") T ");
@@ -195,8 +193,7 @@ void TF_PesquisaGlobal5Report::PreparaGrade() {
     ListaCampos();
     for (int i = 0; i < Query->FieldCount(); ++i) {
         const int coluna = multipla ? i : i + 1;
-        if (coluna > kColunaAtivo)
-            throw EListError("List index out of bounds (" + std::to_string(coluna) + ")");
+        if (coluna > kColunaAtivo) throw EListError("List index out of bounds (" + std::to_string(coluna) + ")");
         const std::string nome = Query->Fields()[i]->FieldName();
         TcxGridDBColumn* column = cxGrid1DBTableView1->Columns(coluna);
         column->DataBinding().SetFieldName(nome);

@@ -9,42 +9,59 @@ const TColor kCinza = RGB(0x5A, 0x6A, 0x7E);
 
 void DesenhaCaixa(TCanvas& canvas, double x, double y, bool marcada) {
     canvas.Brush().SetColor(kCinza);
-    canvas.FillPath(TPath().AddRoundRect(x, y, x + 9, y + 9, 1).Minus(TPath().AddRoundRect(x + 1.2, y + 1.2, x + 7.8, y + 7.8, 0.5)));
+    canvas.FillPath(TPath()
+                        .AddRoundRect(x, y, x + 9, y + 9, 1)
+                        .Minus(TPath().AddRoundRect(x + 1.2, y + 1.2, x + 7.8, y + 7.8, 0.5)));
     if (!marcada) return;
     canvas.Brush().SetColor(kVerde);
-    canvas.Polygon({{x + 1.8, y + 4.2}, {x + 3.6, y + 6}, {x + 7.4, y + 1.6}, {x + 8.4, y + 2.6}, {x + 3.6, y + 7.8}, {x + 0.8, y + 5.2}});
+    canvas.Polygon({{x + 1.8, y + 4.2},
+                    {x + 3.6, y + 6},
+                    {x + 7.4, y + 1.6},
+                    {x + 8.4, y + 2.6},
+                    {x + 3.6, y + 7.8},
+                    {x + 0.8, y + 5.2}});
 }
 
 void DesenhaGlyph(TBitmap& glyph, TGlyphPesquisa desenho) {
     glyph.SetSize(16, 16);
     TCanvas canvas(glyph);
     switch (desenho) {
-    case TGlyphPesquisa::Ok:
-        canvas.Brush().SetColor(kVerde);
-        canvas.Polygon({{1.5, 8.5}, {6, 13}, {14.5, 3.5}, {12.5, 1.8}, {6, 9.3}, {3.4, 6.6}});
-        break;
-    case TGlyphPesquisa::Cancela:
-        canvas.Brush().SetColor(kVermelho);
-        canvas.Polygon({{2.5, 4.3}, {4.3, 2.5}, {8, 6.2}, {11.7, 2.5}, {13.5, 4.3}, {9.8, 8}, {13.5, 11.7},
-                        {11.7, 13.5}, {8, 9.8}, {4.3, 13.5}, {2.5, 11.7}, {6.2, 8}});
-        break;
-    case TGlyphPesquisa::Localiza:
-        canvas.Brush().SetColor(kAzul);
-        canvas.FillPath(TPath().AddEllipse(6.5, 6.5, 5, 5).Minus(TPath().AddEllipse(6.5, 6.5, 3.4, 3.4)));
-        canvas.Polygon({{9.6, 10.8}, {10.8, 9.6}, {15, 13.8}, {13.8, 15}});
-        break;
-    case TGlyphPesquisa::MarcaTodos:
-        DesenhaCaixa(canvas, 1, 1, true);
-        DesenhaCaixa(canvas, 6, 6, true);
-        break;
-    case TGlyphPesquisa::DesmarcaTodos:
-        DesenhaCaixa(canvas, 1, 1, false);
-        DesenhaCaixa(canvas, 6, 6, false);
-        break;
-    case TGlyphPesquisa::InverteSelecao:
-        DesenhaCaixa(canvas, 1, 1, true);
-        DesenhaCaixa(canvas, 6, 6, false);
-        break;
+        case TGlyphPesquisa::Ok:
+            canvas.Brush().SetColor(kVerde);
+            canvas.Polygon({{1.5, 8.5}, {6, 13}, {14.5, 3.5}, {12.5, 1.8}, {6, 9.3}, {3.4, 6.6}});
+            break;
+        case TGlyphPesquisa::Cancela:
+            canvas.Brush().SetColor(kVermelho);
+            canvas.Polygon({{2.5, 4.3},
+                            {4.3, 2.5},
+                            {8, 6.2},
+                            {11.7, 2.5},
+                            {13.5, 4.3},
+                            {9.8, 8},
+                            {13.5, 11.7},
+                            {11.7, 13.5},
+                            {8, 9.8},
+                            {4.3, 13.5},
+                            {2.5, 11.7},
+                            {6.2, 8}});
+            break;
+        case TGlyphPesquisa::Localiza:
+            canvas.Brush().SetColor(kAzul);
+            canvas.FillPath(TPath().AddEllipse(6.5, 6.5, 5, 5).Minus(TPath().AddEllipse(6.5, 6.5, 3.4, 3.4)));
+            canvas.Polygon({{9.6, 10.8}, {10.8, 9.6}, {15, 13.8}, {13.8, 15}});
+            break;
+        case TGlyphPesquisa::MarcaTodos:
+            DesenhaCaixa(canvas, 1, 1, true);
+            DesenhaCaixa(canvas, 6, 6, true);
+            break;
+        case TGlyphPesquisa::DesmarcaTodos:
+            DesenhaCaixa(canvas, 1, 1, false);
+            DesenhaCaixa(canvas, 6, 6, false);
+            break;
+        case TGlyphPesquisa::InverteSelecao:
+            DesenhaCaixa(canvas, 1, 1, true);
+            DesenhaCaixa(canvas, 6, 6, false);
+            break;
     }
 }
 
@@ -192,9 +209,9 @@ void TF_PesquisaConsulta::MostraPesquisa(bool mostra, TSpeedButton& botaoPesquis
     Pesquisar1->SetEnabled(mostra);
 }
 
-Variant TF_PesquisaConsulta::AbreSelect(const std::string& sql, int resultField, int defaultField,
-                                        int defaultOperator, pgStyle style, const std::string& orderField,
-                                        TSpeedButton& botaoPesquisa, const TValoresParametros& parametros) {
+Variant TF_PesquisaConsulta::AbreSelect(const std::string& sql, int resultField, int defaultField, int defaultOperator,
+                                        pgStyle style, const std::string& orderField, TSpeedButton& botaoPesquisa,
+                                        const TValoresParametros& parametros) {
     struct Fecha {
         TQuery& query;
         ~Fecha() { query.Close(); }

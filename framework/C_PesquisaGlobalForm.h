@@ -26,8 +26,7 @@ TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const s
 
 // The tool-bar strip with B_OK and B_Cancela on it, then the search panel
 // Panel1 across the top; the strip's tool bar goes to toolBar.
-template <class Form>
-void BuildTopoPesquisa(Form& form, TToolBar*& toolBar) {
+template <class Form> void BuildTopoPesquisa(Form& form, TToolBar*& toolBar) {
     const TToolBarFrame frame = BuildToolBarFrame(form);
     form.Panel_ToolBar = frame.Panel_ToolBar;
     form.Bevel_Panel = frame.Bevel_Panel;
@@ -44,8 +43,7 @@ void BuildTopoPesquisa(Form& form, TToolBar*& toolBar) {
 
 // The form's pop-up menu PopupMenu1: the search item (F3), a line, "OK"
 // (Enter) and "Cancela" (Esc); then PopupMenu2, still empty, for the panel.
-template <class Form>
-void BuildMenusPesquisa(Form& form, const std::string& pesquisarCaption) {
+template <class Form> void BuildMenusPesquisa(Form& form, const std::string& pesquisarCaption) {
     form.PopupMenu1 = new TPopupMenu(&form);
     form.PopupMenu1->SetName("PopupMenu1");
     form.Pesquisar1 = AddMenuItem(form, *form.PopupMenu1, "Pesquisar1", pesquisarCaption, ShortCut(VK_F3, 0));
@@ -58,8 +56,7 @@ void BuildMenusPesquisa(Form& form, const std::string& pesquisarCaption) {
 }
 
 // Query on "Data_Base" and its data source DataSource1.
-template <class Form>
-void BuildConsultaPesquisa(Form& form) {
+template <class Form> void BuildConsultaPesquisa(Form& form) {
     form.Query = new TQuery(&form);
     form.Query->SetName("Query");
     form.Query->SetDatabaseName("Data_Base");
@@ -132,8 +129,8 @@ protected:
     // an initial sort when orderField is given), the panel by style, the
     // modal run; the value of column resultField, or Null on cancel.
     // The SELECT's own parameters take the values given, by name.
-    Variant AbreSelect(const std::string& sql, int resultField, int defaultField, int defaultOperator,
-                       pgStyle style, const std::string& orderField, TSpeedButton& botaoPesquisa,
+    Variant AbreSelect(const std::string& sql, int resultField, int defaultField, int defaultOperator, pgStyle style,
+                       const std::string& orderField, TSpeedButton& botaoPesquisa,
                        const TValoresParametros& parametros = {});
     void MostraPesquisa(bool mostra, TSpeedButton& botaoPesquisa);
 

@@ -12,9 +12,9 @@ struct TColunaEValor {
 TColunaEValor PelaCaixa(const std::string& campo, const std::string& texto, TCaixaPesquisa caixa) {
     const std::string coluna = EntreAspas(campo);
     switch (caixa) {
-    case TCaixaPesquisa::Maiusculas: return {"Upper(" + coluna + ")", UpperCase(texto)};
-    case TCaixaPesquisa::Minusculas: return {"Lower(" + coluna + ")", LowerCase(texto)};
-    case TCaixaPesquisa::Identico: break;
+        case TCaixaPesquisa::Maiusculas: return {"Upper(" + coluna + ")", UpperCase(texto)};
+        case TCaixaPesquisa::Minusculas: return {"Lower(" + coluna + ")", LowerCase(texto)};
+        case TCaixaPesquisa::Identico: break;
     }
     return {coluna, texto};
 }
@@ -23,9 +23,9 @@ TColunaEValor PelaCaixa(const std::string& campo, const std::string& texto, TCai
 
 std::string PadraoLike(TPosicaoTexto posicao, const std::string& texto) {
     switch (posicao) {
-    case TPosicaoTexto::Conteudo: return "%" + texto + "%";
-    case TPosicaoTexto::Inicio: return texto + "%";
-    case TPosicaoTexto::Fim: break;
+        case TPosicaoTexto::Conteudo: return "%" + texto + "%";
+        case TPosicaoTexto::Inicio: return texto + "%";
+        case TPosicaoTexto::Fim: break;
     }
     return "%" + texto;
 }

@@ -116,8 +116,8 @@ TEditFormProtocol::TEditFormProtocol(TCustomForm& form, const TEditFormLook& loo
     siLang->AddProperty("Grava1", "Caption", {"&Grava"});
     siLang->AddProperty("Modifica1", "Caption", {"&Modifica"});
     siLang->AddString("IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
-    siLang->AddString("IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?",
-                                "Do you save record?"});
+    siLang->AddString(
+        "IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"});
     if (DataModule_Library) siLang->SetLangDispatcher(DataModule_Library->siLangDispatcher_Main);
 }
 
@@ -242,8 +242,7 @@ void TEditFormProtocol::RunExitCheck(bool anyControl) {
 }
 
 void TEditFormProtocol::AskToSaveOnClose(TCloseAction& Action, const std::string& question,
-                                         const std::function<void()>& exitCheck,
-                                         const std::function<void()>& grava) {
+                                         const std::function<void()>& exitCheck, const std::function<void()>& grava) {
     if (!MainTable || NO_Update) return;
     if (Editing(*MainTable)) {
         // Without an exit check the focused edit still holds its text: it
@@ -254,9 +253,9 @@ void TEditFormProtocol::AskToSaveOnClose(TCloseAction& Action, const std::string
     if (!MainTable->CachedUpdates()) return;
     if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
     switch (MessageDlg(question, mtConfirmation, mbYesNoCancel)) {
-    case mrYes: grava(); break;
-    case mrNo: Cancela(); break;
-    default: Action = caNone; break;
+        case mrYes: grava(); break;
+        case mrNo: Cancela(); break;
+        default: Action = caNone; break;
     }
 }
 
@@ -273,7 +272,8 @@ void TEditFormProtocol::EnterReadOnlyModeWhenDue() {
     // A control left editable would let a user without the right change
     // the record: rather not show the form at all.
     if (locked.size() >= SavedObjects.size())
-        throw Exception("O formulário " + form_.Name() + " tem controles demais para ser mostrado somente para leitura.");
+        throw Exception("O formulário " + form_.Name() +
+                        " tem controles demais para ser mostrado somente para leitura.");
 
     SavedObjects[0] = TSavedObject{};
     SavedObjects[0].OnShow = std::exchange(form_.OnShow, nullptr);
@@ -284,25 +284,25 @@ void TEditFormProtocol::EnterReadOnlyModeWhenDue() {
         saved.SavedObject = component;
         saved.SavedClass = component->ClassName();
         switch (kind) {
-        case TLockKind::Button: {
-            auto* button = static_cast<TSpeedButton*>(component);
-            saved.Enabled = button->Enabled();
-            button->SetEnabled(false);
-            break;
-        }
-        case TLockKind::MenuItem: {
-            auto* item = static_cast<TMenuItem*>(component);
-            saved.Enabled = item->Enabled();
-            item->SetEnabled(false);
-            break;
-        }
-        case TLockKind::Grid: {
-            auto* grid = static_cast<TDBGrid*>(component);
-            saved.ReadOnly = grid->ReadOnly();
-            grid->SetReadOnly(true);
-            break;
-        }
-        case TLockKind::None: break;
+            case TLockKind::Button: {
+                auto* button = static_cast<TSpeedButton*>(component);
+                saved.Enabled = button->Enabled();
+                button->SetEnabled(false);
+                break;
+            }
+            case TLockKind::MenuItem: {
+                auto* item = static_cast<TMenuItem*>(component);
+                saved.Enabled = item->Enabled();
+                item->SetEnabled(false);
+                break;
+            }
+            case TLockKind::Grid: {
+                auto* grid = static_cast<TDBGrid*>(component);
+                saved.ReadOnly = grid->ReadOnly();
+                grid->SetReadOnly(true);
+                break;
+            }
+            case TLockKind::None: break;
         }
     }
     SaveObjectsNow = false;
@@ -314,10 +314,8 @@ void TEditFormProtocol::PutBackSavedStates() {
         if (i == 0) form_.OnShow = saved.OnShow;
         else if (saved.SavedClass == "TSpeedButton")
             static_cast<TSpeedButton*>(saved.SavedObject)->SetEnabled(saved.Enabled);
-        else if (saved.SavedClass == "TMenuItem")
-            static_cast<TMenuItem*>(saved.SavedObject)->SetEnabled(saved.Enabled);
-        else if (saved.SavedClass == "TDBGrid")
-            static_cast<TDBGrid*>(saved.SavedObject)->SetReadOnly(saved.ReadOnly);
+        else if (saved.SavedClass == "TMenuItem") static_cast<TMenuItem*>(saved.SavedObject)->SetEnabled(saved.Enabled);
+        else if (saved.SavedClass == "TDBGrid") static_cast<TDBGrid*>(saved.SavedObject)->SetReadOnly(saved.ReadOnly);
     }
     SavedObjectsCount = 0;
 }

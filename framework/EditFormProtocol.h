@@ -134,8 +134,8 @@ protected:
 
     // The close question; the exit check runs first when given, else the
     // controls' texts are written into the fields.
-    void AskToSaveOnClose(TCloseAction& Action, const std::string& question,
-                          const std::function<void()>& exitCheck, const std::function<void()>& grava);
+    void AskToSaveOnClose(TCloseAction& Action, const std::string& question, const std::function<void()>& exitCheck,
+                          const std::function<void()>& grava);
 
     // Read-only mode, on the first activation after a change by a user
     // without update rights; undone by the next new or changed record.

@@ -35,9 +35,9 @@ inline TppLabel* Rotulo(TppBand* band, const std::string& caption, const Caixa& 
 
 // A field of the pipeline in 8 points, shown with the display format when
 // one is given.
-template <class Text = TppDBText>
-Text* Campo(TppBand* band, TppBDEPipeline* pipeline, const std::string& field, const Caixa& caixa,
-            TAlignment alignment = taLeftJustify, const std::string& format = {}) {
+template <class Text = TppDBText> Text* Campo(TppBand* band, TppBDEPipeline* pipeline, const std::string& field,
+                                              const Caixa& caixa, TAlignment alignment = taLeftJustify,
+                                              const std::string& format = {}) {
     auto* text = Posiciona(new Text(band), caixa, Fonte(8), alignment);
     text->SetDataPipeline(pipeline);
     text->SetDataField(field);

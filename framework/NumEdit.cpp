@@ -54,7 +54,10 @@ void TNumEdit::SetValue(double value) {
     Invalidate();
 }
 
-void TNumEdit::ShowValue(double value) { SetText(FormatFloat(std::string(FDecimals > 0 ? "0." : "0") + std::string(FDecimals, '0'), value, LibraryFormatSettings())); }
+void TNumEdit::ShowValue(double value) {
+    SetText(FormatFloat(std::string(FDecimals > 0 ? "0." : "0") + std::string(FDecimals, '0'), value,
+                        LibraryFormatSettings()));
+}
 
 std::string TNumEdit::ValueText(bool thousands) const {
     const std::string decimals = FDecimals > 0 ? "." + std::string(FDecimals, '0') : "";

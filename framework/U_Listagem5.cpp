@@ -18,7 +18,8 @@ TF_Listagem5::TF_Listagem5(TComponent* AOwner) : TF_Relatorio_Default5(AOwner) {
     QRImage1->SetHeight(61);
     QRShape2->SetTop(61);
     QRShape2->SetEnabled(false);
-    for (TQRPrintable* item : std::initializer_list<TQRPrintable*>{QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2})
+    for (TQRPrintable* item :
+         std::initializer_list<TQRPrintable*>{QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2})
         item->SetTop(4);
     QRLabel5->SetLeft(393);
     QRSysData1->SetLeft(451);

@@ -41,15 +41,13 @@ void AdicionaColunaListagem(const TBandasListagem& bandas, const TColunaListagem
 
 bool CampoNumericoGrade(TFieldType tipo) {
     switch (tipo) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-        return true;
-    default:
-        return false;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD: return true;
+        default: return false;
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr TColor kNavy = RGB(30, 60, 140);
 constexpr int kLinesPerPage = 10;
 
-const char* const kZoomItems[] = {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%",
-                                  "25%", "50%", "75%", "100%", "150%"};
+const char* const kZoomItems[] = {
+    "Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"};
 
 // ----------------------------------------------------------------- glyphs
 
@@ -61,8 +61,7 @@ void SetGlyph(TSpeedButton& button, int size, void (*draw)(TCanvas&)) {
     button.GlyphChanged();
 }
 
-template <class Control>
-Control* Add(TF_Preview& form, TWinControl* parent, const std::string& name) {
+template <class Control> Control* Add(TF_Preview& form, TWinControl* parent, const std::string& name) {
     auto* control = new Control(&form);
     control->SetName(name);
     control->SetParent(parent);
@@ -180,10 +179,12 @@ void TF_Preview::CriaPaginacao() {
         button->OnClick = [this, handler](TObject* Sender) { (this->*handler)(Sender); };
         return button;
     };
-    SpeedButton3 = pageButton("SpeedButton3", "Primeira página", 6,
-                              [](TCanvas& c) { DrawArrow(c, false, true); }, &TF_Preview::SpeedButton3Click);
-    SpeedButton4 = pageButton("SpeedButton4", "Página anterior", 30,
-                              [](TCanvas& c) { DrawArrow(c, false, false); }, &TF_Preview::SpeedButton4Click);
+    SpeedButton3 = pageButton(
+        "SpeedButton3", "Primeira página", 6, [](TCanvas& c) { DrawArrow(c, false, true); },
+        &TF_Preview::SpeedButton3Click);
+    SpeedButton4 = pageButton(
+        "SpeedButton4", "Página anterior", 30, [](TCanvas& c) { DrawArrow(c, false, false); },
+        &TF_Preview::SpeedButton4Click);
 
     NumEdit1 = Add<TNumEdit>(*this, Panel2, "NumEdit1");
     NumEdit1->SetBounds(57, 22, 76, 22);
@@ -195,12 +196,16 @@ void TF_Preview::CriaPaginacao() {
     NumEdit1->SetValue(1);
     NumEdit1->OnEnter = [this](TObject* Sender) { NumEdit1Enter(Sender); };
     NumEdit1->OnExit = [this](TObject* Sender) { NumEdit1Exit(Sender); };
-    NumEdit1->OnKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) { NumEdit1KeyDown(Sender, Key, Shift); };
+    NumEdit1->OnKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) {
+        NumEdit1KeyDown(Sender, Key, Shift);
+    };
 
-    SpeedButton5 = pageButton("SpeedButton5", "Próxima página", 136,
-                              [](TCanvas& c) { DrawArrow(c, true, false); }, &TF_Preview::SpeedButton5Click);
-    SpeedButton6 = pageButton("SpeedButton6", "Última página", 160,
-                              [](TCanvas& c) { DrawArrow(c, true, true); }, &TF_Preview::SpeedButton6Click);
+    SpeedButton5 = pageButton(
+        "SpeedButton5", "Próxima página", 136, [](TCanvas& c) { DrawArrow(c, true, false); },
+        &TF_Preview::SpeedButton5Click);
+    SpeedButton6 = pageButton(
+        "SpeedButton6", "Última página", 160, [](TCanvas& c) { DrawArrow(c, true, true); },
+        &TF_Preview::SpeedButton6Click);
 }
 
 void TF_Preview::CriaZoom() {
@@ -227,8 +232,8 @@ void TF_Preview::CriaMenu() {
     PopupMenu1->SetName("PopupMenu1");
     Imprime1 = AddItem(*this, "Imprime1", "Imprime", ShortCut('P', ssCtrl), &TF_Preview::Imprime1Click);
     N1 = AddItem(*this, "N1", "-", 0, nullptr);
-    Irparapgina1 = AddItem(*this, "Irparapgina1", "Ir para página ...", ShortCut('G', ssCtrl),
-                           &TF_Preview::Irparapgina1Click);
+    Irparapgina1 =
+        AddItem(*this, "Irparapgina1", "Ir para página ...", ShortCut('G', ssCtrl), &TF_Preview::Irparapgina1Click);
     Zoom1 = AddItem(*this, "Zoom1", "Zoom", ShortCut('Z', ssCtrl), &TF_Preview::Zoom1Click);
     N3 = AddItem(*this, "N3", "-", 0, nullptr);
     Sair1 = AddItem(*this, "Sair1", "Sair", ShortCut(VK_ESCAPE, 0), &TF_Preview::Sair1Click);
@@ -265,36 +270,36 @@ void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
     // A page shorter than the box has its bottom at the top.
     auto bottom = [&] { return std::max(0, v.Range() - ppViewer1->ScrollBox()->ClientHeight()); };
     switch (Key) {
-    case VK_RETURN: NumEdit1Exit(Sender); break;
-    case VK_PRIOR:
-        if (v.Position() != 0) {
-            v.SetPosition(v.Position() - kLinesPerPage * v.Increment());
-        } else {
-            ppViewer1->PriorPage();
-            v.SetPosition(bottom());
-        }
-        break;
-    case VK_NEXT:
-        if (v.Position() != bottom()) {
-            v.SetPosition(v.Position() + kLinesPerPage * v.Increment());
-        } else {
-            ppViewer1->NextPage();
-            v.SetPosition(0);
-        }
-        break;
-    case VK_END:
-        if (Shift == ssCtrl) ppViewer1->LastPage();
-        else v.SetPosition(bottom());
-        break;
-    case VK_HOME:
-        if (Shift == ssCtrl) ppViewer1->FirstPage();
-        else v.SetPosition(0);
-        break;
-    case VK_LEFT: h.SetPosition(h.Position() - h.Increment()); break;
-    case VK_RIGHT: h.SetPosition(h.Position() + h.Increment()); break;
-    case VK_UP: v.SetPosition(v.Position() - v.Increment()); break;
-    case VK_DOWN: v.SetPosition(v.Position() + v.Increment()); break;
-    default: return;
+        case VK_RETURN: NumEdit1Exit(Sender); break;
+        case VK_PRIOR:
+            if (v.Position() != 0) {
+                v.SetPosition(v.Position() - kLinesPerPage * v.Increment());
+            } else {
+                ppViewer1->PriorPage();
+                v.SetPosition(bottom());
+            }
+            break;
+        case VK_NEXT:
+            if (v.Position() != bottom()) {
+                v.SetPosition(v.Position() + kLinesPerPage * v.Increment());
+            } else {
+                ppViewer1->NextPage();
+                v.SetPosition(0);
+            }
+            break;
+        case VK_END:
+            if (Shift == ssCtrl) ppViewer1->LastPage();
+            else v.SetPosition(bottom());
+            break;
+        case VK_HOME:
+            if (Shift == ssCtrl) ppViewer1->FirstPage();
+            else v.SetPosition(0);
+            break;
+        case VK_LEFT: h.SetPosition(h.Position() - h.Increment()); break;
+        case VK_RIGHT: h.SetPosition(h.Position() + h.Increment()); break;
+        case VK_UP: v.SetPosition(v.Position() - v.Increment()); break;
+        case VK_DOWN: v.SetPosition(v.Position() + v.Increment()); break;
+        default: return;
     }
     Key = 0;
 }

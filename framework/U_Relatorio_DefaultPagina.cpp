@@ -60,8 +60,7 @@ TQRBand* NovaBanda(TQuickRep& report, const std::string& name, TQRBandType bandT
     return band;
 }
 
-TQRLabel* NovoRotulo(TQRBand& band, const std::string& name, const std::string& caption, int left, int top,
-                     int size) {
+TQRLabel* NovoRotulo(TQRBand& band, const std::string& name, const std::string& caption, int left, int top, int size) {
     auto* label = new TQRLabel(&band);
     label->SetName(name);
     label->SetCaption(caption);
@@ -71,8 +70,8 @@ TQRLabel* NovoRotulo(TQRBand& band, const std::string& name, const std::string& 
     return label;
 }
 
-TQRSysData* NovoDadoSistema(TQRBand& band, const std::string& name, TQRSysDataType data, int left, int top,
-                            int width, int size) {
+TQRSysData* NovoDadoSistema(TQRBand& band, const std::string& name, TQRSysDataType data, int left, int top, int width,
+                            int size) {
     auto* sysData = new TQRSysData(&band);
     sysData->SetName(name);
     sysData->SetData(data);

@@ -17,10 +17,9 @@ TQRBand* NovaBanda(TQuickRep& report, const std::string& name, TQRBandType bandT
 
 // A text of the given size; the title and the page number are placed against
 // the band's right edge by the caller.
-TQRLabel* NovoRotulo(TQRBand& band, const std::string& name, const std::string& caption, int left, int top,
-                     int size);
-TQRSysData* NovoDadoSistema(TQRBand& band, const std::string& name, TQRSysDataType data, int left, int top,
-                            int width, int size);
+TQRLabel* NovoRotulo(TQRBand& band, const std::string& name, const std::string& caption, int left, int top, int size);
+TQRSysData* NovoDadoSistema(TQRBand& band, const std::string& name, TQRSysDataType data, int left, int top, int width,
+                            int size);
 // A horizontal line across the band.
 TQRShape* NovaLinha(TQRBand& band, const std::string& name, int top);
 // The company's logo place, holding the stand-by picture.

@@ -33,15 +33,14 @@ void Coloca(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item
     const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
     if (item.Alinhamento == TRDAlinhamento::Direita)
         printer.ImprimeDireita(item.Linha, coluna, std::move(texto), tamanho);
-    else
-        printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
+    else printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
 }
 
 // The printer's refusal of an item, with the bill, the column and the text.
 ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const ERDprintError& recusa) {
     const std::string coluna = item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo";
-    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " +
-                         coluna + ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
+    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " + coluna +
+                         ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
 }
 
 void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
@@ -136,10 +135,8 @@ TTexto Observacao() {
 }
 
 void LigaChave(TParam& parametro, const TField& chave) {
-    if (chave.IsNull())
-        parametro.Clear();
-    else
-        parametro.SetAsFloat(chave.AsFloat());
+    if (chave.IsNull()) parametro.Clear();
+    else parametro.SetAsFloat(chave.AsFloat());
 }
 
 void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,

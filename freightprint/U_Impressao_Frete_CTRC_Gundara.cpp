@@ -14,9 +14,7 @@ constexpr auto Destinatario = TParte::Destinatario;
 constexpr auto S10 = S10cpp;
 constexpr auto S17 = S17cpp;
 
-int ColunaDaCruz(const TConhecimento& bill) {
-    return bill.Colunas("QUEMPAGA").AsFloat() == 0 ? 12 : 24;
-}
+int ColunaDaCruz(const TConhecimento& bill) { return bill.Colunas("QUEMPAGA").AsFloat() == 0 ? 12 : 24; }
 
 const TLayoutFrete& Layout() {
     static const TLayoutFrete layout = {

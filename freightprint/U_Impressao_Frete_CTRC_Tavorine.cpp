@@ -17,16 +17,16 @@ constexpr std::nullopt_t Padrao = std::nullopt;
 // The collection types of a freight invoice's receivables.
 std::unique_ptr<TQuery> ConsultaTipoCobranca() {
     return QueryOn("Data_Base", {
-        "SELECT DISTINCT TMP.tipo",
-        " FROM ( ",
-        "SELECT EC.TIPO ",
-        "   FROM TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER RC,",
-        "   TULVA_FIN.ESPECIE_COBRANCA EC,     ",
-        "TULVA_FIN.TITULO_RECEBER TR    ",
-        "  WHERE TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA ",
-        "    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  ",
-        "    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP",
-    });
+                                    "SELECT DISTINCT TMP.tipo",
+                                    " FROM ( ",
+                                    "SELECT EC.TIPO ",
+                                    "   FROM TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER RC,",
+                                    "   TULVA_FIN.ESPECIE_COBRANCA EC,     ",
+                                    "TULVA_FIN.TITULO_RECEBER TR    ",
+                                    "  WHERE TR.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA ",
+                                    "    AND TR.SEQUENCIAL_TITULO_RECEBER = RC.SEQUENCIAL_TITULO_RECEBER  ",
+                                    "    AND RC.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_FRETE  ) TMP",
+                                });
 }
 
 // Collection type "AV" (at sight) when the invoice has no receivables. The

@@ -23,8 +23,7 @@ void CamposDoCabecalho(const TFatosDaCst& cst, TRegrasDoItem& regras) {
         regras.aliquota = {aliquota, !aliquota};
         regras.reducao = {reducao, !reducao};
     }
-    const bool descontaIsento =
-        Vale(cst.tipoTributacao, 2) || Vale(cst.tipoReducao, 2) || Vale(cst.tipoReducao, 3);
+    const bool descontaIsento = Vale(cst.tipoTributacao, 2) || Vale(cst.tipoReducao, 2) || Vale(cst.tipoReducao, 3);
     regras.descontaIcmsIsento = {descontaIsento, !descontaIsento};
 }
 

@@ -25,12 +25,12 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
     for (const char* line : {"insert into Tulva_Ven.Grupo_Icms", "  (CODIGO_GRUPO_ICMS, DESCRICAO)", "values",
                              "  (:CODIGO_GRUPO_ICMS, :DESCRICAO)"})
         Upd_Grupo_Icms->InsertSQL()->Add(line);
-    for (const char* line : {"update Tulva_Ven.Grupo_Icms", "set", "  CODIGO_GRUPO_ICMS = :CODIGO_GRUPO_ICMS,",
-                             "  DESCRICAO = :DESCRICAO", "where",
-                             "  SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS"})
+    for (const char* line :
+         {"update Tulva_Ven.Grupo_Icms", "set", "  CODIGO_GRUPO_ICMS = :CODIGO_GRUPO_ICMS,", "  DESCRICAO = :DESCRICAO",
+          "where", "  SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS"})
         Upd_Grupo_Icms->ModifySQL()->Add(line);
-    for (const char* line : {"delete from Tulva_Ven.Grupo_Icms", "where",
-                             "  SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS"})
+    for (const char* line :
+         {"delete from Tulva_Ven.Grupo_Icms", "where", "  SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS"})
         Upd_Grupo_Icms->DeleteSQL()->Add(line);
 
     Q_Grupo_Icms = new TQuery(this);
@@ -132,9 +132,8 @@ void TF_Grupo_Icms::DBGrid1DblClick(TObject*) { B_Altera->Click(); }
 void TF_Grupo_Icms::Q_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     if (DataSet->State() != dsInsert) return;
     const int codigo = DataSet->FieldByName("codigo_grupo_icms")->AsInteger();
-    const std::unique_ptr<TQuery> existe =
-        QueryOn("data_base",
-                {" select 1 existe", "   from tulva_ven.grupo_icms g ", "  where g.codigo_grupo_icms = :codigo_grupo_icms "});
+    const std::unique_ptr<TQuery> existe = QueryOn("data_base", {" select 1 existe", "   from tulva_ven.grupo_icms g ",
+                                                                 "  where g.codigo_grupo_icms = :codigo_grupo_icms "});
     existe->ParamByName("codigo_grupo_icms")->SetAsInteger(codigo);
     existe->Open();
     if (existe->IsEmpty()) return;

@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kTabelaItem = "Tulva_Ven.Item_Grupo_Icms";
 constexpr const char* kChaveItem = "SEQUENCIAL_ITEM_GRUPO_ICMS";
 
-std::string ValorDe(const char* nome, const char* expressao) {
-    return expressao ? expressao : std::string(":") + nome;
-}
+std::string ValorDe(const char* nome, const char* expressao) { return expressao ? expressao : std::string(":") + nome; }
 
 // Each column on a line of its own, the last one closing the list.
 void AdicionaLista(TStrings& sql, const std::vector<std::string>& itens) {
@@ -167,11 +165,11 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     Q_Item_Grupo_Icms = new TQuery(this);
     Q_Item_Grupo_Icms->SetName("Q_Item_Grupo_Icms");
     Q_Item_Grupo_Icms->SetDatabaseName("data_base");
-    for (const char* line :
-         {"select * from(", "Select /*PRG# 4433*/ *", "   from Tulva_Ven.V_Item_Grupo_Icms ",
-          "   where sequencial_grupo_icms = :sequencial_grupo_icms",
-          "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, NOME",
-          ")"})
+    for (const char* line : {"select * from(", "Select /*PRG# 4433*/ *", "   from Tulva_Ven.V_Item_Grupo_Icms ",
+                             "   where sequencial_grupo_icms = :sequencial_grupo_icms",
+                             "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, "
+                             "CODIGO_SITUACAO_TRIBUTARIA, NOME",
+                             ")"})
         Q_Item_Grupo_Icms->SQL()->Add(line);
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")->SetDataType(ftFloat);
     Q_Item_Grupo_Icms->SetCachedUpdates(true);
@@ -289,10 +287,8 @@ void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
             form.HabilitaBotoesItens();
         }
     } libera{*this};
-    if (alteraItemAtual)
-        F_Grupo_Icms_Item->AlteraRegistro(Q_Item_Grupo_Icms);
-    else
-        F_Grupo_Icms_Item->NovoRegistro(Q_Item_Grupo_Icms);
+    if (alteraItemAtual) F_Grupo_Icms_Item->AlteraRegistro(Q_Item_Grupo_Icms);
+    else F_Grupo_Icms_Item->NovoRegistro(Q_Item_Grupo_Icms);
 }
 
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {

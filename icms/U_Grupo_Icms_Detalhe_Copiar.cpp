@@ -25,8 +25,8 @@ constexpr int kAlturaLinha = 24;
 
 int Linha(int indice) { return 22 + indice * kAlturaLinha; }
 
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left,
-               int top, int width) {
+TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left, int top,
+               int width) {
     auto* label = new TLabel(dono);
     label->SetName(nome);
     label->SetParent(pai);
@@ -36,8 +36,8 @@ TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, cons
     return label;
 }
 
-TDBText* TextoDoItem(TComponent* dono, TWinControl* pai, const std::string& nome, const char* campo, int left,
-                     int top, int width) {
+TDBText* TextoDoItem(TComponent* dono, TWinControl* pai, const std::string& nome, const char* campo, int left, int top,
+                     int width) {
     auto* texto = new TDBText(dono);
     texto->SetName(nome);
     texto->SetParent(pai);
@@ -91,8 +91,7 @@ constexpr TBuscaDescricao kRegiao = {"tulva_fis.regiao_uf", "descricao", "codigo
 constexpr TBuscaDescricao kCategoria = {"tulva_ven.categoria_pedido", "descricao", "sequencial_categoria_pedido",
                                         " ativa = 1 "};
 constexpr TBuscaDescricao kNatureza = {"tulva_mat.natureza_operacao", "nome", "codigo_natureza_operacao", ""};
-constexpr TBuscaDescricao kSituacao = {"tulva_fis.situacao_tributaria", "descricao", "codigo_situacao_tributaria",
-                                       ""};
+constexpr TBuscaDescricao kSituacao = {"tulva_fis.situacao_tributaria", "descricao", "codigo_situacao_tributaria", ""};
 
 Variant Busca(const TBuscaDescricao& busca, const Variant& chave) {
     if (chave.IsNull()) return Variant::Null();
@@ -132,8 +131,8 @@ void TF_Grupo_Icms_Detalhe_Copiar::BuildComponents() {
     GroupBox1->SetParent(this);
     GroupBox1->SetCaption("Origem");
     GroupBox1->SetBounds(8, 44, 568, 162);
-    const char* titulos[] = {"Grupo ICMS", "Destino", "Categoria Pedido", "Natureza Operação", "Situação Tributária",
-                             "Alíquota"};
+    const char* titulos[] = {"Grupo ICMS",          "Destino", "Categoria Pedido", "Natureza Operação",
+                             "Situação Tributária", "Alíquota"};
     TLabel** rotulosOrigem[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     for (int i = 0; i < 6; ++i)
         *rotulosOrigem[i] =
@@ -291,12 +290,8 @@ void TF_Grupo_Icms_Detalhe_Copiar::Edit2Exit(TObject*) {
 }
 
 void TF_Grupo_Icms_Detalhe_Copiar::Edit1KeyDown(TObject*, Word& Key, TShiftState) { PesquisaComF3(Key, B_Destino); }
-void TF_Grupo_Icms_Detalhe_Copiar::nEdit2KeyDown(TObject*, Word& Key, TShiftState) {
-    PesquisaComF3(Key, B_Categoria);
-}
-void TF_Grupo_Icms_Detalhe_Copiar::nEdit3KeyDown(TObject*, Word& Key, TShiftState) {
-    PesquisaComF3(Key, B_Natureza);
-}
+void TF_Grupo_Icms_Detalhe_Copiar::nEdit2KeyDown(TObject*, Word& Key, TShiftState) { PesquisaComF3(Key, B_Categoria); }
+void TF_Grupo_Icms_Detalhe_Copiar::nEdit3KeyDown(TObject*, Word& Key, TShiftState) { PesquisaComF3(Key, B_Natureza); }
 void TF_Grupo_Icms_Detalhe_Copiar::Edit2KeyDown(TObject*, Word& Key, TShiftState) { PesquisaComF3(Key, B_Situacao); }
 
 void TF_Grupo_Icms_Detalhe_Copiar::nEdit3KeyPress(TObject*, char& Key) {
@@ -325,13 +320,13 @@ TLinhaItem TF_Grupo_Icms_Detalhe_Copiar::LinhaDaCopia() const {
         TWinControl* campo;
         Variant valor;
     };
-    const auto daCopia = std::make_shared<const std::vector<TDaCopia>>(std::vector<TDaCopia>{
-        {"DESTINO", Edit1, Variant(Destino())},
-        {"CODIGO_NATUREZA_OPERACAO", nEdit3, NaturezaOperacao()},
-        {"SEQUENCIAL_CATEGORIA_PEDIDO", nEdit2, Variant(nEdit2->Value())},
-        {"CODIGO_SITUACAO_TRIBUTARIA", Edit2, Variant(Edit2->Text())},
-        {"DESCRICAO_SITUACAO_TRIBUTARIA", Edit2, Busca(kSituacao, Variant(Edit2->Text()))},
-        {"ALIQUOTA", nEdit5, Variant(nEdit5->Value())}});
+    const auto daCopia = std::make_shared<const std::vector<TDaCopia>>(
+        std::vector<TDaCopia>{{"DESTINO", Edit1, Variant(Destino())},
+                              {"CODIGO_NATUREZA_OPERACAO", nEdit3, NaturezaOperacao()},
+                              {"SEQUENCIAL_CATEGORIA_PEDIDO", nEdit2, Variant(nEdit2->Value())},
+                              {"CODIGO_SITUACAO_TRIBUTARIA", Edit2, Variant(Edit2->Text())},
+                              {"DESCRICAO_SITUACAO_TRIBUTARIA", Edit2, Busca(kSituacao, Variant(Edit2->Text()))},
+                              {"ALIQUOTA", nEdit5, Variant(nEdit5->Value())}});
     const auto achado = [daCopia](const char* coluna) -> const TDaCopia* {
         for (const TDaCopia& c : *daCopia)
             if (SameText(c.coluna, coluna)) return &c;
@@ -343,15 +338,15 @@ TLinhaItem TF_Grupo_Icms_Detalhe_Copiar::LinhaDaCopia() const {
                 const TDaCopia* c = achado(coluna);
                 return c ? c->valor : origem->FieldByName(coluna)->Value();
             },
-            [achado](const char* coluna) { return achado(coluna) ? achado(coluna)->campo : nullptr; },
-            true};
+            [achado](const char* coluna) { return achado(coluna) ? achado(coluna)->campo : nullptr; }, true};
 }
 
 bool TF_Grupo_Icms_Detalhe_Copiar::ItemJaExiste() {
-    const std::unique_ptr<TQuery> existe = QueryOn(
-        "data_base", {"SELECT /*PRG# 7629*/ 1 FROM TULVA_VEN.ITEM_GRUPO_ICMS",
-                      " WHERE SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS",
-                      "   AND SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO", "   AND DESTINO = :DESTINO"});
+    const std::unique_ptr<TQuery> existe =
+        QueryOn("data_base",
+                {"SELECT /*PRG# 7629*/ 1 FROM TULVA_VEN.ITEM_GRUPO_ICMS",
+                 " WHERE SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS",
+                 "   AND SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO", "   AND DESTINO = :DESTINO"});
     const TQuery& origem = *F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms;
     existe->ParamByName("SEQUENCIAL_GRUPO_ICMS")->SetAsFloat(origem.FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsFloat());
     existe->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(nEdit2->Value());
@@ -362,21 +357,51 @@ bool TF_Grupo_Icms_Detalhe_Copiar::ItemJaExiste() {
 
 void TF_Grupo_Icms_Detalhe_Copiar::InsereCopia() {
     TQuery& origem = *F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms;
-    const std::unique_ptr<TQuery> insercao = QueryOn(
-        "data_base",
-        {"insert /*PRG# 7629*/ into Tulva_Ven.Item_Grupo_Icms", "  (SEQUENCIAL_ITEM_GRUPO_ICMS,", "   DESTINO,",
-         "   SEQUENCIAL_GRUPO_ICMS,", "   CODIGO_NATUREZA_OPERACAO,", "   SEQUENCIAL_CATEGORIA_PEDIDO,",
-         "   CODIGO_SITUACAO_TRIBUTARIA,", "   ALIQUOTA,", "   REDUCAO,", "   OBSERVACAO,", "   GERA_COMISSAO,",
-         "   GERA_CONTAS_RECEBER,", "   GERA_SAIDA_ESTOQUE,", "   MARGEM_LUCRO,", "   REDUCAO_SUBSTITUICAO,",
-         "   ICMS_INTERNO,", "   ANULACAO_PROPORCIONAL,", "   IVA_INCISO,", "   REGIME_RICMS_DECRETO_49113, ",
-         "   ALIQUOTA_CONSUMIDOR_FINAL, ", "   REDUCAO_CONSUMIDOR_FINAL, ", "   OBSERVACAO_CONSUMIDOR_FINAL)", "values",
-         "  (TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL,", "   :DESTINO,", "   :SEQUENCIAL_GRUPO_ICMS,",
-         "   :CODIGO_NATUREZA_OPERACAO,", "   :SEQUENCIAL_CATEGORIA_PEDIDO,", "   :CODIGO_SITUACAO_TRIBUTARIA,",
-         "   :ALIQUOTA,", "   :REDUCAO,", "   :OBSERVACAO,", "   :GERA_COMISSAO,", "   :GERA_CONTAS_RECEBER,",
-         "   :GERA_SAIDA_ESTOQUE,", "   NVL(:MARGEM_LUCRO,0),", "   NVL(:REDUCAO_SUBSTITUICAO,0),",
-         "   NVL(:ICMS_INTERNO,0),", "   NVL(:ANULACAO_PROPORCIONAL,0),", "   :IVA_INCISO,",
-         "   :REGIME_RICMS_DECRETO_49113, ", "   :ALIQUOTA_CONSUMIDOR_FINAL, ", "   :REDUCAO_CONSUMIDOR_FINAL, ",
-         "   :OBSERVACAO_CONSUMIDOR_FINAL)"});
+    const std::unique_ptr<TQuery> insercao =
+        QueryOn("data_base", {"insert /*PRG# 7629*/ into Tulva_Ven.Item_Grupo_Icms",
+                              "  (SEQUENCIAL_ITEM_GRUPO_ICMS,",
+                              "   DESTINO,",
+                              "   SEQUENCIAL_GRUPO_ICMS,",
+                              "   CODIGO_NATUREZA_OPERACAO,",
+                              "   SEQUENCIAL_CATEGORIA_PEDIDO,",
+                              "   CODIGO_SITUACAO_TRIBUTARIA,",
+                              "   ALIQUOTA,",
+                              "   REDUCAO,",
+                              "   OBSERVACAO,",
+                              "   GERA_COMISSAO,",
+                              "   GERA_CONTAS_RECEBER,",
+                              "   GERA_SAIDA_ESTOQUE,",
+                              "   MARGEM_LUCRO,",
+                              "   REDUCAO_SUBSTITUICAO,",
+                              "   ICMS_INTERNO,",
+                              "   ANULACAO_PROPORCIONAL,",
+                              "   IVA_INCISO,",
+                              "   REGIME_RICMS_DECRETO_49113, ",
+                              "   ALIQUOTA_CONSUMIDOR_FINAL, ",
+                              "   REDUCAO_CONSUMIDOR_FINAL, ",
+                              "   OBSERVACAO_CONSUMIDOR_FINAL)",
+                              "values",
+                              "  (TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL,",
+                              "   :DESTINO,",
+                              "   :SEQUENCIAL_GRUPO_ICMS,",
+                              "   :CODIGO_NATUREZA_OPERACAO,",
+                              "   :SEQUENCIAL_CATEGORIA_PEDIDO,",
+                              "   :CODIGO_SITUACAO_TRIBUTARIA,",
+                              "   :ALIQUOTA,",
+                              "   :REDUCAO,",
+                              "   :OBSERVACAO,",
+                              "   :GERA_COMISSAO,",
+                              "   :GERA_CONTAS_RECEBER,",
+                              "   :GERA_SAIDA_ESTOQUE,",
+                              "   NVL(:MARGEM_LUCRO,0),",
+                              "   NVL(:REDUCAO_SUBSTITUICAO,0),",
+                              "   NVL(:ICMS_INTERNO,0),",
+                              "   NVL(:ANULACAO_PROPORCIONAL,0),",
+                              "   :IVA_INCISO,",
+                              "   :REGIME_RICMS_DECRETO_49113, ",
+                              "   :ALIQUOTA_CONSUMIDOR_FINAL, ",
+                              "   :REDUCAO_CONSUMIDOR_FINAL, ",
+                              "   :OBSERVACAO_CONSUMIDOR_FINAL)"});
     insercao->ParamByName("DESTINO")->SetAsString(Destino());
     ValorDaOrigem(*insercao, origem, "SEQUENCIAL_GRUPO_ICMS");
     insercao->ParamByName("CODIGO_NATUREZA_OPERACAO")->SetDataType(ftFloat);

@@ -166,7 +166,8 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     Campo(grupo, ppBDEPipeline1, "CODIGO_GRUPO_ICMS", {24, 2.2, 18, 4.5})->Font() = Fonte(10, true);
     Campo(grupo, ppBDEPipeline1, "DESC_GRUPO_ICMS", {44, 2.2, 120, 4.5})->Font() = Fonte(10, true);
     Linha(grupo, 9);
-    for (const Coluna& coluna : {kCategoria, kCfop, kCst, kAliquota, kReducao, kComissao, kReceber, kEstoque, kObservacao})
+    for (const Coluna& coluna :
+         {kCategoria, kCfop, kCst, kAliquota, kReducao, kComissao, kReceber, kEstoque, kObservacao})
         RotuloFixo(grupo, coluna.titulo, {coluna.left, 10, coluna.width, 4}, Fonte(8, true), coluna.alignment);
     Linha(grupo, 14.5);
 
@@ -187,8 +188,8 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     Campo(detalhe, ppBDEPipeline1, "CODIGO_SITUACAO_TRIBUTARIA", NaLinha(kCst), taRightJustify);
     Campo(detalhe, ppBDEPipeline1, "ALIQUOTA", NaLinha(kAliquota), taRightJustify, kPercentual);
     Campo(detalhe, ppBDEPipeline1, "REDUCAO", NaLinha(kReducao), taRightJustify, kPercentual);
-    for (const auto& [coluna, campo] : {std::pair{kComissao, "GERA_COMISSAO"}, {kReceber, "GERA_CONTAS_RECEBER"},
-                                        {kEstoque, "GERA_SAIDA_ESTOQUE"}})
+    for (const auto& [coluna, campo] :
+         {std::pair{kComissao, "GERA_COMISSAO"}, {kReceber, "GERA_CONTAS_RECEBER"}, {kEstoque, "GERA_SAIDA_ESTOQUE"}})
         Campo<TmyDBCheckBox>(detalhe, ppBDEPipeline1, campo, {coluna.left, Pol(0.03), coluna.width, 3.6});
     auto* observacao = Campo<TppDBMemo>(detalhe, ppBDEPipeline1, "OBSERVACAO", NaLinha(kObservacao));
     observacao->SetStretch(true);
@@ -248,9 +249,7 @@ void TF_Grupo_Icms_Detalhe::SpeedButton1Click(TObject*) {
     F_Preview->Execute(ppReport1);
 }
 
-void TF_Grupo_Icms_Detalhe::ppReport1BeforePrint(TObject*) {
-    ppNomeUsuario->SetCaption("Usuário: " + UsuarioBanco());
-}
+void TF_Grupo_Icms_Detalhe::ppReport1BeforePrint(TObject*) { ppNomeUsuario->SetCaption("Usuário: " + UsuarioBanco()); }
 
 void TF_Grupo_Icms_Detalhe::ppHeaderBand1BeforePrint(TObject*) {
     if (!ppImage1->Visible() || ppImage1->Tag() != 0) return;

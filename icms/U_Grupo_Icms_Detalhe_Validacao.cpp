@@ -87,9 +87,10 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                        "   AND O.codigo_objeto_custo = :codigo_objeto_custo"},
                       {{"codigo_conta_contabil", conta.FieldByName("codigo_conta_contabil")->AsFloat()},
                        {"codigo_objeto_custo", Numero(item, "OBJETO_CUSTO_RETENCAO")}}))
-            RecusaNaPagina("Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar "
-                           "Tabela de Rateio! ",
-                           editor, editor.TabSheet1, editor.DBEdit16);
+            RecusaNaPagina(
+                "Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar "
+                "Tabela de Rateio! ",
+                editor, editor.TabSheet1, editor.DBEdit16);
     }
     if (Vazio(item, "CONTA")) return;
     if (!TemLinha({" SELECT /*PRG# 4049*/ CC.CONTA  ", "    FROM TULVA_FIS.CONTA_CONTABIL CC   ",
@@ -101,26 +102,30 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                    "     AND TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0           ",
                    "    AND CC.CONTA = :CONTA    "},
                   {{"CODIGO_EMPRESA", EmpresaAtual().AsFloat()}, {"CONTA", Numero(item, "CONTA")}}))
-        RecusaNaPagina("Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no "
-                       "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-                       editor, editor.TabSheet1, editor.DBEdit15);
+        RecusaNaPagina(
+            "Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no "
+            "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+            editor, editor.TabSheet1, editor.DBEdit15);
 }
 
 void VerificaSubstituicaoAntecipada(TDataSet& item) {
     const double interno = Numero(item, "ICMS_INTERNO_DESTINO");
     const double operacao = Numero(item, "ICMS_OPERACAO");
     if (interno > 0 && operacao == 0)
-        Recusa("Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, "
-               "o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
-               mtError);
+        Recusa(
+            "Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, "
+            "o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
+            mtError);
     if (ForaDaFaixa(interno) || ForaDaFaixa(operacao))
-        Recusa("Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , "
-               "devem ser preenchidos com valor entre 1 e 100! ",
-               mtError);
+        Recusa(
+            "Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , "
+            "devem ser preenchidos com valor entre 1 e 100! ",
+            mtError);
     if (Numero(item, "GERAR_TITULO_PAGAR_ICMSST_ANT") == 1 && (interno == 0 || operacao == 0))
-        Recusa("Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
-               "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
-               mtError);
+        Recusa(
+            "Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
+            "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
+            mtError);
 }
 
 void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
@@ -132,9 +137,10 @@ void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) 
                                                              {"CONTA", editor.DBEdit15}};
     for (const auto& [campo, foco] : exigidos)
         if (Vazio(item, campo) || (foco == editor.DBEdit17 && Numero(item, campo) == 0))
-            RecusaNaPagina("Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário "
-                           "informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
-                           editor, editor.TabSheet1, foco);
+            RecusaNaPagina(
+                "Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário "
+                "informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
+                editor, editor.TabSheet1, foco);
 }
 
 // A rate with its reduction taken off, as the tax is computed.
@@ -279,7 +285,8 @@ void VerificaSubstituicaoItem(const TLinhaItem& linha) {
         RecusaNaLinha(linha, "Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.",
                       {"ADREMICMSRET"});
     if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
-    if (SemValor(linha, "ALIQUOTA")) RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", {"ALIQUOTA"});
+    if (SemValor(linha, "ALIQUOTA"))
+        RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", {"ALIQUOTA"});
     if (SemValor(linha, "ICMS_INTERNO"))
         RecusaNaLinha(linha,
                       "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" "

@@ -23,8 +23,7 @@ TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 namespace {
 
 using F = TF_Grupo_Icms_Item;
-template <class T>
-using Membro = T* F::*;
+template <class T> using Membro = T* F::*;
 
 // The member and the component's name, which is the member's.
 #define COMPONENTE(membro) &F::membro, #membro
@@ -300,9 +299,9 @@ const TCodigo& CodigoDoEdit(const F& form, const TDBEdit* edit) {
 
 void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda guarda) {
     switch (guarda) {
-    case F::TPesquisaCodigo::TGuarda::Texto: chave.SetAsString(escolha.AsString()); break;
-    case F::TPesquisaCodigo::TGuarda::Numero: chave.SetAsFloat(escolha.AsFloat()); break;
-    case F::TPesquisaCodigo::TGuarda::Valor: chave.SetValue(escolha); break;
+        case F::TPesquisaCodigo::TGuarda::Texto: chave.SetAsString(escolha.AsString()); break;
+        case F::TPesquisaCodigo::TGuarda::Numero: chave.SetAsFloat(escolha.AsFloat()); break;
+        case F::TPesquisaCodigo::TGuarda::Valor: chave.SetValue(escolha); break;
     }
 }
 
@@ -312,8 +311,7 @@ class TConstrutor {
 public:
     TConstrutor(F& form, TDataSource* item) : form_(form), item_(item) {}
 
-    template <class T>
-    T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
+    template <class T> T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
         auto* controle = new T(&form_);
         controle->SetName(nome);
         controle->SetParent(pai);
@@ -335,7 +333,8 @@ public:
         for (const TCampo& campo : campos) {
             std::visit([&](auto membro) { Campo(pai, campo, membro); }, campo.controle);
             if (campo.unidade) {
-                const std::string nome = campo.unidadeNome ? campo.unidadeNome : std::string("Lbl_") + campo.nome + "_Unidade";
+                const std::string nome =
+                    campo.unidadeNome ? campo.unidadeNome : std::string("Lbl_") + campo.nome + "_Unidade";
                 TLabel* unidade = Rotulo(pai, nome, campo.unidade, campo.x + campo.largura + 4, campo.y + 3);
                 if (campo.unidadeMembro) form_.*campo.unidadeMembro = unidade;
             }
@@ -347,8 +346,8 @@ public:
             TLabel* rotulo = Rotulo(pai, codigo.rotuloNome ? codigo.rotuloNome : std::string("Lbl_") + codigo.nome,
                                     codigo.rotulo, codigo.rotuloX, codigo.y + 3);
             if (codigo.rotuloMembro) form_.*codigo.rotuloMembro = rotulo;
-            TDBEdit* edit = Liga(Cria<TDBEdit>(pai, codigo.nome, codigo.x, codigo.y, codigo.largura, kAlturaCampo),
-                                 codigo.campo);
+            TDBEdit* edit =
+                Liga(Cria<TDBEdit>(pai, codigo.nome, codigo.x, codigo.y, codigo.largura, kAlturaCampo), codigo.campo);
             form_.*codigo.edit = edit;
             const int botaoX = codigo.x + codigo.largura + 2;
             auto* botao = Cria<TSpeedButton>(pai, codigo.botaoNome, botaoX, codigo.y, kLarguraBotao, kAlturaCampo);
@@ -360,8 +359,7 @@ public:
         }
     }
 
-    template <class T>
-    T* Liga(T* controle, const std::string& campo) {
+    template <class T> T* Liga(T* controle, const std::string& campo) {
         controle->SetDataSource(item_);
         controle->SetDataField(campo);
         return controle;
@@ -387,7 +385,8 @@ private:
 
     void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBEdit> membro) {
         RotuloDe(pai, campo);
-        form_.*membro = Liga(Cria<TDBEdit>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+        form_.*membro =
+            Liga(Cria<TDBEdit>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
     }
     void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBMemo> membro) {
         RotuloDe(pai, campo);
@@ -408,7 +407,8 @@ private:
         form_.*membro = caixa;
     }
     void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBRadioGroup> membro) {
-        auto* grupo = Liga(Cria<TDBRadioGroup>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
+        auto* grupo =
+            Liga(Cria<TDBRadioGroup>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
         grupo->SetCaption(campo.rotulo);
         form_.*membro = grupo;
     }
@@ -572,28 +572,32 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Impostos Agregados"
     auto* impostos = construtor.Cria<TGroupBox>(TabImpostoAgregado, "Grp_ImpostosAgregados", 8, 8, 740, 270);
     impostos->SetCaption("Impostos Agregados");
-    Q_Imposto = Consulta(*this, "Q_Imposto",
-                         {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
-                          "       tulva_ven.item_grupo_icms_imposto ip",
-                          " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
-                          "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
+    Q_Imposto = Consulta(
+        *this, "Q_Imposto",
+        {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
+         "       tulva_ven.item_grupo_icms_imposto ip", " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
+         "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
     Upd_Imposto = Atualizacao(
         *this, Q_Imposto, "Upd_Imposto",
         {"insert into tulva_ven.item_grupo_icms_imposto",
          "  (ID_ITEM_GRUPO_ICMS_IMPOSTO, SEQUENCIAL_ITEM_GRUPO_ICMS, CODIGO_TIPO_IMPOSTO, ALIQUOTA, ORDEM, FORMULA, "
          "FORMULA_DEVOLUCAO)",
          "values",
-         "  (:ID_ITEM_GRUPO_ICMS_IMPOSTO, :SEQUENCIAL_ITEM_GRUPO_ICMS, :CODIGO_TIPO_IMPOSTO, :ALIQUOTA, :ORDEM, :FORMULA, "
+         "  (:ID_ITEM_GRUPO_ICMS_IMPOSTO, :SEQUENCIAL_ITEM_GRUPO_ICMS, :CODIGO_TIPO_IMPOSTO, :ALIQUOTA, :ORDEM, "
+         ":FORMULA, "
          ":FORMULA_DEVOLUCAO)"},
         {"update tulva_ven.item_grupo_icms_imposto", "set", "  CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,",
-         "  ALIQUOTA = :ALIQUOTA,", "  ORDEM = :ORDEM,", "  FORMULA = :FORMULA,", "  FORMULA_DEVOLUCAO = :FORMULA_DEVOLUCAO",
-         "where", "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"},
+         "  ALIQUOTA = :ALIQUOTA,", "  ORDEM = :ORDEM,", "  FORMULA = :FORMULA,",
+         "  FORMULA_DEVOLUCAO = :FORMULA_DEVOLUCAO", "where",
+         "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"},
         {"delete from tulva_ven.item_grupo_icms_imposto", "where",
          "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"});
     DS_Imposto = Fonte(*this, "DS_Imposto", Q_Imposto);
     DBGrid1 = Grade(construtor, impostos, "DBGrid1", DS_Imposto,
-                    {{"ORDEM", "Ordem", 60}, {"CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 90},
-                     {"DESCRICAO_TIPO_IMPOSTO", "Nome", 400}, {"ALIQUOTA", "Alíquota (%)", 90}});
+                    {{"ORDEM", "Ordem", 60},
+                     {"CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 90},
+                     {"DESCRICAO_TIPO_IMPOSTO", "Nome", 400},
+                     {"ALIQUOTA", "Alíquota (%)", 90}});
     DBGrid1->SetPopupMenu(PopupMenu2);
     b_adiciona = construtor.Cria<TButton>(TabImpostoAgregado, "b_adiciona", 760, 16, 90, 25);
     b_adiciona->SetCaption("Adiciona");
@@ -613,14 +617,14 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
                  {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
                   "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
                   "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
-    UPD_ItemProdutosPauta = Atualizacao(
-        *this, Q_ItemProdutosPauta, "UPD_ItemProdutosPauta",
-        {"insert into tulva_ven.item_grupo_icms_produto_pauta",
-         "  (id_item_grupo_icms_prod_pauta, sequencial_item_grupo_icms, sequencial_produto)", "values",
-         "  (:id_item_grupo_icms_prod_pauta, :sequencial_item_grupo_icms, :sequencial_produto)"},
-        {},
-        {"delete from tulva_ven.item_grupo_icms_produto_pauta", "where",
-         "  ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA"});
+    UPD_ItemProdutosPauta =
+        Atualizacao(*this, Q_ItemProdutosPauta, "UPD_ItemProdutosPauta",
+                    {"insert into tulva_ven.item_grupo_icms_produto_pauta",
+                     "  (id_item_grupo_icms_prod_pauta, sequencial_item_grupo_icms, sequencial_produto)", "values",
+                     "  (:id_item_grupo_icms_prod_pauta, :sequencial_item_grupo_icms, :sequencial_produto)"},
+                    {},
+                    {"delete from tulva_ven.item_grupo_icms_produto_pauta", "where",
+                     "  ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA"});
     DS_ItemProdutosPauta = Fonte(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
     DBGrid2 = Grade(construtor, produtos, "DBGrid2", DS_ItemProdutosPauta,
                     {{"CODIGO_PRODUTO", "Produto", 100}, {"DESCRICAO_PRODUTO", "Descrição", 500}});
@@ -652,7 +656,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Benefício Fiscal"
     Panel5 = Painel(*this, TabS_BeneficioFiscal, "Panel5", alRight, 0);
     Panel5->SetWidth(90);
-    const std::pair<TSpeedButton* F::*, std::pair<const char*, const char*>> botoesBeneficio[] = {
+    const std::pair<TSpeedButton * F::*, std::pair<const char*, const char*>> botoesBeneficio[] = {
         {&F::Spb_AdicionarBeneficioFiscal, {"Spb_AdicionarBeneficioFiscal", "Inclui Benefício Fiscal"}},
         {&F::Spb_AtualizaBeneficioFiscal, {"Spb_AtualizaBeneficioFiscal", "Altera Item"}},
         {&F::Spb_ExcluirBeneficioFiscal, {"Spb_ExcluirBeneficioFiscal", "Exclui Benefício Fiscal"}},
@@ -763,7 +767,8 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     DS_DiefCom = Fonte(*this, "DS_DiefCom", Q_DiefCom);
     Q_DiefSem = Consulta(*this, "Q_DiefSem", {});
     DS_DiefSem = Fonte(*this, "DS_DiefSem", Q_DiefSem);
-    for (auto [combo, lista] : {std::pair{dblkcbbOPERACAO_ST_DIEF, DS_DiefCom}, {dblkcbbOPERACAO_ST_DIEF_SEM, DS_DiefSem}}) {
+    for (auto [combo, lista] :
+         {std::pair{dblkcbbOPERACAO_ST_DIEF, DS_DiefCom}, {dblkcbbOPERACAO_ST_DIEF_SEM, DS_DiefSem}}) {
         combo->SetListSource(lista);
         combo->SetKeyField("CODIGO");
         combo->SetListField("DESCRITIVO");
@@ -784,10 +789,25 @@ namespace {
 
 // The columns the benefit row carries besides its key and its item.
 constexpr const char* kColunasBeneficio[] = {
-    "codigo_empresa", "beneficio_fiscal", "uf", "aliquota_credito_presumido", "aliquota_retencao", "decreto",
-    "codigo_ajuste", "id_historico_icms", "observacao", "gerar_titulo_pagar_retencao", "empresa_local_retencao",
-    "especie_retencao", "fornecedor_retencao", "conta_contabil_retencao", "objeto_custo_retencao",
-    "codigo_ajuste_apuracao", "aliquota_custo_icms", "aliquota_beneficio_fiscal", "reducao_beneficio_fiscal",
+    "codigo_empresa",
+    "beneficio_fiscal",
+    "uf",
+    "aliquota_credito_presumido",
+    "aliquota_retencao",
+    "decreto",
+    "codigo_ajuste",
+    "id_historico_icms",
+    "observacao",
+    "gerar_titulo_pagar_retencao",
+    "empresa_local_retencao",
+    "especie_retencao",
+    "fornecedor_retencao",
+    "conta_contabil_retencao",
+    "objeto_custo_retencao",
+    "codigo_ajuste_apuracao",
+    "aliquota_custo_icms",
+    "aliquota_beneficio_fiscal",
+    "reducao_beneficio_fiscal",
     "possui_resolucao_sefaz_33",
 };
 
@@ -810,7 +830,8 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
          "       nvl(g.possui_resolucao_sefaz_33,0)possui_resolucao_sefaz_33,",
          "       emp_grupo_icms.razao_social,",
          "       b.descricao_beneficio_fiscal,",
-         "       decode(g.uf,null,nvl(g.aliquota_beneficio_fiscal,0),g.aliquota_credito_presumido)aliquota_credito_beneficio,",
+         "       "
+         "decode(g.uf,null,nvl(g.aliquota_beneficio_fiscal,0),g.aliquota_credito_presumido)aliquota_credito_beneficio,",
          "       decode(g.uf,null,nvl(g.reducao_beneficio_fiscal,0),g.aliquota_retencao)aliquota_retencao_beneficio,",
          "       nvl(tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(g.beneficio_fiscal, g.uf, 'N'),",
          "           'Fórmula para Cálculo ainda não definida! Realize a parametrização no Cadastro de Fórmulas "
@@ -833,14 +854,13 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
          " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
          " order by g.codigo_empresa, g.uf"});
     DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
-    Upd_BeneficioFiscal =
-        Atualizacao(*this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal",
-                    {"insert into tulva_ven.grupo_icms_beneficio_fiscal", "  (" + insere + ")", "values",
-                     "  (" + valores + ")"},
-                    {"update tulva_ven.grupo_icms_beneficio_fiscal", "set", altera,
-                     "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"},
-                    {"delete from tulva_ven.grupo_icms_beneficio_fiscal",
-                     "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"});
+    Upd_BeneficioFiscal = Atualizacao(
+        *this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal",
+        {"insert into tulva_ven.grupo_icms_beneficio_fiscal", "  (" + insere + ")", "values", "  (" + valores + ")"},
+        {"update tulva_ven.grupo_icms_beneficio_fiscal", "set", altera,
+         "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"},
+        {"delete from tulva_ven.grupo_icms_beneficio_fiscal",
+         "where id_grupo_icms_beneficio_fiscal = :old_id_grupo_icms_beneficio_fiscal"});
     View_BeneficioFiscal->DataController().SetDataSource(DS_BeneficioFiscal);
     const std::tuple<const char*, const char*, int> colunasVista[] = {
         {"CODIGO_EMPRESA", "Empresa", 70},
@@ -1026,8 +1046,8 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     HabilitaIcmsDiferido(Texto(item, "CST_CONSUMIDOR_FINAL"), dbIcmsDiferidoCF);
     HabilitaCodigoDae();
     const bool excecaoPisCofins = Numero(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1;
-    for (TDBCheckBox* deducao : {DBCB_DEDUZ_ICMS_BASE_PIS, DBCB_DEDUZ_ICMS_BASE_COFINS, DBCB_DEDUZ_FECP_BASE_PIS,
-                                 DBCB_DEDUZ_FECP_BASE_COFINS})
+    for (TDBCheckBox* deducao :
+         {DBCB_DEDUZ_ICMS_BASE_PIS, DBCB_DEDUZ_ICMS_BASE_COFINS, DBCB_DEDUZ_FECP_BASE_PIS, DBCB_DEDUZ_FECP_BASE_COFINS})
         deducao->SetEnabled(excecaoPisCofins);
     MostraPaginaDief(regras.dief);
     PageControl1->SetActivePage(TabGeral);
@@ -1092,7 +1112,8 @@ void TF_Grupo_Icms_Item::TravaCampos() {
 
 void TF_Grupo_Icms_Item::ReabreLista(TQuery& lista) {
     lista.Close();
-    lista.ParamByName("sequencial_item_grupo_icms")->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
+    lista.ParamByName("sequencial_item_grupo_icms")
+        ->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
     lista.Open();
 }
 
@@ -1127,15 +1148,17 @@ void Habilita(std::initializer_list<TControl*> botoes, TMenuItem* item, bool hab
 bool TF_Grupo_Icms_Item::Permite(TAcaoLista acao) const {
     if (SomenteLeitura()) return false;
     switch (acao) {
-    case TAcaoLista::Novo: return !NO_Insert;
-    case TAcaoLista::Altera: return !NO_Update;
-    case TAcaoLista::Exclui: return !NO_Delete;
+        case TAcaoLista::Novo: return !NO_Insert;
+        case TAcaoLista::Altera: return !NO_Update;
+        case TAcaoLista::Exclui: return !NO_Delete;
     }
     return false;
 }
 
 bool TF_Grupo_Icms_Item::PodeAbrir(const TEditorLinhaFilha& editor, TAcaoLista acao, const TQuery& lista) const {
-    const auto& operacao = acao == TAcaoLista::Novo ? editor.Novo : acao == TAcaoLista::Altera ? editor.Altera : editor.Exclui;
+    const auto& operacao = acao == TAcaoLista::Novo     ? editor.Novo
+                           : acao == TAcaoLista::Altera ? editor.Altera
+                                                        : editor.Exclui;
     return operacao && Permite(acao) && (acao == TAcaoLista::Novo || TemLinhas(lista));
 }
 
@@ -1162,7 +1185,9 @@ void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& edit
         Grava();
         Altera();
     }
-    const auto& operacao = acao == TAcaoLista::Novo ? editor.Novo : acao == TAcaoLista::Altera ? editor.Altera : editor.Exclui;
+    const auto& operacao = acao == TAcaoLista::Novo     ? editor.Novo
+                           : acao == TAcaoLista::Altera ? editor.Altera
+                                                        : editor.Exclui;
     TryFinally([&] { operacao(lista); },
                [&] {
                    if (reabre) ReabreLista(*lista);
@@ -1170,9 +1195,15 @@ void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& edit
                });
 }
 
-void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, false); }
-void TF_Grupo_Icms_Item::b_modificaClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Altera, false, false); }
-void TF_Grupo_Icms_Item::b_excluiClick(TObject*) { AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Exclui, false, false); }
+void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) {
+    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, false);
+}
+void TF_Grupo_Icms_Item::b_modificaClick(TObject*) {
+    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Altera, false, false);
+}
+void TF_Grupo_Icms_Item::b_excluiClick(TObject*) {
+    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Exclui, false, false);
+}
 
 void TF_Grupo_Icms_Item::Adiciona1Click(TObject*) {
     if (b_adiciona->Enabled()) b_adiciona->Click();
@@ -1188,16 +1219,19 @@ void TF_Grupo_Icms_Item::DBGrid1DblClick(TObject*) {
 }
 
 void TF_Grupo_Icms_Item::Q_ImpostoAfterOpen(TDataSet* DataSet) {
-    if (auto* aliquota = dynamic_cast<TNumericField*>(DataSet->FieldByName("aliquota"))) aliquota->SetDisplayFormat(",0.00");
+    if (auto* aliquota = dynamic_cast<TNumericField*>(DataSet->FieldByName("aliquota")))
+        aliquota->SetDisplayFormat(",0.00");
 }
 
 void TF_Grupo_Icms_Item::Q_ImpostoNewRecord(TDataSet* DataSet) {
     const Variant item = MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value();
-    auto ordem = QueryOn("Data_Base", {"select (nvl(max(i.ordem),0) + 1)  ordem from tulva_ven.item_grupo_icms_imposto i",
-                                       " where i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms "});
+    auto ordem =
+        QueryOn("Data_Base", {"select (nvl(max(i.ordem),0) + 1)  ordem from tulva_ven.item_grupo_icms_imposto i",
+                              " where i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms "});
     ordem->ParamByName("sequencial_item_grupo_icms")->SetValue(item);
     ordem->Open();
-    DataSet->FieldByName("id_item_grupo_icms_imposto")->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms_imposto"));
+    DataSet->FieldByName("id_item_grupo_icms_imposto")
+        ->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms_imposto"));
     DataSet->FieldByName("sequencial_item_grupo_icms")->SetValue(item);
     DataSet->FieldByName("aliquota")->SetAsFloat(0);
     DataSet->FieldByName("ordem")->SetValue(ordem->FieldByName("ordem")->Value());
@@ -1219,7 +1253,8 @@ void TF_Grupo_Icms_Item::MenuItem3Click(TObject*) {
 void TF_Grupo_Icms_Item::Q_ItemProdutosPautaNewRecord(TDataSet* DataSet) {
     DataSet->FieldByName("id_item_grupo_icms_prod_pauta")
         ->SetAsFloat(ProximoSequencial("tulva_ven.sq_item_grupo_icms_prod_pauta"));
-    DataSet->FieldByName("sequencial_item_grupo_icms")->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
+    DataSet->FieldByName("sequencial_item_grupo_icms")
+        ->SetValue(MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
 }
 
 void TF_Grupo_Icms_Item::Q_ItemProdutosPautaBeforePost(TDataSet* DataSet) {

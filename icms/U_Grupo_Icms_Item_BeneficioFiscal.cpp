@@ -45,9 +45,8 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TComponen
     Qr_V_BeneficioFiscal->SetName("Qr_V_BeneficioFiscal");
     Qr_V_BeneficioFiscal->SetDatabaseName("Data_Base");
     for (const char* linha : {"select beneficio.*", "  from(select codigo_beneficio_fiscal",
-                              "         ,    descricao_beneficio_fiscal",
-                              "        from tulva_ven.v_beneficio_fiscal", "      )beneficio",
-                              " order by beneficio.codigo_beneficio_fiscal"})
+                              "         ,    descricao_beneficio_fiscal", "        from tulva_ven.v_beneficio_fiscal",
+                              "      )beneficio", " order by beneficio.codigo_beneficio_fiscal"})
         Qr_V_BeneficioFiscal->SQL()->Add(linha);
     DS_V_BeneficioFiscal = new TDataSource(this);
     DS_V_BeneficioFiscal->SetName("DS_V_BeneficioFiscal");
@@ -108,11 +107,11 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::BuildBeneficio() {
     DBMemo2->SetColor(clMenu);
 
     Pnl_PossuiResolucao = layout.Painel("Pnl_PossuiResolucao", alTop, kAlturaPossuiResolucao, 500);
-    CkB_PossuiResolucao = layout.CheckBox(*Pnl_PossuiResolucao, "CkB_PossuiResolucao",
-                                          "Possui Resolução SEFAZ nº 33", 12, 10, 260, "POSSUI_RESOLUCAO_SEFAZ_33");
+    CkB_PossuiResolucao = layout.CheckBox(*Pnl_PossuiResolucao, "CkB_PossuiResolucao", "Possui Resolução SEFAZ nº 33",
+                                          12, 10, 260, "POSSUI_RESOLUCAO_SEFAZ_33");
     Label_Reducao = layout.Rotulo(*Pnl_PossuiResolucao, "Redução", 12, 42);
-    Edit_ReducaoBeneficioFiscal =
-        layout.Edit(*Pnl_PossuiResolucao, "Edit_ReducaoBeneficioFiscal", kColunaCampo, 38, 70, "REDUCAO_BENEFICIO_FISCAL");
+    Edit_ReducaoBeneficioFiscal = layout.Edit(*Pnl_PossuiResolucao, "Edit_ReducaoBeneficioFiscal", kColunaCampo, 38, 70,
+                                              "REDUCAO_BENEFICIO_FISCAL");
     Edit_ReducaoBeneficioFiscal->SetEnabled(false);
     Label_ReducaoPercentual = layout.Rotulo(*Pnl_PossuiResolucao, "%", kColunaCampo + 74, 42);
     Label_AliquotaBeneficio = layout.Rotulo(*Pnl_PossuiResolucao, "Alíquota", 12, 68);
@@ -165,9 +164,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::BindEvents() {
     B_SubstituirVariavelDados->OnClick = [this](TObject* Sender) { B_SubstituirVariavelDadosClick(Sender); };
 }
 
-bool TF_Grupo_Icms_Item_BeneficioFiscal::Editando() const {
-    return MainTable && EmEdicao(*MainTable);
-}
+bool TF_Grupo_Icms_Item_BeneficioFiscal::Editando() const { return MainTable && EmEdicao(*MainTable); }
 
 TField* TF_Grupo_Icms_Item_BeneficioFiscal::Campo(const std::string& nome) const {
     return MainTable->FieldByName(nome);
@@ -228,8 +225,10 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBLookupComboBox1CloseUp(TObject*) {
 }
 
 std::string TF_Grupo_Icms_Item_BeneficioFiscal::FormulaBeneficio(const std::string& beneficio, const std::string& uf) {
-    auto query = QueryOn("Data_Base", {"select tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(:beneficio_fiscal,:uf )formula ",
-                                       "  from tulva.dual                                                                                "});
+    auto query =
+        QueryOn("Data_Base",
+                {"select tulva_ven.pkg_grupo_icms_beneficiofiscal.formula_beneficio(:beneficio_fiscal,:uf )formula ",
+                 "  from tulva.dual                                                                                "});
     query->ParamByName("beneficio_fiscal")->SetAsString(beneficio);
     query->ParamByName("uf")->SetAsString(uf);
     query->Open();
@@ -246,11 +245,10 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Edit_CodigoEmpresaExit(TObject*) {
         return;
     }
     const double codigo = Campo("CODIGO_EMPRESA")->AsFloat();
-    auto empresa = QueryOn("Data_Base", {"select codigo_empresa                   ",
-                                         "   ,   razao_social                     ",
-                                         "   ,   uf                               ",
-                                         "  from tulva_fis.empresa                ",
-                                         " where codigo_empresa = :codigo_empresa "});
+    auto empresa =
+        QueryOn("Data_Base", {"select codigo_empresa                   ", "   ,   razao_social                     ",
+                              "   ,   uf                               ", "  from tulva_fis.empresa                ",
+                              " where codigo_empresa = :codigo_empresa "});
     empresa->ParamByName("codigo_empresa")->SetAsFloat(codigo);
     empresa->Open();
     const char* recusa = empresa->IsEmpty()          ? "Empresa não cadastrada."
@@ -309,12 +307,11 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2Exit(TObject*) {
         Campo("HISTORICO_ICMS")->Clear();
         return;
     }
-    auto historico = QueryOn("Data_Base", {"Select id_historico_icms                      ",
-                                           "   ,   descricao                              ",
-                                           "   ,   codigo_subitem                         ",
-                                           "   ,   descricao_fundamentacao_legal          ",
-                                           "  from tulva_fis.historico_icms               ",
-                                           " where id_historico_icms = :id_historico_icms "});
+    auto historico =
+        QueryOn("Data_Base",
+                {"Select id_historico_icms                      ", "   ,   descricao                              ",
+                 "   ,   codigo_subitem                         ", "   ,   descricao_fundamentacao_legal          ",
+                 "  from tulva_fis.historico_icms               ", " where id_historico_icms = :id_historico_icms "});
     historico->ParamByName("id_historico_icms")->SetAsFloat(Campo("ID_HISTORICO_ICMS")->AsFloat());
     historico->Open();
     if (historico->IsEmpty()) {
@@ -367,7 +364,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_AdicionaVariavelDadosClick(TObject*) 
 void TF_Grupo_Icms_Item_BeneficioFiscal::B_SubstituirVariavelDadosClick(TObject*) {
     struct Libera {
         ~Libera() {
-            TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais* picker = F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais;
+            TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais* picker =
+                F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais;
             F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais = nullptr;
             delete picker;
         }
@@ -377,7 +375,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_SubstituirVariavelDadosClick(TObject*
     TQuery& formulas = *F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais->Qr_Formulas;
     formulas.Close();
     formulas.ParamByName("BENEFICIO_FISCAL")->SetAsString(Campo("BENEFICIO_FISCAL")->AsString());
-    formulas.ParamByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")->SetAsFloat(Campo("ID_GRUPO_ICMS_BENEFICIO_FISCAL")->AsFloat());
+    formulas.ParamByName("ID_GRUPO_ICMS_BENEFICIO_FISCAL")
+        ->SetAsFloat(Campo("ID_GRUPO_ICMS_BENEFICIO_FISCAL")->AsFloat());
     formulas.Open();
     F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais->ShowModal();
 }

@@ -117,8 +117,7 @@ void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao) {
 }
 
 bool EmpresaPermitida(double codigoEmpresa) {
-    auto permitida = QueryOn("Data_Base", {"select codigo_empresa",
-                                           "  from tulva.empresas_permitidas",
+    auto permitida = QueryOn("Data_Base", {"select codigo_empresa", "  from tulva.empresas_permitidas",
                                            " where codigo_empresa = :codigo_empresa"});
     permitida->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresa);
     permitida->Open();
@@ -128,35 +127,35 @@ bool EmpresaPermitida(double codigoEmpresa) {
 // The database takes no "(+)" outer join: the cost object is joined the
 // standard way.
 std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
-    auto query = QueryOn(
-        "Data_Base",
-        {"SELECT Tmp.*                                                                                ",
-         " ,   o.descricao                                                                            ",
-         " FROM(SELECT c.conta                                                                        ",
-         "         ,   c.possui_centro_custo                                                          ",
-         "         ,   (SELECT COUNT(1)                                                               ",
-         "                FROM tulva_fis.conta_contabil_objeto_custo co                               ",
-         "               WHERE co.codigo_conta_contabil = c.codigo_conta_contabil                     ",
-         "              ) possui_objeto_custo                                                         ",
-         "        ,     decode((SELECT COUNT(1)                                                       ",
-         "                        FROM tulva_fis.conta_contabil_objeto_custo co                       ",
-         "                       WHERE co.codigo_conta_contabil = c.codigo_conta_contabil             ",
-         "                      ),1,(SELECT co.codigo_objeto_custo                                    ",
-         "                             FROM tulva_fis.conta_contabil_objeto_custo co                  ",
-         "                            WHERE co.codigo_conta_contabil = c.codigo_conta_contabil        ",
-         "                           ),NULL                                                           ",
-         "                    ) codigo_objeto_custo                                                   ",
-         "        ,    c.codigo_conta_contabil                                                        ",
-         "      FROM tulva_fis.conta_contabil c                                                       ",
-         "     WHERE c.conta = :conta                                                                 ",
-         "       AND ((c.codigo_empresa = :codigo_empresa) OR                                         ",
-         "                    (codigo_empresa IN (SELECT e.codigo_empresa                             ",
-         "                                          FROM tulva_fis.filial e                           ",
-         "                                         WHERE e.codigo_empresa_filial = :codigo_empresa))) ",
-         "    )tmp                                                                                    ",
-         "  LEFT JOIN tulva_ger.objeto_custo o                                                        ",
-         "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      "},
-        &owner);
+    auto query =
+        QueryOn("Data_Base",
+                {"SELECT Tmp.*                                                                                ",
+                 " ,   o.descricao                                                                            ",
+                 " FROM(SELECT c.conta                                                                        ",
+                 "         ,   c.possui_centro_custo                                                          ",
+                 "         ,   (SELECT COUNT(1)                                                               ",
+                 "                FROM tulva_fis.conta_contabil_objeto_custo co                               ",
+                 "               WHERE co.codigo_conta_contabil = c.codigo_conta_contabil                     ",
+                 "              ) possui_objeto_custo                                                         ",
+                 "        ,     decode((SELECT COUNT(1)                                                       ",
+                 "                        FROM tulva_fis.conta_contabil_objeto_custo co                       ",
+                 "                       WHERE co.codigo_conta_contabil = c.codigo_conta_contabil             ",
+                 "                      ),1,(SELECT co.codigo_objeto_custo                                    ",
+                 "                             FROM tulva_fis.conta_contabil_objeto_custo co                  ",
+                 "                            WHERE co.codigo_conta_contabil = c.codigo_conta_contabil        ",
+                 "                           ),NULL                                                           ",
+                 "                    ) codigo_objeto_custo                                                   ",
+                 "        ,    c.codigo_conta_contabil                                                        ",
+                 "      FROM tulva_fis.conta_contabil c                                                       ",
+                 "     WHERE c.conta = :conta                                                                 ",
+                 "       AND ((c.codigo_empresa = :codigo_empresa) OR                                         ",
+                 "                    (codigo_empresa IN (SELECT e.codigo_empresa                             ",
+                 "                                          FROM tulva_fis.filial e                           ",
+                 "                                         WHERE e.codigo_empresa_filial = :codigo_empresa))) ",
+                 "    )tmp                                                                                    ",
+                 "  LEFT JOIN tulva_ger.objeto_custo o                                                        ",
+                 "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      "},
+                &owner);
     query->ParamByName("conta")->SetAsFloat(conta);
     query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
     query->Open();
@@ -164,4 +163,3 @@ std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
 }
 
 }  // namespace beneficio_apoio
-

@@ -41,8 +41,8 @@ struct TLayout {
     TDBMemo* Memo(TWinControl& parent, const std::string& name, int left, int top, int width, int height,
                   const std::string& field) const;
     // Ticked is "1", not ticked "0".
-    TDBCheckBox* CheckBox(TWinControl& parent, const std::string& name, const std::string& caption, int left,
-                          int top, int width, const std::string& field) const;
+    TDBCheckBox* CheckBox(TWinControl& parent, const std::string& name, const std::string& caption, int left, int top,
+                          int width, const std::string& field) const;
     // The magnifier beside a code.
     TSpeedButton* BotaoPesquisa(TWinControl& parent, const std::string& name, int left, int top) const;
     TSpeedButton* BotaoImagem(TWinControl& parent, const std::string& name, int left, int top,

@@ -16,11 +16,11 @@ TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::TF_Grupo_Icms_Item_Beneficio
     Qr_Formulas = new TQuery(this);
     Qr_Formulas->SetName("Qr_Formulas");
     Qr_Formulas->SetDatabaseName("Data_Base");
-    for (const char* linha : {"select observacao", "  from tulva_ven.grupo_icms_beneficio_fiscal",
-                              " where observacao is not null",
-                              "   and beneficio_fiscal               = :beneficio_fiscal",
-                              "   and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal",
-                              " group by observacao", " order by observacao"})
+    for (const char* linha :
+         {"select observacao", "  from tulva_ven.grupo_icms_beneficio_fiscal", " where observacao is not null",
+          "   and beneficio_fiscal               = :beneficio_fiscal",
+          "   and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal", " group by observacao",
+          " order by observacao"})
         Qr_Formulas->SQL()->Add(linha);
     DS_Formula = new TDataSource(this);
     DS_Formula->SetName("DS_Formula");

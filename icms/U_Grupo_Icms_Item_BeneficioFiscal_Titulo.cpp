@@ -98,10 +98,8 @@ void VerificaCodigo(TQuery& beneficio, const TVerificacaoCodigo& verificacao, TD
     }
     auto query = QueryOn("Data_Base", verificacao.Linhas);
     TParam* parametro = query->ParamByName(verificacao.Parametro);
-    if (verificacao.ComoNumero)
-        parametro->SetAsFloat(beneficio.FieldByName(verificacao.Codigo)->AsFloat());
-    else
-        parametro->SetAsString(codigo);
+    if (verificacao.ComoNumero) parametro->SetAsFloat(beneficio.FieldByName(verificacao.Codigo)->AsFloat());
+    else parametro->SetAsString(codigo);
     query->Open();
     if (query->IsEmpty()) {
         MessageDlg(verificacao.NaoCadastrado, mtWarning, mbOK);
@@ -146,8 +144,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::BuildRetencao() {
     const TLinha linhas[] = {
         {Label_EmpresaLocal, "Empresa Local", DBEdit12, "DBEdit12", "EMPRESA_LOCAL_RETENCAO", B_EmpresaLocal,
          "B_EmpresaLocal", DBText5, "DBText5", "NOME_EMPRESA"},
-        {Label_Especie, "Espécie", DBEdit13, "DBEdit13", "CODIGO_ESPECIE", B_Especie, "B_Especie", DBText6,
-         "DBText6", "NOME_ESPECIE"},
+        {Label_Especie, "Espécie", DBEdit13, "DBEdit13", "CODIGO_ESPECIE", B_Especie, "B_Especie", DBText6, "DBText6",
+         "NOME_ESPECIE"},
         {Label_Fornecedor, "Fornecedor", DBEdit14, "DBEdit14", "FORNECEDOR_RETENCAO", B_Fornecedor, "B_Fornecedor",
          DBText7, "DBText7", "NOME_FORNECEDOR"},
         {Label_ContaContabil, "Conta Contábil", DBEdit15, "DBEdit15", "CONTA", B_ContaContabil, "B_ContaContabil",
@@ -172,16 +170,21 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::BindEventsRetencao() {
     using Exit = void (TF_Grupo_Icms_Item_BeneficioFiscal::*)(TObject*);
     using Tecla = void (TF_Grupo_Icms_Item_BeneficioFiscal::*)(TObject*, Word&, TShiftState);
     const std::tuple<TDBEdit*, Exit, Tecla, TSpeedButton*, Exit> ligacoes[] = {
-        {DBEdit12, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12KeyDown,
-         B_EmpresaLocal, &TF_Grupo_Icms_Item_BeneficioFiscal::B_EmpresaLocalClick},
-        {DBEdit13, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13KeyDown,
-         B_Especie, &TF_Grupo_Icms_Item_BeneficioFiscal::B_EspecieClick},
-        {DBEdit14, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14KeyDown,
-         B_Fornecedor, &TF_Grupo_Icms_Item_BeneficioFiscal::B_FornecedorClick},
-        {DBEdit15, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15KeyDown,
-         B_ContaContabil, &TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick},
-        {DBEdit16, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16KeyDown,
-         B_Objeto_Custo, &TF_Grupo_Icms_Item_BeneficioFiscal::B_Objeto_CustoClick},
+        {DBEdit12, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12KeyDown, B_EmpresaLocal,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::B_EmpresaLocalClick},
+        {DBEdit13, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13Exit,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13KeyDown, B_Especie,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::B_EspecieClick},
+        {DBEdit14, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14KeyDown, B_Fornecedor,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::B_FornecedorClick},
+        {DBEdit15, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15KeyDown, B_ContaContabil,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick},
+        {DBEdit16, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16KeyDown, B_Objeto_Custo,
+         &TF_Grupo_Icms_Item_BeneficioFiscal::B_Objeto_CustoClick},
     };
     for (const auto& [edit, exit, tecla, botao, click] : ligacoes) {
         edit->OnExit = [this, exit](TObject* Sender) { (this->*exit)(Sender); };
@@ -244,9 +247,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit(TObject*) {
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit13Exit(TObject*) { VerificaCodigo(*MainTable, kEspecie, *DBEdit13); }
 
-void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit(TObject*) {
-    VerificaCodigo(*MainTable, kFornecedor, *DBEdit14);
-}
+void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit14Exit(TObject*) { VerificaCodigo(*MainTable, kFornecedor, *DBEdit14); }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
     PesquisaPorF3(Key, *DBEdit12, *B_EmpresaLocal);
@@ -332,15 +333,15 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_Objeto_CustoClick(TObject*) {
 void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit(TObject*) {
     const std::string codigo = Trim(Campo("OBJETO_CUSTO_RETENCAO")->AsString());
     if (codigo.empty()) return;
-    auto objeto = QueryOn("Data_Base", {"Select Ativo                  ", "   ,   Descricao              ",
-                                        "  From Tulva_Ger.Objeto_Custo ",
-                                        " Where Codigo_Objeto_Custo = :codigo_objeto_custo "},
+    auto objeto = QueryOn("Data_Base",
+                          {"Select Ativo                  ", "   ,   Descricao              ",
+                           "  From Tulva_Ger.Objeto_Custo ", " Where Codigo_Objeto_Custo = :codigo_objeto_custo "},
                           this);
     objeto->ParamByName("codigo_objeto_custo")->SetAsString(codigo);
     objeto->Open();
-    const char* recusa = objeto->IsEmpty()                               ? "Objeto de Custo não cadastrado!"
+    const char* recusa = objeto->IsEmpty()                              ? "Objeto de Custo não cadastrado!"
                          : objeto->FieldByName("Ativo")->AsFloat() == 0 ? "Objeto de Custo não está Ativo!"
-                                                                         : nullptr;
+                                                                        : nullptr;
     if (recusa) {
         MessageDlg(recusa, mtWarning, mbOK);
         Campo("NOME_OBJ_CUSTO")->Clear();
@@ -372,10 +373,12 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
     };
     const Variant chave = Campo("CONTA_CONTABIL_RETENCAO")->Value();
     if (chave.IsNull()) recusa(kContaNaoCadastrada);
-    Campo("NOME_CONTA_CONTABIL")->SetAsString(
-        BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CODIGO_CONTA_CONTABIL", "", chave).AsString());
-    auto situacao = QueryOn("Data_Base", {"Select ativa, visivel_financeiro from tulva_fis.conta_contabil ",
-                                          " Where codigo_conta_contabil = :codigo_conta_contabil "},
+    Campo("NOME_CONTA_CONTABIL")
+        ->SetAsString(
+            BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CODIGO_CONTA_CONTABIL", "", chave).AsString());
+    auto situacao = QueryOn("Data_Base",
+                            {"Select ativa, visivel_financeiro from tulva_fis.conta_contabil ",
+                             " Where codigo_conta_contabil = :codigo_conta_contabil "},
                             this);
     situacao->ParamByName("codigo_conta_contabil")->SetValue(chave);
     situacao->Open();
@@ -404,10 +407,9 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::VerificaContaRetencao(double conta) {
         DBEdit16->SetEnabled(false);
         if (cor) DBEdit16->SetColor(clMenu);
     };
-    const bool encontrada =
-        abrindo_ ? !query->IsEmpty() &&
-                       query->FieldByName("CODIGO_CONTA_CONTABIL")->Value() == Campo("CONTA_CONTABIL_RETENCAO")->Value()
-                 : GuardaChaveConta(*query, conta);
+    const bool encontrada = abrindo_ ? !query->IsEmpty() && query->FieldByName("CODIGO_CONTA_CONTABIL")->Value() ==
+                                                                Campo("CONTA_CONTABIL_RETENCAO")->Value()
+                                     : GuardaChaveConta(*query, conta);
     if (!encontrada) {
         travaObjetoCusto(!abrindo_, true);
         return;

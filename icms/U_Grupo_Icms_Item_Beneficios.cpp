@@ -41,8 +41,8 @@ void Exige(TDataSet& beneficio, const char* nome, const std::string& mensagem, T
 }
 
 // A rate that must lie above 0 and at most 100.
-void ExigeAliquota(TDataSet& beneficio, const char* nome, const std::string& maiorQueZero,
-                   const std::string& ateCem, TWinControl* foco) {
+void ExigeAliquota(TDataSet& beneficio, const char* nome, const std::string& maiorQueZero, const std::string& ateCem,
+                   TWinControl* foco) {
     if (Vazio(beneficio, nome) || Numero(beneficio, nome) <= 0) Recusa(maiorQueZero, mtInformation, foco);
     if (Numero(beneficio, nome) > 100) Recusa(ateCem, mtInformation, foco);
 }
@@ -74,26 +74,28 @@ void VerificaTituloRetencao(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioFis
         RecusaCodigo(beneficio, "Espécie não cadastrada.", {"NOME_ESPECIE", "ESPECIE_RETENCAO"}, tela.DBEdit13);
 
     Exige(beneficio, "FORNECEDOR_RETENCAO", "O campo Fornecedor deve ser informado!", tela.DBEdit14);
-    if (Consulta({"select codigo_fornecedor", "from tulva_mat.fornecedor",
-                  "where codigo_fornecedor = :codigo_fornecedor"},
-                 "codigo_fornecedor", Variant(Numero(beneficio, "FORNECEDOR_RETENCAO")))
+    if (Consulta(
+            {"select codigo_fornecedor", "from tulva_mat.fornecedor", "where codigo_fornecedor = :codigo_fornecedor"},
+            "codigo_fornecedor", Variant(Numero(beneficio, "FORNECEDOR_RETENCAO")))
             ->IsEmpty())
         RecusaCodigo(beneficio, "Fornecedor não cadastrado.", {"NOME_FORNECEDOR"}, tela.DBEdit14);
 
     Exige(beneficio, "CONTA", "O campo Conta Contábil deve ser informado!", tela.DBEdit15);
-    const auto conta = Consulta({"Select ativa, visivel_financeiro from tulva_fis.conta_contabil  Where conta = :conta "},
-                                "conta", Variant(Texto(beneficio, "CONTA")));
+    const auto conta =
+        Consulta({"Select ativa, visivel_financeiro from tulva_fis.conta_contabil  Where conta = :conta "}, "conta",
+                 Variant(Texto(beneficio, "CONTA")));
     if (conta->IsEmpty() || conta->FieldByName("ativa")->AsFloat() == 0)
         Recusa("Conta Desativada!!", mtWarning, tela.DBEdit15);
     if (conta->FieldByName("visivel_financeiro")->AsFloat() == 0)
         Recusa("Conta não permitida para Financeiro!!", mtWarning, tela.DBEdit15);
 
     if (Vazio(beneficio, "OBJETO_CUSTO_RETENCAO")) return;
-    const auto objeto = Consulta({"select Ativo, Descricao from Tulva_Ger.Objeto_Custo",
-                                  "where Codigo_Objeto_Custo = :Codigo_Objeto_Custo"},
-                                 "Codigo_Objeto_Custo", Variant(Texto(beneficio, "OBJETO_CUSTO_RETENCAO")));
+    const auto objeto = Consulta(
+        {"select Ativo, Descricao from Tulva_Ger.Objeto_Custo", "where Codigo_Objeto_Custo = :Codigo_Objeto_Custo"},
+        "Codigo_Objeto_Custo", Variant(Texto(beneficio, "OBJETO_CUSTO_RETENCAO")));
     if (objeto->IsEmpty()) Recusa("Objeto de Custo não cadastrado!", mtWarning, tela.DBEdit16);
-    if (objeto->FieldByName("Ativo")->AsFloat() == 0) Recusa("Objeto de Custo não está Ativo!", mtWarning, tela.DBEdit16);
+    if (objeto->FieldByName("Ativo")->AsFloat() == 0)
+        Recusa("Objeto de Custo não está Ativo!", mtWarning, tela.DBEdit16);
 }
 
 void VerificaCreditoPresumido(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioFiscal& tela) {
@@ -107,7 +109,8 @@ void VerificaCreditoPresumido(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioF
         Recusa("O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!", mtInformation, tela.DBEdit6);
     if (Numero(beneficio, "ALIQUOTA_CUSTO_ICMS") > 100)
         Recusa("O valor do campo Alíquota Custo ICMS não por ser maior que 100%!", mtInformation, tela.DBEdit6);
-    if (F_Grupo_Icms_Detalhe && F_Grupo_Icms_Detalhe->utiliza_credito_presumido == 1 && Numero(beneficio, "GERAR_TITULO_PAGAR_RETENCAO") == 1)
+    if (F_Grupo_Icms_Detalhe && F_Grupo_Icms_Detalhe->utiliza_credito_presumido == 1 &&
+        Numero(beneficio, "GERAR_TITULO_PAGAR_RETENCAO") == 1)
         VerificaTituloRetencao(beneficio, tela);
 }
 
@@ -127,19 +130,20 @@ void VerificaApuracaoEfd(TDataSet& beneficio, const std::string& codigo, TF_Grup
 }
 
 void CompletaDescricoes(TDataSet& beneficio, const std::string& codigo, TF_Grupo_Icms_Item_BeneficioFiscal& tela) {
-    const auto tipo = Consulta({" select codigo_beneficio_fiscal", ",   descricao_beneficio_fiscal",
-                                "from tulva_ven.v_beneficio_fiscal",
-                                "where codigo_beneficio_fiscal = :codigo_beneficio_fiscal"},
-                               "codigo_beneficio_fiscal", Variant(codigo));
+    const auto tipo =
+        Consulta({" select codigo_beneficio_fiscal", ",   descricao_beneficio_fiscal",
+                  "from tulva_ven.v_beneficio_fiscal", "where codigo_beneficio_fiscal = :codigo_beneficio_fiscal"},
+                 "codigo_beneficio_fiscal", Variant(codigo));
     if (tipo->IsEmpty())
         RecusaCodigo(beneficio, "Benefício Fiscal não cadastrado.", {"DESCRICAO_BENEFICIO_FISCAL"},
                      tela.DBLookupComboBox1);
     Campo(beneficio, "DESCRICAO_BENEFICIO_FISCAL").SetValue(tipo->FieldByName("descricao_beneficio_fiscal")->Value());
 
     if (Vazio(beneficio, "ID_HISTORICO_ICMS")) return;
-    const auto historico = Consulta({"select id_historico_icms, descricao, codigo_subitem, descricao_fundamentacao_legal",
-                                     "from tulva_fis.historico_icms", "where id_historico_icms = :id_historico_icms"},
-                                    "id_historico_icms", Variant(Numero(beneficio, "ID_HISTORICO_ICMS")));
+    const auto historico =
+        Consulta({"select id_historico_icms, descricao, codigo_subitem, descricao_fundamentacao_legal",
+                  "from tulva_fis.historico_icms", "where id_historico_icms = :id_historico_icms"},
+                 "id_historico_icms", Variant(Numero(beneficio, "ID_HISTORICO_ICMS")));
     if (historico->IsEmpty()) RecusaCodigo(beneficio, "Histórico não cadastrado.", {"HISTORICO_ICMS"}, tela.DBEdit2);
     Campo(beneficio, "HISTORICO_ICMS").SetValue(historico->FieldByName("DESCRICAO")->Value());
 }
@@ -157,9 +161,9 @@ bool TF_Grupo_Icms_Item::Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupo
                                                     double P_IdGrupoIcmsBeneficioFiscal, double P_CodigoEmpresa,
                                                     std::string P_BeneficioFiscal, std::string P_UF) {
     const bool porEmpresa = P_BeneficioFiscal == "CP";
-    auto consulta = QueryOn("Data_Base", {"select count(id_grupo_icms_beneficio_fiscal) qtde",
-                                          " from tulva_ven.grupo_icms_beneficio_fiscal",
-                                          " where beneficio_fiscal = :beneficio_fiscal"});
+    auto consulta = QueryOn(
+        "Data_Base", {"select count(id_grupo_icms_beneficio_fiscal) qtde",
+                      " from tulva_ven.grupo_icms_beneficio_fiscal", " where beneficio_fiscal = :beneficio_fiscal"});
     if (porEmpresa) {
         consulta->SQL()->Add("   and uf = :uf");
         consulta->SQL()->Add("   and codigo_empresa = :codigo_empresa");
@@ -187,8 +191,10 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalAfterOpen(TDataSet*) {
 
 void TF_Grupo_Icms_Item::Qr_BeneficioFiscalNewRecord(TDataSet* DataSet) {
     TDataSet& beneficio = *DataSet;
-    Campo(beneficio, "ID_GRUPO_ICMS_BENEFICIO_FISCAL").SetValue(ProximoSequencial("TULVA_VEN.SQ_GRUPO_ICMS_BENEFICIO_FISCAL"));
-    Campo(beneficio, "SEQUENCIAL_ITEM_GRUPO_ICMS").SetValue(LinhaDoItem(*this).FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
+    Campo(beneficio, "ID_GRUPO_ICMS_BENEFICIO_FISCAL")
+        .SetValue(ProximoSequencial("TULVA_VEN.SQ_GRUPO_ICMS_BENEFICIO_FISCAL"));
+    Campo(beneficio, "SEQUENCIAL_ITEM_GRUPO_ICMS")
+        .SetValue(LinhaDoItem(*this).FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value());
     for (const char* nome : {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_RETENCAO"}) Campo(beneficio, nome).SetValue(0);
     Campo(beneficio, "BENEFICIO_FISCAL").SetAsString("CP");
     for (const char* nome : {"GERAR_TITULO_PAGAR_RETENCAO", "ALIQUOTA_CUSTO_ICMS", "POSSUI_RESOLUCAO_SEFAZ_33"})
@@ -208,13 +214,12 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost(TDataSet* DataSet) {
                                     Numero(beneficio, "CODIGO_EMPRESA"), codigo, Texto(beneficio, "UF")))
         return;
     const std::string nome = LinhaDoItem(*this).FieldByName("NOME")->AsString();
-    std::string aviso = "Atenção! Para o Grupo Icms " + Aspas(nome) +
-                        ", já existe Benefício Fiscal do " + Aspas(tela.DBLookupComboBox1->Text());
+    std::string aviso = "Atenção! Para o Grupo Icms " + Aspas(nome) + ", já existe Benefício Fiscal do " +
+                        Aspas(tela.DBLookupComboBox1->Text());
     if (codigo == "CP")
         aviso += " cadastado para Empresa " + Aspas(Campo(beneficio, "RAZAO_SOCIAL").AsString()) + " e UF " +
                  Aspas(Campo(beneficio, "UF").AsString()) + ".";
-    else
-        aviso += " cadastado.";
+    else aviso += " cadastado.";
     Recusa(aviso, mtWarning, tela.DBEdit2);
 }
 

@@ -27,22 +27,22 @@ TLabel* NovoRotulo(TCustomForm& form, const std::string& name, const std::string
     return label;
 }
 
-TDBEdit* NovoCampo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                   int left, int top, int width) {
+TDBEdit* NovoCampo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                   int top, int width) {
     auto* edit = Ligado(NoFormulario<TDBEdit>(form, name, left, top, width, 21), source, field);
     edit->SetTabStop(true);
     return edit;
 }
 
-TDBText* NovoTexto(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                   int left, int top, int width) {
+TDBText* NovoTexto(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                   int top, int width) {
     auto* text = Ligado(NoFormulario<TDBText>(form, name, left, top, width, 13), source, field);
     text->SetAutoSize(false);
     return text;
 }
 
-TDBMemo* NovoMemo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                  int left, int top, int width, int height) {
+TDBMemo* NovoMemo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                  int top, int width, int height) {
     auto* memo = Ligado(NoFormulario<TDBMemo>(form, name, left, top, width, height), source, field);
     memo->SetScrollBars(ssVertical);
     memo->SetTabStop(true);

@@ -13,11 +13,11 @@
 #include <string>
 
 TLabel* NovoRotulo(TCustomForm& form, const std::string& name, const std::string& caption, int left, int top);
-TDBEdit* NovoCampo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                   int left, int top, int width);
-TDBText* NovoTexto(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                   int left, int top, int width);
-TDBMemo* NovoMemo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field,
-                  int left, int top, int width, int height);
+TDBEdit* NovoCampo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                   int top, int width);
+TDBText* NovoTexto(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                   int top, int width);
+TDBMemo* NovoMemo(TCustomForm& form, const std::string& name, TDataSource& source, const std::string& field, int left,
+                  int top, int width, int height);
 // The magnifier button that opens a code's look-up (F3 in the code clicks it).
 TSpeedButton* NovoBotaoPesquisa(TCustomForm& form, const std::string& name, int left, int top);

@@ -69,12 +69,12 @@ void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(TObject* Sender) {
 // The per-litre amounts of the monophasic fuels in force today; the amount
 // is the rate of these CSTs, and no rule follows from it.
 void TF_Grupo_Icms_Item::SpB_TributacaoMonofasicaClick(TObject*) {
-    const Variant valor = EscolheNaPesquisa({"select c.adrem_icms \"Valor ad rem ICMS por litro\"",
-                                   "from tulva_fis.combustiveis_trib_monofasic c",
-                                   "where trunc(sysdate) between trunc(nvl(c.inicio_vigencia, sysdate)) and "
-                                   "trunc(nvl(c.fim_vigencia, sysdate))",
-                                   "and c.unidade_tributavel = 'L' ", "group by c.adrem_icms "},
-                                  1);
+    const Variant valor = EscolheNaPesquisa(
+        {"select c.adrem_icms \"Valor ad rem ICMS por litro\"", "from tulva_fis.combustiveis_trib_monofasic c",
+         "where trunc(sysdate) between trunc(nvl(c.inicio_vigencia, sysdate)) and "
+         "trunc(nvl(c.fim_vigencia, sysdate))",
+         "and c.unidade_tributavel = 'L' ", "group by c.adrem_icms "},
+        1);
     if (valor.IsNull()) return;
     MainTable->FieldByName("ALIQUOTA")->SetAsFloat(valor.AsFloat());
 }
@@ -88,8 +88,8 @@ void TF_Grupo_Icms_Item::DBEdit2Exit(TObject*) {
         return;
     }
     const double codigo = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat();
-    nome->SetValue(BuscaValorCampo("Tulva_mat.Natureza_operacao", "nome", "codigo_natureza_operacao", "",
-                                   Variant(codigo)));
+    nome->SetValue(
+        BuscaValorCampo("Tulva_mat.Natureza_operacao", "nome", "codigo_natureza_operacao", "", Variant(codigo)));
     if (!nome->AsString().empty()) MostraPaginaDief(NaturezaDief(codigo));
 }
 
@@ -148,8 +148,7 @@ void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject*) {
     if (Editando(item)) {
         if (!cst.empty())
             item.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL")->SetValue(DaSituacaoTributaria("descricao", cst));
-        else
-            campoCst->Clear();
+        else campoCst->Clear();
     }
     if (!Vazio(edtCSTSimplesNacional)) {
         if (!ExisteSituacaoTributaria(cst)) {
@@ -181,8 +180,7 @@ void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(TObject*) {
     const std::string cst = campoCst->AsString();
     if (!cst.empty())
         item.FieldByName("DESCRICAO_CST_CONSUMIDOR_FINAL")->SetValue(DaSituacaoTributaria("descricao", cst));
-    else
-        campoCst->Clear();
+    else campoCst->Clear();
     TDBEdit* const parametros[] = {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC};
     bool substituicao = false;
     if (!Vazio(edt_CST_CONSUMIDOR_FINAL)) {

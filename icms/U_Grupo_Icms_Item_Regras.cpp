@@ -116,9 +116,10 @@ void TF_Grupo_Icms_Item::LigaRegras() {
 
     DefineSql(*Q_SituacaoTributaria, {"SELECT S.SUBSTITUICAO_TRIBUTARIA", "  FROM TULVA_FIS.SITUACAO_TRIBUTARIA S",
                                       " WHERE S.CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA"});
-    DefineSql(*Q_CalculaPresumido, {"SELECT (:aliquota_icms - round(:aliquota_icms * (nvl(:aliquota_reducao,0)/100),2)) "
-                                    "- :aliquota_retencao aliquota_presumido",
-                                    "  FROM DUAL"});
+    DefineSql(*Q_CalculaPresumido,
+              {"SELECT (:aliquota_icms - round(:aliquota_icms * (nvl(:aliquota_reducao,0)/100),2)) "
+               "- :aliquota_retencao aliquota_presumido",
+               "  FROM DUAL"});
     DefineListaDief(*Q_DiefCom, "1");
     DefineListaDief(*Q_DiefSem, "2, 3, 4");
 }
@@ -128,10 +129,14 @@ void TF_Grupo_Icms_Item::verificarRed() { VerificaCstInformada(Linha()); }
 TLinhaItem TF_Grupo_Icms_Item::Linha() const {
     TDataSet& item = *MainTable;
     const TField& categoria = *item.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
-    const std::pair<const char*, TWinControl*> campos[] = {
-        {"DESTINO", DBEdit4},       {"CODIGO_NATUREZA_OPERACAO", DBEdit2}, {"SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit1},
-        {"CODIGO_SITUACAO_TRIBUTARIA", DBEdit3}, {"ALIQUOTA", DBEdit5},  {"REDUCAO", DBEdit6},
-        {"ICMS_INTERNO", DBEdit10}, {"ADREMICMSRET", Edt_AliquotaIcmsRetido}};
+    const std::pair<const char*, TWinControl*> campos[] = {{"DESTINO", DBEdit4},
+                                                           {"CODIGO_NATUREZA_OPERACAO", DBEdit2},
+                                                           {"SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit1},
+                                                           {"CODIGO_SITUACAO_TRIBUTARIA", DBEdit3},
+                                                           {"ALIQUOTA", DBEdit5},
+                                                           {"REDUCAO", DBEdit6},
+                                                           {"ICMS_INTERNO", DBEdit10},
+                                                           {"ADREMICMSRET", Edt_AliquotaIcmsRetido}};
     std::vector<std::pair<std::string, TWinControl*>> foco(std::begin(campos), std::end(campos));
     return {[&item](const char* coluna) { return item.FieldByName(coluna)->Value(); },
             [foco](const char* coluna) -> TWinControl* {
@@ -190,8 +195,7 @@ void TF_Grupo_Icms_Item::AplicaCamposDaCst(const TRegrasDoItem& regras) {
 }
 
 void TF_Grupo_Icms_Item::dbcheckDescontaIcmsIsentoClick(TObject*) {
-    Liga(DBEdit22, dbcheckDescontaIcmsIsento->Enabled() && dbcheckDescontaIcmsIsento->Checked(), clWindow,
-         clBtnFace);
+    Liga(DBEdit22, dbcheckDescontaIcmsIsento->Enabled() && dbcheckDescontaIcmsIsento->Checked(), clWindow, clBtnFace);
 }
 
 void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(const TRegrasDoItem& regras) {
@@ -202,9 +206,9 @@ void TF_Grupo_Icms_Item::controleSubstituicaoTributaria(const TRegrasDoItem& reg
 }
 
 void TF_Grupo_Icms_Item::AjustaTributacaoMonofasica(const TRegrasDoItem& regras) {
-    const Controles adRem = {SpB_TributacaoMonofasica, Lbl_MotivoReducao,   Lbl_AliquotaIcmsRetido,
-                             RdG_MotivoReducao,        Edt_AliquotaIcmsRetido, Label53,
-                             Lbl_AliquotaDestino,      Label50,             Edt_AliquotaDestino};
+    const Controles adRem = {SpB_TributacaoMonofasica, Lbl_MotivoReducao, Lbl_AliquotaIcmsRetido, RdG_MotivoReducao,
+                             Edt_AliquotaIcmsRetido,   Label53,           Lbl_AliquotaDestino,    Label50,
+                             Edt_AliquotaDestino};
     Label5->SetCaption("Alíquota");
     Label6->SetCaption("Redução");
     Label8->SetCaption("%");
@@ -339,11 +343,11 @@ void TF_Grupo_Icms_Item::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(TObject*) {
 
 void TF_Grupo_Icms_Item::pr_HabilitaExcecaoBaseCalculoPisCofins() {
     if (!EmEdicao(*this)) return;
-    auto empresa = QueryOn("Data_Base", {"select nvl(deduz_icms_pis,0)deduz_icms_pis",
-                                         ",   nvl(deduz_icms_cofins,0)deduz_icms_cofins",
-                                         ",   nvl(deduz_fecp_base_cofins,0)deduz_fecp_base_cofins",
-                                         ",   nvl(deduz_fecp_base_pis,0)deduz_fecp_base_pis", "from tulva_fis.empresa",
-                                         "where codigo_empresa = :codigo_empresa"});
+    auto empresa = QueryOn(
+        "Data_Base",
+        {"select nvl(deduz_icms_pis,0)deduz_icms_pis", ",   nvl(deduz_icms_cofins,0)deduz_icms_cofins",
+         ",   nvl(deduz_fecp_base_cofins,0)deduz_fecp_base_cofins", ",   nvl(deduz_fecp_base_pis,0)deduz_fecp_base_pis",
+         "from tulva_fis.empresa", "where codigo_empresa = :codigo_empresa"});
     empresa->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
     empresa->Open();
     if (empresa->IsEmpty()) return;
@@ -364,9 +368,9 @@ void TF_Grupo_Icms_Item::HabilitaCodigoDae() {
 void TF_Grupo_Icms_Item::cxDBRG_TipoDocumentoIcmsstAntecClick(TObject*) { HabilitaCodigoDae(); }
 
 bool TF_Grupo_Icms_Item::NaturezaDief(double Codigo) {
-    auto natureza = QueryOn("Data_Base", {"SELECT NP.*", "FROM TULVA_MAT.NATUREZA_OPERACAO NP",
-                                          "WHERE NP.OPERACAO       = 'S'", "AND NP.TIPO_NATUREZA = 'DE'",
-                                          "AND NP.CODIGO_NATUREZA_OPERACAO = :CODIGO_NP"});
+    auto natureza =
+        QueryOn("Data_Base", {"SELECT NP.*", "FROM TULVA_MAT.NATUREZA_OPERACAO NP", "WHERE NP.OPERACAO       = 'S'",
+                              "AND NP.TIPO_NATUREZA = 'DE'", "AND NP.CODIGO_NATUREZA_OPERACAO = :CODIGO_NP"});
     natureza->ParamByName("CODIGO_NP")->SetAsFloat(Codigo);
     natureza->Open();
     return !natureza->IsEmpty();

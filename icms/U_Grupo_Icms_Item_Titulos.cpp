@@ -183,8 +183,7 @@ std::string TF_Grupo_Icms_Item::ListaObjetosCustoRetencao() {
            " FROM TULVA_GER.OBJETO_CUSTO T WHERE T.ATIVO = 1"
            " AND EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co"
            " WHERE co.codigo_objeto_custo = T.codigo_objeto_custo AND co.codigo_conta_contabil = " +
-           std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) +
-           ") ORDER BY \"Código\"";
+           std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) + ") ORDER BY \"Código\"";
 }
 
 void TF_Grupo_Icms_Item::DBEdit12Exit(TObject*) {
@@ -247,10 +246,10 @@ void TF_Grupo_Icms_Item::DBCheckBox1Click(TObject*) {
     if (!marcado && AlteradoPeloUsuario(DBCheckBox1)) {
         TDataSet& item = *MainTable;
         PoeEmEdicao(item);
-        for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "NOME_EMPRESA", "ESPECIE_RETENCAO", "CODIGO_ESPECIE",
-                                  "NOME_ESPECIE", "FORNECEDOR_RETENCAO", "NOME_FORNECEDOR", "CONTA",
-                                  "NOME_CONTA_CONTABIL", "OBJETO_CUSTO_RETENCAO", "NOME_OBJ_CUSTO",
-                                  "CONTA_CONTABIL_RETENCAO"})
+        for (const char* campo :
+             {"EMPRESA_LOCAL_RETENCAO", "NOME_EMPRESA", "ESPECIE_RETENCAO", "CODIGO_ESPECIE", "NOME_ESPECIE",
+              "FORNECEDOR_RETENCAO", "NOME_FORNECEDOR", "CONTA", "NOME_CONTA_CONTABIL", "OBJETO_CUSTO_RETENCAO",
+              "NOME_OBJ_CUSTO", "CONTA_CONTABIL_RETENCAO"})
             item.FieldByName(campo)->Clear();
     }
     for (TDBEdit* edit : {DBEdit12, DBEdit13, DBEdit14, DBEdit15, DBEdit16}) {
@@ -283,10 +282,8 @@ void TF_Grupo_Icms_Item::HabilitaFundersul(bool AStatus, TColor ACor, bool AClea
 }
 
 void TF_Grupo_Icms_Item::DBCHK_GeraTituloPagarClick(TObject*) {
-    if (DBCHK_GeraTituloPagar->Checked())
-        HabilitaFundersul(true, clWindow, false);
-    else
-        HabilitaFundersul(false, clMenu, AlteradoPeloUsuario(DBCHK_GeraTituloPagar));
+    if (DBCHK_GeraTituloPagar->Checked()) HabilitaFundersul(true, clWindow, false);
+    else HabilitaFundersul(false, clMenu, AlteradoPeloUsuario(DBCHK_GeraTituloPagar));
 }
 
 void TF_Grupo_Icms_Item::TBS_FundersulShow(TObject*) {
@@ -328,9 +325,8 @@ void TF_Grupo_Icms_Item::MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo,
 
 void TF_Grupo_Icms_Item::DBE_EmpresaLocalExit(TObject*) {
     if (Vazio(DBE_EmpresaLocal)) return;
-    const Variant nome =
-        BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
-                        Variant(MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->AsFloat()));
+    const Variant nome = BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
+                                         Variant(MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->AsFloat()));
     if (nome.IsNull()) {
         MessageDlg("Empresa não encontrada. Verifique!", mtError, mbOK);
         Abort();

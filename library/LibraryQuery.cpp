@@ -9,13 +9,10 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool IsIdentifierCharacter(char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
-}
+bool IsIdentifierCharacter(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#'; }
 
 bool IsPlainIdentifier(std::string_view name) {
-    return !name.empty() && IsLetter(name.front()) &&
-           std::all_of(name.begin() + 1, name.end(), IsIdentifierCharacter);
+    return !name.empty() && IsLetter(name.front()) && std::all_of(name.begin() + 1, name.end(), IsIdentifierCharacter);
 }
 
 bool IsPlainName(std::string_view name) {
@@ -35,7 +32,6 @@ std::unique_ptr<TQuery> QueryOn(const std::string& databaseName, std::initialize
 }
 
 const std::string& SqlName(const std::string& name) {
-    if (!IsPlainName(name))
-        throw Exception("\"" + name + "\" não é um nome válido de tabela, coluna ou sequência.");
+    if (!IsPlainName(name)) throw Exception("\"" + name + "\" não é um nome válido de tabela, coluna ou sequência.");
     return name;
 }

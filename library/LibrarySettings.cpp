@@ -12,6 +12,6 @@ std::string Environment(const char* name) {
 }  // namespace
 
 LibrarySettings LibrarySettings::FromEnvironment() {
-    return {Environment("TULVA_SERVER_NAME"), Environment("TULVA_USER_NAME"),
-            Environment("TULVA_PASSWORD"), Environment("TULVA_ROLE_PASSWORD")};
+    return {Environment("TULVA_SERVER_NAME"), Environment("TULVA_USER_NAME"), Environment("TULVA_PASSWORD"),
+            Environment("TULVA_ROLE_PASSWORD")};
 }

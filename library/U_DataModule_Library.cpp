@@ -48,9 +48,7 @@ void StoreConnectionParams(TStrings& params) {
     params.Add("DEFAULT COMPANY=1");
 }
 
-std::string HostProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string HostProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 TDataModule_Library::TDataModule_Library(TComponent* AOwner) : TDataModule(AOwner) {
     siLangDispatcher_Main = new TsiLangDispatcher(this);
@@ -80,8 +78,7 @@ void TDataModule_Library::CreateStyles() {
 }
 
 void TDataModule_Library::DataModuleCreate(TObject*) {
-    const std::filesystem::path file =
-        std::filesystem::path(HostProgramFolder()) / "traducaodevexpress.ini";
+    const std::filesystem::path file = std::filesystem::path(HostProgramFolder()) / "traducaodevexpress.ini";
     if (!std::filesystem::exists(file)) return;
     cxLocalizer->LoadFromFile(file.string());
     cxLocalizer->SetLanguageIndex(1);
@@ -102,8 +99,7 @@ void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
     query->ExecSQL();
     query->SQL()->SetText("BEGIN TULVA.SET_NLS_PARAMETERS; END;");
     query->ExecSQL();
-    RunSetEmpresa(*query, StrToFloatDef(database->Params()->Values("DEFAULT COMPANY"), 1,
-                                        LibraryFormatSettings()));
+    RunSetEmpresa(*query, StrToFloatDef(database->Params()->Values("DEFAULT COMPANY"), 1, LibraryFormatSettings()));
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {

@@ -19,8 +19,7 @@ bool EntryGridCriado = false;
 
 namespace {
 
-std::unique_ptr<TQuery> OpenedOn(const char* databaseName,
-                                 std::initializer_list<std::string> lines) {
+std::unique_ptr<TQuery> OpenedOn(const char* databaseName, std::initializer_list<std::string> lines) {
     auto query = QueryOn(databaseName, lines);
     query->Open();
     return query;
@@ -33,11 +32,10 @@ Variant FirstValue(const TQuery& query, const std::string& fieldName) {
 
 }  // namespace
 
-Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
-                        const std::string& campoChave, const std::string& condicao,
-                        const Variant& chave) {
+Variant BuscaValorCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
+                        const std::string& condicao, const Variant& chave) {
     auto query = QueryOn("data_base", {"SELECT " + SqlName(campo) + " FROM " + SqlName(tabela) + " WHERE " +
-                                           SqlName(campoChave) + " = :1"});
+                                       SqlName(campoChave) + " = :1"});
     if (!condicao.empty()) query->SQL()->Add("AND (" + condicao + ")");
     query->ParamByName("1")->SetAsString(chave.AsString(LibraryFormatSettings()));
     query->Open();
@@ -46,8 +44,7 @@ Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
 }
 
 Variant BuscaConfiguracao(const std::string& campo) {
-    return FirstValue(*OpenedOn("data_base", {"SELECT " + SqlName(campo) + " FROM TULVA.CONFIG_TULVA"}),
-                      campo);
+    return FirstValue(*OpenedOn("data_base", {"SELECT " + SqlName(campo) + " FROM TULVA.CONFIG_TULVA"}), campo);
 }
 
 double ProximoSequencial(const std::string& nomeSequencia) {
@@ -68,8 +65,8 @@ Variant EmpresaAtual() {
 
 std::string NomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0) return "<Todas>";
-    auto query = QueryOn("Data_Base",
-                         {"select RAZAO_SOCIAL NOME from TULVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+    auto query =
+        QueryOn("Data_Base", {"select RAZAO_SOCIAL NOME from TULVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
     query->ParamByName("empresa")->SetAsFloat(codigoEmpresa);
     query->Open();
     return UpperCase(FirstValue(*query, "NOME").AsString());
@@ -89,8 +86,8 @@ std::unique_ptr<TBitmap> LogotipoEmpresa() {
 }
 
 std::string RamoAtividadeEmpresa(double codigoEmpresa) {
-    auto query = QueryOn("Data_Base", {"SELECT RAMO_ATIVIDADE FROM TULVA_FIS.EMPRESA ",
-                                       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
+    auto query = QueryOn("Data_Base",
+                         {"SELECT RAMO_ATIVIDADE FROM TULVA_FIS.EMPRESA ", " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
     query->ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
     query->Open();
     return FirstValue(*query, "RAMO_ATIVIDADE").AsString();
@@ -101,20 +98,15 @@ std::string UsuarioBanco() {
 }
 
 TDateTime DataServidor() {
-    return OpenedOn("Data_Base", {"SELECT SYSDATE \"Data\" FROM DUAL"})
-        ->FieldByName("Data")
-        ->AsDateTime();
+    return OpenedOn("Data_Base", {"SELECT SYSDATE \"Data\" FROM DUAL"})->FieldByName("Data")->AsDateTime();
 }
 
 bool UsuarioPossuiRole(const std::string& role) {
-    auto query = QueryOn("Data_Base",
-                         {"SELECT name USERNAME, user# USER_ID",
-                          "    FROM sys.user$",
-                          "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role",
-                          "                          where privs.grantee# = user$.user#",
-                          "                            and privs.privilege# = role.user#",
-                          "                            and role.name = :ROLE)",
-                          "      AND name = USER"});
+    auto query = QueryOn("Data_Base", {"SELECT name USERNAME, user# USER_ID", "    FROM sys.user$",
+                                       "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role",
+                                       "                          where privs.grantee# = user$.user#",
+                                       "                            and privs.privilege# = role.user#",
+                                       "                            and role.name = :ROLE)", "      AND name = USER"});
     query->ParamByName("ROLE")->SetAsString(role);
     query->Open();
     return !query->IsEmpty();
@@ -148,8 +140,7 @@ constexpr TColor kCorSomenteLeitura = clMenu;
 
 // Read-only takes the tab stop away, except from memos, which stay
 // reachable with Tab.
-template <class Controle, bool kTabStopSomenteLeitura>
-void HabilitaEditor(TControl& controle, bool editavel) {
+template <class Controle, bool kTabStopSomenteLeitura> void HabilitaEditor(TControl& controle, bool editavel) {
     auto& editor = static_cast<Controle&>(controle);
     if (editavel) editor.SetEnabled(true);
     editor.SetReadOnly(!editavel);
@@ -159,8 +150,7 @@ void HabilitaEditor(TControl& controle, bool editavel) {
 
 // The grid suite's editors keep read-only in their properties and the
 // colour in their style; its memo keeps its enabled state and tab stop.
-template <class Editor, bool kMudaEnabledETabStop>
-void HabilitaEditorCx(TControl& controle, bool editavel) {
+template <class Editor, bool kMudaEnabledETabStop> void HabilitaEditorCx(TControl& controle, bool editavel) {
     auto& editor = static_cast<Editor&>(controle);
     if (kMudaEnabledETabStop) {
         if (editavel) editor.SetEnabled(true);
@@ -207,8 +197,8 @@ void HabilitaControle(TControl* controle, int modo) {
 
 void HabilitaDiferimento(const std::string& cst, TDBEdit* edit, int flag) {
     if (flag == -1 && !cst.empty())
-        flag = BuscaValorCampo("Tulva_fis.Situacao_Tributaria", "diferimento", "codigo_situacao_tributaria",
-                               "", Variant(cst))
+        flag = BuscaValorCampo("Tulva_fis.Situacao_Tributaria", "diferimento", "codigo_situacao_tributaria", "",
+                               Variant(cst))
                    .AsInteger();
     if (flag == 1) {
         edit->SetEnabled(true);
@@ -224,8 +214,7 @@ void HabilitaDiferimento(const std::string& cst, TDBEdit* edit, int flag) {
 }
 
 bool VerificaTributacaoMonofasica(const std::string& cst) {
-    auto query = QueryOn("Data_Base", {"select st.tributacao_monofasica ",
-                                       "  from tulva_fis.situacao_tributaria st ",
+    auto query = QueryOn("Data_Base", {"select st.tributacao_monofasica ", "  from tulva_fis.situacao_tributaria st ",
                                        " where nvl(st.tributacao_monofasica,0) = 1 ",
                                        "   and st.codigo_situacao_tributaria   = :codigo_situacao_tributaria"});
     query->ParamByName("codigo_situacao_tributaria")->SetAsString(cst);
@@ -241,12 +230,11 @@ bool VerificaTributacaoMonofasica(const std::string& cst) {
 }
 
 std::string ParametrosSessaoBDE() {
-    auto query = OpenedOn("data_base",
-                          {"select * from tulva.tulva_session where name like '*BDE*%' order by n_value"});
+    auto query = OpenedOn("data_base", {"select * from tulva.tulva_session where name like '*BDE*%' order by n_value"});
     TStringList linhas;
     for (; !query->Eof(); query->Next())
-        linhas.Add(StringReplace(query->FieldByName("name")->AsString(), "*BDE*", "", rfReplaceAll) +
-                   "=" + query->FieldByName("c_value")->AsString());
+        linhas.Add(StringReplace(query->FieldByName("name")->AsString(), "*BDE*", "", rfReplaceAll) + "=" +
+                   query->FieldByName("c_value")->AsString());
     query->SQL()->SetText("delete tulva.tulva_session where name like '*BDE*%'");
     query->ExecSQL();
     return linhas.Text();
@@ -263,8 +251,7 @@ bool VerificaCategoriaPedido(double categoria) {
         return false;
     }
     if (const TField* ativa = query->FieldByName("Ativa"); !ativa->IsNull() && ativa->AsFloat() == 0) {
-        LibraryApplication().MessageBox("Atenção! Esta categoria está desativada!", "Atenção",
-                                        MB_OK | MB_ICONERROR);
+        LibraryApplication().MessageBox("Atenção! Esta categoria está desativada!", "Atenção", MB_OK | MB_ICONERROR);
         return false;
     }
     return true;

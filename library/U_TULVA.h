@@ -21,9 +21,8 @@ extern bool EntryGridCriado;
 // is an SQL fragment written by the library's own code, never by a user,
 // and goes into the statement as it is. The key is bound. Null when there
 // is no row.
-Variant BuscaValorCampo(const std::string& tabela, const std::string& campo,
-                        const std::string& campoChave, const std::string& condicao,
-                        const Variant& chave);
+Variant BuscaValorCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
+                        const std::string& condicao, const Variant& chave);
 // campo and the sequence's name must be plain names (see SqlName).
 Variant BuscaConfiguracao(const std::string& campo);
 // Raises "Sequence <name> não existe!" for any failure but a refused name.

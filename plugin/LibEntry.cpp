@@ -21,9 +21,7 @@ UnitList* libraryUnits = nullptr;
 
 // Every unit of the library in link order; each starts after the units it
 // uses.
-std::vector<const UnitInfo*> AllUnits() {
-    return ServiceUnits();
-}
+std::vector<const UnitInfo*> AllUnits() { return ServiceUnits(); }
 
 // An error here cannot reach the host as an exception: the loader is
 // running us. The load then goes on with what did start, and says why.

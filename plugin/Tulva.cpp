@@ -28,8 +28,7 @@ template <class T> void FreeGlobal(T*& global) { delete std::exchange(global, nu
 void ShowGrupoIcmsModal(TF_Grupo_Icms& form) {
     if (RelogioDivergente(Now(), DataServidor()))
         MessageDlg("Data/hora do servidor é muito diferente do computador local.", mtWarning, mbOK);
-    else
-        form.ShowModal();
+    else form.ShowModal();
 }
 
 }  // namespace
@@ -54,10 +53,8 @@ void DBSync(dbengine::hDBIDb handle) {
     // Looks the dialog up on each error, so that an error after LibExit
     // gets the default box instead of a freed dialog.
     application.OnException = [&application](TObject* Sender, Exception& E) {
-        if (F_Erro)
-            F_Erro->Translate(Sender, E);
-        else
-            application.ShowException(E);
+        if (F_Erro) F_Erro->Translate(Sender, E);
+        else application.ShowException(E);
     };
     TDatabase& database = *DataModule_Library->Database1;
     database.CloseDataSets();
@@ -67,8 +64,7 @@ void DBSync(dbengine::hDBIDb handle) {
     database.SetHandle(nullptr);
     database.Params()->SetText(parametros);
     database.SetHandle(handle);
-    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(
-        StrToIntDef(database.Params()->Values("LANGUAGE"), 1));
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(StrToIntDef(database.Params()->Values("LANGUAGE"), 1));
     vcl::SetStandardLanguage(DataModule_Library->siLangDispatcher_Main->ActiveLanguage());
 }
 

@@ -101,8 +101,8 @@ void DesenhaFundo(TBitmap& fundo) {
     canvas.Brush().SetGradient(kButtonTop, kButtonTop + kButtonHeight, clWhite, RGB(0xE2, 0xEA, 0xF5));
     canvas.RoundRect(button + 1, kButtonTop + 1, kContentRight - 1, kButtonTop + kButtonHeight - 1, 3);
     canvas.Brush().SetColor(kAzulEscuro);
-    canvas.FillPath(TPath().AddRoundRect(0, 0, kWidth, kHeight, 0).Minus(
-        TPath().AddRoundRect(1, 1, kWidth - 1, kHeight - 1, 0)));
+    canvas.FillPath(
+        TPath().AddRoundRect(0, 0, kWidth, kHeight, 0).Minus(TPath().AddRoundRect(1, 1, kWidth - 1, kHeight - 1, 0)));
 }
 
 // An amber warning triangle with its exclamation mark, on a soft shadow.

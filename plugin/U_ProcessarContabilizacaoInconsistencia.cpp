@@ -91,9 +91,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia = new TQuery(this);
     Q_Inconsistencia->SetName("Q_Inconsistencia");
     Q_Inconsistencia->SetDatabaseName("Data_Base");
-    for (const char* line : {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
-                             "  from tulva_fis.inconsistencia_contabilizacao i", "order by i.data,",
-                             "         i.especie", " "})
+    for (const char* line :
+         {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
+          "  from tulva_fis.inconsistencia_contabilizacao i", "order by i.data,", "         i.especie", " "})
         Q_Inconsistencia->SQL()->Add(line);
     DS_Inconsistencia = new TDataSource(this);
     DS_Inconsistencia->SetName("DS_Inconsistencia");
@@ -129,8 +129,8 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaGrade() {
         column->SetHeaderAlignmentHorz(taCenter);
         this->*coluna.membro = column;
     }
-    cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(cxGrid1DBTableView1CODIGO_EMPRESA,
-                                                                            skCount, "Total:,0");
+    cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(cxGrid1DBTableView1CODIGO_EMPRESA, skCount,
+                                                                             "Total:,0");
 
     cxGrid1Level1 = cxGrid1->Levels().Add();
     cxGrid1Level1->SetName("cxGrid1Level1");
@@ -164,8 +164,12 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaRelatorio() {
     pplbPeriodo = Rotulo(header, "-", {15.6, 20, 120, 4.5}, Fonte(9));
     pplbPeriodo->SetName("pplbPeriodo");
     Linha(header, 29.5, largura);
-    for (const auto& [titulo, left] : {std::pair{"Empresa", 0.8}, {"Data", 13.2}, {"Chave", 40.2}, {"Espécie", 49.5},
-                                       {"Documento", 86.5}, {"Descrição", 108.0}})
+    for (const auto& [titulo, left] : {std::pair{"Empresa", 0.8},
+                                       {"Data", 13.2},
+                                       {"Chave", 40.2},
+                                       {"Espécie", 49.5},
+                                       {"Documento", 86.5},
+                                       {"Descrição", 108.0}})
         Rotulo(header, titulo, {left, 31, 25, 4}, Fonte(8));
     Linha(header, 36, largura);
 
@@ -183,8 +187,8 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaRelatorio() {
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().AsFloat());
-    sPeriodoContabil = DateToStr(DataServidor(), LibraryFormatSettings()) + " a " +
-                       DateToStr(DataServidor(), LibraryFormatSettings());
+    sPeriodoContabil =
+        DateToStr(DataServidor(), LibraryFormatSettings()) + " a " + DateToStr(DataServidor(), LibraryFormatSettings());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject* Sender) { TF_Single_Form5::FormShow(Sender); }

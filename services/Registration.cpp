@@ -24,8 +24,8 @@ void RegisterOperation(const TInterfaceInfo& info, const TMethodInfo& method) {
     for (const TParamInfo& param : method.Params)
         if (HasParamEntry(param))
             registry.RegisterParamInfo(info, method.Name, param.Name, "", ParamOption(*param.Type), param.Flags);
-    registry.RegisterParamInfo(info, method.Name, result, "",
-                               "[Namespace=\"" + method.Result->Namespace->URI() + "\"]", xoNillable);
+    registry.RegisterParamInfo(info, method.Name, result, "", "[Namespace=\"" + method.Result->Namespace->URI() + "\"]",
+                               xoNillable);
 }
 
 std::string_view ExtName(const TTypeInfo& type) { return type.XmlName == type.Name ? "" : type.XmlName; }

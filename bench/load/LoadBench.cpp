@@ -159,18 +159,21 @@ void Print(int rounds, const std::string& place, const std::vector<Session>& lib
     const Report report(library, empty);
     char aim[64];
     std::snprintf(aim, sizeof aim, "aim: ratio <= %.1f", kSessionAim);
-    report.Compared("whole process, wall clock", [](const Session& s) { return s.wall; }, 1000, "ms", aim);
-    report.Compared("whole process, processor", [](const Session& s) { return s.processor; }, 1000, "ms", aim);
+    report.Compared(
+        "whole process, wall clock", [](const Session& s) { return s.wall; }, 1000, "ms", aim);
+    report.Compared(
+        "whole process, processor", [](const Session& s) { return s.processor; }, 1000, "ms", aim);
     for (std::size_t step = 0; step < kSteps; ++step)
         report.Step(std::string(kStepNames[step]) + ", wall clock",
                     [step](const Session& s) { return s.stepWall[step]; });
     std::snprintf(aim, sizeof aim, "aim: library <= %.0f ms", kOwnStepsAim);
-    report.Step("the plug-in's own steps, wall clock", [](const Session& s) { return Session::Sum(s.stepWall); },
-                aim);
-    report.Step("the plug-in's own steps, processor",
-                [](const Session& s) { return Session::Sum(s.stepProcessor); }, aim);
+    report.Step(
+        "the plug-in's own steps, wall clock", [](const Session& s) { return Session::Sum(s.stepWall); }, aim);
+    report.Step(
+        "the plug-in's own steps, processor", [](const Session& s) { return Session::Sum(s.stepProcessor); }, aim);
     std::snprintf(aim, sizeof aim, "aim: ratio <= %.1f", kPeakMemoryAim);
-    report.Compared("peak memory", [](const Session& s) { return s.peakMemory; }, 1, "MB", aim);
+    report.Compared(
+        "peak memory", [](const Session& s) { return s.peakMemory; }, 1, "MB", aim);
 }
 
 }  // namespace

@@ -60,9 +60,8 @@ private:
 
 void RunSession(const std::string& pluginPath, const std::string& databaseFolder) {
     const HostSettings settings = LoadHostSettings(ERP_HOST_SETTINGS);
-    erpdb::RegisterOracleDriver(databaseFolder.empty()
-                                    ? erpdb::LoadSettingsFromEnvironment(LOAD_BENCH_DB_SETTINGS)
-                                    : erpdb::LoadSettings(LOAD_BENCH_DB_SETTINGS, databaseFolder));
+    erpdb::RegisterOracleDriver(databaseFolder.empty() ? erpdb::LoadSettingsFromEnvironment(LOAD_BENCH_DB_SETTINGS)
+                                                       : erpdb::LoadSettings(LOAD_BENCH_DB_SETTINGS, databaseFolder));
     auto& engine = dbengine::EngineSession::Default();
     dbengine::hDBIDb database = engine.OpenDatabase("ORACLE", settings.logon);
     database->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();

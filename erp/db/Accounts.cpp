@@ -10,9 +10,7 @@ constexpr int kFirstUserNumber = 100;
 constexpr int kUserType = 1;
 constexpr int kRoleType = 0;
 
-[[noreturn]] void RaiseOracle(const std::string& message) {
-    throw EDBEngineError(message);
-}
+[[noreturn]] void RaiseOracle(const std::string& message) { throw EDBEngineError(message); }
 
 void Grant(dbengine::Connection& connection, int userNumber, const std::string& role) {
     int granted = Execute(connection,

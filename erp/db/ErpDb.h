@@ -48,7 +48,7 @@ struct UserSettings {
 // Users, rights and the role password are written into a database when it is
 // created; a database that exists keeps its own.
 struct Settings {
-    std::string path;  // the file they were read from; empty when made in code
+    std::string path;                              // the file they were read from; empty when made in code
     std::map<std::string, std::string> databases;  // alias in capitals -> SQLite file
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER

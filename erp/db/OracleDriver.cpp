@@ -24,9 +24,7 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     connection.SetClock([clock = clock_] { return clock->Now(); });
 }
 
-void OracleDriver::SetServerClock(const ServerClock& clock) {
-    *clock_ = clock;
-}
+void OracleDriver::SetServerClock(const ServerClock& clock) { *clock_ = clock; }
 
 std::shared_ptr<OracleDriver> RegisterOracleDriver(Settings settings) {
     auto driver = std::make_shared<OracleDriver>(std::move(settings));

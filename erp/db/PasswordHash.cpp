@@ -50,8 +50,7 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
 
 QByteArray RandomBytes(int count) {
     QByteArray bytes(count, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1)
-        throw Exception("no random bytes");
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1) throw Exception("no random bytes");
     return bytes;
 }
 

@@ -9,16 +9,15 @@
 
 namespace erpdb {
 
-TDateTime ServerClock::Now() const {
-    return fixed_ ? value_ : ::Now() + value_;
-}
+TDateTime ServerClock::Now() const { return fixed_ ? value_ : ::Now() + value_; }
 
 namespace {
 
 constexpr double kMinutesPerDay = 24 * 60;
 
-const char* const kWhatToDo = " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
-                              "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
+const char* const kWhatToDo =
+    " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
+    "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
@@ -44,10 +43,8 @@ public:
     void Read() {
         for (const SettingsLine& line : ReadSettingsLines(path_)) {
             lineNumber_ = line.number;
-            if (line.key.empty())
-                Section(line.section);
-            else
-                section_(line.key, line.value);
+            if (line.key.empty()) Section(line.section);
+            else section_(line.key, line.value);
         }
     }
 
@@ -72,12 +69,10 @@ private:
     }
 
     void Server(const std::string& key, const std::string& value) {
-        if (key == "role_password")
-            settings_.rolePassword = value;
+        if (key == "role_password") settings_.rolePassword = value;
         else if (key == "clock_offset_minutes")
             settings_.clock = ServerClock::ShiftedBy(Integer(value) / kMinutesPerDay);
-        else
-            Fail("unknown key " + key);
+        else Fail("unknown key " + key);
     }
 
     void Alias(const std::string& alias, const std::string& key, const std::string& value) {
@@ -86,20 +81,15 @@ private:
     }
 
     void User(UserSettings& user, const std::string& key, const std::string& value) {
-        if (key == "password")
-            user.password = value;
-        else if (key == "no_insert")
-            user.noInsert = Flag(value);
-        else if (key == "no_update")
-            user.noUpdate = Flag(value);
-        else if (key == "no_delete")
-            user.noDelete = Flag(value);
+        if (key == "password") user.password = value;
+        else if (key == "no_insert") user.noInsert = Flag(value);
+        else if (key == "no_update") user.noUpdate = Flag(value);
+        else if (key == "no_delete") user.noDelete = Flag(value);
         else if (key == "roles")
             for (const std::string& role : SplitList(value)) user.roles.push_back(UpperCase(role));
         else if (key == "companies")
             for (const std::string& company : SplitList(value)) user.companies.push_back(Integer(company));
-        else
-            Fail("unknown key " + key);
+        else Fail("unknown key " + key);
     }
 
     int Integer(const std::string& value) {

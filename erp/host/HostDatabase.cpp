@@ -11,8 +11,7 @@ std::string DatabaseFile(const HostSettings& settings, const erpdb::Settings& da
     auto file = databases.databases.find(alias);
     if (file == databases.databases.end())
         settings.Refuse({"connection/server_name"},
-                        "the database settings have no [alias " + alias +
-                            "] (" + databases.path + ")");
+                        "the database settings have no [alias " + alias + "] (" + databases.path + ")");
     return file->second;
 }
 
@@ -45,15 +44,15 @@ bool CompanyAllowed(dbengine::Connection& connection, int company) {
 
 StorageFault StorageFaultOf(const EDBEngineError& error) {
     switch (error.OracleCode()) {
-    case OracleFault::BlockCorrupted:
-    case OracleFault::FileTruncated: return StorageFault::Damaged;
-    case OracleFault::ReadOnly: return StorageFault::ReadOnly;
-    case OracleFault::ResourceBusy: return StorageFault::Locked;
-    case OracleFault::IOError:
-    case OracleFault::FileRemoved: return StorageFault::InputOutput;
-    case OracleFault::NoSpace: return StorageFault::Full;
-    case OracleFault::CannotOpen: return StorageFault::Unopenable;
-    default: return StorageFault::None;
+        case OracleFault::BlockCorrupted:
+        case OracleFault::FileTruncated: return StorageFault::Damaged;
+        case OracleFault::ReadOnly: return StorageFault::ReadOnly;
+        case OracleFault::ResourceBusy: return StorageFault::Locked;
+        case OracleFault::IOError:
+        case OracleFault::FileRemoved: return StorageFault::InputOutput;
+        case OracleFault::NoSpace: return StorageFault::Full;
+        case OracleFault::CannotOpen: return StorageFault::Unopenable;
+        default: return StorageFault::None;
     }
 }
 
@@ -62,29 +61,27 @@ StorageFault StorageFaultOf(const EDBEngineError& error) {
 std::string ExplainStorageFault(StorageFault fault, const std::string& databaseFile, const std::string& engineMessage) {
     std::string what;
     switch (fault) {
-    case StorageFault::Damaged:
-        what = "is damaged or is not a database. Deleting it makes the host create a fresh demo database there "
-               "(its data is lost).";
-        break;
-    case StorageFault::ReadOnly:
-        what = "cannot be written. Give this user write access to the file and its folder.";
-        break;
-    case StorageFault::Locked:
-        what = "is locked by another program. Close the program that holds it (another host, an sqlite3 shell) "
-               "and start again.";
-        break;
-    case StorageFault::InputOutput:
-        what = "could not be read or written (an I/O error). Check the disk and start again.";
-        break;
-    case StorageFault::Full:
-        what = "cannot grow: the disk is full. Free space on it and start again.";
-        break;
-    case StorageFault::Unopenable:
-        what = "cannot be opened or created. Its folder must exist and be writable by this user.";
-        break;
-    case StorageFault::None:
-        what = "could not be opened for the host's session.";
-        break;
+        case StorageFault::Damaged:
+            what =
+                "is damaged or is not a database. Deleting it makes the host create a fresh demo database there "
+                "(its data is lost).";
+            break;
+        case StorageFault::ReadOnly:
+            what = "cannot be written. Give this user write access to the file and its folder.";
+            break;
+        case StorageFault::Locked:
+            what =
+                "is locked by another program. Close the program that holds it (another host, an sqlite3 shell) "
+                "and start again.";
+            break;
+        case StorageFault::InputOutput:
+            what = "could not be read or written (an I/O error). Check the disk and start again.";
+            break;
+        case StorageFault::Full: what = "cannot grow: the disk is full. Free space on it and start again."; break;
+        case StorageFault::Unopenable:
+            what = "cannot be opened or created. Its folder must exist and be writable by this user.";
+            break;
+        case StorageFault::None: what = "could not be opened for the host's session."; break;
     }
     return engineMessage + "\nThe ERP database " + databaseFile + " " + what;
 }
@@ -100,9 +97,7 @@ HostDatabase::HostDatabase(const HostSettings& settings, const erpdb::Settings& 
     }
 }
 
-HostDatabase::~HostDatabase() {
-    dbengine::EngineSession::Default().CloseDatabase(handle_);
-}
+HostDatabase::~HostDatabase() { dbengine::EngineSession::Default().CloseDatabase(handle_); }
 
 void HostDatabase::SetUpSession(const HostSettings& settings) {
     handle_->Prepare("BEGIN TULVA.SET_NLS_PARAMETERS; END;")->Execute();

@@ -58,9 +58,7 @@ const HostScript::Step* HostScript::Find(const std::string& item) {
 }
 
 HostCommand ParseCommandLine(const std::vector<std::string>& arguments) {
-    auto refuse = [](const std::string& problem) {
-        return HostCommand{HostCommand::Kind::Refused, {}, problem};
-    };
+    auto refuse = [](const std::string& problem) { return HostCommand{HostCommand::Kind::Refused, {}, problem}; };
     if (arguments.empty()) return {};
     for (const std::string& argument : arguments)
         if (argument == "--help" || argument == "-h") return {HostCommand::Kind::Help, {}, {}};
@@ -101,10 +99,11 @@ std::string Usage(const std::string& hostSettings, const std::string& databaseSe
         if (name.back() == '=') name += step.argument;
         usage += "  " + name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') + step.what + "\n";
     }
-    usage += "A relative FILE is taken from the folder the command was started in.\n"
-             "\nSettings: " +
-             hostSettings + " (or the file ERP_HOST_SETTINGS names)\n          " + databaseSettings +
-             " (or the file ERPDB_SETTINGS names)\n";
+    usage +=
+        "A relative FILE is taken from the folder the command was started in.\n"
+        "\nSettings: " +
+        hostSettings + " (or the file ERP_HOST_SETTINGS names)\n          " + databaseSettings +
+        " (or the file ERPDB_SETTINGS names)\n";
     return usage;
 }
 
@@ -210,7 +209,8 @@ HostScript::Outcome HostScript::Print(const std::string& layout) {
     const std::string error = window_.PrintFretes(layout == "1" ? 1 : 2);
     if (!error.empty()) return {false, error};
     const TRDprint& printer = *window_.Fretes()->RDprint1;
-    return {true, std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)"};
+    return {true,
+            std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)"};
 }
 
 HostScript::Outcome HostScript::Exit(const std::string&) {

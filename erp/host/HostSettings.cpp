@@ -11,26 +11,24 @@ namespace {
 // The driver settings of the host's database alias, handed on with the
 // session.
 const dbengine::ConnectionParams kDriverParams = {
-    {"NET PROTOCOL", "TNS"},        {"OPEN MODE", "READ/WRITE"},
-    {"SCHEMA CACHE SIZE", "8"},     {"LANGDRIVER", "BLLT1PT0"},
-    {"SQLQRYMODE", "SERVER"},       {"SQLPASSTHRU MODE", "SHARED AUTOCOMMIT"},
-    {"SCHEMA CACHE TIME", "-1"},    {"MAX ROWS", "-1"},
-    {"BATCH COUNT", "200"},         {"ENABLE SCHEMA CACHE", "FALSE"},
-    {"SCHEMA CACHE DIR", ""},       {"ENABLE BCD", "FALSE"},
-    {"ENABLE INTEGERS", "FALSE"},   {"LIST SYNONYMS", "NONE"},
-    {"ROWSET SIZE", "20"},          {"BLOBS TO CACHE", "6144"},
-    {"BLOB SIZE", "8192"},
+    {"NET PROTOCOL", "TNS"},          {"OPEN MODE", "READ/WRITE"}, {"SCHEMA CACHE SIZE", "8"},
+    {"LANGDRIVER", "BLLT1PT0"},       {"SQLQRYMODE", "SERVER"},    {"SQLPASSTHRU MODE", "SHARED AUTOCOMMIT"},
+    {"SCHEMA CACHE TIME", "-1"},      {"MAX ROWS", "-1"},          {"BATCH COUNT", "200"},
+    {"ENABLE SCHEMA CACHE", "FALSE"}, {"SCHEMA CACHE DIR", ""},    {"ENABLE BCD", "FALSE"},
+    {"ENABLE INTEGERS", "FALSE"},     {"LIST SYNONYMS", "NONE"},   {"ROWSET SIZE", "20"},
+    {"BLOBS TO CACHE", "6144"},       {"BLOB SIZE", "8192"},
 };
 
 // Every entry the host reads, each required.
 const char* const kEntries[] = {
-    "connection/server_name", "connection/user_name", "connection/password",
+    "connection/server_name", "connection/user_name",       "connection/password",
     "connection/language",    "connection/default_company", "library/server_name",
-    "library/user_name",      "library/password",   "library/role_password",
+    "library/user_name",      "library/password",           "library/role_password",
 };
 
-const char* const kWhatToDo = " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
-                              "erp/host/host.ini in the sources shows every entry)";
+const char* const kWhatToDo =
+    " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
+    "erp/host/host.ini in the sources shows every entry)";
 
 class HostIni {
 public:
@@ -65,8 +63,7 @@ private:
             lines_[entry] = line.number;
         }
         for (const char* entry : kEntries)
-            if (!values_.count(entry))
-                throw Exception("Settings file " + path_ + ": " + entry + " is missing");
+            if (!values_.count(entry)) throw Exception("Settings file " + path_ + ": " + entry + " is missing");
     }
 
     std::string path_;
@@ -79,8 +76,8 @@ private:
 void HostSettings::Refuse(const std::vector<std::string>& entries, const std::string& reason) const {
     std::string where;
     for (const std::string& entry : entries)
-        where += (where.empty() ? "" : ", ") + std::string("line ") + std::to_string(lines.at(entry)) + " (" +
-                 entry + ")";
+        where +=
+            (where.empty() ? "" : ", ") + std::string("line ") + std::to_string(lines.at(entry)) + " (" + entry + ")";
     throw Exception("Settings file " + path + ", " + where + ": " + reason);
 }
 
@@ -94,14 +91,12 @@ HostSettings LoadHostSettings(const std::string& defaultPath) {
     settings.logon = {{"SERVER NAME", text("connection/server_name")},
                       {"USER NAME", text("connection/user_name")},
                       {"PASSWORD", text("connection/password")}};
-    settings.session = {{"SERVER NAME", text("connection/server_name")},
-                        {"USER NAME", text("connection/user_name")}};
+    settings.session = {{"SERVER NAME", text("connection/server_name")}, {"USER NAME", text("connection/user_name")}};
     settings.session.insert(settings.session.end(), kDriverParams.begin(), kDriverParams.end());
     ini.WholeNumber("connection/language", 1, 3, "1, 2 or 3 is expected (Portuguese, Spanish, English)");
     settings.session.push_back({"LANGUAGE", text("connection/language")});
-    settings.defaultCompany =
-        ini.WholeNumber("connection/default_company", 1, std::numeric_limits<int>::max(),
-                        "a whole number above 0 is expected");
+    settings.defaultCompany = ini.WholeNumber("connection/default_company", 1, std::numeric_limits<int>::max(),
+                                              "a whole number above 0 is expected");
     settings.session.push_back({"DEFAULT COMPANY", std::to_string(settings.defaultCompany)});
     settings.libraryEnvironment = {{"TULVA_SERVER_NAME", text("library/server_name")},
                                    {"TULVA_USER_NAME", text("library/user_name")},

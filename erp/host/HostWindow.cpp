@@ -66,9 +66,7 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
     };
 }
 
-void HostWindow::SetStatus(const QString& text) {
-    status_->setText(text);
-}
+void HostWindow::SetStatus(const QString& text) { status_->setText(text); }
 
 std::string HostWindow::RunExport(const std::function<void()>& call) {
     std::string error;
@@ -149,9 +147,7 @@ void HostWindow::CloseOtherWindows() {
     for (QWidget* window : OtherWindows(this)) window->close();
 }
 
-std::size_t HostWindow::OtherWindowsOnScreen() const {
-    return static_cast<std::size_t>(OtherWindows(this).size());
-}
+std::size_t HostWindow::OtherWindowsOnScreen() const { return static_cast<std::size_t>(OtherWindows(this).size()); }
 
 void HostWindow::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -23,8 +23,8 @@ TDataSource* Fonte(TF_Fretes_CTRC& form, const char* name, TQuery* query) {
     return source;
 }
 
-template <class Control> Control* Controle(TF_Fretes_CTRC& form, TWinControl* parent, const char* name, int left, int top,
-                                           int width, int height) {
+template <class Control> Control* Controle(TF_Fretes_CTRC& form, TWinControl* parent, const char* name, int left,
+                                           int top, int width, int height) {
     auto* control = new Control(&form);
     control->SetName(name);
     control->SetParent(parent);
@@ -66,10 +66,10 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inher
                          "   AND F.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL", " ORDER BY F.NUMERO_CTRC"});
     Q_Fretes->SetCachedUpdates(true);
     DS_Fretes = Fonte(*this, "DS_Fretes", Q_Fretes);
-    Q_Empresas = Consulta(*this, "Q_Empresas",
-                          {"SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL", "  FROM TULVA_FIS.EMPRESA E",
-                           " WHERE E.CODIGO_EMPRESA IN (SELECT * FROM TULVA.EMPRESAS_PERMITIDAS)",
-                           " ORDER BY E.CODIGO_EMPRESA"});
+    Q_Empresas = Consulta(
+        *this, "Q_Empresas",
+        {"SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL", "  FROM TULVA_FIS.EMPRESA E",
+         " WHERE E.CODIGO_EMPRESA IN (SELECT * FROM TULVA.EMPRESAS_PERMITIDAS)", " ORDER BY E.CODIGO_EMPRESA"});
     DS_Empresas = Fonte(*this, "DS_Empresas", Q_Empresas);
     Q_PropriedadeRural = Consulta(*this, "Q_PropriedadeRural",
                                   {"SELECT P.NOME PROPRIEDADE, P.CIDADE, P.UF, P.ENDERECO,",

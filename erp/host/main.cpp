@@ -74,24 +74,22 @@ int main(int argc, char* argv[]) {
     const HostCommand command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const std::string usage = Usage(ERP_HOST_SETTINGS, ERPDB_DEMO_SETTINGS);
     switch (command.kind) {
-    case HostCommand::Kind::Help:
-        std::cout << usage;
-        return EXIT_SUCCESS;
-    case HostCommand::Kind::Refused:
-        std::cerr << "erp-host: " << command.problem << "\n\n" << usage;
-        return kUsageStatus;
-    case HostCommand::Kind::Interactive:
-        if (!PersonCanSee()) {
-            std::cerr << "erp-host: no display, so no person could use the host; run its steps without one:\n"
-                         "  erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=host.png,exit\n\n"
-                      << usage;
+        case HostCommand::Kind::Help: std::cout << usage; return EXIT_SUCCESS;
+        case HostCommand::Kind::Refused:
+            std::cerr << "erp-host: " << command.problem << "\n\n" << usage;
             return kUsageStatus;
-        }
-        break;
-    case HostCommand::Kind::Script:
-        // The steps need no person and so no display.
-        if (!PersonCanSee()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        break;
+        case HostCommand::Kind::Interactive:
+            if (!PersonCanSee()) {
+                std::cerr << "erp-host: no display, so no person could use the host; run its steps without one:\n"
+                             "  erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=host.png,exit\n\n"
+                          << usage;
+                return kUsageStatus;
+            }
+            break;
+        case HostCommand::Kind::Script:
+            // The steps need no person and so no display.
+            if (!PersonCanSee()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            break;
     }
     QApplication app(argc, argv);
     // The library's windows hide when closed: only the main window ends the host.

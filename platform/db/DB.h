@@ -25,13 +25,27 @@ class TField;
 
 // Raises EDatabaseError; the message is prefixed with "Name: " when the
 // component has a name.
-[[noreturn]] PLATFORM_API void DatabaseError(const std::string& message,
-                                             const TComponent* component = nullptr);
+[[noreturn]] PLATFORM_API void DatabaseError(const std::string& message, const TComponent* component = nullptr);
 
 // Kept in the class library's order: saved data types travel as integers.
 enum TFieldType {
-    ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency,
-    ftBCD, ftDate, ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftWord,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftBytes,
+    ftVarBytes,
+    ftAutoInc,
+    ftBlob,
+    ftMemo
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -43,8 +57,13 @@ enum TUpdateKind { ukModify, ukInsert, ukDelete };
 enum TUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
 
 enum TDataEvent {
-    deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deUpdateRecord,
-    deUpdateState, deCheckBrowseMode
+    deFieldChange,
+    deRecordChange,
+    deDataSetChange,
+    deDataSetScroll,
+    deUpdateRecord,
+    deUpdateState,
+    deCheckBrowseMode
 };
 
 enum TLocateOption { loCaseInsensitive, loPartialKey };
@@ -65,8 +84,8 @@ using TBookmark = std::uint64_t;
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 using TDataSetErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action)>;
-using TUpdateErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E,
-                                             TUpdateKind UpdateKind, TUpdateAction& UpdateAction)>;
+using TUpdateErrorEvent =
+    std::function<void(TDataSet* DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)>;
 using TFieldNotifyEvent = std::function<void(TField* Sender)>;
 using TFieldGetTextEvent = std::function<void(TField* Sender, std::string& Text, bool DisplayText)>;
 using TDataChangeEvent = std::function<void(TObject* Sender, TField* Field)>;
@@ -389,8 +408,7 @@ public:
     // compare by value. Moves to the first match and returns true; else
     // stays and returns false.
     bool Locate(const std::string& keyFields, const Variant& keyValue, TLocateOptions options);
-    bool Locate(const std::string& keyFields, const std::vector<Variant>& keyValues,
-                TLocateOptions options);
+    bool Locate(const std::string& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options);
 
     TBookmark GetBookmark() const;
     void GotoBookmark(TBookmark bookmark);
@@ -501,8 +519,8 @@ private:
     void SetCursor(int index);
     void Scroll(const std::function<void()>& move);
     int IndexOfBookmark(TBookmark bookmark) const;
-    bool RecordMatches(const TRecord& rec, const std::vector<TField*>& fields,
-                       const std::vector<Variant>& keyValues, TLocateOptions options) const;
+    bool RecordMatches(const TRecord& rec, const std::vector<TField*>& fields, const std::vector<Variant>& keyValues,
+                       TLocateOptions options) const;
     void CheckOperation(const std::function<void()>& operation, const TDataSetErrorEvent& onError);
     void Fire(const TDataSetNotifyEvent& event);
 

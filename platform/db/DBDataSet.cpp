@@ -7,8 +7,7 @@ namespace {
 
 const char* const kNotEditing = "Dataset not in edit or insert mode";
 
-const Variant& NullValue()
-{
+const Variant& NullValue() {
     static const Variant null = Variant::Null();
     return null;
 }
@@ -17,56 +16,41 @@ const Variant& NullValue()
 
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
-TDataSet::~TDataSet()
-{
-    for (TDataSource* source : std::vector<TDataSource*>(dataSources_))
-        source->DataSetDestroyed();
+TDataSet::~TDataSet() {
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataSetDestroyed();
 }
 
-void TDataSet::Fire(const TDataSetNotifyEvent& event)
-{
-    if (event && !eventsSuppressed_)
-        event(this);
+void TDataSet::Fire(const TDataSetNotifyEvent& event) {
+    if (event && !eventsSuppressed_) event(this);
 }
 
-void TDataSet::CheckActive() const
-{
-    if (!Active())
-        DatabaseError("Cannot perform this operation on a closed dataset", this);
+void TDataSet::CheckActive() const {
+    if (!Active()) DatabaseError("Cannot perform this operation on a closed dataset", this);
 }
 
-void TDataSet::CheckInactive() const
-{
-    if (Active())
-        DatabaseError("Cannot perform this operation on an open dataset", this);
+void TDataSet::CheckInactive() const {
+    if (Active()) DatabaseError("Cannot perform this operation on an open dataset", this);
 }
 
-void TDataSet::CheckCanModify() const
-{
-    if (!CanModify())
-        DatabaseError("Cannot modify a read-only dataset", this);
+void TDataSet::CheckCanModify() const {
+    if (!CanModify()) DatabaseError("Cannot modify a read-only dataset", this);
 }
 
-const TFormatSettings& TDataSet::FormatSettings() const
-{
+const TFormatSettings& TDataSet::FormatSettings() const {
     static const TFormatSettings brazilian = TFormatSettings::Brazilian();
     return brazilian;
 }
 
-TField* TDataSet::FieldByName(const std::string& fieldName) const
-{
+TField* TDataSet::FieldByName(const std::string& fieldName) const {
     TField* field = FindField(fieldName);
-    if (!field)
-        DatabaseError("Field '" + fieldName + "' not found", this);
+    if (!field) DatabaseError("Field '" + fieldName + "' not found", this);
     return field;
 }
 
 // ---------------------------------------------------------------- open/close
 
-void TDataSet::SetActive(bool value)
-{
-    if (value == Active())
-        return;
+void TDataSet::SetActive(bool value) {
+    if (value == Active()) return;
     if (value) {
         Fire(BeforeOpen);
         OpenDataSet();
@@ -80,14 +64,12 @@ void TDataSet::SetActive(bool value)
     }
 }
 
-void TDataSet::CloseForDestruction()
-{
+void TDataSet::CloseForDestruction() {
     eventsSuppressed_ = true;
     Close();
 }
 
-void TDataSet::OpenDataSet()
-{
+void TDataSet::OpenDataSet() {
     std::vector<TColumn> columns;
     std::vector<std::vector<Variant>> rows;
     try {
@@ -114,40 +96,34 @@ void TDataSet::OpenDataSet()
     eof_ = records_.empty();
 }
 
-std::unique_ptr<TField> TDataSet::CreateField(const TColumn& column)
-{
+std::unique_ptr<TField> TDataSet::CreateField(const TColumn& column) {
     switch (column.dataType) {
-    case ftFloat: return std::make_unique<TFloatField>(this, column.name);
-    case ftDateTime: return std::make_unique<TDateTimeField>(this, column.name);
-    case ftMemo: return std::make_unique<TMemoField>(this, column.name);
-    case ftBlob: return std::make_unique<TBlobField>(this, column.name);
-    default: return std::make_unique<TStringField>(this, column.name, column.size);
+        case ftFloat: return std::make_unique<TFloatField>(this, column.name);
+        case ftDateTime: return std::make_unique<TDateTimeField>(this, column.name);
+        case ftMemo: return std::make_unique<TMemoField>(this, column.name);
+        case ftBlob: return std::make_unique<TBlobField>(this, column.name);
+        default: return std::make_unique<TStringField>(this, column.name, column.size);
     }
 }
 
-void TDataSet::CreateFields(const std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows)
-{
+void TDataSet::CreateFields(const std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) {
     for (const TColumn& column : columns) {
         std::unique_ptr<TField> field = CreateField(column);
-        if (auto* blob = dynamic_cast<TBlobField*>(field.get()))
-            blobFields_.push_back(blob);
+        if (auto* blob = dynamic_cast<TBlobField*>(field.get())) blobFields_.push_back(blob);
         fields_.Add(std::move(field));
     }
     // Values arrive in the engine's kinds; keep each in its field's kind.
     std::vector<TVarType> storage;
-    for (int c = 0; c < fields_.Count(); ++c)
-        storage.push_back(fields_[c]->StorageType());
+    for (int c = 0; c < fields_.Count(); ++c) storage.push_back(fields_[c]->StorageType());
     for (auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             Variant& value = row[c];
-            if (value.Type() != storage[c] && !value.IsNull())
-                value = fields_[static_cast<int>(c)]->Coerce(value);
+            if (value.Type() != storage[c] && !value.IsNull()) value = fields_[static_cast<int>(c)]->Coerce(value);
         }
     }
 }
 
-void TDataSet::CloseDataSet()
-{
+void TDataSet::CloseDataSet() {
     SetState(dsInactive);
     CloseCursor();
     blobFields_.clear();
@@ -163,57 +139,42 @@ void TDataSet::CloseDataSet()
 
 // ------------------------------------------------------------ notifications
 
-void TDataSet::SetState(TDataSetState state)
-{
-    if (state_ == state)
-        return;
+void TDataSet::SetState(TDataSetState state) {
+    if (state_ == state) return;
     state_ = state;
     DataEvent(deUpdateState);
 }
 
-void TDataSet::DataEvent(TDataEvent event, TField* field)
-{
-    if (disableCount_ > 0 && event != deUpdateRecord)
-        return;
+void TDataSet::DataEvent(TDataEvent event, TField* field) {
+    if (disableCount_ > 0 && event != deUpdateRecord) return;
     Notify(event, field);
 }
 
-void TDataSet::Notify(TDataEvent event, TField* field)
-{
-    for (TDataSource* source : std::vector<TDataSource*>(dataSources_))
-        source->DataEvent(event, field);
+void TDataSet::Notify(TDataEvent event, TField* field) {
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, field);
 }
 
-void TDataSet::DisableControls()
-{
-    if (disableCount_++ == 0)
-        stateAtDisable_ = state_;
+void TDataSet::DisableControls() {
+    if (disableCount_++ == 0) stateAtDisable_ = state_;
 }
 
-void TDataSet::EnableControls()
-{
-    if (disableCount_ == 0 || --disableCount_ > 0)
-        return;
-    if (stateAtDisable_ != state_)
-        Notify(deUpdateState, nullptr);
-    if (Active())
-        Notify(deDataSetChange, nullptr);
+void TDataSet::EnableControls() {
+    if (disableCount_ == 0 || --disableCount_ > 0) return;
+    if (stateAtDisable_ != state_) Notify(deUpdateState, nullptr);
+    if (Active()) Notify(deDataSetChange, nullptr);
 }
 
-void TDataSet::SetDisplayRecord(int recNo)
-{
+void TDataSet::SetDisplayRecord(int recNo) {
     displayRecord_ = recNo > 0 && recNo <= static_cast<int>(records_.size()) ? recNo : 0;
 }
 
 // ---------------------------------------------------------------- navigation
 
-void TDataSet::SetCursor(int index)
-{
+void TDataSet::SetCursor(int index) {
     cursor_ = records_.empty() ? -1 : std::clamp(index, 0, static_cast<int>(records_.size()) - 1);
 }
 
-void TDataSet::Scroll(const std::function<void()>& move)
-{
+void TDataSet::Scroll(const std::function<void()>& move) {
     Fire(BeforeScroll);
     move();
     ResetBlobModified();
@@ -221,8 +182,7 @@ void TDataSet::Scroll(const std::function<void()>& move)
     Fire(AfterScroll);
 }
 
-void TDataSet::First()
-{
+void TDataSet::First() {
     CheckBrowseMode();
     Scroll([this] {
         SetCursor(0);
@@ -231,8 +191,7 @@ void TDataSet::First()
     });
 }
 
-void TDataSet::Last()
-{
+void TDataSet::Last() {
     CheckBrowseMode();
     Scroll([this] {
         SetCursor(static_cast<int>(records_.size()) - 1);
@@ -241,8 +200,7 @@ void TDataSet::Last()
     });
 }
 
-int TDataSet::MoveBy(int distance)
-{
+int TDataSet::MoveBy(int distance) {
     CheckBrowseMode();
     int moved = 0;
     Scroll([&] {
@@ -251,8 +209,7 @@ int TDataSet::MoveBy(int distance)
             bof_ = eof_ = true;
             return;
         }
-        if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0)
-            return;
+        if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0) return;
         bof_ = eof_ = false;
         const int target = cursor_ + distance;
         if (target >= count) {
@@ -267,15 +224,12 @@ int TDataSet::MoveBy(int distance)
     return moved;
 }
 
-int TDataSet::RecNo() const
-{
-    if (!Active() || state_ == dsInsert || cursor_ < 0)
-        return -1;
+int TDataSet::RecNo() const {
+    if (!Active() || state_ == dsInsert || cursor_ < 0) return -1;
     return cursor_ + 1;
 }
 
-void TDataSet::SetRecNo(int recNo)
-{
+void TDataSet::SetRecNo(int recNo) {
     CheckBrowseMode();
     Scroll([&] {
         SetCursor(recNo - 1);
@@ -283,25 +237,18 @@ void TDataSet::SetRecNo(int recNo)
     });
 }
 
-int TDataSet::RecordCount() const
-{
+int TDataSet::RecordCount() const {
     CheckActive();
     return static_cast<int>(records_.size());
 }
 
-bool TDataSet::IsEmpty() const
-{
-    return !Active() || (records_.empty() && state_ != dsInsert);
-}
+bool TDataSet::IsEmpty() const { return !Active() || (records_.empty() && state_ != dsInsert); }
 
-bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValue, TLocateOptions options)
-{
+bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValue, TLocateOptions options) {
     return Locate(keyFields, std::vector<Variant>{keyValue}, options);
 }
 
-bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& keyValues,
-                      TLocateOptions options)
-{
+bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options) {
     CheckBrowseMode();
     std::vector<TField*> fields;
     std::size_t start = 0;
@@ -310,11 +257,9 @@ bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& 
         fields.push_back(FieldByName(Trim(keyFields.substr(start, end - start))));
         start = end + 1;
     }
-    if (fields.size() != keyValues.size())
-        DatabaseError("Locate needs one value per key field", this);
+    if (fields.size() != keyValues.size()) DatabaseError("Locate needs one value per key field", this);
     std::vector<Variant> keys;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-        keys.push_back(fields[k]->Coerce(keyValues[k]));
+    for (std::size_t k = 0; k < fields.size(); ++k) keys.push_back(fields[k]->Coerce(keyValues[k]));
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (RecordMatches(*records_[i], fields, keys, options)) {
             Scroll([&] {
@@ -327,20 +272,17 @@ bool TDataSet::Locate(const std::string& keyFields, const std::vector<Variant>& 
     return false;
 }
 
-bool TDataSet::RecordMatches(const TRecord& rec, const std::vector<TField*>& fields,
-                             const std::vector<Variant>& keys, TLocateOptions options) const
-{
+bool TDataSet::RecordMatches(const TRecord& rec, const std::vector<TField*>& fields, const std::vector<Variant>& keys,
+                             TLocateOptions options) const {
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const Variant& value = rec.values[static_cast<std::size_t>(fields[k]->Index())];
         const Variant& key = keys[k];
         if (key.IsNull() || value.IsNull()) {
-            if (key.IsNull() != value.IsNull())
-                return false;
+            if (key.IsNull() != value.IsNull()) return false;
             continue;
         }
         if (fields[k]->StorageType() != varString) {
-            if (value.AsFloat() != key.AsFloat())
-                return false;
+            if (value.AsFloat() != key.AsFloat()) return false;
             continue;
         }
         std::string text = value.AsString();
@@ -350,54 +292,42 @@ bool TDataSet::RecordMatches(const TRecord& rec, const std::vector<TField*>& fie
             wanted = UpperCase(wanted);
         }
         const bool match = options.Contains(loPartialKey) ? text.rfind(wanted, 0) == 0 : text == wanted;
-        if (!match)
-            return false;
+        if (!match) return false;
     }
     return true;
 }
 
-int TDataSet::IndexOfBookmark(TBookmark bookmark) const
-{
+int TDataSet::IndexOfBookmark(TBookmark bookmark) const {
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i]->id == bookmark)
-            return static_cast<int>(i);
+        if (records_[i]->id == bookmark) return static_cast<int>(i);
     return -1;
 }
 
-TBookmark TDataSet::GetBookmark() const
-{
+TBookmark TDataSet::GetBookmark() const {
     return cursor_ >= 0 && Active() ? records_[static_cast<std::size_t>(cursor_)]->id : 0;
 }
 
-void TDataSet::GotoBookmark(TBookmark bookmark)
-{
+void TDataSet::GotoBookmark(TBookmark bookmark) {
     CheckBrowseMode();
     const int index = IndexOfBookmark(bookmark);
-    if (index < 0)
-        DatabaseError("Record not found", this);
+    if (index < 0) DatabaseError("Record not found", this);
     Scroll([&] {
         SetCursor(index);
         bof_ = eof_ = false;
     });
 }
 
-bool TDataSet::BookmarkValid(TBookmark bookmark) const
-{
-    return bookmark != 0 && IndexOfBookmark(bookmark) >= 0;
-}
+bool TDataSet::BookmarkValid(TBookmark bookmark) const { return bookmark != 0 && IndexOfBookmark(bookmark) >= 0; }
 
-int TDataSet::CompareBookmarks(TBookmark a, TBookmark b) const
-{
+int TDataSet::CompareBookmarks(TBookmark a, TBookmark b) const {
     const int ia = IndexOfBookmark(a);
     const int ib = IndexOfBookmark(b);
     return ia < ib ? -1 : (ia > ib ? 1 : 0);
 }
 
-bool TDataSet::MakeCurrent(const TRecord& rec)
-{
+bool TDataSet::MakeCurrent(const TRecord& rec) {
     const int index = IndexOfBookmark(rec.id);
-    if (index < 0)
-        return false;
+    if (index < 0) return false;
     cursor_ = index;
     bof_ = eof_ = false;
     DataEvent(deDataSetChange);
@@ -406,38 +336,28 @@ bool TDataSet::MakeCurrent(const TRecord& rec)
 
 // ------------------------------------------------------------- field values
 
-const Variant& TDataSet::FieldValue(int index) const
-{
+const Variant& TDataSet::FieldValue(int index) const {
     const auto column = static_cast<std::size_t>(index);
-    if (displayRecord_ > 0 && displayRecord_ - 1 != cursor_ &&
-        displayRecord_ <= static_cast<int>(records_.size()))
+    if (displayRecord_ > 0 && displayRecord_ - 1 != cursor_ && displayRecord_ <= static_cast<int>(records_.size()))
         return records_[static_cast<std::size_t>(displayRecord_ - 1)]->values[column];
-    if (state_ == dsEdit || state_ == dsInsert)
-        return buffer_[column];
-    if (cursor_ >= 0)
-        return records_[static_cast<std::size_t>(cursor_)]->values[column];
+    if (state_ == dsEdit || state_ == dsInsert) return buffer_[column];
+    if (cursor_ >= 0) return records_[static_cast<std::size_t>(cursor_)]->values[column];
     return NullValue();
 }
 
-const Variant& TDataSet::OriginalValue(const TRecord& rec, int fieldIndex)
-{
-    if (rec.status == usInserted)
-        return NullValue();
+const Variant& TDataSet::OriginalValue(const TRecord& rec, int fieldIndex) {
+    if (rec.status == usInserted) return NullValue();
     const auto column = static_cast<std::size_t>(fieldIndex);
     return rec.original.empty() ? rec.values[column] : rec.original[column];
 }
 
-Variant TDataSet::OldFieldValue(int index) const
-{
-    if (state_ == dsInsert || cursor_ < 0)
-        return Variant::Null();
+Variant TDataSet::OldFieldValue(int index) const {
+    if (state_ == dsInsert || cursor_ < 0) return Variant::Null();
     return OriginalValue(*records_[static_cast<std::size_t>(cursor_)], index);
 }
 
-void TDataSet::StoreFieldValue(TField& field, Variant value)
-{
-    if (state_ != dsEdit && state_ != dsInsert)
-        DatabaseError(kNotEditing, this);
+void TDataSet::StoreFieldValue(TField& field, Variant value) {
+    if (state_ != dsEdit && state_ != dsInsert) DatabaseError(kNotEditing, this);
     Variant& slot = buffer_[static_cast<std::size_t>(field.Index())];
     if (!field.OnValidate) {
         slot = std::move(value);
@@ -451,45 +371,34 @@ void TDataSet::StoreFieldValue(TField& field, Variant value)
         }
     }
     modified_ = true;
-    if (field.DataType() == ftBlob || field.DataType() == ftMemo)
-        static_cast<TBlobField&>(field).modified_ = true;
+    if (field.DataType() == ftBlob || field.DataType() == ftMemo) static_cast<TBlobField&>(field).modified_ = true;
     DataEvent(deFieldChange, &field);
-    if (field.OnChange)
-        field.OnChange(&field);
+    if (field.OnChange) field.OnChange(&field);
 }
 
-void TDataSet::ResetBlobModified()
-{
-    for (TBlobField* blob : blobFields_)
-        blob->modified_ = false;
+void TDataSet::ResetBlobModified() {
+    for (TBlobField* blob : blobFields_) blob->modified_ = false;
 }
 
 // ------------------------------------------------------------------ editing
 
-void TDataSet::UpdateRecord()
-{
-    if (state_ != dsEdit && state_ != dsInsert)
-        DatabaseError(kNotEditing, this);
+void TDataSet::UpdateRecord() {
+    if (state_ != dsEdit && state_ != dsInsert) DatabaseError(kNotEditing, this);
     DataEvent(deUpdateRecord);
 }
 
-void TDataSet::CheckBrowseMode()
-{
+void TDataSet::CheckBrowseMode() {
     CheckActive();
     DataEvent(deCheckBrowseMode);
     if (state_ == dsEdit || state_ == dsInsert) {
         UpdateRecord();
-        if (modified_)
-            Post();
-        else
-            Cancel();
+        if (modified_) Post();
+        else Cancel();
     }
 }
 
-void TDataSet::Edit()
-{
-    if (state_ == dsEdit || state_ == dsInsert)
-        return;
+void TDataSet::Edit() {
+    if (state_ == dsEdit || state_ == dsInsert) return;
     CheckActive();
     if (records_.empty()) {
         Insert();
@@ -505,8 +414,7 @@ void TDataSet::Edit()
     Fire(AfterEdit);
 }
 
-void TDataSet::BeginInsert(bool append)
-{
+void TDataSet::BeginInsert(bool append) {
     CheckBrowseMode();
     CheckCanModify();
     Fire(BeforeInsert);
@@ -529,32 +437,26 @@ void TDataSet::BeginInsert(bool append)
     Fire(AfterScroll);
 }
 
-void TDataSet::ClearEditBuffer()
-{
+void TDataSet::ClearEditBuffer() {
     buffer_.clear();
     modified_ = false;
 }
 
-void TDataSet::CheckOperation(const std::function<void()>& operation, const TDataSetErrorEvent& onError)
-{
+void TDataSet::CheckOperation(const std::function<void()>& operation, const TDataSetErrorEvent& onError) {
     for (;;) {
         try {
             operation();
             return;
         } catch (EDatabaseError& error) {
             TDataAction action = daFail;
-            if (onError)
-                onError(this, error, action);
-            if (action == daFail)
-                throw;
-            if (action == daAbort)
-                Abort();
+            if (onError) onError(this, error, action);
+            if (action == daFail) throw;
+            if (action == daAbort) Abort();
         }
     }
 }
 
-void TDataSet::CheckRequiredFields() const
-{
+void TDataSet::CheckRequiredFields() const {
     for (int i = 0; i < fields_.Count(); ++i) {
         const TField& field = *fields_[i];
         if (field.Required() && !field.ReadOnly() && buffer_[static_cast<std::size_t>(i)].IsNull())
@@ -562,8 +464,7 @@ void TDataSet::CheckRequiredFields() const
     }
 }
 
-void TDataSet::Post()
-{
+void TDataSet::Post() {
     UpdateRecord();
     DataEvent(deCheckBrowseMode);
     Fire(BeforePost);
@@ -574,8 +475,7 @@ void TDataSet::Post()
     Fire(AfterPost);
 }
 
-void TDataSet::InternalPost()
-{
+void TDataSet::InternalPost() {
     CheckRequiredFields();
     if (state_ == dsInsert) {
         auto rec = std::make_shared<TRecord>();
@@ -598,10 +498,8 @@ void TDataSet::InternalPost()
     bof_ = eof_ = false;
 }
 
-void TDataSet::Cancel()
-{
-    if (state_ != dsEdit && state_ != dsInsert)
-        return;
+void TDataSet::Cancel() {
+    if (state_ != dsEdit && state_ != dsInsert) return;
     DataEvent(deCheckBrowseMode);
     Fire(BeforeCancel);
     ClearEditBuffer();
@@ -611,15 +509,13 @@ void TDataSet::Cancel()
     Fire(AfterCancel);
 }
 
-void TDataSet::Delete()
-{
+void TDataSet::Delete() {
     CheckActive();
     if (state_ == dsInsert) {
         Cancel();
         return;
     }
-    if (records_.empty())
-        DatabaseError("Cannot perform this operation on an empty dataset", this);
+    if (records_.empty()) DatabaseError("Cannot perform this operation on an empty dataset", this);
     CheckCanModify();
     DataEvent(deCheckBrowseMode);
     Fire(BeforeDelete);
@@ -633,24 +529,21 @@ void TDataSet::Delete()
     Fire(AfterScroll);
 }
 
-void TDataSet::InternalDelete()
-{
+void TDataSet::InternalDelete() {
     const auto position = records_.begin() + cursor_;
     TRecordPtr rec = *position;
     records_.erase(position);
     switch (rec->status) {
-    case usInserted:
-        // Never written: nothing to undo in the database.
-        pending_.erase(std::find(pending_.begin(), pending_.end(), rec));
-        break;
-    case usUnmodified:
-        rec->original = rec->values;
-        rec->status = usDeleted;
-        pending_.push_back(rec);
-        break;
-    default:
-        rec->status = usDeleted;
-        break;
+        case usInserted:
+            // Never written: nothing to undo in the database.
+            pending_.erase(std::find(pending_.begin(), pending_.end(), rec));
+            break;
+        case usUnmodified:
+            rec->original = rec->values;
+            rec->status = usDeleted;
+            pending_.push_back(rec);
+            break;
+        default: rec->status = usDeleted; break;
     }
     SetCursor(cursor_);
     bof_ = eof_ = records_.empty();
@@ -658,33 +551,26 @@ void TDataSet::InternalDelete()
 
 // ------------------------------------------------------------- update cache
 
-TUpdateStatus TDataSet::UpdateStatus() const
-{
-    if (state_ == dsInsert)
-        return usInserted;
+TUpdateStatus TDataSet::UpdateStatus() const {
+    if (state_ == dsInsert) return usInserted;
     return cursor_ >= 0 ? records_[static_cast<std::size_t>(cursor_)]->status : usUnmodified;
 }
 
-void TDataSet::CommitUpdates()
-{
+void TDataSet::CommitUpdates() {
     bool assigned = false;
     for (const TRecordPtr& rec : pending_) {
-        for (auto& [index, value] : rec->assigned)
-            rec->values[static_cast<std::size_t>(index)] = std::move(value);
+        for (auto& [index, value] : rec->assigned) rec->values[static_cast<std::size_t>(index)] = std::move(value);
         assigned = assigned || !rec->assigned.empty();
         rec->assigned.clear();
         rec->status = usUnmodified;
         rec->original.clear();
     }
     pending_.clear();
-    if (assigned)
-        DataEvent(deDataSetChange);
+    if (assigned) DataEvent(deDataSetChange);
 }
 
-void TDataSet::CancelUpdates()
-{
-    if (!Active())
-        return;
+void TDataSet::CancelUpdates() {
+    if (!Active()) return;
     Cancel();
     const TBookmark current = GetBookmark();
     for (const TRecordPtr& rec : pending_) {
@@ -692,8 +578,7 @@ void TDataSet::CancelUpdates()
             records_.erase(std::find(records_.begin(), records_.end(), rec));
             continue;
         }
-        if (rec->status == usDeleted)
-            records_.push_back(rec);
+        if (rec->status == usDeleted) records_.push_back(rec);
         rec->values = std::move(rec->original);
         rec->original.clear();
         rec->assigned.clear();

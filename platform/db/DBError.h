@@ -33,12 +33,12 @@ enum class MessageLanguage { English, Portuguese };
 // of fault, so that a caller can tell them apart (and say what to do) without
 // reading the text.
 namespace OracleFault {
-constexpr int ResourceBusy = 54;       // ORA-00054: another session holds a lock
-constexpr int FileRemoved = 1116;      // ORA-01116: the file was removed or moved while open
-constexpr int FileTruncated = 1200;    // ORA-01200: the file is shorter than its header says
-constexpr int BlockCorrupted = 1578;   // ORA-01578: garbage where the database's pages are
-constexpr int NoSpace = 1653;          // ORA-01653: the disk is full
-constexpr int ReadOnly = 16000;        // ORA-16000: the file can only be read
-constexpr int CannotOpen = 27041;      // ORA-27041: the file cannot be opened
-constexpr int IOError = 27072;         // ORA-27072: reading or writing the file failed
+constexpr int ResourceBusy = 54;      // ORA-00054: another session holds a lock
+constexpr int FileRemoved = 1116;     // ORA-01116: the file was removed or moved while open
+constexpr int FileTruncated = 1200;   // ORA-01200: the file is shorter than its header says
+constexpr int BlockCorrupted = 1578;  // ORA-01578: garbage where the database's pages are
+constexpr int NoSpace = 1653;         // ORA-01653: the disk is full
+constexpr int ReadOnly = 16000;       // ORA-16000: the file can only be read
+constexpr int CannotOpen = 27041;     // ORA-27041: the file cannot be opened
+constexpr int IOError = 27072;        // ORA-27072: reading or writing the file failed
 }  // namespace OracleFault

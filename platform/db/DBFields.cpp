@@ -6,247 +6,162 @@
 #include <iterator>
 #include <ostream>
 
-void DatabaseError(const std::string& message, const TComponent* component)
-{
-    if (component && !component->Name().empty())
-        throw EDatabaseError(component->Name() + ": " + message);
+void DatabaseError(const std::string& message, const TComponent* component) {
+    if (component && !component->Name().empty()) throw EDatabaseError(component->Name() + ": " + message);
     throw EDatabaseError(message);
 }
 
-TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options)
-{
-    for (TLocateOption option : options)
-        bits_ |= 1u << option;
+TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options) {
+    for (TLocateOption option : options) bits_ |= 1u << option;
 }
 
 // ------------------------------------------------------------------- TField
 
 namespace {
 
-bool IsNothing(const Variant& value)
-{
-    return value.IsNull() || value.IsEmpty();
-}
+bool IsNothing(const Variant& value) { return value.IsNull() || value.IsEmpty(); }
 
-bool IsEmptyText(const Variant& value)
-{
-    return value.Type() == varString && value.Text().empty();
-}
+bool IsEmptyText(const Variant& value) { return value.Type() == varString && value.Text().empty(); }
 
 }  // namespace
 
 TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int size)
-    : TComponent(nullptr), dataSet_(dataSet), fieldName_(std::move(fieldName)), dataType_(dataType),
-      size_(size)
-{
-}
+    : TComponent(nullptr), dataSet_(dataSet), fieldName_(std::move(fieldName)), dataType_(dataType), size_(size) {}
 
 TField::~TField() = default;
 
-std::string TField::DisplayLabel() const
-{
-    return displayLabel_.empty() ? fieldName_ : displayLabel_;
-}
+std::string TField::DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
 
-const TFormatSettings& TField::Settings() const
-{
-    return dataSet_->FormatSettings();
-}
+const TFormatSettings& TField::Settings() const { return dataSet_->FormatSettings(); }
 
-Variant TField::Value() const
-{
-    return dataSet_->FieldValue(index_);
-}
+Variant TField::Value() const { return dataSet_->FieldValue(index_); }
 
-void TField::SetValue(const Variant& value)
-{
-    if (readOnly_)
-        DatabaseError("Field '" + DisplayName() + "' cannot be modified");
+void TField::SetValue(const Variant& value) {
+    if (readOnly_) DatabaseError("Field '" + DisplayName() + "' cannot be modified");
     dataSet_->StoreFieldValue(*this, Coerce(value));
 }
 
-bool TField::IsNull() const
-{
-    return IsNothing(dataSet_->FieldValue(index_));
-}
+bool TField::IsNull() const { return IsNothing(dataSet_->FieldValue(index_)); }
 
-std::string TField::AsString() const
-{
+std::string TField::AsString() const {
     const Variant& value = dataSet_->FieldValue(index_);
     return IsNothing(value) ? std::string() : value.AsString(Settings());
 }
 
-void TField::SetAsString(const std::string& value)
-{
-    SetValue(Variant(value));
-}
+void TField::SetAsString(const std::string& value) { SetValue(Variant(value)); }
 
-int TField::AsInteger() const
-{
+int TField::AsInteger() const {
     const Variant& value = dataSet_->FieldValue(index_);
     return IsNothing(value) ? 0 : static_cast<int>(value.AsInteger(Settings()));
 }
 
-double TField::AsFloat() const
-{
+double TField::AsFloat() const {
     const Variant& value = dataSet_->FieldValue(index_);
     return IsNothing(value) ? 0.0 : value.AsFloat(Settings());
 }
 
-TDateTime TField::AsDateTime() const
-{
+TDateTime TField::AsDateTime() const {
     const Variant& value = dataSet_->FieldValue(index_);
     return IsNothing(value) ? 0.0 : value.AsDateTime(Settings());
 }
 
-bool TField::AsBoolean() const
-{
+bool TField::AsBoolean() const {
     const Variant& value = dataSet_->FieldValue(index_);
     return IsNothing(value) ? false : value.AsBoolean(Settings());
 }
 
-Variant TField::OldValue() const
-{
-    return dataSet_->OldFieldValue(index_);
-}
+Variant TField::OldValue() const { return dataSet_->OldFieldValue(index_); }
 
-std::string TField::GetText(bool displayText) const
-{
+std::string TField::GetText(bool displayText) const {
     std::string text;
-    if (OnGetText)
-        OnGetText(const_cast<TField*>(this), text, displayText);
-    else
-        text = FormatText(dataSet_->FieldValue(index_), displayText);
+    if (OnGetText) OnGetText(const_cast<TField*>(this), text, displayText);
+    else text = FormatText(dataSet_->FieldValue(index_), displayText);
     return text;
 }
 
-std::string TField::FormatText(const Variant& value, bool) const
-{
+std::string TField::FormatText(const Variant& value, bool) const {
     return IsNothing(value) ? std::string() : value.AsString(Settings());
 }
 
 TStringField::TStringField(TDataSet* dataSet, std::string fieldName, int size)
-    : TField(dataSet, std::move(fieldName), ftString, size)
-{
-}
+    : TField(dataSet, std::move(fieldName), ftString, size) {}
 
-Variant TStringField::Coerce(const Variant& value) const
-{
-    if (IsNothing(value) || IsEmptyText(value))
-        return Variant::Null();
-    if (value.Type() == varString)
-        return value;
+Variant TStringField::Coerce(const Variant& value) const {
+    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
+    if (value.Type() == varString) return value;
     return Variant(value.AsString(Settings()));
 }
 
 TFloatField::TFloatField(TDataSet* dataSet, std::string fieldName)
-    : TNumericField(dataSet, std::move(fieldName), ftFloat, 0)
-{
-}
+    : TNumericField(dataSet, std::move(fieldName), ftFloat, 0) {}
 
-Variant TFloatField::Coerce(const Variant& value) const
-{
-    if (IsNothing(value) || IsEmptyText(value))
-        return Variant::Null();
-    if (value.Type() == varDouble)
-        return value;
-    if (value.Type() == varString)
-        return Variant(StrToFloat(value.AsString(), Settings()));
+Variant TFloatField::Coerce(const Variant& value) const {
+    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
+    if (value.Type() == varDouble) return value;
+    if (value.Type() == varString) return Variant(StrToFloat(value.AsString(), Settings()));
     return Variant(value.AsFloat());
 }
 
-std::string TFloatField::FormatText(const Variant& value, bool displayText) const
-{
-    if (IsNothing(value))
-        return {};
+std::string TFloatField::FormatText(const Variant& value, bool displayText) const {
+    if (IsNothing(value)) return {};
     const std::string& format = displayText || EditFormat().empty() ? DisplayFormat() : EditFormat();
     return FormatFloat(format, value.AsFloat(), Settings());
 }
 
 TDateTimeField::TDateTimeField(TDataSet* dataSet, std::string fieldName)
-    : TField(dataSet, std::move(fieldName), ftDateTime, 0)
-{
-}
+    : TField(dataSet, std::move(fieldName), ftDateTime, 0) {}
 
-Variant TDateTimeField::Coerce(const Variant& value) const
-{
-    if (IsNothing(value) || IsEmptyText(value))
-        return Variant::Null();
-    if (value.Type() == varDate)
-        return value;
-    if (value.Type() == varString)
-        return Variant::FromDateTime(StrToDateTime(value.AsString(), Settings()));
+Variant TDateTimeField::Coerce(const Variant& value) const {
+    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
+    if (value.Type() == varDate) return value;
+    if (value.Type() == varString) return Variant::FromDateTime(StrToDateTime(value.AsString(), Settings()));
     return Variant::FromDateTime(value.AsFloat());
 }
 
-std::string TDateTimeField::FormatText(const Variant& value, bool displayText) const
-{
-    if (IsNothing(value))
-        return {};
-    if (displayText && !displayFormat_.empty())
-        return FormatDateTime(displayFormat_, value.AsDateTime(), Settings());
+std::string TDateTimeField::FormatText(const Variant& value, bool displayText) const {
+    if (IsNothing(value)) return {};
+    if (displayText && !displayFormat_.empty()) return FormatDateTime(displayFormat_, value.AsDateTime(), Settings());
     return DateTimeToStr(value.AsDateTime(), Settings());
 }
 
-TBlobField::TBlobField(TDataSet* dataSet, std::string fieldName)
-    : TBlobField(dataSet, std::move(fieldName), ftBlob)
-{
-}
+TBlobField::TBlobField(TDataSet* dataSet, std::string fieldName) : TBlobField(dataSet, std::move(fieldName), ftBlob) {}
 
 TBlobField::TBlobField(TDataSet* dataSet, std::string fieldName, TFieldType dataType)
-    : TField(dataSet, std::move(fieldName), dataType, 0)
-{
-}
+    : TField(dataSet, std::move(fieldName), dataType, 0) {}
 
-Variant TBlobField::Coerce(const Variant& value) const
-{
-    if (IsNothing(value) || IsEmptyText(value))
-        return Variant::Null();
+Variant TBlobField::Coerce(const Variant& value) const {
+    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
     return Variant(value.AsString(Settings()));
 }
 
-std::string TBlobField::FormatText(const Variant& value, bool) const
-{
+std::string TBlobField::FormatText(const Variant& value, bool) const {
     std::string tag = DisplayTag();
-    if (IsNothing(value))
-        tag = tag.substr(0, 1) + LowerCase(tag.substr(1));
+    if (IsNothing(value)) tag = tag.substr(0, 1) + LowerCase(tag.substr(1));
     return "(" + tag + ")";
 }
 
-void TBlobField::LoadFromStream(std::istream& stream)
-{
+void TBlobField::LoadFromStream(std::istream& stream) {
     SetAsString(std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
 }
 
-void TBlobField::SaveToStream(std::ostream& stream) const
-{
-    stream << AsString();
-}
+void TBlobField::SaveToStream(std::ostream& stream) const { stream << AsString(); }
 
-TMemoField::TMemoField(TDataSet* dataSet, std::string fieldName)
-    : TBlobField(dataSet, std::move(fieldName), ftMemo)
-{
-}
+TMemoField::TMemoField(TDataSet* dataSet, std::string fieldName) : TBlobField(dataSet, std::move(fieldName), ftMemo) {}
 
 // ------------------------------------------------------------------ TFields
 
-TField* TFields::Fields(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+TField* TFields::Fields(int index) const {
+    if (index < 0 || index >= Count()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
     return fields_[static_cast<std::size_t>(index)].get();
 }
 
-TField* TFields::FindField(const std::string& fieldName) const
-{
+TField* TFields::FindField(const std::string& fieldName) const {
     for (const auto& field : fields_)
-        if (SameText(field->FieldName(), fieldName))
-            return field.get();
+        if (SameText(field->FieldName(), fieldName)) return field.get();
     return nullptr;
 }
 
-void TFields::Add(std::unique_ptr<TField> field)
-{
+void TFields::Add(std::unique_ptr<TField> field) {
     field->index_ = Count();
     fields_.push_back(std::move(field));
 }
@@ -255,100 +170,84 @@ void TFields::Add(std::unique_ptr<TField> field)
 
 namespace {
 
-TFieldType DataTypeOf(const Variant& value)
-{
+TFieldType DataTypeOf(const Variant& value) {
     switch (value.Type()) {
-    case varString: return ftString;
-    case varInteger: return ftInteger;
-    case varDouble: return ftFloat;
-    case varDate: return ftDateTime;
-    case varBoolean: return ftBoolean;
-    default: return ftUnknown;
+        case varString: return ftString;
+        case varInteger: return ftInteger;
+        case varDouble: return ftFloat;
+        case varDate: return ftDateTime;
+        case varBoolean: return ftBoolean;
+        default: return ftUnknown;
     }
 }
 
 }  // namespace
 
-void TParam::SetValue(const Variant& value)
-{
+void TParam::SetValue(const Variant& value) {
     value_ = value;
-    if (dataType_ == ftUnknown)
-        dataType_ = DataTypeOf(value);
+    if (dataType_ == ftUnknown) dataType_ = DataTypeOf(value);
 }
 
-void TParam::Set(TFieldType dataType, const Variant& value)
-{
+void TParam::Set(TFieldType dataType, const Variant& value) {
     dataType_ = dataType;
     value_ = value;
 }
 
-void TParam::AssignValue(const TParam& source)
-{
+void TParam::AssignValue(const TParam& source) {
     dataType_ = source.dataType_;
     value_ = source.value_;
 }
 
-Variant TParam::BindValue() const
-{
+Variant TParam::BindValue() const {
     if (dataType_ == ftUnknown) {
-        if (value_.IsEmpty())
-            DatabaseError("No value for parameter '" + name_ + "'");
+        if (value_.IsEmpty()) DatabaseError("No value for parameter '" + name_ + "'");
         return value_;
     }
-    if (IsNull())
-        return Variant::Null();
+    if (IsNull()) return Variant::Null();
     switch (dataType_) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc: return Variant(value_.AsInteger());
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD: return Variant(value_.AsFloat());
-    case ftDate: return Variant::FromDateTime(std::floor(value_.AsDateTime()));
-    case ftTime:
-    case ftDateTime: return Variant::FromDateTime(value_.AsDateTime());
-    case ftBoolean: return Variant(value_.AsBoolean());
-    default: return Variant(value_.AsString());
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc: return Variant(value_.AsInteger());
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD: return Variant(value_.AsFloat());
+        case ftDate: return Variant::FromDateTime(std::floor(value_.AsDateTime()));
+        case ftTime:
+        case ftDateTime: return Variant::FromDateTime(value_.AsDateTime());
+        case ftBoolean: return Variant(value_.AsBoolean());
+        default: return Variant(value_.AsString());
     }
 }
 
 // ------------------------------------------------------------------ TParams
 
-TParam* TParams::Items(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+TParam* TParams::Items(int index) const {
+    if (index < 0 || index >= Count()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
     return items_[static_cast<std::size_t>(index)].get();
 }
 
-TParam* TParams::FindParam(const std::string& name) const
-{
+TParam* TParams::FindParam(const std::string& name) const {
     for (const auto& param : items_)
-        if (SameText(param->Name(), name))
-            return param.get();
+        if (SameText(param->Name(), name)) return param.get();
     return nullptr;
 }
 
-TParam* TParams::ParamByName(const std::string& name) const
-{
+TParam* TParams::ParamByName(const std::string& name) const {
     TParam* param = FindParam(name);
-    if (!param)
-        DatabaseError("Parameter '" + name + "' not found");
+    if (!param) DatabaseError("Parameter '" + name + "' not found");
     return param;
 }
 
 namespace {
 
-bool IsNameChar(char c)
-{
+bool IsNameChar(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
 }
 
 // Index just past the quoted text, comment or other token starting at i.
-std::size_t SkipQuotedOrComment(const std::string& sql, std::size_t i)
-{
+std::size_t SkipQuotedOrComment(const std::string& sql, std::size_t i) {
     const char c = sql[i];
     if (c == '\'' || c == '"') {
         std::size_t j = i + 1;
@@ -377,8 +276,7 @@ std::size_t SkipQuotedOrComment(const std::string& sql, std::size_t i)
 
 }  // namespace
 
-std::vector<std::string> TParams::ParseSQL(const std::string& sql)
-{
+std::vector<std::string> TParams::ParseSQL(const std::string& sql) {
     std::vector<std::string> names;
     std::size_t i = 0;
     while (i < sql.size()) {
@@ -396,26 +294,21 @@ std::vector<std::string> TParams::ParseSQL(const std::string& sql)
             continue;
         }
         std::size_t end = i + 1;
-        while (end < sql.size() && IsNameChar(sql[end]))
-            ++end;
+        while (end < sql.size() && IsNameChar(sql[end])) ++end;
         std::string name = sql.substr(i + 1, end - i - 1);
         bool known = false;
-        for (const auto& existing : names)
-            known = known || SameText(existing, name);
-        if (!name.empty() && !known)
-            names.push_back(std::move(name));
+        for (const auto& existing : names) known = known || SameText(existing, name);
+        if (!name.empty() && !known) names.push_back(std::move(name));
         i = end;
     }
     return names;
 }
 
-void TParams::Rebuild(const std::vector<std::string>& names)
-{
+void TParams::Rebuild(const std::vector<std::string>& names) {
     std::vector<std::unique_ptr<TParam>> rebuilt;
     for (const auto& name : names) {
         auto param = std::make_unique<TParam>(name);
-        if (const TParam* previous = FindParam(name))
-            param->AssignValue(*previous);
+        if (const TParam* previous = FindParam(name)) param->AssignValue(*previous);
         rebuilt.push_back(std::move(param));
     }
     items_ = std::move(rebuilt);

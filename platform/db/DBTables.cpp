@@ -10,8 +10,7 @@
 
 namespace {
 
-TSession& DefaultSession()
-{
+TSession& DefaultSession() {
     // Never freed: databases of any module may outlive static destruction.
     static TSession* const session = new TSession("Default", dbengine::EngineSession::Default());
     return *session;
@@ -22,222 +21,170 @@ TSession& DefaultSession()
 TSession& Session = DefaultSession();
 
 TSession::TSession(std::string sessionName, dbengine::EngineSession& engine)
-    : TComponent(nullptr), sessionName_(std::move(sessionName)), engine_(engine)
-{
-}
+    : TComponent(nullptr), sessionName_(std::move(sessionName)), engine_(engine) {}
 
-TDatabase* TSession::FindDatabase(const std::string& databaseName) const
-{
+TDatabase* TSession::FindDatabase(const std::string& databaseName) const {
     for (TDatabase* database : databases_)
-        if (SameText(database->DatabaseName(), databaseName))
-            return database;
+        if (SameText(database->DatabaseName(), databaseName)) return database;
     return nullptr;
 }
 
-TDatabase* TSession::OpenDatabase(const std::string& databaseName)
-{
+TDatabase* TSession::OpenDatabase(const std::string& databaseName) {
     TDatabase* database = FindDatabase(databaseName);
-    if (!database)
-        DatabaseError("Database '" + databaseName + "' not found");
+    if (!database) DatabaseError("Database '" + databaseName + "' not found");
     database->Open();
     return database;
 }
 
 // ---------------------------------------------------------------- TDatabase
 
-TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner), params_(std::make_unique<TStringList>())
-{
+TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner), params_(std::make_unique<TStringList>()) {
     params_->OnChanging = [this](TObject*) { CheckInactive(); };
     DefaultSession().databases_.push_back(this);
 }
 
-TDatabase::~TDatabase()
-{
+TDatabase::~TDatabase() {
     Close();
     auto& databases = DefaultSession().databases_;
     databases.erase(std::find(databases.begin(), databases.end(), this));
 }
 
-void TDatabase::CheckInactive() const
-{
-    if (Connected())
-        DatabaseError("Cannot perform this operation on an open database", this);
+void TDatabase::CheckInactive() const {
+    if (Connected()) DatabaseError("Cannot perform this operation on an open database", this);
 }
 
-void TDatabase::CheckConnected() const
-{
-    if (!Connected())
-        DatabaseError("Cannot perform this operation on a closed database", this);
+void TDatabase::CheckConnected() const {
+    if (!Connected()) DatabaseError("Cannot perform this operation on a closed database", this);
 }
 
-void TDatabase::SetDatabaseName(const std::string& name)
-{
+void TDatabase::SetDatabaseName(const std::string& name) {
     CheckInactive();
     const TDatabase* other = Session.FindDatabase(name);
-    if (!name.empty() && other && other != this)
-        DatabaseError("Duplicate database name '" + name + "'", this);
+    if (!name.empty() && other && other != this) DatabaseError("Duplicate database name '" + name + "'", this);
     databaseName_ = name;
 }
 
-void TDatabase::SetDriverName(const std::string& name)
-{
+void TDatabase::SetDriverName(const std::string& name) {
     CheckInactive();
     driverName_ = name;
 }
 
-void TDatabase::SetSessionName(const std::string& name)
-{
+void TDatabase::SetSessionName(const std::string& name) {
     CheckInactive();
     if (!name.empty() && !SameText(name, Session.SessionName()))
         DatabaseError("Session name '" + name + "' not found", this);
     sessionName_ = name;
 }
 
-void TDatabase::SetConnected(bool value)
-{
-    if (value == Connected())
-        return;
-    if (value)
-        Connect();
-    else
-        Disconnect();
+void TDatabase::SetConnected(bool value) {
+    if (value == Connected()) return;
+    if (value) Connect();
+    else Disconnect();
 }
 
-void TDatabase::Connect()
-{
-    if (BeforeConnect)
-        BeforeConnect(this);
+void TDatabase::Connect() {
+    if (BeforeConnect) BeforeConnect(this);
     dbengine::ConnectionParams params;
     for (int i = 0; i < params_->Count(); ++i)
-        if (!params_->Names(i).empty())
-            params.emplace_back(params_->Names(i), params_->ValueFromIndex(i));
+        if (!params_->Names(i).empty()) params.emplace_back(params_->Names(i), params_->ValueFromIndex(i));
     handle_ = Session.Engine().OpenDatabase(driverName_, params);
     ownsHandle_ = true;
-    if (AfterConnect)
-        AfterConnect(this);
+    if (AfterConnect) AfterConnect(this);
 }
 
-void TDatabase::Disconnect()
-{
-    for (TQuery* query : std::vector<TQuery*>(dataSets_))
-        query->UnPrepare();
+void TDatabase::Disconnect() {
+    for (TQuery* query : std::vector<TQuery*>(dataSets_)) query->UnPrepare();
     statements_.clear();
     const dbengine::hDBIDb handle = handle_;
     const bool owned = ownsHandle_;
     handle_ = nullptr;
     ownsHandle_ = false;
-    if (owned)
-        Session.Engine().CloseDatabase(handle);
+    if (owned) Session.Engine().CloseDatabase(handle);
 }
 
-void TDatabase::SetHandle(dbengine::hDBIDb handle)
-{
+void TDatabase::SetHandle(dbengine::hDBIDb handle) {
     Close();
-    if (!handle)
-        return;
+    if (!handle) return;
     if (&dbengine::SessionOfHandle(handle) != &Session.Engine())
         DatabaseError("Database handle owned by a different session", this);
     handle_ = handle;
     ownsHandle_ = false;
 }
 
-void TDatabase::CloseDataSets()
-{
-    for (TQuery* query : std::vector<TQuery*>(dataSets_))
-        query->Close();
+void TDatabase::CloseDataSets() {
+    for (TQuery* query : std::vector<TQuery*>(dataSets_)) query->Close();
 }
 
-void TDatabase::RegisterDataSet(TQuery* query)
-{
-    if (std::find(dataSets_.begin(), dataSets_.end(), query) == dataSets_.end())
-        dataSets_.push_back(query);
+void TDatabase::RegisterDataSet(TQuery* query) {
+    if (std::find(dataSets_.begin(), dataSets_.end(), query) == dataSets_.end()) dataSets_.push_back(query);
 }
 
-void TDatabase::UnregisterDataSet(TQuery* query)
-{
+void TDatabase::UnregisterDataSet(TQuery* query) {
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), query), dataSets_.end());
 }
 
-void TDatabase::StartTransaction()
-{
+void TDatabase::StartTransaction() {
     CheckConnected();
     handle_->StartTransaction();
 }
 
-void TDatabase::Commit()
-{
+void TDatabase::Commit() {
     CheckConnected();
     handle_->Commit();
 }
 
-void TDatabase::Rollback()
-{
+void TDatabase::Rollback() {
     CheckConnected();
     handle_->Rollback();
 }
 
-bool TDatabase::InTransaction() const
-{
-    return handle_ && handle_->InTransaction();
-}
+bool TDatabase::InTransaction() const { return handle_ && handle_->InTransaction(); }
 
-dbengine::Statement& TDatabase::CachedStatement(const std::string& sql)
-{
+dbengine::Statement& TDatabase::CachedStatement(const std::string& sql) {
     CheckConnected();
     auto& statement = statements_[sql];
-    if (!statement)
-        statement = handle_->Prepare(sql);
+    if (!statement) statement = handle_->Prepare(sql);
     return *statement;
 }
 
 // --------------------------------------------------------------- TUpdateSQL
 
-TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner)
-{
-    for (auto& sql : sql_)
-        sql = std::make_unique<TStringList>();
+TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
+    for (auto& sql : sql_) sql = std::make_unique<TStringList>();
 }
 
 TUpdateSQL::~TUpdateSQL() = default;
 
 // ------------------------------------------------------------------- TQuery
 
-TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner), sql_(std::make_unique<TStringList>())
-{
+TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner), sql_(std::make_unique<TStringList>()) {
     sql_->OnChanging = [this](TObject*) { UnPrepare(); };
     sql_->OnChange = [this](TObject*) { params_.Rebuild(TParams::ParseSQL(sql_->Text())); };
 }
 
-TQuery::~TQuery()
-{
+TQuery::~TQuery() {
     CloseForDestruction();
     UnPrepare();
     SetUpdateObject(nullptr);
 }
 
-void TQuery::Notification(TComponent* AComponent, TOperation Operation)
-{
+void TQuery::Notification(TComponent* AComponent, TOperation Operation) {
     TDataSet::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == updateObject_)
-        updateObject_ = nullptr;
+    if (Operation == opRemove && AComponent == updateObject_) updateObject_ = nullptr;
 }
 
-void TQuery::SetDatabaseName(const std::string& name)
-{
+void TQuery::SetDatabaseName(const std::string& name) {
     CheckInactive();
     UnPrepare();
     databaseName_ = name;
 }
 
-const TFormatSettings& TQuery::FormatSettings() const
-{
-    if (database_ && database_->FormatSettings())
-        return *database_->FormatSettings();
+const TFormatSettings& TQuery::FormatSettings() const {
+    if (database_ && database_->FormatSettings()) return *database_->FormatSettings();
     return TDataSet::FormatSettings();
 }
 
-TDatabase* TQuery::AcquireDatabase()
-{
+TDatabase* TQuery::AcquireDatabase() {
     if (!database_) {
         TDatabase* database = Session.OpenDatabase(databaseName_);
         database->RegisterDataSet(this);
@@ -246,16 +193,13 @@ TDatabase* TQuery::AcquireDatabase()
     return database_;
 }
 
-void TQuery::ReleaseDatabase()
-{
+void TQuery::ReleaseDatabase() {
     statement_.reset();
-    if (database_)
-        database_->UnregisterDataSet(this);
+    if (database_) database_->UnregisterDataSet(this);
     database_ = nullptr;
 }
 
-dbengine::Statement& TQuery::PreparedStatement()
-{
+dbengine::Statement& TQuery::PreparedStatement() {
     if (!statement_) {
         TDatabase* database = AcquireDatabase();
         statement_ = database->Handle()->Prepare(sql_->Text());
@@ -263,14 +207,12 @@ dbengine::Statement& TQuery::PreparedStatement()
     return *statement_;
 }
 
-void TQuery::Prepare()
-{
+void TQuery::Prepare() {
     PreparedStatement();
     prepared_ = true;
 }
 
-void TQuery::UnPrepare()
-{
+void TQuery::UnPrepare() {
     Close();
     prepared_ = false;
     ReleaseDatabase();
@@ -278,23 +220,20 @@ void TQuery::UnPrepare()
 
 namespace {
 
-TFieldType DataTypeOfColumn(dbengine::ColumnKind kind)
-{
+TFieldType DataTypeOfColumn(dbengine::ColumnKind kind) {
     switch (kind) {
-    case dbengine::ColumnKind::Number: return ftFloat;
-    case dbengine::ColumnKind::Date: return ftDateTime;
-    case dbengine::ColumnKind::Memo: return ftMemo;
-    case dbengine::ColumnKind::Blob: return ftBlob;
-    default: return ftString;
+        case dbengine::ColumnKind::Number: return ftFloat;
+        case dbengine::ColumnKind::Date: return ftDateTime;
+        case dbengine::ColumnKind::Memo: return ftMemo;
+        case dbengine::ColumnKind::Blob: return ftBlob;
+        default: return ftString;
     }
 }
 
 // The length in "VARCHAR2(30)"; 0 without one.
-int DeclaredLength(const std::string& declType)
-{
+int DeclaredLength(const std::string& declType) {
     const std::size_t open = declType.find('(');
-    if (open == std::string::npos)
-        return 0;
+    if (open == std::string::npos) return 0;
     return StrToIntDef(Trim(declType.substr(open + 1, declType.find_first_of(",)", open) - open - 1)), 0);
 }
 
@@ -305,56 +244,44 @@ enum class TBoundValueLies { Elsewhere, InCachedRow };
 // Blobs travel as bytes, everything else by its value. index is the
 // parameter's position in the statement's ParamNames().
 void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value,
-               TBoundValueLies lies = TBoundValueLies::Elsewhere)
-{
-    if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty())
-        statement.BindBlobAt(index, value.AsString());
-    else if (lies == TBoundValueLies::InCachedRow)
-        statement.BindReferenceAt(index, value);
-    else
-        statement.BindAt(index, value);
+               TBoundValueLies lies = TBoundValueLies::Elsewhere) {
+    if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty()) statement.BindBlobAt(index, value.AsString());
+    else if (lies == TBoundValueLies::InCachedRow) statement.BindReferenceAt(index, value);
+    else statement.BindAt(index, value);
 }
 
 }  // namespace
 
-void TQuery::BindParams(dbengine::Statement& statement) const
-{
+void TQuery::BindParams(dbengine::Statement& statement) const {
     const auto& names = statement.ParamNames();
     for (std::size_t p = 0; p < names.size(); ++p) {
         const TParam* param = params_.FindParam(names[p]);
-        if (!param)
-            DatabaseError("Parameter '" + names[p] + "' not found", this);
+        if (!param) DatabaseError("Parameter '" + names[p] + "' not found", this);
         BindValue(statement, p, param->DataType(), param->BindValue());
     }
 }
 
-void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows)
-{
+void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) {
     dbengine::Statement& statement = PreparedStatement();
     BindParams(statement);
     // One wait cursor for the whole fetch, not one per row.
     dbengine::SqlWait waiting;
     statement.Execute();
     const int count = statement.ColumnCount();
-    if (count == 0)
-        DatabaseError("Error creating cursor handle", this);
+    if (count == 0) DatabaseError("Error creating cursor handle", this);
     bool more = statement.Fetch();
     // Expression columns take their kind from the first row.
     for (int i = 0; i < count; ++i)
         columns.push_back({statement.ColumnName(i), DataTypeOfColumn(statement.ColumnType(i)),
                            DeclaredLength(statement.ColumnDeclType(i))});
-    for (; more; more = statement.Fetch())
-        statement.ReadRow(rows.emplace_back());
+    for (; more; more = statement.Fetch()) statement.ReadRow(rows.emplace_back());
 }
 
-void TQuery::CloseCursor()
-{
-    if (!prepared_)
-        ReleaseDatabase();
+void TQuery::CloseCursor() {
+    if (!prepared_) ReleaseDatabase();
 }
 
-void TQuery::ExecSQL()
-{
+void TQuery::ExecSQL() {
     CheckInactive();
     TryFinally(
         [&] {
@@ -366,22 +293,18 @@ void TQuery::ExecSQL()
         [&] { CloseCursor(); });
 }
 
-void TQuery::SetCachedUpdates(bool value)
-{
+void TQuery::SetCachedUpdates(bool value) {
     CheckInactive();
     cachedUpdates_ = value;
 }
 
-void TQuery::SetUpdateObject(TUpdateSQL* updateObject)
-{
-    if (updateObject == updateObject_)
-        return;
+void TQuery::SetUpdateObject(TUpdateSQL* updateObject) {
+    if (updateObject == updateObject_) return;
     if (updateObject_) {
         updateObject_->dataSet_ = nullptr;
         updateObject_->RemoveFreeNotification(this);
     }
-    if (updateObject && updateObject->dataSet_)
-        updateObject->dataSet_->SetUpdateObject(nullptr);
+    if (updateObject && updateObject->dataSet_) updateObject->dataSet_->SetUpdateObject(nullptr);
     updateObject_ = updateObject;
     if (updateObject_) {
         updateObject_->dataSet_ = this;
@@ -393,12 +316,11 @@ void TQuery::SetUpdateObject(TUpdateSQL* updateObject)
 
 namespace {
 
-TUpdateKind KindOf(TUpdateStatus status)
-{
+TUpdateKind KindOf(TUpdateStatus status) {
     switch (status) {
-    case usInserted: return ukInsert;
-    case usDeleted: return ukDelete;
-    default: return ukModify;
+        case usInserted: return ukInsert;
+        case usDeleted: return ukDelete;
+        default: return ukModify;
     }
 }
 
@@ -411,27 +333,22 @@ struct UpdateStatement {
 
 }  // namespace
 
-void TQuery::ApplyUpdates()
-{
+void TQuery::ApplyUpdates() {
     CheckActive();
     CheckBrowseMode();
-    if (!UpdatesPending())
-        return;
+    if (!UpdatesPending()) return;
     std::array<std::optional<UpdateStatement>, 3> prepared;
     auto statementFor = [&](TUpdateKind kind) -> UpdateStatement& {
         auto& slot = prepared[kind];
-        if (slot)
-            return *slot;
+        if (slot) return *slot;
         const std::string text = updateObject_ ? updateObject_->SQL(kind)->Text() : std::string();
-        if (Trim(text).empty())
-            DatabaseError("No SQL statement available", this);
+        if (Trim(text).empty()) DatabaseError("No SQL statement available", this);
         UpdateStatement update;
         update.statement = &database_->CachedStatement(text);
         for (const std::string& name : update.statement->ParamNames()) {
             const bool old = name.size() > 4 && SameText(name.substr(0, 4), "OLD_");
             const TField* field = FindField(old ? name.substr(4) : name);
-            if (!field)
-                DatabaseError("No value for parameter '" + name + "'", this);
+            if (!field) DatabaseError("No value for parameter '" + name + "'", this);
             update.sources.emplace_back(field->Index(), old);
         }
         return slot.emplace(std::move(update));
@@ -441,8 +358,7 @@ void TQuery::ApplyUpdates()
     // takes what the database gave it.
     std::optional<std::vector<int>> keyFields;
     auto keys = [&]() -> const std::vector<int>& {
-        if (keyFields)
-            return *keyFields;
+        if (keyFields) return *keyFields;
         keyFields.emplace();
         for (TUpdateKind kind : {ukModify, ukDelete})
             for (const std::string& name : TParams::ParseSQL(updateObject_->SQL(kind)->Text()))
@@ -461,8 +377,7 @@ void TQuery::ApplyUpdates()
                 columns.push_back(Fields()[index]->FieldName());
             }
         const std::vector<Variant> values = insert.InsertedValues(columns);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            rec.assigned.emplace_back(unknown[i], values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) rec.assigned.emplace_back(unknown[i], values[i]);
     };
     auto apply = [&](TRecord& rec) {
         UpdateStatement& update = statementFor(KindOf(rec.status));
@@ -474,15 +389,12 @@ void TQuery::ApplyUpdates()
         }
         update.statement->Execute();
         // Anything but one row means the row is not as it was read.
-        if (update.statement->RowsAffected() != 1)
-            DatabaseError("Update failed", this);
-        if (rec.status == usInserted)
-            readAssignedKeys(rec, *update.statement);
+        if (update.statement->RowsAffected() != 1) DatabaseError("Update failed", this);
+        if (rec.status == usInserted) readAssignedKeys(rec, *update.statement);
     };
     const std::vector<TRecordPtr> pending = PendingRecords();
     // A retry after a rollback reads them again.
-    for (const TRecordPtr& rec : pending)
-        rec->assigned.clear();
+    for (const TRecordPtr& rec : pending) rec->assigned.clear();
     for (const TRecordPtr& rec : pending) {
         for (;;) {
             try {
@@ -491,14 +403,10 @@ void TQuery::ApplyUpdates()
             } catch (EDatabaseError& error) {
                 MakeCurrent(*rec);
                 TUpdateAction action = uaFail;
-                if (OnUpdateError)
-                    OnUpdateError(this, error, KindOf(rec->status), action);
-                if (action == uaFail)
-                    throw;
-                if (action == uaAbort)
-                    Abort();
-                if (action != uaRetry)
-                    break;
+                if (OnUpdateError) OnUpdateError(this, error, KindOf(rec->status), action);
+                if (action == uaFail) throw;
+                if (action == uaAbort) Abort();
+                if (action != uaRetry) break;
             }
         }
     }

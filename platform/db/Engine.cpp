@@ -213,8 +213,9 @@ void Connection::OpenFile(const std::string& path) {
         impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         CheckNotTruncated(db);
         impl_->Exec("COMMIT");
-        impl_->Exec("CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
-                    "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
+        impl_->Exec(
+            "CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
+            "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
         RegisterOracleFunctions(*this);
     } catch (...) {
         sqlite3_close(db);
@@ -309,20 +310,21 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
     }
     const Variant& v = b.reference ? *b.reference : b.value;
     switch (v.Type()) {
-    case varBoolean: sqlite3_bind_int(stmt, index, v.AsBoolean() ? 1 : 0); break;
-    case varInteger: sqlite3_bind_int64(stmt, index, v.AsInteger()); break;
-    case varDouble:
-    case varDate: sqlite3_bind_double(stmt, index, v.AsFloat()); break;
-    case varString: {
-        const std::string_view text = v.Text();
-        // Oracle's empty text is Null. A referenced value's text stays where
-        // it is for the run, so the engine reads it there.
-        if (text.empty()) sqlite3_bind_null(stmt, index);
-        else sqlite3_bind_text64(stmt, index, text.data(), text.size(), b.reference ? SQLITE_STATIC : SQLITE_TRANSIENT,
-                                 SQLITE_UTF8);
-        break;
-    }
-    default: sqlite3_bind_null(stmt, index); break;
+        case varBoolean: sqlite3_bind_int(stmt, index, v.AsBoolean() ? 1 : 0); break;
+        case varInteger: sqlite3_bind_int64(stmt, index, v.AsInteger()); break;
+        case varDouble:
+        case varDate: sqlite3_bind_double(stmt, index, v.AsFloat()); break;
+        case varString: {
+            const std::string_view text = v.Text();
+            // Oracle's empty text is Null. A referenced value's text stays where
+            // it is for the run, so the engine reads it there.
+            if (text.empty()) sqlite3_bind_null(stmt, index);
+            else
+                sqlite3_bind_text64(stmt, index, text.data(), text.size(),
+                                    b.reference ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        default: sqlite3_bind_null(stmt, index); break;
     }
 }
 
@@ -351,25 +353,26 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 // made of, so that a row's values are made where they are stored.
 template <class Put> decltype(auto) ReadColumn(sqlite3_stmt* stmt, int i, bool date, bool number, Put&& put) {
     switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL: return put(NullVariant());
-    case SQLITE_INTEGER: {
-        const std::int64_t value = sqlite3_column_int64(stmt, i);
-        if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
-        if (number) return put(static_cast<double>(value));
-        return put(value);
-    }
-    case SQLITE_FLOAT:
-        if (date) return put(Variant::FromDateTime(sqlite3_column_double(stmt, i)));
-        return put(sqlite3_column_double(stmt, i));
-    default: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return put(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
-    }
+        case SQLITE_NULL: return put(NullVariant());
+        case SQLITE_INTEGER: {
+            const std::int64_t value = sqlite3_column_int64(stmt, i);
+            if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
+            if (number) return put(static_cast<double>(value));
+            return put(value);
+        }
+        case SQLITE_FLOAT:
+            if (date) return put(Variant::FromDateTime(sqlite3_column_double(stmt, i)));
+            return put(sqlite3_column_double(stmt, i));
+        default: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            return put(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+        }
     }
 }
 
 Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
-    return ReadColumn(stmt, i, date, number, [](auto&& value) { return Variant(std::forward<decltype(value)>(value)); });
+    return ReadColumn(stmt, i, date, number,
+                      [](auto&& value) { return Variant(std::forward<decltype(value)>(value)); });
 }
 
 ColumnKind KindOfDeclType(const std::string& declType) {
@@ -490,9 +493,8 @@ struct Statement::Impl {
     }
 
     void SetRole(const TranslatedStep& step) {
-        std::string password = step.passwordParam
-                                   ? binds[static_cast<size_t>(step.passwordParam - 1)].value.AsString()
-                                   : step.password;
+        std::string password =
+            step.passwordParam ? binds[static_cast<size_t>(step.passwordParam - 1)].value.AsString() : step.password;
         const Catalog::RoleCheck& check = Conn().GetCatalog().impl().roleCheck;
         if (!check) throw EDBEngineError("ORA-01924: role '" + step.routine + "' not granted or does not exist");
         try {
@@ -506,13 +508,13 @@ struct Statement::Impl {
     void RunStep(size_t i) {
         const TranslatedStep& step = translation.steps[i];
         switch (step.kind) {
-        case TranslatedStep::Kind::Sql: RunToEnd(stmts[i]); break;
-        case TranslatedStep::Kind::Call: {
-            const Catalog::Impl::Routine* r = Conn().GetCatalog().impl().FindProcedure(step.routine);
-            r->procedure(Conn(), CallArguments(stmts[i]));
-            break;
-        }
-        case TranslatedStep::Kind::SetRole: SetRole(step); break;
+            case TranslatedStep::Kind::Sql: RunToEnd(stmts[i]); break;
+            case TranslatedStep::Kind::Call: {
+                const Catalog::Impl::Routine* r = Conn().GetCatalog().impl().FindProcedure(step.routine);
+                r->procedure(Conn(), CallArguments(stmts[i]));
+                break;
+            }
+            case TranslatedStep::Kind::SetRole: SetRole(step); break;
         }
     }
 
@@ -540,7 +542,8 @@ struct Statement::Impl {
                 col.declType = decl;
                 col.kind = KindOfDeclType(col.declType);
                 col.oracleNumber = CanonicalName(col.declType).starts_with("NUMBER");
-            } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) != step.dateColumns.end()) {
+            } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) !=
+                       step.dateColumns.end()) {
                 col.kind = ColumnKind::Date;
                 col.kindKnown = true;
             }
@@ -732,10 +735,10 @@ ColumnKind Statement::ColumnType(int i) const {
     const Column& col = impl_->ColumnAt(i);
     if (col.kindKnown || !impl_->hasRow) return col.kind;
     switch (sqlite3_column_type(impl_->query, i)) {
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT: return ColumnKind::Number;
-    case SQLITE_BLOB: return ColumnKind::Blob;
-    default: return ColumnKind::Text;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return ColumnKind::Number;
+        case SQLITE_BLOB: return ColumnKind::Blob;
+        default: return ColumnKind::Text;
     }
 }
 

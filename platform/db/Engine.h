@@ -82,8 +82,7 @@ class PLATFORM_API Catalog {
 public:
     using Function = std::function<Variant(Connection&, const std::vector<Variant>&)>;
     using Procedure = std::function<void(Connection&, const std::vector<Variant>&)>;
-    using RoleCheck =
-        std::function<void(Connection&, const std::string& role, const std::string& password)>;
+    using RoleCheck = std::function<void(Connection&, const std::string& role, const std::string& password)>;
 
     void AddSchema(const std::string& name);
     bool IsSchema(const std::string& name) const;

@@ -109,18 +109,18 @@ std::string FormatDate(double days, const std::string& format) {
     std::string out;
     for (const FormatItem& item : ParseDateFormat(format)) {
         switch (item.element) {
-        case Element::YYYY:
-        case Element::RRRR: out += Pad(p.year, 4); break;
-        case Element::YY:
-        case Element::RR: out += Pad(p.year % 100, 2); break;
-        case Element::MM: out += Pad(p.month, 2); break;
-        case Element::DD: out += Pad(p.day, 2); break;
-        case Element::HH24: out += Pad(p.hour, 2); break;
-        case Element::HH12: out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2); break;
-        case Element::MI: out += Pad(p.minute, 2); break;
-        case Element::SS: out += Pad(p.second, 2); break;
-        case Element::AMPM: out += p.hour < 12 ? "AM" : "PM"; break;
-        case Element::Literal: out += item.literal; break;
+            case Element::YYYY:
+            case Element::RRRR: out += Pad(p.year, 4); break;
+            case Element::YY:
+            case Element::RR: out += Pad(p.year % 100, 2); break;
+            case Element::MM: out += Pad(p.month, 2); break;
+            case Element::DD: out += Pad(p.day, 2); break;
+            case Element::HH24: out += Pad(p.hour, 2); break;
+            case Element::HH12: out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2); break;
+            case Element::MI: out += Pad(p.minute, 2); break;
+            case Element::SS: out += Pad(p.second, 2); break;
+            case Element::AMPM: out += p.hour < 12 ? "AM" : "PM"; break;
+            case Element::Literal: out += item.literal; break;
         }
     }
     return out;
@@ -160,32 +160,32 @@ double ParseDate(const std::string& text, const std::string& format, double now)
         skipPunctuation();
         if (i >= text.size()) break;
         switch (item.element) {
-        case Element::YYYY: p.year = number(4); break;
-        case Element::RRRR: {
-            size_t start = i;
-            int y = number(4);
-            p.year = i - start <= 2 ? RoundYear(y, cur.year) : y;
-            break;
-        }
-        case Element::YY: p.year = cur.year / 100 * 100 + number(2); break;
-        case Element::RR: p.year = RoundYear(number(2), cur.year); break;
-        case Element::MM: p.month = number(2); break;
-        case Element::DD: p.day = number(2); break;
-        case Element::HH24: p.hour = number(2); break;
-        case Element::HH12:
-            p.hour = number(2);
-            twelve = true;
-            break;
-        case Element::MI: p.minute = number(2); break;
-        case Element::SS: p.second = number(2); break;
-        case Element::AMPM: {
-            std::string m = UpperCase(text.substr(i, 2));
-            if (m != "AM" && m != "PM") Refuse("ORA-01855: AM/A.M. or PM/P.M. required");
-            pm = m == "PM";
-            i += 2;
-            break;
-        }
-        case Element::Literal: break;
+            case Element::YYYY: p.year = number(4); break;
+            case Element::RRRR: {
+                size_t start = i;
+                int y = number(4);
+                p.year = i - start <= 2 ? RoundYear(y, cur.year) : y;
+                break;
+            }
+            case Element::YY: p.year = cur.year / 100 * 100 + number(2); break;
+            case Element::RR: p.year = RoundYear(number(2), cur.year); break;
+            case Element::MM: p.month = number(2); break;
+            case Element::DD: p.day = number(2); break;
+            case Element::HH24: p.hour = number(2); break;
+            case Element::HH12:
+                p.hour = number(2);
+                twelve = true;
+                break;
+            case Element::MI: p.minute = number(2); break;
+            case Element::SS: p.second = number(2); break;
+            case Element::AMPM: {
+                std::string m = UpperCase(text.substr(i, 2));
+                if (m != "AM" && m != "PM") Refuse("ORA-01855: AM/A.M. or PM/P.M. required");
+                pm = m == "PM";
+                i += 2;
+                break;
+            }
+            case Element::Literal: break;
         }
     }
     skipPunctuation();
@@ -202,7 +202,8 @@ double TruncDate(double days, const std::string& unit) {
     DateParts p = Split(days);
     if (u == "DD" || u == "DDD" || u == "J") return std::floor(days);
     if (u == "MM" || u == "MON" || u == "MONTH") return EncodeDate(p.year, p.month, 1);
-    if (u == "YYYY" || u == "YEAR" || u == "YY" || u == "Y" || u == "RRRR" || u == "RR") return EncodeDate(p.year, 1, 1);
+    if (u == "YYYY" || u == "YEAR" || u == "YY" || u == "Y" || u == "RRRR" || u == "RR")
+        return EncodeDate(p.year, 1, 1);
     if (u == "HH" || u == "HH24" || u == "HH12") return std::floor(days) + p.hour / 24.0;
     if (u == "MI") return std::floor(days) + (p.hour * 60 + p.minute) / 1440.0;
     Refuse("ORA-01821: date format not recognized");

@@ -51,7 +51,6 @@ const StorageFault kStorageFaults[] = {
 const StorageFault kTruncated = {SQLITE_CORRUPT, OracleFault::FileTruncated,
                                  "o arquivo do banco de dados está truncado: é menor do que o seu cabeçalho indica"};
 
-
 unsigned BigEndian(const unsigned char* p, int bytes) {
     unsigned v = 0;
     for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
@@ -63,14 +62,12 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
 // one at 92).
 bool IsTruncated(sqlite3* db) {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return false;
     unsigned char header[100];
     sqlite3_int64 size = 0;
     if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK ||
-        file->pMethods->xFileSize(file, &size) != SQLITE_OK ||
-        std::memcmp(header, "SQLite format 3", 16) != 0)
+        file->pMethods->xFileSize(file, &size) != SQLITE_OK || std::memcmp(header, "SQLite format 3", 16) != 0)
         return false;
     unsigned pageSize = BigEndian(header + 16, 2);
     if (pageSize == 1) pageSize = 65536;

@@ -108,9 +108,9 @@ std::string Bytes(sqlite3_value* v) {
 // A value as text, numbers rendered with the session's decimal separator.
 std::string Text(sqlite3_context* ctx, sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return std::string();
-    case SQLITE_FLOAT: return NumberText(sqlite3_value_double(v), DecimalOf(ctx));
-    default: return Bytes(v);
+        case SQLITE_NULL: return std::string();
+        case SQLITE_FLOAT: return NumberText(sqlite3_value_double(v), DecimalOf(ctx));
+        default: return Bytes(v);
     }
 }
 
@@ -135,22 +135,22 @@ double Number(sqlite3_context* ctx, sqlite3_value* v) {
 
 Variant ToVariant(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return Variant::Null();
-    case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
-    default: return Variant(Bytes(v));
+        case SQLITE_NULL: return Variant::Null();
+        case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+        case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+        default: return Variant(Bytes(v));
     }
 }
 
 void SetVariant(sqlite3_context* ctx, const Variant& v) {
     switch (v.Type()) {
-    case varEmpty:
-    case varNull: sqlite3_result_null(ctx); break;
-    case varBoolean: sqlite3_result_int(ctx, v.AsBoolean() ? 1 : 0); break;
-    case varInteger: sqlite3_result_int64(ctx, v.AsInteger()); break;
-    case varDouble:
-    case varDate: sqlite3_result_double(ctx, v.AsFloat()); break;
-    case varString: SetText(ctx, v.AsString()); break;
+        case varEmpty:
+        case varNull: sqlite3_result_null(ctx); break;
+        case varBoolean: sqlite3_result_int(ctx, v.AsBoolean() ? 1 : 0); break;
+        case varInteger: sqlite3_result_int64(ctx, v.AsInteger()); break;
+        case varDouble:
+        case varDate: sqlite3_result_double(ctx, v.AsFloat()); break;
+        case varString: SetText(ctx, v.AsString()); break;
     }
 }
 
@@ -196,11 +196,13 @@ void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
         if (argc == 1) {
             int type = sqlite3_value_type(argv[0]);
-            return SetText(ctx, type == SQLITE_TEXT ? Text(ctx, argv[0]) : NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
+            return SetText(ctx,
+                           type == SQLITE_TEXT ? Text(ctx, argv[0]) : NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
         }
         std::string model = Text(ctx, argv[1]);
         if (IsDateModel(model)) return SetText(ctx, FormatDate(Number(ctx, argv[0]), model));
-        SetText(ctx, FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator));
+        SetText(ctx,
+                FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator));
     });
 }
 
@@ -240,7 +242,8 @@ bool IsNumeric(sqlite3_value* v) {
 template <char Op> void OraArithmetic(sqlite3_context* ctx, int, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
-        if (Op != '/' && sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        if (Op != '/' && sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
+            sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
             sqlite3_int64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]), result = 0;
             bool overflow = Op == '+'   ? __builtin_add_overflow(a, b, &result)
                             : Op == '-' ? __builtin_sub_overflow(a, b, &result)
@@ -369,27 +372,44 @@ struct BuiltIn {
 
 void RegisterOracleFunctions(Connection& connection) {
     static const BuiltIn builtIns[] = {
-        {"ORA_SYSDATE", 0, false, OraSysdate}, {"ORA_USER", 0, false, OraUser},
-        {"ORA_NEXTVAL", 1, false, OraNextval}, {"ORA_CURRVAL", 1, false, OraCurrval},
-        {"ORA_CONCAT", -1, true, OraConcat},   {"ORA_TO_CHAR", 1, true, OraToChar},
-        {"ORA_TO_CHAR", 2, true, OraToChar},   {"ORA_TO_DATE", 1, false, OraToDate},
-        {"ORA_TO_DATE", 2, false, OraToDate},  {"ORA_TRUNC", 1, true, OraToPlaces<false>},
-        {"ORA_TRUNC", 2, true, OraToPlaces<false>},   {"ORA_ROUND", 1, true, OraToPlaces<true>},
-        {"ORA_ROUND", 2, true, OraToPlaces<true>},    {"ORA_ADD", 2, true, OraArithmetic<'+'>},
-        {"ORA_SUB", 2, true, OraArithmetic<'-'>},     {"ORA_MUL", 2, true, OraArithmetic<'*'>},
-        {"ORA_DIV", 2, true, OraArithmetic<'/'>},     {"ORA_COMPARE", 2, true, OraCompare},
-        {"ORA_DECODE_MATCH", 2, true, OraDecodeMatch},      {"ORA_TO_NUMBER", 1, true, OraToNumber},      {"UPPER", 1, true, Upper},
-        {"LOWER", 1, true, Lower},             {"TRIM", 1, true, Trim<true, true>},
-        {"TRIM", 2, true, Trim<true, true>},   {"LTRIM", 1, true, Trim<true, false>},
-        {"LTRIM", 2, true, Trim<true, false>}, {"RTRIM", 1, true, Trim<false, true>},
-        {"RTRIM", 2, true, Trim<false, true>}, {"SUBSTR", 2, true, Substr},
-        {"SUBSTR", 3, true, Substr},           {"REPLACE", 2, true, Replace},
-        {"REPLACE", 3, true, Replace},         {"ORA_CHR", 1, true, OraChr},
+        {"ORA_SYSDATE", 0, false, OraSysdate},
+        {"ORA_USER", 0, false, OraUser},
+        {"ORA_NEXTVAL", 1, false, OraNextval},
+        {"ORA_CURRVAL", 1, false, OraCurrval},
+        {"ORA_CONCAT", -1, true, OraConcat},
+        {"ORA_TO_CHAR", 1, true, OraToChar},
+        {"ORA_TO_CHAR", 2, true, OraToChar},
+        {"ORA_TO_DATE", 1, false, OraToDate},
+        {"ORA_TO_DATE", 2, false, OraToDate},
+        {"ORA_TRUNC", 1, true, OraToPlaces<false>},
+        {"ORA_TRUNC", 2, true, OraToPlaces<false>},
+        {"ORA_ROUND", 1, true, OraToPlaces<true>},
+        {"ORA_ROUND", 2, true, OraToPlaces<true>},
+        {"ORA_ADD", 2, true, OraArithmetic<'+'>},
+        {"ORA_SUB", 2, true, OraArithmetic<'-'>},
+        {"ORA_MUL", 2, true, OraArithmetic<'*'>},
+        {"ORA_DIV", 2, true, OraArithmetic<'/'>},
+        {"ORA_COMPARE", 2, true, OraCompare},
+        {"ORA_DECODE_MATCH", 2, true, OraDecodeMatch},
+        {"ORA_TO_NUMBER", 1, true, OraToNumber},
+        {"UPPER", 1, true, Upper},
+        {"LOWER", 1, true, Lower},
+        {"TRIM", 1, true, Trim<true, true>},
+        {"TRIM", 2, true, Trim<true, true>},
+        {"LTRIM", 1, true, Trim<true, false>},
+        {"LTRIM", 2, true, Trim<true, false>},
+        {"RTRIM", 1, true, Trim<false, true>},
+        {"RTRIM", 2, true, Trim<false, true>},
+        {"SUBSTR", 2, true, Substr},
+        {"SUBSTR", 3, true, Substr},
+        {"REPLACE", 2, true, Replace},
+        {"REPLACE", 3, true, Replace},
+        {"ORA_CHR", 1, true, OraChr},
     };
     for (const BuiltIn& b : builtIns) {
         int flags = SQLITE_UTF8 | (b.deterministic ? SQLITE_DETERMINISTIC : 0);
-        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, flags, &connection, b.fn,
-                                            nullptr, nullptr, nullptr);
+        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, flags, &connection, b.fn, nullptr,
+                                            nullptr, nullptr);
         if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
     }
 }
@@ -419,8 +439,8 @@ void CallCatalogFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,
                              const Catalog::Impl::Routine& routine) {
     auto* data = new CatalogFunction{&connection, &routine};
-    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1,
-                                        SQLITE_UTF8, data, CallCatalogFunction, nullptr, nullptr,
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1, SQLITE_UTF8,
+                                        data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
 }

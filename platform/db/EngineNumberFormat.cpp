@@ -132,7 +132,8 @@ std::string NumberText(double d, char decimal) {
     } else if (static_cast<size_t>(form.point) >= digits.size()) {
         s += digits + std::string(static_cast<size_t>(form.point) - digits.size(), '0');
     } else {
-        s += digits.substr(0, static_cast<size_t>(form.point)) + decimal + digits.substr(static_cast<size_t>(form.point));
+        s += digits.substr(0, static_cast<size_t>(form.point)) + decimal +
+             digits.substr(static_cast<size_t>(form.point));
     }
     if (s.size() <= 64) return s;
     std::string exponent = std::to_string(std::abs(form.point - 1));

@@ -90,8 +90,8 @@ std::string MaskRolePassword(const std::string& sql) {
     while (t.kind != SqlToken::Kind::End) {
         const std::size_t begin = t.begin;
         std::size_t end = t.end;
-        const bool password = previous == "BY" && beforePrevious == "IDENTIFIED" && sql[begin] != ':' &&
-                              sql[begin] != ';';
+        const bool password =
+            previous == "BY" && beforePrevious == "IDENTIFIED" && sql[begin] != ':' && sql[begin] != ';';
         t = NextSkippingControls(scanner);
         if (password) {
             for (; t.kind != SqlToken::Kind::End && t.begin == end && !IsOp(scanner, t, ";");

@@ -47,21 +47,21 @@ Words CannotTranslateBlock(const std::string& detail = {}) {
 Token TokenOf(const SqlScanner& scanner, const SqlToken& t) {
     using K = SqlToken::Kind;
     switch (t.kind) {
-    case K::Word: return {Kind::Word, std::string(scanner.Spelling(t))};
-    case K::Number: return {Kind::Number, std::string(scanner.Spelling(t))};
-    case K::Op: return {Kind::Op, std::string(scanner.Spelling(t))};
-    case K::Bind: return {Kind::Bind, std::string(scanner.Spelling(t).substr(1))};
-    case K::String:
-        if (!t.terminated) Fail("ORA-01756: quoted string not properly terminated");
-        return {Kind::String, scanner.Content(t)};
-    case K::Quoted: {
-        if (!t.terminated) Fail("ORA-01740: missing double quote in identifier");
-        std::string text = scanner.Content(t);
-        if (text.empty()) Fail("ORA-01741: illegal zero-length identifier");
-        if (text.find('\0') != std::string::npos) Fail("ORA-00911: invalid character in a quoted identifier");
-        return {Kind::Quoted, std::move(text)};
-    }
-    default: break;
+        case K::Word: return {Kind::Word, std::string(scanner.Spelling(t))};
+        case K::Number: return {Kind::Number, std::string(scanner.Spelling(t))};
+        case K::Op: return {Kind::Op, std::string(scanner.Spelling(t))};
+        case K::Bind: return {Kind::Bind, std::string(scanner.Spelling(t).substr(1))};
+        case K::String:
+            if (!t.terminated) Fail("ORA-01756: quoted string not properly terminated");
+            return {Kind::String, scanner.Content(t)};
+        case K::Quoted: {
+            if (!t.terminated) Fail("ORA-01740: missing double quote in identifier");
+            std::string text = scanner.Content(t);
+            if (text.empty()) Fail("ORA-01741: illegal zero-length identifier");
+            if (text.find('\0') != std::string::npos) Fail("ORA-00911: invalid character in a quoted identifier");
+            return {Kind::Quoted, std::move(text)};
+        }
+        default: break;
     }
     Fail("ORA-00911: invalid character at position " + std::to_string(t.begin + 1) + ".");
 }
@@ -122,16 +122,14 @@ Token Identifier(const std::string& text) {
 // Words that end an expression or open a clause; never an alias.
 bool IsReserved(const std::string& upper) {
     static const std::set<std::string> words{
-        "ALL",      "AND",     "AS",       "ASC",      "BETWEEN",   "BY",        "CASE",
-        "CHECK",    "COLLATE", "CONNECT",  "CONSTRAINT", "CREATE",  "CROSS",     "DEFAULT",
-        "DELETE",   "DESC",    "DISTINCT", "ELSE",     "END",       "ESCAPE",    "EXCEPT",
-        "EXISTS",   "FOR",     "FROM",     "FULL",     "GLOB",      "GROUP",     "HAVING",
-        "IN",       "INNER",   "INSERT",   "INTERSECT", "INTO",     "IS",        "JOIN",
-        "KEY",      "LEFT",    "LIKE",     "LIMIT",    "MINUS",     "NATURAL",   "NOT",
-        "OFFSET",   "ON",      "OR",       "ORDER",    "OUTER",     "PRIMARY",   "REFERENCES",
-        "RETURNING", "RIGHT",  "SELECT",   "SET",      "START",     "TABLE",     "THEN",
-        "UNION",    "UNIQUE",  "UPDATE",   "USING",    "VALUES",    "VIEW",      "WHEN",
-        "WHERE",    "WINDOW",  "WITH",     "INDEX"};
+        "ALL",     "AND",        "AS",      "ASC",        "BETWEEN",   "BY",     "CASE",   "CHECK",    "COLLATE",
+        "CONNECT", "CONSTRAINT", "CREATE",  "CROSS",      "DEFAULT",   "DELETE", "DESC",   "DISTINCT", "ELSE",
+        "END",     "ESCAPE",     "EXCEPT",  "EXISTS",     "FOR",       "FROM",   "FULL",   "GLOB",     "GROUP",
+        "HAVING",  "IN",         "INNER",   "INSERT",     "INTERSECT", "INTO",   "IS",     "JOIN",     "KEY",
+        "LEFT",    "LIKE",       "LIMIT",   "MINUS",      "NATURAL",   "NOT",    "OFFSET", "ON",       "OR",
+        "ORDER",   "OUTER",      "PRIMARY", "REFERENCES", "RETURNING", "RIGHT",  "SELECT", "SET",      "START",
+        "TABLE",   "THEN",       "UNION",   "UNIQUE",     "UPDATE",    "USING",  "VALUES", "VIEW",     "WHEN",
+        "WHERE",   "WINDOW",     "WITH",    "INDEX"};
     return words.count(upper) > 0;
 }
 
@@ -139,15 +137,14 @@ std::string Emit(const std::vector<Token>& tokens) {
     std::string out;
     const Token* prev = nullptr;
     for (const Token& t : tokens) {
-        bool glue = !prev || Is(*prev, "(") || Is(*prev, ".") || Is(t, ")") || Is(t, ",") ||
-                    Is(t, ".") ||
-                    (Is(t, "(") && ((prev->kind == Kind::Word && !IsReserved(prev->text)) ||
-                                    prev->kind == Kind::Quoted));
+        bool glue =
+            !prev || Is(*prev, "(") || Is(*prev, ".") || Is(t, ")") || Is(t, ",") || Is(t, ".") ||
+            (Is(t, "(") && ((prev->kind == Kind::Word && !IsReserved(prev->text)) || prev->kind == Kind::Quoted));
         if (!glue) out += ' ';
         switch (t.kind) {
-        case Kind::Quoted: out += Delimit(t.text, '"'); break;
-        case Kind::String: out += StringLiteral(t.text); break;
-        default: out += t.text; break;
+            case Kind::Quoted: out += Delimit(t.text, '"'); break;
+            case Kind::String: out += StringLiteral(t.text); break;
+            default: out += t.text; break;
         }
         prev = &t;
     }
@@ -243,12 +240,12 @@ private:
         const Token& t = a[0];
         if (a.size() > 1) return true;  // group or CASE
         switch (t.kind) {
-        case Kind::Word: return !IsReserved(CanonicalName(t.text));
-        case Kind::Quoted:
-        case Kind::String:
-        case Kind::Number:
-        case Kind::Bind: return true;
-        default: return false;
+            case Kind::Word: return !IsReserved(CanonicalName(t.text));
+            case Kind::Quoted:
+            case Kind::String:
+            case Kind::Number:
+            case Kind::Bind: return true;
+            default: return false;
         }
     }
 
@@ -376,12 +373,8 @@ struct BuiltIn {
 
 const BuiltIn* FindBuiltIn(const std::string& upper) {
     static const BuiltIn builtIns[] = {
-        {"NVL", "COALESCE", 2, 2},
-        {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
-        {"TO_DATE", "ORA_TO_DATE", 1, 2},
-        {"TRUNC", "ORA_TRUNC", 1, 2},
-        {"ROUND", "ORA_ROUND", 1, 2},
-        {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
+        {"NVL", "COALESCE", 2, 2},    {"TO_CHAR", "ORA_TO_CHAR", 1, 2}, {"TO_DATE", "ORA_TO_DATE", 1, 2},
+        {"TRUNC", "ORA_TRUNC", 1, 2}, {"ROUND", "ORA_ROUND", 1, 2},     {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
         {"CHR", "ORA_CHR", 1, 1},
     };
     for (const BuiltIn& b : builtIns)
@@ -478,9 +471,7 @@ private:
         size_t saved_;
     };
 
-    std::string WordAt(size_t i) const {
-        return At(i).kind == Kind::Word ? CanonicalName(At(i).text) : std::string();
-    }
+    std::string WordAt(size_t i) const { return At(i).kind == Kind::Word ? CanonicalName(At(i).text) : std::string(); }
 
     int ParamIndex(const std::string& name) {
         std::string key = CanonicalName(name);
@@ -490,9 +481,7 @@ private:
         return static_cast<int>(tr_.params.size());
     }
 
-    bool OuterJoinAt(size_t i) const {
-        return Is(At(i), "(") && Is(At(i + 1), "+") && Is(At(i + 2), ")");
-    }
+    bool OuterJoinAt(size_t i) const { return Is(At(i), "(") && Is(At(i + 1), "+") && Is(At(i + 2), ")"); }
 
     [[noreturn]] static void FailOuterJoin() {
         Fail(CannotTranslate("the outer join operator (+) is not supported; write LEFT JOIN.",
@@ -571,8 +560,7 @@ private:
     void Block(size_t b, size_t e) {
         size_t last = e;
         while (last > b && Is(At(last - 1), ";")) --last;
-        if (last <= b + 1 || WordAt(last - 1) != "END")
-            Fail("PLS-00103: the anonymous block does not end with END;");
+        if (last <= b + 1 || WordAt(last - 1) != "END") Fail("PLS-00103: the anonymous block does not end with END;");
         size_t bodyEnd = last - 1;
         int depth = 0;
         size_t start = b + 1;
@@ -600,8 +588,7 @@ private:
 
     void CallStep(size_t b, size_t e) {
         StepLimit limit(limit_, e);
-        if (At(b).kind != Kind::Word)
-            Fail(CannotTranslateBlock());
+        if (At(b).kind != Kind::Word) Fail(CannotTranslateBlock());
         std::string name = CanonicalName(At(b).text);
         size_t i = b + 1;
         while (i + 1 < e && Is(At(i), ".") && At(i + 1).kind == Kind::Word) {
@@ -613,8 +600,7 @@ private:
             args = Args(i);
             i = MatchParen(i) + 1;
         }
-        if (i != e)
-            Fail(CannotTranslateBlock(" (" + name + ")"));
+        if (i != e) Fail(CannotTranslateBlock(" (" + name + ")"));
         const std::optional<Catalog::Arity> routine = catalog_.ProcedureArity(name);
         if (!routine) Fail("PLS-00201: identifier '" + name + "' must be declared");
         CheckArity(name, *routine, static_cast<int>(args.size()));
@@ -640,18 +626,15 @@ private:
         while (e > b && Is(At(e - 1), ";")) --e;
         TranslatedStep step;
         step.kind = TranslatedStep::Kind::SetRole;
-        if (b >= e || (At(b).kind != Kind::Word && At(b).kind != Kind::Quoted))
-            Fail(kInvalidSetRole);
+        if (b >= e || (At(b).kind != Kind::Word && At(b).kind != Kind::Quoted)) Fail(kInvalidSetRole);
         step.routine = At(b).kind == Kind::Word ? CanonicalName(At(b).text) : At(b).text;
         size_t i = b + 1;
         if (i < e) {
-            if (i + 3 != e || WordAt(i) != "IDENTIFIED" || WordAt(i + 1) != "BY")
-                Fail(kInvalidSetRole);
+            if (i + 3 != e || WordAt(i) != "IDENTIFIED" || WordAt(i + 1) != "BY") Fail(kInvalidSetRole);
             const Token& password = At(i + 2);
             if (password.kind == Kind::Bind) {
                 step.passwordParam = ParamIndex(password.text);
-            } else if (password.kind == Kind::Word || password.kind == Kind::Quoted ||
-                       password.kind == Kind::Number) {
+            } else if (password.kind == Kind::Word || password.kind == Kind::Quoted || password.kind == Kind::Number) {
                 step.password = password.text;
             } else {
                 Fail(kInvalidSetRole);
@@ -674,48 +657,49 @@ private:
             const Token& t = At(i);
             Level& lv = levels.back();
             switch (t.kind) {
-            case Kind::Word:
-            case Kind::Quoted: i = Name(i, levels, out); continue;
-            case Kind::String:
-                // Oracle's empty text is Null.
-                out.push_back(t.text.empty() ? Word("NULL") : t);
-                break;
-            case Kind::Number: out.push_back(t); break;
-            case Kind::Bind: out.push_back({Kind::Bind, "?" + std::to_string(ParamIndex(t.text))}); break;
-            case Kind::Op:
-                if (t.text == "(") {
-                    if (OuterJoinAt(i)) FailOuterJoin();
-                    lv.pos = TablePos::None;
-                    out.push_back(t);
-                    levels.push_back({});
+                case Kind::Word:
+                case Kind::Quoted: i = Name(i, levels, out); continue;
+                case Kind::String:
+                    // Oracle's empty text is Null.
+                    out.push_back(t.text.empty() ? Word("NULL") : t);
                     break;
-                }
-                if (t.text == ")") {
-                    FinishSelectItem(levels.back(), out, i);
-                    if (levels.size() > 1) levels.pop_back();
-                    out.push_back(t);
+                case Kind::Number: out.push_back(t); break;
+                case Kind::Bind: out.push_back({Kind::Bind, "?" + std::to_string(ParamIndex(t.text))}); break;
+                case Kind::Op:
+                    if (t.text == "(") {
+                        if (OuterJoinAt(i)) FailOuterJoin();
+                        lv.pos = TablePos::None;
+                        out.push_back(t);
+                        levels.push_back({});
+                        break;
+                    }
+                    if (t.text == ")") {
+                        FinishSelectItem(levels.back(), out, i);
+                        if (levels.size() > 1) levels.pop_back();
+                        out.push_back(t);
+                        break;
+                    }
+                    if (t.text == ",") {
+                        FinishSelectItem(lv, out, i);
+                        out.push_back(t);
+                        lv.itemStart = out.size();
+                        lv.itemStartIn = i + 1;
+                        if (lv.inFrom) lv.pos = TablePos::Alias;
+                        break;
+                    }
+                    if (t.text == ":=" || t.text == "=>" || t.text == ";")
+                        Fail(CannotTranslate("'" + t.text + "' is PL/SQL, not SQL.",
+                                             "'" + t.text + "' é PL/SQL, não SQL."));
+                    if (t.text == "@")
+                        Fail(CannotTranslate("database links are not supported.",
+                                             "links de banco de dados não são suportados."));
+                    if (t.text == "*" && ExistsSelectList(i)) {
+                        out.push_back({Kind::Number, "1"});
+                        break;
+                    }
+                    out.push_back(t.text == "^=" ? Op("<>") : t);
                     break;
-                }
-                if (t.text == ",") {
-                    FinishSelectItem(lv, out, i);
-                    out.push_back(t);
-                    lv.itemStart = out.size();
-                    lv.itemStartIn = i + 1;
-                    if (lv.inFrom) lv.pos = TablePos::Alias;
-                    break;
-                }
-                if (t.text == ":=" || t.text == "=>" || t.text == ";")
-                    Fail(CannotTranslate("'" + t.text + "' is PL/SQL, not SQL.", "'" + t.text + "' é PL/SQL, não SQL."));
-                if (t.text == "@")
-                    Fail(CannotTranslate("database links are not supported.",
-                                         "links de banco de dados não são suportados."));
-                if (t.text == "*" && ExistsSelectList(i)) {
-                    out.push_back({Kind::Number, "1"});
-                    break;
-                }
-                out.push_back(t.text == "^=" ? Op("<>") : t);
-                break;
-            case Kind::End: Fail("ORA-00900: invalid SQL statement");
+                case Kind::End: Fail("ORA-00900: invalid SQL statement");
             }
             ++i;
         }
@@ -737,11 +721,11 @@ private:
         for (size_t i = b; i < e; ++i) {
             const Token& t = At(i);
             switch (t.kind) {
-            case Kind::Word: name += CanonicalName(t.text); break;
-            case Kind::Quoted: name += Delimit(t.text, '"'); break;
-            case Kind::String: name += Delimit(t.text, '\''); break;
-            case Kind::Bind: name += ":" + t.text; break;
-            default: name += t.text; break;
+                case Kind::Word: name += CanonicalName(t.text); break;
+                case Kind::Quoted: name += Delimit(t.text, '"'); break;
+                case Kind::String: name += Delimit(t.text, '\''); break;
+                case Kind::Bind: name += ":" + t.text; break;
+                default: name += t.text; break;
             }
         }
         name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
@@ -751,8 +735,8 @@ private:
     static bool IsColumnReference(const std::vector<Token>& out, size_t s, size_t n) {
         for (size_t i = s; i < n; ++i) {
             bool name = (i - s) % 2 == 0;
-            bool ok = name ? (out[i].kind == Kind::Word || out[i].kind == Kind::Quoted || Is(out[i], "*"))
-                           : Is(out[i], ".");
+            bool ok =
+                name ? (out[i].kind == Kind::Word || out[i].kind == Kind::Quoted || Is(out[i], "*")) : Is(out[i], ".");
             if (!ok) return false;
         }
         // SQLite names ROWID after an INTEGER primary key; Oracle calls it ROWID.
@@ -765,9 +749,9 @@ private:
         const Token& before = out[n - 2];
         if (alias.kind != Kind::Quoted && (alias.kind != Kind::Word || IsReserved(alias.text))) return false;
         switch (before.kind) {
-        case Kind::Word: return !IsReserved(before.text) || before.text == "AS" || before.text == "END";
-        case Kind::Op: return before.text == ")";
-        default: return true;
+            case Kind::Word: return !IsReserved(before.text) || before.text == "AS" || before.text == "END";
+            case Kind::Op: return before.text == ")";
+            default: return true;
         }
     }
 
@@ -811,8 +795,7 @@ private:
         return t;
     }
 
-    size_t Chain(const std::vector<const Token*>& parts, size_t next, bool call, Level& lv,
-                 std::vector<Token>& out) {
+    size_t Chain(const std::vector<const Token*>& parts, size_t next, bool call, Level& lv, std::vector<Token>& out) {
         std::vector<std::string> names;
         for (const Token* p : parts) names.push_back(PartName(*p));
         std::string joined;
@@ -856,8 +839,8 @@ private:
         lv.pos = TablePos::None;
         if (pos == TablePos::None || pos == TablePos::NoAlias) return;
         const Token& t = At(next);
-        bool aliasFollows = t.kind == Kind::Quoted || (t.kind == Kind::Word && !IsReserved(CanonicalName(t.text))) ||
-                            IsWord(t, "AS");
+        bool aliasFollows =
+            t.kind == Kind::Quoted || (t.kind == Kind::Word && !IsReserved(CanonicalName(t.text))) || IsWord(t, "AS");
         if (aliasFollows) {
             if (pos == TablePos::AliasWithAs && !IsWord(t, "AS")) out.push_back(Word("AS"));
             return;
@@ -887,7 +870,8 @@ private:
             out.push_back(Word(b->sqlite));
             return next;
         }
-        if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w)) return CatalogCall(w, *fn, next, call, out);
+        if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
+            return CatalogCall(w, *fn, next, call, out);
         if (createTable_ && w == "LONG") {
             bool raw = WordAt(next) == "RAW";
             out.push_back(Word(raw ? "BLOB" : "CLOB"));
@@ -895,8 +879,7 @@ private:
         }
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
-        if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i))
-            return TextColumnType(i, out);
+        if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
         out.push_back(Identifier(w));
         if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
         return next;
@@ -908,8 +891,9 @@ private:
 
     // The type word at i follows a column name that starts a definition.
     bool IsColumnDefinition(size_t i) const {
-        return i >= 2 && (At(i - 1).kind == Kind::Quoted ||
-                          (At(i - 1).kind == Kind::Word && !IsReserved(CanonicalName(At(i - 1).text)))) &&
+        return i >= 2 &&
+               (At(i - 1).kind == Kind::Quoted ||
+                (At(i - 1).kind == Kind::Word && !IsReserved(CanonicalName(At(i - 1).text)))) &&
                (Is(At(i - 2), "(") || Is(At(i - 2), ","));
     }
 
@@ -923,10 +907,10 @@ private:
         if (!Is(Required(close), ")")) Fail("ORA-00907: missing right parenthesis");
         std::string column = PartName(At(i - 1));
         out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")"), Word("CONSTRAINT"),
-                               Quoted("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" +
-                                      column + "\" (maximum: " + length.text + ")"),
-                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"),
-                               Op("<="), length, Op(")")});
+                               Quoted("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + column +
+                                      "\" (maximum: " + length.text + ")"),
+                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Op("<="),
+                               length, Op(")")});
         return close + 1;
     }
 
@@ -965,10 +949,9 @@ private:
             out.push_back(Word(w));
             lv.pos = TablePos::NoAlias;
             return true;
-        } else if (w == "WHERE" || w == "GROUP" || w == "ORDER" || w == "HAVING" || w == "UNION" ||
-                   w == "INTERSECT" || w == "EXCEPT" || w == "MINUS" || w == "ON" || w == "USING" ||
-                   w == "SET" || w == "VALUES" || w == "START" || w == "WINDOW" || w == "LIMIT" ||
-                   w == "RETURNING") {
+        } else if (w == "WHERE" || w == "GROUP" || w == "ORDER" || w == "HAVING" || w == "UNION" || w == "INTERSECT" ||
+                   w == "EXCEPT" || w == "MINUS" || w == "ON" || w == "USING" || w == "SET" || w == "VALUES" ||
+                   w == "START" || w == "WINDOW" || w == "LIMIT" || w == "RETURNING") {
             FinishSelectItem(lv, out, i);
             lv.inSelect = false;
             lv.inFrom = false;

@@ -45,9 +45,7 @@ TcxDBMemo::TcxDBMemo(TComponent* AOwner)
 
 std::string TcxDBMemo::FormatValue(const Variant& value, bool) const { return value.AsString(); }
 
-Variant TcxDBMemo::ParseText(const std::string& text) const {
-    return text.empty() ? Variant::Null() : Variant(text);
-}
+Variant TcxDBMemo::ParseText(const std::string& text) const { return text.empty() ? Variant::Null() : Variant(text); }
 
 std::string TcxDBMemo::EditText() const {
     return S(edit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));

@@ -26,8 +26,7 @@ void TcxDBEditDataBinding::SaveToField() { edit_.SaveToField(); }
 
 // --------------------------------------------------------------------- editor
 
-TcxCustomEdit::TcxCustomEdit(TComponent* AOwner, QWidget* widget,
-                             std::unique_ptr<TcxCustomEditProperties> properties)
+TcxCustomEdit::TcxCustomEdit(TComponent* AOwner, QWidget* widget, std::unique_ptr<TcxCustomEditProperties> properties)
     : TWinControl(AOwner, widget), style_(*this), properties_(std::move(properties)) {
     SetTabStop(true);
     SetColor(clWindow);
@@ -125,4 +124,3 @@ void TcxCustomTextEdit::SetEditText(const std::string& text) {
     if (edit_->text() != Q(text)) edit_->setText(Q(text));
 }
 void TcxCustomTextEdit::ApplyReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
-

@@ -60,8 +60,7 @@ private:
 
 // Reads a field in a row of its dataset; the current record is read as it
 // is being edited.
-template <class Read>
-auto ReadAt(TField& field, int row, Read read) {
+template <class Read> auto ReadAt(TField& field, int row, Read read) {
     TDataSet& dataSet = *field.DataSet();
     if (row == dataSet.RecNo() - 1) return read(field);
     DisplayRecordScope scope(dataSet, row);
@@ -171,9 +170,11 @@ public:
         bool done = false;
         if (view.OnCustomDrawCell) {
             const bool selected = option.state & QStyle::State_Selected;
-            const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-            TcxCanvas canvas(selected ? FromQColor(option.palette.color(group, QPalette::Highlight)) : clWindow,
-                             selected ? FromQColor(option.palette.color(group, QPalette::HighlightedText)) : clWindowText);
+            const QPalette::ColorGroup group =
+                option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+            TcxCanvas canvas(
+                selected ? FromQColor(option.palette.color(group, QPalette::Highlight)) : clWindow,
+                selected ? FromQColor(option.palette.color(group, QPalette::HighlightedText)) : clWindowText);
             TcxGridTableDataCellViewInfo info;
             info.RecordIndex = index.row();
             info.Item = view.VisibleColumns(index.column());
@@ -282,7 +283,9 @@ private:
 class GridSite {
 public:
     explicit GridSite(TcxGrid& grid)
-        : grid_(grid), frame_(static_cast<QFrame*>(grid.Widget())), table_(new GridTable(grid)),
+        : grid_(grid),
+          frame_(static_cast<QFrame*>(grid.Widget())),
+          table_(new GridTable(grid)),
           footer_(new GridFooter(*table_)) {
         auto* layout = new QVBoxLayout(frame_);
         layout->setContentsMargins(1, 1, 1, 1);
@@ -626,8 +629,7 @@ void TcxGridDBTableView::ApplyBestFit() {
     constexpr int kPadding = 14;  // the cell's margins and the header's sort space
     for (TcxGridDBColumn* column : visible_) {
         int width = metrics.horizontalAdvance(Q(column->Caption()));
-        if (column->CheckBoxProperties())
-            width = std::max(width, metrics.height());
+        if (column->CheckBoxProperties()) width = std::max(width, metrics.height());
         else
             for (int row = 0; row < RowCount(); ++row)
                 width = std::max(width, metrics.horizontalAdvance(Q(DisplayText(row, column))));
@@ -700,9 +702,7 @@ TcxGrid::~TcxGrid() {
     for (const auto& level : levels_.levels_) level->SetGridView(nullptr);
 }
 
-TcxGridDBTableView* TcxGrid::ActiveView() const {
-    return levels_.Count() > 0 ? levels_.Items(0)->GridView() : nullptr;
-}
+TcxGridDBTableView* TcxGrid::ActiveView() const { return levels_.Count() > 0 ? levels_.Items(0)->GridView() : nullptr; }
 
 void TcxGrid::SetLocalizer(TcxLocalizer* localizer) {
     if (localizer_) localizer_->RemoveFreeNotification(this);

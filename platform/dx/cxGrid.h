@@ -35,7 +35,7 @@ namespace dx::detail {
 class GridSite;
 class ViewLink;
 class ViewModel;
-}
+}  // namespace dx::detail
 
 // The identifier and built-in text of the empty grid's text.
 constexpr const char* scxGridNoDataInfoText = "scxGridNoDataInfoText";
@@ -238,8 +238,8 @@ private:
 };
 
 // ADone set: the handler drew the whole cell.
-using TcxGridTableDataCellCustomDrawEvent = std::function<void(
-    TcxGridDBTableView* Sender, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone)>;
+using TcxGridTableDataCellCustomDrawEvent = std::function<void(TcxGridDBTableView* Sender, TcxCanvas* ACanvas,
+                                                               TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone)>;
 
 class PLATFORM_API TcxGridDBTableView : public TComponent {
 public:

@@ -6,8 +6,7 @@
 #include <exception>
 #include <utility>
 
-TdxUnitsLoader::~TdxUnitsLoader()
-{
+TdxUnitsLoader::~TdxUnitsLoader() {
     try {
         CheckFinalized();
     } catch (const Exception& e) {
@@ -15,43 +14,33 @@ TdxUnitsLoader::~TdxUnitsLoader()
     }
 }
 
-void TdxUnitsLoader::AddUnit(TUnitProc initialization, TUnitProc finalization)
-{
+void TdxUnitsLoader::AddUnit(TUnitProc initialization, TUnitProc finalization) {
     units_.push_back({std::move(initialization), std::move(finalization), false});
 }
 
-void TdxUnitsLoader::Initialize()
-{
+void TdxUnitsLoader::Initialize() {
     for (Unit& unit : units_) {
-        if (unit.initialized)
-            continue;
-        if (unit.initialization)
-            unit.initialization();
+        if (unit.initialized) continue;
+        if (unit.initialization) unit.initialization();
         unit.initialized = true;
     }
 }
 
-void TdxUnitsLoader::Finalize()
-{
+void TdxUnitsLoader::Finalize() {
     std::vector<Unit> units = std::move(units_);
     units_.clear();
     std::exception_ptr firstError;
     for (auto it = units.rbegin(); it != units.rend(); ++it) {
-        if (!it->initialized || !it->finalization)
-            continue;
+        if (!it->initialized || !it->finalization) continue;
         try {
             it->finalization();
         } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
+            if (!firstError) firstError = std::current_exception();
         }
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    if (firstError) std::rethrow_exception(firstError);
 }
 
-void TdxUnitsLoader::CheckFinalized() const
-{
-    if (!units_.empty())
-        throw Exception("Need call dxFinalize before free library!");
+void TdxUnitsLoader::CheckFinalized() const {
+    if (!units_.empty()) throw Exception("Need call dxFinalize before free library!");
 }

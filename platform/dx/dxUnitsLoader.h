@@ -53,19 +53,12 @@ private:
 // units may record themselves from their static initialization. Hidden from
 // other modules, so that every shared object and program has its own; code
 // of the shared platform library itself must not call it.
-[[gnu::visibility("hidden")]] inline TdxUnitsLoader& dxUnitsLoader()
-{
+[[gnu::visibility("hidden")]] inline TdxUnitsLoader& dxUnitsLoader() {
     static TdxUnitsLoader loader;
     return loader;
 }
 
 // The module's start routine and end of session run these.
-[[gnu::visibility("hidden")]] inline void dxInitialize()
-{
-    dxUnitsLoader().Initialize();
-}
+[[gnu::visibility("hidden")]] inline void dxInitialize() { dxUnitsLoader().Initialize(); }
 
-[[gnu::visibility("hidden")]] inline void dxFinalize()
-{
-    dxUnitsLoader().Finalize();
-}
+[[gnu::visibility("hidden")]] inline void dxFinalize() { dxUnitsLoader().Finalize(); }

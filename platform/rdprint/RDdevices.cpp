@@ -20,9 +20,7 @@ constexpr double kAlturaDoCaractere = 0.75;  // of the line's height
 constexpr double kLinhaDeBase = 0.78;        // from the line's top
 constexpr int kResolucaoPdf = 1200;
 
-QString Arquivo(const std::string& arquivo) {
-    return QString::fromStdString(arquivo);
-}
+QString Arquivo(const std::string& arquivo) { return QString::fromStdString(arquivo); }
 
 void ExigeArquivo(const std::string& arquivo, const char* destino) {
     if (arquivo.empty()) throw ERDprintError(std::string("O destino ") + destino + " precisa de um arquivo.");
@@ -62,14 +60,13 @@ QString Desenhavel(const std::string& texto) {
     return text;
 }
 
-int Caracteres(const std::string& texto) {
-    return static_cast<int>(QString::fromUtf8(texto).toUcs4().size());
-}
+int Caracteres(const std::string& texto) { return static_cast<int>(QString::fromUtf8(texto).toUcs4().size()); }
 
 double InicioPolegadas(const TRDItem& item, int cpiPadrao) {
     if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1.0) / cpiPadrao;
     // A small tolerance: a text that fills the columns exactly still fits.
-    const double inicio = static_cast<double>(item.Coluna) / cpiPadrao - static_cast<double>(Caracteres(item.Texto)) / item.Cpi;
+    const double inicio =
+        static_cast<double>(item.Coluna) / cpiPadrao - static_cast<double>(Caracteres(item.Texto)) / item.Cpi;
     return inicio > -1e-9 && inicio < 0 ? 0 : inicio;
 }
 
@@ -108,8 +105,7 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
 
 void Imprime(const Job& job) {
     const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
-    if (impressora.isNull())
-        throw ERDprintError("Nenhuma impressora disponível para imprimir \"" + job.titulo + "\".");
+    if (impressora.isNull()) throw ERDprintError("Nenhuma impressora disponível para imprimir \"" + job.titulo + "\".");
     QPrinter printer(impressora, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(job.titulo));
     printer.setFullPage(true);

@@ -39,8 +39,8 @@ const QColor kTinta(0x24, 0x26, 0x33, 0xd8);
 // Where the printer's head fires on the page: the text painted on a grid of
 // the dot pitch, without smoothing.
 QImage Pontos(const rdengine::Job& job, int pagina) {
-    QImage pontos(static_cast<int>(job.LarguraPolegadas() * kPontosX), static_cast<int>(job.AlturaPolegadas() * kPontosY),
-                  QImage::Format_Grayscale8);
+    QImage pontos(static_cast<int>(job.LarguraPolegadas() * kPontosX),
+                  static_cast<int>(job.AlturaPolegadas() * kPontosY), QImage::Format_Grayscale8);
     pontos.fill(Qt::white);
     QPainter painter(&pontos);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -57,7 +57,8 @@ QImage PaginaImpressa(const rdengine::Job& job, int pagina) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(kTracionador * s, 0, job.LarguraPolegadas() * s, imagem.height()), kFormulario);
     painter.setPen(QPen(kPicote, 1, Qt::DashLine));
-    for (const double x : {kTracionador * s, (largura - kTracionador) * s}) painter.drawLine(QPointF(x, 0), QPointF(x, imagem.height()));
+    for (const double x : {kTracionador * s, (largura - kTracionador) * s})
+        painter.drawLine(QPointF(x, 0), QPointF(x, imagem.height()));
     painter.drawLine(QPointF(0, imagem.height() - 1), QPointF(imagem.width(), imagem.height() - 1));
     painter.setPen(QPen(kPicote, 1));
     painter.setBrush(Qt::white);
@@ -73,7 +74,8 @@ QImage PaginaImpressa(const rdengine::Job& job, int pagina) {
         const uchar* linha = pontos.constScanLine(y);
         for (int x = 0; x < pontos.width(); ++x)
             if (linha[x] < 128)
-                painter.drawEllipse(QPointF((kTracionador + (x + 0.5) / kPontosX) * s, (y + 0.5) / kPontosY * s), raio, raio);
+                painter.drawEllipse(QPointF((kTracionador + (x + 0.5) / kPontosX) * s, (y + 0.5) / kPontosY * s), raio,
+                                    raio);
     }
     return imagem;
 }

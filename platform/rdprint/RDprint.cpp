@@ -35,9 +35,7 @@ void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
 
 }  // namespace rdengine
 
-int CaracteresPorPolegada(TFonteTamanho tamanho) {
-    return tamanho == S10cpp ? 10 : 17;
-}
+int CaracteresPorPolegada(TFonteTamanho tamanho) { return tamanho == S10cpp ? 10 : 17; }
 
 std::string RegistroJson(const TRDItem& item) {
     std::string line;
@@ -59,8 +57,7 @@ TRDprint::TRDprint(TComponent* AOwner) : TComponent(AOwner) {}
 TRDprint::~TRDprint() = default;
 
 void TRDprint::ExigeFechado(const char* setting) const {
-    if (aberto_)
-        throw ERDprintError(std::string(setting) + " não pode mudar com um trabalho de impressão aberto.");
+    if (aberto_) throw ERDprintError(std::string(setting) + " não pode mudar com um trabalho de impressão aberto.");
 }
 
 void TRDprint::SetTamanhoQteLPP(TLinhasPorPolegada value) {
@@ -113,8 +110,7 @@ void TRDprint::ImprimeDireita(int linha, int coluna, std::string texto, TFonteTa
     Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Direita, tamanho);
 }
 
-void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento,
-                      TFonteTamanho tamanho) {
+void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho) {
     if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
     if (linha < 1 || linha > linhas_ || coluna < 1 || coluna > colunas_)
         throw ERDprintError("Posição fora da página: linha " + std::to_string(linha) + ", coluna " +
@@ -140,23 +136,17 @@ void TRDprint::Fechar() {
     // Nothing printed, no page: only the files that list what was printed
     // are written.
     if (itens_.empty() && paginas_ == 1) paginas_ = 0;
-    const rdengine::Job job{titulo_,    linhas_,  colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_),
+    const rdengine::Job job{titulo_,  linhas_, colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_),
                             paginas_, itens_};
     switch (destino_) {
-    case TRDDestino::Visualizacao:
-        if (job.paginas > 0) rdengine::Visualiza(job);
-        break;
-    case TRDDestino::Impressora:
-        if (job.paginas > 0) rdengine::Imprime(job);
-        break;
-    case TRDDestino::ArquivoPdf:
-        rdengine::GravaPdf(job, arquivo_);
-        break;
-    case TRDDestino::ArquivoTexto:
-        rdengine::GravaTexto(job, arquivo_);
-        break;
-    case TRDDestino::Registro:
-        rdengine::GravaRegistro(job, arquivo_);
-        break;
+        case TRDDestino::Visualizacao:
+            if (job.paginas > 0) rdengine::Visualiza(job);
+            break;
+        case TRDDestino::Impressora:
+            if (job.paginas > 0) rdengine::Imprime(job);
+            break;
+        case TRDDestino::ArquivoPdf: rdengine::GravaPdf(job, arquivo_); break;
+        case TRDDestino::ArquivoTexto: rdengine::GravaTexto(job, arquivo_); break;
+        case TRDDestino::Registro: rdengine::GravaRegistro(job, arquivo_); break;
     }
 }

@@ -10,55 +10,42 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-
 namespace ppengine {
 namespace {
 
-QPageLayout PageLayout(const Document& document)
-{
+QPageLayout PageLayout(const Document& document) {
     return QPageLayout(QPageSize(QSizeF(document.paperWidth, document.paperHeight), QPageSize::Millimeter),
                        document.orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-QString ForcedPdfFolder()
-{
-    return QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR"));
-}
+QString ForcedPdfFolder() { return QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR")); }
 
-QString DefaultPdfFolder()
-{
+QString DefaultPdfFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::tempPath() : documents;
 }
 
 // The document's name made a file name; a file already there is never
 // replaced: " (2)", " (3)" ... are added instead.
-QString FreePdfPath(const QString& folder, const std::string& documentName)
-{
+QString FreePdfPath(const QString& folder, const std::string& documentName) {
     QString base = QString::fromStdString(documentName);
     for (QChar& c : base) {
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = QLatin1Char('_');
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
     }
-    if (base.trimmed().isEmpty())
-        base = QStringLiteral("Report");
+    if (base.trimmed().isEmpty()) base = QStringLiteral("Report");
     QDir dir(folder);
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
     return path;
 }
 
-void WritePdf(const QString& folder, const Document& document)
-{
-    if (!QDir().mkpath(folder))
-        throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
+void WritePdf(const QString& folder, const Document& document) {
+    if (!QDir().mkpath(folder)) throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
     WritePdfFile(FreePdfPath(folder, document.name), document);
 }
 
-void PrintOn(const QPrinterInfo& printerInfo, const Document& document)
-{
+void PrintOn(const QPrinterInfo& printerInfo, const Document& document) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(document.name));
     printer.setFullPage(true);
@@ -66,10 +53,9 @@ void PrintOn(const QPrinterInfo& printerInfo, const Document& document)
     PaintDocument(printer, document);
 }
 
-} // namespace
+}  // namespace
 
-void WritePdfFile(const QString& path, const Document& document)
-{
+void WritePdfFile(const QString& path, const Document& document) {
     QPdfWriter writer(path);
     writer.setTitle(QString::fromStdString(document.name));
     writer.setPageLayout(PageLayout(document));
@@ -80,8 +66,7 @@ void WritePdfFile(const QString& path, const Document& document)
     }
 }
 
-void PrintDocument(const Document& document)
-{
+void PrintDocument(const Document& document) {
     if (const QString forced = ForcedPdfFolder(); !forced.isEmpty()) {
         WritePdf(forced, document);
         return;
@@ -93,4 +78,4 @@ void PrintDocument(const Document& document)
     WritePdf(DefaultPdfFolder(), document);
 }
 
-} // namespace ppengine
+}  // namespace ppengine

@@ -95,4 +95,4 @@ void WritePdfFile(const QString& path, const Document& document);
 // The screen device: the preview window.
 void PreviewDocument(const Document& document);
 
-} // namespace ppengine
+}  // namespace ppengine

@@ -17,7 +17,7 @@ struct Block {
     const TppComponent* component = nullptr;
     double top = 0;
     double height = 0;
-    bool splittable = false;   // a stretching memo: may continue on the next page
+    bool splittable = false;  // a stretching memo: may continue on the next page
     std::vector<std::string> lines;
 };
 
@@ -31,17 +31,12 @@ struct MeasuredBand {
 
 constexpr double kMmPerScreenPixel = 25.4 / 96;
 
-std::string FirstLine(const std::string& text)
-{
-    return text.substr(0, text.find_first_of("\r\n"));
-}
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
-Block Measure(const TppComponent& component)
-{
+Block Measure(const TppComponent& component) {
     Block block{&component, component.Top(), component.Height(), false, {}};
     const auto* text = dynamic_cast<const TppTextComponent*>(&component);
-    if (!text || dynamic_cast<const TmyDBCheckBox*>(text))
-        return block;
+    if (!text || dynamic_cast<const TmyDBCheckBox*>(text)) return block;
     const auto* memo = dynamic_cast<const TppDBMemo*>(text);
     if (!memo) {
         block.lines.push_back(FirstLine(text->PrintText()));
@@ -55,18 +50,15 @@ Block Measure(const TppComponent& component)
         return block;
     }
     const auto fitting = static_cast<std::size_t>(std::max(1.0, std::floor(memo->Height() / metrics.LineSpacing())));
-    if (block.lines.size() > fitting)
-        block.lines.resize(fitting);
+    if (block.lines.size() > fitting) block.lines.resize(fitting);
     return block;
 }
 
-std::vector<const TppComponent*> VisiblePrintables(const TppBand& band)
-{
+std::vector<const TppComponent*> VisiblePrintables(const TppBand& band) {
     std::vector<const TppComponent*> printables;
     for (int i = 0; i < band.ComponentCount(); ++i) {
         const auto* component = dynamic_cast<const TppComponent*>(band.Components(i));
-        if (component && component->Visible())
-            printables.push_back(component);
+        if (component && component->Visible()) printables.push_back(component);
     }
     return printables;
 }
@@ -74,31 +66,25 @@ std::vector<const TppComponent*> VisiblePrintables(const TppBand& band)
 // The printables given, shifted up by shift, in a band at least minHeight
 // high (as high as they need when dynamic).
 MeasuredBand MeasureBlocks(const std::vector<const TppComponent*>& printables, double shift, double minHeight,
-                           bool dynamic, double left)
-{
+                           bool dynamic, double left) {
     MeasuredBand measured{{}, minHeight, left};
     for (const TppComponent* component : printables) {
         Block block = Measure(*component);
         block.top = std::max(0.0, block.top - shift);
-        if (dynamic)
-            measured.height = std::max(measured.height, block.top + block.height);
+        if (dynamic) measured.height = std::max(measured.height, block.top + block.height);
         measured.blocks.push_back(std::move(block));
     }
     return measured;
 }
 
-void RunBeforePrint(TppBand& band)
-{
-    if (band.BeforePrint)
-        band.BeforePrint(&band);
+void RunBeforePrint(TppBand& band) {
+    if (band.BeforePrint) band.BeforePrint(&band);
 }
 
-TppSubReport* VisibleSubReport(const TppBand& band)
-{
+TppSubReport* VisibleSubReport(const TppBand& band) {
     for (int i = 0; i < band.ComponentCount(); ++i) {
         auto* subReport = dynamic_cast<TppSubReport*>(band.Components(i));
-        if (subReport && subReport->Visible())
-            return subReport;
+        if (subReport && subReport->Visible()) return subReport;
     }
     return nullptr;
 }
@@ -107,26 +93,22 @@ TppSubReport* VisibleSubReport(const TppBand& band)
 // other: a band with a visible subreport prints what lies above the
 // subreport, then the child's title and one detail per child row, then what
 // lies below.
-std::vector<MeasuredBand> MeasureParts(TppBand& band, double left)
-{
+std::vector<MeasuredBand> MeasureParts(TppBand& band, double left) {
     RunBeforePrint(band);
     const bool dynamic = band.PrintHeight() == phDynamic;
     TppSubReport* subReport = VisibleSubReport(band);
-    if (!subReport)
-        return {MeasureBlocks(VisiblePrintables(band), 0, band.Height(), dynamic, left)};
+    if (!subReport) return {MeasureBlocks(VisiblePrintables(band), 0, band.Height(), dynamic, left)};
 
     std::vector<const TppComponent*> above;
     std::vector<const TppComponent*> below;
     for (const TppComponent* component : VisiblePrintables(band)) {
-        if (component == subReport)
-            continue;
+        if (component == subReport) continue;
         (component->Top() < subReport->Top() ? above : below).push_back(component);
     }
     std::vector<MeasuredBand> parts{MeasureBlocks(above, 0, subReport->Top(), dynamic, left)};
     TppChildReport& child = *subReport->Report();
     const double childLeft = left + subReport->Left();
-    for (MeasuredBand& title : MeasureParts(*child.TitleBand(), childLeft))
-        parts.push_back(std::move(title));
+    for (MeasuredBand& title : MeasureParts(*child.TitleBand(), childLeft)) parts.push_back(std::move(title));
     if (TppBDEPipeline* pipeline = child.DataPipeline()) {
         for (pipeline->First(); !pipeline->Eof(); pipeline->Next()) {
             for (MeasuredBand& detail : MeasureParts(*child.DetailBand(), childLeft))
@@ -140,16 +122,12 @@ std::vector<MeasuredBand> MeasureParts(TppBand& band, double left)
     return parts;
 }
 
-bool IsAutoSized(const TppTextComponent& text)
-{
+bool IsAutoSized(const TppTextComponent& text) {
     const auto* label = dynamic_cast<const TppLabel*>(&text);
     return label && label->AutoSize();
 }
 
-std::uint32_t RgbOf(TColor color)
-{
-    return vcl::detail::ToQColor(color).rgb() & 0xFFFFFFu;
-}
+std::uint32_t RgbOf(TColor color) { return vcl::detail::ToQColor(color).rgb() & 0xFFFFFFu; }
 
 // A text whose words are known only when the pages are counted.
 struct PendingText {
@@ -167,8 +145,7 @@ struct EmitPlace {
     std::size_t pageIndex;
 };
 
-void EmitText(const EmitPlace& at, const TppTextComponent& text, const Block& block)
-{
+void EmitText(const EmitPlace& at, const TppTextComponent& text, const Block& block) {
     const TextMetrics metrics(text.Font());
     const Box clip{at.originX + text.Left(), at.originY + block.top, text.Width(),
                    std::max(block.height, metrics.LineSpacing())};
@@ -187,34 +164,24 @@ void EmitText(const EmitPlace& at, const TppTextComponent& text, const Block& bl
     }
 }
 
-void EmitLine(const EmitPlace& at, const TppLine& line, double top)
-{
+void EmitLine(const EmitPlace& at, const TppLine& line, double top) {
     const double left = at.originX + line.Left();
     top += at.originY;
     const double right = left + line.Width();
     const double bottom = top + line.Height();
     Rule rule{left, top, right, top, line.Weight()};
     switch (line.Position()) {
-    case lpTop:
-        break;
-    case lpBottom:
-        rule.y1 = rule.y2 = bottom;
-        break;
-    case lpLeft:
-        rule = {left, top, left, bottom, line.Weight()};
-        break;
-    case lpRight:
-        rule = {right, top, right, bottom, line.Weight()};
-        break;
+        case lpTop: break;
+        case lpBottom: rule.y1 = rule.y2 = bottom; break;
+        case lpLeft: rule = {left, top, left, bottom, line.Weight()}; break;
+        case lpRight: rule = {right, top, right, bottom, line.Weight()}; break;
     }
     at.page.rules.push_back(rule);
 }
 
-void EmitImage(const EmitPlace& at, const TppImage& image, double top)
-{
+void EmitImage(const EmitPlace& at, const TppImage& image, double top) {
     const TBitmap& bitmap = image.Picture().Bitmap();
-    if (bitmap.Empty())
-        return;
+    if (bitmap.Empty()) return;
     const QImage& picture = bitmap.Data().image;
     const Box box{at.originX + image.Left(), at.originY + top, image.Width(), image.Height()};
     if (image.Stretch()) {
@@ -227,8 +194,7 @@ void EmitImage(const EmitPlace& at, const TppImage& image, double top)
                                 picture.copy(0, 0, width, height)});
 }
 
-void EmitCheckBox(const EmitPlace& at, const TmyDBCheckBox& box, double top)
-{
+void EmitCheckBox(const EmitPlace& at, const TmyDBCheckBox& box, double top) {
     const double side = std::min(box.Width(), box.Height());
     const double left = at.originX + box.Left() + (box.Width() - side) / 2;
     top = at.originY + top + (box.Height() - side) / 2;
@@ -239,27 +205,21 @@ void EmitCheckBox(const EmitPlace& at, const TmyDBCheckBox& box, double top)
     at.page.rules.push_back({right, top, right, bottom, kFrame});
     at.page.rules.push_back({right, bottom, left, bottom, kFrame});
     at.page.rules.push_back({left, bottom, left, top, kFrame});
-    if (!box.Checked())
-        return;
+    if (!box.Checked()) return;
     constexpr double kTick = 1.25;
     at.page.rules.push_back({left + 0.2 * side, top + 0.55 * side, left + 0.42 * side, top + 0.78 * side, kTick});
     at.page.rules.push_back({left + 0.42 * side, top + 0.78 * side, left + 0.8 * side, top + 0.22 * side, kTick});
 }
 
-void Emit(const EmitPlace& at, const Block& block)
-{
+void Emit(const EmitPlace& at, const Block& block) {
     const TppComponent* component = block.component;
-    if (const auto* checkBox = dynamic_cast<const TmyDBCheckBox*>(component))
-        EmitCheckBox(at, *checkBox, block.top);
-    else if (const auto* text = dynamic_cast<const TppTextComponent*>(component))
-        EmitText(at, *text, block);
-    else if (const auto* line = dynamic_cast<const TppLine*>(component))
-        EmitLine(at, *line, block.top);
+    if (const auto* checkBox = dynamic_cast<const TmyDBCheckBox*>(component)) EmitCheckBox(at, *checkBox, block.top);
+    else if (const auto* text = dynamic_cast<const TppTextComponent*>(component)) EmitText(at, *text, block);
+    else if (const auto* line = dynamic_cast<const TppLine*>(component)) EmitLine(at, *line, block.top);
     else if (const auto* shape = dynamic_cast<const TppShape*>(component))
         at.page.fills.push_back({{at.originX + shape->Left(), at.originY + block.top, shape->Width(), block.height},
                                  RgbOf(shape->BrushColor())});
-    else if (const auto* image = dynamic_cast<const TppImage*>(component))
-        EmitImage(at, *image, block.top);
+    else if (const auto* image = dynamic_cast<const TppImage*>(component)) EmitImage(at, *image, block.top);
 }
 
 // Fills pages top to bottom: the header at the top of each page, the footer
@@ -268,23 +228,22 @@ void Emit(const EmitPlace& at, const Block& block)
 class PageBuilder {
 public:
     PageBuilder(TppReport& report, Document& document)
-        : report_(report), setup_(report.PrinterSetup()), document_(document),
+        : report_(report),
+          setup_(report.PrinterSetup()),
+          document_(document),
           footerTop_(setup_.PageHeight() - setup_.MarginBottom - report.FooterBand()->Height()),
-          printStarted_(Now())
-    {
+          printStarted_(Now()) {
         NewPage();
     }
 
-    void PlaceBand(TppBand& band)
-    {
+    void PlaceBand(TppBand& band) {
         for (MeasuredBand& part : MeasureParts(band, 0)) {
             while (!Place(part)) {
             }
         }
     }
 
-    void Finish()
-    {
+    void Finish() {
         CloseCurrentPage();
         const int pageCount = static_cast<int>(document_.pages.size());
         for (const PendingText& text : pending_) {
@@ -296,10 +255,8 @@ public:
     }
 
 private:
-    void NewPage()
-    {
-        if (!document_.pages.empty())
-            CloseCurrentPage();
+    void NewPage() {
+        if (!document_.pages.empty()) CloseCurrentPage();
         document_.pages.emplace_back();
         y_ = setup_.MarginTop;
         for (const MeasuredBand& header : MeasureParts(*report_.HeaderBand(), 0)) {
@@ -309,8 +266,7 @@ private:
         detailTop_ = y_;
     }
 
-    void CloseCurrentPage()
-    {
+    void CloseCurrentPage() {
         const double y = y_;
         y_ = footerTop_;
         for (const MeasuredBand& footer : MeasureParts(*report_.FooterBand(), 0)) {
@@ -323,15 +279,13 @@ private:
     Page& CurrentPage() { return document_.pages.back(); }
     bool PageIsFresh() const { return y_ == detailTop_; }
 
-    EmitPlace At(const MeasuredBand& band)
-    {
+    EmitPlace At(const MeasuredBand& band) {
         return {CurrentPage(), setup_.MarginLeft + band.left, y_, pending_, document_.pages.size() - 1};
     }
 
     // Places the band, or as much of it as fits here, leaving in band what
     // continues on a new page; true when nothing is left.
-    bool Place(MeasuredBand& band)
-    {
+    bool Place(MeasuredBand& band) {
         if (y_ + band.height <= footerTop_) {
             EmitAll(band);
             y_ += band.height;
@@ -351,25 +305,20 @@ private:
         return false;
     }
 
-    bool FixedPartsFit(const MeasuredBand& band) const
-    {
-        return std::ranges::all_of(band.blocks, [&](const Block& b) {
-            return b.splittable || y_ + b.top + b.height <= footerTop_;
-        });
+    bool FixedPartsFit(const MeasuredBand& band) const {
+        return std::ranges::all_of(band.blocks,
+                                   [&](const Block& b) { return b.splittable || y_ + b.top + b.height <= footerTop_; });
     }
 
-    void EmitAll(const MeasuredBand& band)
-    {
+    void EmitAll(const MeasuredBand& band) {
         const EmitPlace at = At(band);
-        for (const Block& block : band.blocks)
-            Emit(at, block);
+        for (const Block& block : band.blocks) Emit(at, block);
     }
 
     // Emits what fits above the footer (at least one line of each memo on a
     // fresh page, so that every page makes progress) and returns the memos'
     // remaining lines as a band of their own.
-    MeasuredBand Split(const MeasuredBand& band)
-    {
+    MeasuredBand Split(const MeasuredBand& band) {
         MeasuredBand rest{{}, 0, band.left};
         const EmitPlace at = At(band);
         for (const Block& block : band.blocks) {
@@ -381,8 +330,7 @@ private:
             const double lineSpacing = TextMetrics(memo->Font()).LineSpacing();
             const double room = footerTop_ - (y_ + block.top);
             std::size_t fitting = room > 0 ? static_cast<std::size_t>(std::floor(room / lineSpacing)) : 0;
-            if (fitting == 0 && PageIsFresh())
-                fitting = 1;
+            if (fitting == 0 && PageIsFresh()) fitting = 1;
             fitting = std::min(fitting, block.lines.size());
 
             Block here = block;
@@ -415,48 +363,39 @@ private:
 // The rows with their group bands: when a group's break value changes, the
 // footers of it and the groups inside it close the rows before, innermost
 // first, and their headers open the rows after, outermost first.
-void PlaceRows(TppReport& report, TppBDEPipeline& pipeline, PageBuilder& builder)
-{
+void PlaceRows(TppReport& report, TppBDEPipeline& pipeline, PageBuilder& builder) {
     const std::vector<TppGroup*> groups = report.Groups();
     std::vector<std::string> breaks;
     auto placeFooters = [&](std::size_t from) {
-        for (std::size_t g = groups.size(); g > from; --g)
-            builder.PlaceBand(*groups[g - 1]->FooterBand());
+        for (std::size_t g = groups.size(); g > from; --g) builder.PlaceBand(*groups[g - 1]->FooterBand());
     };
     for (pipeline.First(); !pipeline.Eof(); pipeline.Next()) {
         std::vector<std::string> values;
-        for (const TppGroup* group : groups)
-            values.push_back(pipeline.AsString(group->BreakName()));
+        for (const TppGroup* group : groups) values.push_back(pipeline.AsString(group->BreakName()));
         std::size_t changed = 0;
         if (!breaks.empty()) {
-            while (changed < groups.size() && values[changed] == breaks[changed])
-                ++changed;
+            while (changed < groups.size() && values[changed] == breaks[changed]) ++changed;
             placeFooters(changed);
         }
-        for (std::size_t g = changed; g < groups.size(); ++g)
-            builder.PlaceBand(*groups[g]->HeaderBand());
+        for (std::size_t g = changed; g < groups.size(); ++g) builder.PlaceBand(*groups[g]->HeaderBand());
         breaks = std::move(values);
         builder.PlaceBand(*report.DetailBand());
     }
-    if (!breaks.empty())
-        placeFooters(0);
+    if (!breaks.empty()) placeFooters(0);
 }
 
-} // namespace
+}  // namespace
 
-Document Generate(TppReport& report)
-{
+Document Generate(TppReport& report) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw Exception("A report needs the application's windowing system");
     const TppPrinterSetup& setup = report.PrinterSetup();
     Document document{setup.PaperWidth, setup.PaperHeight, setup.Orientation, setup.DocumentName, {}};
     PageBuilder builder(report, document);
-    if (TppBDEPipeline* pipeline = report.DataPipeline())
-        PlaceRows(report, *pipeline, builder);
-    else
-        builder.PlaceBand(*report.DetailBand());
+    if (TppBDEPipeline* pipeline = report.DataPipeline()) PlaceRows(report, *pipeline, builder);
+    else builder.PlaceBand(*report.DetailBand());
     builder.Finish();
     return document;
 }
 
-} // namespace ppengine
+}  // namespace ppengine

@@ -12,33 +12,22 @@
 namespace ppengine {
 namespace {
 
-QPointF At(double xMm, double yMm)
-{
-    return {xMm * referencePerMm, yMm * referencePerMm};
-}
+QPointF At(double xMm, double yMm) { return {xMm * referencePerMm, yMm * referencePerMm}; }
 
-QRectF Rect(const Box& box)
-{
-    return {At(box.left, box.top), At(box.left + box.width, box.top + box.height)};
-}
+QRectF Rect(const Box& box) { return {At(box.left, box.top), At(box.left + box.width, box.top + box.height)}; }
 
-} // namespace
+}  // namespace
 
-void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY)
-{
+void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY) {
     painter.save();
     painter.scale(dpiX / referenceDpi, dpiY / referenceDpi);
-    for (const Fill& fill : page.fills)
-        painter.fillRect(Rect(fill.box), QColor::fromRgb(fill.rgb));
+    for (const Fill& fill : page.fills) painter.fillRect(Rect(fill.box), QColor::fromRgb(fill.rgb));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Picture& picture : page.pictures)
-        painter.drawImage(Rect(picture.box), picture.image);
+    for (const Picture& picture : page.pictures) painter.drawImage(Rect(picture.box), picture.image);
     painter.setPen(Qt::black);
     for (const TextRun& run : page.texts) {
-        if (run.clipped)
-            painter.setClipRect(Rect(run.clip));
-        else
-            painter.setClipping(false);
+        if (run.clipped) painter.setClipRect(Rect(run.clip));
+        else painter.setClipping(false);
         painter.setFont(ReferenceFont(run.font));
         painter.drawText(At(run.x, run.baseline), QString::fromStdString(run.text));
     }
@@ -52,21 +41,17 @@ void PaintPage(QPainter& painter, const Page& page, double dpiX, double dpiY)
     painter.restore();
 }
 
-void PaintDocument(QPagedPaintDevice& device, const Document& document)
-{
+void PaintDocument(QPagedPaintDevice& device, const Document& document) {
     QPainter painter;
-    if (!painter.begin(&device))
-        throw Exception("Cannot print \"" + document.name + "\"");
+    if (!painter.begin(&device)) throw Exception("Cannot print \"" + document.name + "\"");
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
-            device.newPage();
+        if (i > 0) device.newPage();
         PaintPage(painter, document.pages[i], device.logicalDpiX(), device.logicalDpiY());
     }
     painter.end();
 }
 
-QImage PageImage(const Document& document, std::size_t page, double dpi)
-{
+QImage PageImage(const Document& document, std::size_t page, double dpi) {
     const QSize size(static_cast<int>(std::lround(document.PageWidth() * dpi / 25.4)),
                      static_cast<int>(std::lround(document.PageHeight() * dpi / 25.4)));
     QImage image(size, QImage::Format_RGB32);
@@ -80,4 +65,4 @@ QImage PageImage(const Document& document, std::size_t page, double dpi)
     return image;
 }
 
-} // namespace ppengine
+}  // namespace ppengine

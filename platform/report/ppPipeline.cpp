@@ -8,45 +8,36 @@ public:
 
     TDataSource* Source() const { return dataSource_; }
 
-    void First() override
-    {
-        if (TDataSet* dataSet = OpenDataSet())
-            dataSet->First();
+    void First() override {
+        if (TDataSet* dataSet = OpenDataSet()) dataSet->First();
     }
 
-    bool Eof() const override
-    {
+    bool Eof() const override {
         const TDataSet* dataSet = OpenDataSet();
         return !dataSet || dataSet->Eof();
     }
 
-    void Next() override
-    {
-        if (TDataSet* dataSet = OpenDataSet())
-            dataSet->Next();
+    void Next() override {
+        if (TDataSet* dataSet = OpenDataSet()) dataSet->Next();
     }
 
-    std::string DisplayText(const std::string& fieldName) const override
-    {
+    std::string DisplayText(const std::string& fieldName) const override {
         const TDataSet* dataSet = OpenDataSet();
         return dataSet ? dataSet->FieldByName(fieldName)->DisplayText() : std::string();
     }
 
-    std::string AsString(const std::string& fieldName) const override
-    {
+    std::string AsString(const std::string& fieldName) const override {
         const TDataSet* dataSet = OpenDataSet();
         return dataSet ? dataSet->FieldByName(fieldName)->AsString() : std::string();
     }
 
-    double AsFloat(const std::string& fieldName) const override
-    {
+    double AsFloat(const std::string& fieldName) const override {
         const TDataSet* dataSet = OpenDataSet();
         return dataSet ? dataSet->FieldByName(fieldName)->AsFloat() : 0;
     }
 
 private:
-    TDataSet* OpenDataSet() const
-    {
+    TDataSet* OpenDataSet() const {
         TDataSet* dataSet = dataSource_->DataSet();
         return dataSet && dataSet->Active() ? dataSet : nullptr;
     }
@@ -54,8 +45,7 @@ private:
     TDataSource* dataSource_;
 };
 
-double IppRowSource::AsFloat(const std::string& fieldName) const
-{
+double IppRowSource::AsFloat(const std::string& fieldName) const {
     return StrToFloatDef(AsString(fieldName), 0, TFormatSettings());
 }
 
@@ -63,61 +53,43 @@ TppBDEPipeline::TppBDEPipeline(TComponent* AOwner) : TComponent(AOwner) {}
 
 TppBDEPipeline::~TppBDEPipeline() = default;
 
-TDataSource* TppBDEPipeline::DataSource() const
-{
-    return dataSourceRows_ ? dataSourceRows_->Source() : nullptr;
-}
+TDataSource* TppBDEPipeline::DataSource() const { return dataSourceRows_ ? dataSourceRows_->Source() : nullptr; }
 
-void TppBDEPipeline::SetDataSource(TDataSource* dataSource)
-{
-    if (TDataSource* previous = DataSource())
-        previous->RemoveFreeNotification(this);
+void TppBDEPipeline::SetDataSource(TDataSource* dataSource) {
+    if (TDataSource* previous = DataSource()) previous->RemoveFreeNotification(this);
     dataSourceRows_.reset(dataSource ? new DataSourceRows(dataSource) : nullptr);
     rowSource_ = dataSourceRows_.get();
-    if (dataSource)
-        dataSource->FreeNotification(this);
+    if (dataSource) dataSource->FreeNotification(this);
 }
 
-void TppBDEPipeline::SetRowSource(IppRowSource* rowSource)
-{
+void TppBDEPipeline::SetRowSource(IppRowSource* rowSource) {
     SetDataSource(nullptr);
     rowSource_ = rowSource;
 }
 
-void TppBDEPipeline::First()
-{
-    if (rowSource_)
-        rowSource_->First();
+void TppBDEPipeline::First() {
+    if (rowSource_) rowSource_->First();
 }
 
-bool TppBDEPipeline::Eof() const
-{
-    return !rowSource_ || rowSource_->Eof();
+bool TppBDEPipeline::Eof() const { return !rowSource_ || rowSource_->Eof(); }
+
+void TppBDEPipeline::Next() {
+    if (rowSource_) rowSource_->Next();
 }
 
-void TppBDEPipeline::Next()
-{
-    if (rowSource_)
-        rowSource_->Next();
-}
-
-std::string TppBDEPipeline::DisplayText(const std::string& fieldName) const
-{
+std::string TppBDEPipeline::DisplayText(const std::string& fieldName) const {
     return rowSource_ ? rowSource_->DisplayText(fieldName) : std::string();
 }
 
-std::string TppBDEPipeline::AsString(const std::string& fieldName) const
-{
+std::string TppBDEPipeline::AsString(const std::string& fieldName) const {
     return rowSource_ ? rowSource_->AsString(fieldName) : std::string();
 }
 
-double TppBDEPipeline::AsFloat(const std::string& fieldName) const
-{
+double TppBDEPipeline::AsFloat(const std::string& fieldName) const {
     return rowSource_ ? rowSource_->AsFloat(fieldName) : 0;
 }
 
-void TppBDEPipeline::Notification(TComponent* AComponent, TOperation Operation)
-{
+void TppBDEPipeline::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == DataSource()) {
         dataSourceRows_.reset();

@@ -16,8 +16,7 @@
 
 namespace {
 
-TppPreviewHook& PreviewHook()
-{
+TppPreviewHook& PreviewHook() {
     static TppPreviewHook hook;
     return hook;
 }
@@ -29,22 +28,25 @@ struct ZoomChoice {
 };
 
 constexpr ZoomChoice zoomChoices[] = {
-    {"Largura da Página", zsPageWidth, 0}, {"Página Inteira", zsWholePage, 0}, {"10%", zsPercentage, 10},
-    {"25%", zsPercentage, 25},             {"50%", zsPercentage, 50},          {"75%", zsPercentage, 75},
-    {"100%", zsPercentage, 100},           {"150%", zsPercentage, 150},
+    {"Largura da Página", zsPageWidth, 0},
+    {"Página Inteira", zsWholePage, 0},
+    {"10%", zsPercentage, 10},
+    {"25%", zsPercentage, 25},
+    {"50%", zsPercentage, 50},
+    {"75%", zsPercentage, 75},
+    {"100%", zsPercentage, 100},
+    {"150%", zsPercentage, 150},
 };
 
-} // namespace
+}  // namespace
 
 struct TppPreview::Impl {
-    explicit Impl(TppPreview& owner, const ppengine::Document& doc) : preview(owner), document(doc)
-    {
+    explicit Impl(TppPreview& owner, const ppengine::Document& doc) : preview(owner), document(doc) {
         BuildWindow();
         viewer->ReceivePages(document);
     }
 
-    void BuildWindow()
-    {
+    void BuildWindow() {
         dialog.setWindowTitle(QStringLiteral("Visualização"));
         dialog.resize(980, 690);
         auto* layout = new QVBoxLayout(&dialog);
@@ -66,8 +68,7 @@ struct TppPreview::Impl {
 
         zoomBox = new QComboBox(&dialog);
         zoomBox->setToolTip(QStringLiteral("Zoom"));
-        for (const ZoomChoice& choice : zoomChoices)
-            zoomBox->addItem(QString::fromUtf8(choice.text));
+        for (const ZoomChoice& choice : zoomChoices) zoomBox->addItem(QString::fromUtf8(choice.text));
         QObject::connect(zoomBox, &QComboBox::activated, &dialog, [this](int index) { ChooseZoom(index); });
         bar->addWidget(zoomBox);
         bar->addStretch();
@@ -81,24 +82,18 @@ struct TppPreview::Impl {
         new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), &dialog, [this] { PrintShowingErrors(); });
     }
 
-    template <class Action>
-    void AddButton(QHBoxLayout* bar, const char* caption, const char* hint, Action action)
-    {
+    template <class Action> void AddButton(QHBoxLayout* bar, const char* caption, const char* hint, Action action) {
         ppengine::AddPreviewButton(dialog, *bar, caption, hint, action);
     }
 
-    void PrintShowingErrors()
-    {
+    void PrintShowingErrors() {
         ppengine::ShowingErrors(dialog, [this] { preview.Print(); });
     }
 
-    void ChooseZoom(int index)
-    {
+    void ChooseZoom(int index) {
         const ZoomChoice& choice = zoomChoices[index];
-        if (choice.setting == zsPercentage)
-            viewer->SetZoomPercentage(choice.percentage);
-        else
-            viewer->SetZoomSetting(choice.setting);
+        if (choice.setting == zsPercentage) viewer->SetZoomPercentage(choice.percentage);
+        else viewer->SetZoomSetting(choice.setting);
     }
 
     TppPreview& preview;
@@ -115,8 +110,7 @@ TppPreview::TppPreview(const ppengine::Document& document) : impl_(std::make_uni
 
 TppPreview::~TppPreview() = default;
 
-void TppPreview::Run()
-{
+void TppPreview::Run() {
     // A scripted run never waits on a person: the preview shows its first
     // page and closes again.
     const TppPreviewHook& hook = PreviewHook();
@@ -129,77 +123,37 @@ void TppPreview::Run()
     ppengine::RunModal(impl_->dialog, true);
 }
 
-int TppPreview::PageCount() const
-{
-    return impl_->viewer->AbsolutePageCount();
-}
+int TppPreview::PageCount() const { return impl_->viewer->AbsolutePageCount(); }
 
-int TppPreview::AbsolutePageNo() const
-{
-    return impl_->viewer->AbsolutePageNo();
-}
+int TppPreview::AbsolutePageNo() const { return impl_->viewer->AbsolutePageNo(); }
 
-void TppPreview::GotoPage(int page)
-{
-    impl_->viewer->GotoPage(page);
-}
+void TppPreview::GotoPage(int page) { impl_->viewer->GotoPage(page); }
 
-void TppPreview::FirstPage()
-{
-    impl_->viewer->FirstPage();
-}
+void TppPreview::FirstPage() { impl_->viewer->FirstPage(); }
 
-void TppPreview::PriorPage()
-{
-    impl_->viewer->PriorPage();
-}
+void TppPreview::PriorPage() { impl_->viewer->PriorPage(); }
 
-void TppPreview::NextPage()
-{
-    impl_->viewer->NextPage();
-}
+void TppPreview::NextPage() { impl_->viewer->NextPage(); }
 
-void TppPreview::LastPage()
-{
-    impl_->viewer->LastPage();
-}
+void TppPreview::LastPage() { impl_->viewer->LastPage(); }
 
-int TppPreview::ZoomPercentage() const
-{
-    return static_cast<int>(std::lround(impl_->viewer->CalculatedZoom()));
-}
+int TppPreview::ZoomPercentage() const { return static_cast<int>(std::lround(impl_->viewer->CalculatedZoom())); }
 
-void TppPreview::SetZoomPercentage(int percentage)
-{
-    impl_->viewer->SetZoomPercentage(percentage);
-}
+void TppPreview::SetZoomPercentage(int percentage) { impl_->viewer->SetZoomPercentage(percentage); }
 
-std::vector<std::string> TppPreview::PageTexts(int page) const
-{
-    return ppengine::PageTexts(impl_->document, page);
-}
+std::vector<std::string> TppPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-void TppPreview::Print()
-{
-    impl_->viewer->Print();
-}
+void TppPreview::Print() { impl_->viewer->Print(); }
 
-void TppPreview::Close()
-{
-    impl_->dialog.close();
-}
+void TppPreview::Close() { impl_->dialog.close(); }
 
-void ppSetPreviewHook(TppPreviewHook hook)
-{
-    PreviewHook() = std::move(hook);
-}
+void ppSetPreviewHook(TppPreviewHook hook) { PreviewHook() = std::move(hook); }
 
 namespace ppengine {
 
-void PreviewDocument(const Document& document)
-{
+void PreviewDocument(const Document& document) {
     TppPreview preview(document);
     preview.Run();
 }
 
-} // namespace ppengine
+}  // namespace ppengine

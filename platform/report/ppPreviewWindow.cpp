@@ -5,8 +5,7 @@
 
 namespace ppengine {
 
-void RunModal(QDialog& dialog, bool maximized)
-{
+void RunModal(QDialog& dialog, bool maximized) {
     QWidget* owner = QApplication::activeWindow();
     dialog.setWindowModality(Qt::ApplicationModal);
     if (owner && owner != &dialog) {
@@ -21,14 +20,12 @@ void RunModal(QDialog& dialog, bool maximized)
     dialog.exec();
 }
 
-std::vector<std::string> PageTexts(const Document& document, int page)
-{
+std::vector<std::string> PageTexts(const Document& document, int page) {
     if (page < 1 || page > static_cast<int>(document.pages.size()))
         throw Exception("Page " + std::to_string(page) + " out of range");
     std::vector<std::string> texts;
-    for (const TextRun& run : document.pages[static_cast<std::size_t>(page - 1)].texts)
-        texts.push_back(run.text);
+    for (const TextRun& run : document.pages[static_cast<std::size_t>(page - 1)].texts) texts.push_back(run.text);
     return texts;
 }
 
-} // namespace ppengine
+}  // namespace ppengine

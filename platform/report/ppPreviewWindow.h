@@ -19,8 +19,7 @@ namespace ppengine {
 // A push button on the preview's bar; never the dialog's default, so Enter
 // does not press it.
 template <class Action>
-void AddPreviewButton(QDialog& dialog, QHBoxLayout& bar, const char* caption, const char* hint, Action action)
-{
+void AddPreviewButton(QDialog& dialog, QHBoxLayout& bar, const char* caption, const char* hint, Action action) {
     auto* button = new QPushButton(QString::fromUtf8(caption), &dialog);
     button->setToolTip(QString::fromUtf8(hint));
     button->setAutoDefault(false);
@@ -30,9 +29,7 @@ void AddPreviewButton(QDialog& dialog, QHBoxLayout& bar, const char* caption, co
 
 // Errors must not cross Qt's event handling: they are told here, in a box
 // titled as the dialog.
-template <class Action>
-void ShowingErrors(QDialog& dialog, Action action)
-{
+template <class Action> void ShowingErrors(QDialog& dialog, Action action) {
     try {
         action();
     } catch (const Exception& e) {
@@ -48,4 +45,4 @@ void RunModal(QDialog& dialog, bool maximized);
 // The texts of page (from 1) in the order they are painted.
 std::vector<std::string> PageTexts(const Document& document, int page);
 
-} // namespace ppengine
+}  // namespace ppengine

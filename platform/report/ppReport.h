@@ -188,9 +188,9 @@ private:
 // A field's whole text (PrintText), wrapped between words within the box's
 // width, keeping its line breaks and empty lines. A word is split at
 // characters only when it is longer than the line, with or without
-// CharWrap (kept as the layouts set it): a word that fits is never broken. A stretching memo grows downwards to hold every line (and
-// its band with it, when the band's height is dynamic), continuing on the
-// next page when the page ends; otherwise lines beyond its box are cut.
+// CharWrap (kept as the layouts set it): a word that fits is never broken. A stretching memo grows downwards to hold
+// every line (and its band with it, when the band's height is dynamic), continuing on the next page when the page ends;
+// otherwise lines beyond its box are cut.
 class PLATFORM_API TppDBMemo : public TppDBText {
 public:
     explicit TppDBMemo(TppBand* band);

@@ -11,17 +11,14 @@ namespace ppengine {
 namespace {
 
 // A wrapped line keeps the blanks it starts with, not those it broke at.
-std::string WithoutTrailingBlanks(QString line)
-{
-    while (!line.isEmpty() && line.back().isSpace())
-        line.chop(1);
+std::string WithoutTrailingBlanks(QString line) {
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
     return line.toStdString();
 }
 
-} // namespace
+}  // namespace
 
-QFont ReferenceFont(const TppFont& font)
-{
+QFont ReferenceFont(const TppFont& font) {
     QFont qfont(QString::fromStdString(font.Name));
     qfont.setPixelSize(static_cast<int>(std::lround(font.Size * referenceDpi / 72)));
     qfont.setBold(font.Bold);
@@ -31,38 +28,26 @@ QFont ReferenceFont(const TppFont& font)
     return qfont;
 }
 
-double AlignedLeft(TAlignment alignment, double boxLeft, double boxWidth, double lineWidth)
-{
+double AlignedLeft(TAlignment alignment, double boxLeft, double boxWidth, double lineWidth) {
     switch (alignment) {
-    case taRightJustify:
-        return boxLeft + boxWidth - lineWidth;
-    case taCenter:
-        return boxLeft + (boxWidth - lineWidth) / 2;
-    case taLeftJustify:
-        break;
+        case taRightJustify: return boxLeft + boxWidth - lineWidth;
+        case taCenter: return boxLeft + (boxWidth - lineWidth) / 2;
+        case taLeftJustify: break;
     }
     return boxLeft;
 }
 
 TextMetrics::TextMetrics(const TppFont& font) : font_(ReferenceFont(font)), metrics_(font_) {}
 
-double TextMetrics::Width(const std::string& text) const
-{
+double TextMetrics::Width(const std::string& text) const {
     return metrics_.horizontalAdvance(QString::fromStdString(text)) / referencePerMm;
 }
 
-double TextMetrics::Ascent() const
-{
-    return metrics_.ascent() / referencePerMm;
-}
+double TextMetrics::Ascent() const { return metrics_.ascent() / referencePerMm; }
 
-double TextMetrics::LineSpacing() const
-{
-    return metrics_.lineSpacing() / referencePerMm;
-}
+double TextMetrics::LineSpacing() const { return metrics_.lineSpacing() / referencePerMm; }
 
-std::vector<std::string> TextMetrics::Wrap(const std::string& text, double width) const
-{
+std::vector<std::string> TextMetrics::Wrap(const std::string& text, double width) const {
     QString all = QString::fromStdString(text);
     all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextOption option;
@@ -79,10 +64,9 @@ std::vector<std::string> TextMetrics::Wrap(const std::string& text, double width
             empty = false;
         }
         layout.endLayout();
-        if (empty)
-            lines.emplace_back();
+        if (empty) lines.emplace_back();
     }
     return lines;
 }
 
-} // namespace ppengine
+}  // namespace ppengine

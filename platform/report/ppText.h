@@ -41,4 +41,4 @@ private:
     QFontMetricsF metrics_;
 };
 
-} // namespace ppengine
+}  // namespace ppengine

@@ -12,13 +12,9 @@ namespace {
 using ppengine::Box;
 using ppengine::Page;
 
-std::uint32_t RgbOf(TColor color)
-{
-    return vcl::detail::ToQColor(color).rgb() & 0xFFFFFFu;
-}
+std::uint32_t RgbOf(TColor color) { return vcl::detail::ToQColor(color).rgb() & 0xFFFFFFu; }
 
-TppFont PageFont(const TFont& font)
-{
+TppFont PageFont(const TFont& font) {
     TppFont pageFont;
     pageFont.Name = font.Name();
     pageFont.Size = font.Size();
@@ -28,10 +24,7 @@ TppFont PageFont(const TFont& font)
     return pageFont;
 }
 
-std::string FirstLine(const std::string& text)
-{
-    return text.substr(0, text.find_first_of("\r\n"));
-}
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 // Where a band lies on the page, in millimetres, and how wide it is in
 // pixels (the width printables aligned to it use).
@@ -40,15 +33,12 @@ struct BandPlace {
     double top = 0;
     int widthPixels = 0;
 
-    Box BoxOf(double leftPx, double topPx, double widthPx, double heightPx) const
-    {
-        return {left + QRPixelsToMm(leftPx), top + QRPixelsToMm(topPx), QRPixelsToMm(widthPx),
-                QRPixelsToMm(heightPx)};
+    Box BoxOf(double leftPx, double topPx, double widthPx, double heightPx) const {
+        return {left + QRPixelsToMm(leftPx), top + QRPixelsToMm(topPx), QRPixelsToMm(widthPx), QRPixelsToMm(heightPx)};
     }
 };
 
-void EmitLabel(Page& page, const TQRCustomLabel& label, const BandPlace& band)
-{
+void EmitLabel(Page& page, const TQRCustomLabel& label, const BandPlace& band) {
     const int boxLeft = label.AlignToBand() ? 0 : label.Left();
     const int boxWidth = label.AlignToBand() ? band.widthPixels : label.Width();
     const Box box = band.BoxOf(boxLeft, label.Top(), boxWidth, label.Height());
@@ -69,14 +59,12 @@ void EmitLabel(Page& page, const TQRCustomLabel& label, const BandPlace& band)
     page.texts.push_back(std::move(run));
 }
 
-void EmitImage(Page& page, const TQRImage& image, const BandPlace& band)
-{
+void EmitImage(Page& page, const TQRImage& image, const BandPlace& band) {
     const TBitmap& bitmap = image.Picture().Bitmap();
-    if (bitmap.Empty())
-        return;
+    if (bitmap.Empty()) return;
     if (!image.Transparent())
-        page.fills.push_back({band.BoxOf(image.Left(), image.Top(), image.Width(), image.Height()),
-                              RgbOf(image.Color())});
+        page.fills.push_back(
+            {band.BoxOf(image.Left(), image.Top(), image.Width(), image.Height()), RgbOf(image.Color())});
     const QImage& picture = bitmap.Data().image;
     if (image.Stretch()) {
         page.pictures.push_back({band.BoxOf(image.Left(), image.Top(), image.Width(), image.Height()), picture});
@@ -92,21 +80,19 @@ void EmitImage(Page& page, const TQRImage& image, const BandPlace& band)
     page.pictures.push_back({band.BoxOf(left, top, width, height), picture.copy(fromX, fromY, width, height)});
 }
 
-void EmitShape(Page& page, const TQRShape& shape, const BandPlace& band)
-{
+void EmitShape(Page& page, const TQRShape& shape, const BandPlace& band) {
     const Box box = band.BoxOf(shape.Left(), shape.Top(), shape.Width(), shape.Height());
     const double weight = shape.PenWidth() * 72.0 / qrPixelsPerInch;
     const double right = box.left + box.width;
     const double bottom = box.top + box.height;
     switch (shape.Shape()) {
-    case qrsHorLine:
-        page.rules.push_back({box.left, box.top + box.height / 2, right, box.top + box.height / 2, weight});
-        return;
-    case qrsVertLine:
-        page.rules.push_back({box.left + box.width / 2, box.top, box.left + box.width / 2, bottom, weight});
-        return;
-    case qrsRectangle:
-        break;
+        case qrsHorLine:
+            page.rules.push_back({box.left, box.top + box.height / 2, right, box.top + box.height / 2, weight});
+            return;
+        case qrsVertLine:
+            page.rules.push_back({box.left + box.width / 2, box.top, box.left + box.width / 2, bottom, weight});
+            return;
+        case qrsRectangle: break;
     }
     page.rules.push_back({box.left, box.top, right, box.top, weight});
     page.rules.push_back({right, box.top, right, bottom, weight});
@@ -114,33 +100,25 @@ void EmitShape(Page& page, const TQRShape& shape, const BandPlace& band)
     page.rules.push_back({box.left, box.top, box.left, bottom, weight});
 }
 
-void EmitBand(Page& page, const TQRBand& band, const BandPlace& place)
-{
+void EmitBand(Page& page, const TQRBand& band, const BandPlace& place) {
     page.fills.push_back({place.BoxOf(0, 0, place.widthPixels, band.Height()), RgbOf(band.Color())});
     for (int i = 0; i < band.ComponentCount(); ++i) {
         const auto* printable = dynamic_cast<const TQRPrintable*>(band.Components(i));
-        if (!printable || !printable->Enabled())
-            continue;
-        if (const auto* label = dynamic_cast<const TQRCustomLabel*>(printable))
-            EmitLabel(page, *label, place);
-        else if (const auto* image = dynamic_cast<const TQRImage*>(printable))
-            EmitImage(page, *image, place);
-        else if (const auto* shape = dynamic_cast<const TQRShape*>(printable))
-            EmitShape(page, *shape, place);
+        if (!printable || !printable->Enabled()) continue;
+        if (const auto* label = dynamic_cast<const TQRCustomLabel*>(printable)) EmitLabel(page, *label, place);
+        else if (const auto* image = dynamic_cast<const TQRImage*>(printable)) EmitImage(page, *image, place);
+        else if (const auto* shape = dynamic_cast<const TQRShape*>(printable)) EmitShape(page, *shape, place);
     }
 }
 
-bool BandPrints(TQRBand& band)
-{
-    if (!band.Enabled())
-        return false;
+bool BandPrints(TQRBand& band) {
+    if (!band.Enabled()) return false;
     bool printBand = true;
-    if (band.BeforePrint)
-        band.BeforePrint(&band, printBand);
+    if (band.BeforePrint) band.BeforePrint(&band, printBand);
     return printBand;
 }
 
-} // namespace
+}  // namespace
 
 // Fills pages top to bottom: the headers at the top of each page, the
 // footer at its bottom, the detail bands between as long as they fit.
@@ -148,71 +126,60 @@ class QRPageMaker {
 public:
     explicit QRPageMaker(TQuickRep& report) : report_(report), page_(report.Page()) {}
 
-    ppengine::Document Make()
-    {
+    ppengine::Document Make() {
         const bool portrait = page_.Orientation() == poPortrait;
         document_ = {portrait ? page_.PageWidthMm() : page_.PageLengthMm(),
-                     portrait ? page_.PageLengthMm() : page_.PageWidthMm(), page_.Orientation(),
-                     report_.ReportTitle().empty() ? "Report" : report_.ReportTitle(), {}};
+                     portrait ? page_.PageLengthMm() : page_.PageWidthMm(),
+                     page_.Orientation(),
+                     report_.ReportTitle().empty() ? "Report" : report_.ReportTitle(),
+                     {}};
         report_.pageNumber_ = 0;
         StartPage();
         TDataSet* dataSet = report_.DataSet();
-        if (!dataSet)
-            PrintDetails();
-        else if (dataSet->Active())
-            PrintRows(*dataSet);
+        if (!dataSet) PrintDetails();
+        else if (dataSet->Active()) PrintRows(*dataSet);
         EndPage(true);
         return std::move(document_);
     }
 
 private:
     // Every row once; the user's current row is current again afterwards.
-    void PrintRows(TDataSet& dataSet)
-    {
+    void PrintRows(TDataSet& dataSet) {
         dataSet.DisableControls();
         const bool hadRows = !dataSet.IsEmpty();
         const TBookmark current = hadRows ? dataSet.GetBookmark() : TBookmark{};
         try {
-            for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-                PrintDetails();
+            for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) PrintDetails();
         } catch (...) {
             dataSet.EnableControls();
             throw;
         }
-        if (hadRows && dataSet.BookmarkValid(current))
-            dataSet.GotoBookmark(current);
+        if (hadRows && dataSet.BookmarkValid(current)) dataSet.GotoBookmark(current);
         dataSet.EnableControls();
     }
 
-    void StartPage()
-    {
+    void StartPage() {
         ++report_.pageNumber_;
         document_.pages.emplace_back();
         y_ = page_.TopMarginMm();
         pageHasDetail_ = false;
-        if (report_.pageNumber_ > 1 || (report_.Options() & FirstPageHeader))
-            PrintAll(rbPageHeader);
+        if (report_.pageNumber_ > 1 || (report_.Options() & FirstPageHeader)) PrintAll(rbPageHeader);
         PrintAll(rbColumnHeader);
         double footerHeight = 0;
         for (const TQRBand* footer : report_.Bands(rbPageFooter))
-            if (footer->Enabled())
-                footerHeight += QRPixelsToMm(footer->Height());
+            if (footer->Enabled()) footerHeight += QRPixelsToMm(footer->Height());
         footerTop_ = page_.PageLengthMm() - page_.BottomMarginMm() - footerHeight;
     }
 
-    void EndPage(bool last)
-    {
-        if (last && !(report_.Options() & LastPageFooter))
-            return;
+    void EndPage(bool last) {
+        if (last && !(report_.Options() & LastPageFooter)) return;
         y_ = footerTop_;
         PrintAll(rbPageFooter);
     }
 
-    void PrintDetails()
-    {
+    void PrintDetails() {
         for (TQRBand* detail : report_.Bands(rbDetail)) {
-            if (!BandPrints(*detail))
-                continue;
+            if (!BandPrints(*detail)) continue;
             if (pageHasDetail_ && y_ + QRPixelsToMm(detail->Height()) > footerTop_) {
                 EndPage(false);
                 StartPage();
@@ -222,15 +189,12 @@ private:
         }
     }
 
-    void PrintAll(TQRBandType bandType)
-    {
+    void PrintAll(TQRBandType bandType) {
         for (TQRBand* band : report_.Bands(bandType))
-            if (BandPrints(*band))
-                Emit(*band);
+            if (BandPrints(*band)) Emit(*band);
     }
 
-    void Emit(const TQRBand& band)
-    {
+    void Emit(const TQRBand& band) {
         EmitBand(document_.pages.back(), band, {page_.LeftMarginMm(), y_, band.Width()});
         y_ += QRPixelsToMm(band.Height());
     }
@@ -243,18 +207,14 @@ private:
     bool pageHasDetail_ = false;
 };
 
-bool TQuickRep::Prepare()
-{
+bool TQuickRep::Prepare() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw Exception("A report needs the application's windowing system");
     document_.reset();
     bool printReport = true;
-    if (BeforePrint)
-        BeforePrint(this, printReport);
-    if (!printReport)
-        return false;
-    if (!printIfEmpty_ && dataSet_ && (!dataSet_->Active() || dataSet_->IsEmpty()))
-        return false;
+    if (BeforePrint) BeforePrint(this, printReport);
+    if (!printReport) return false;
+    if (!printIfEmpty_ && dataSet_ && (!dataSet_->Active() || dataSet_->IsEmpty())) return false;
     printStarted_ = Now();
     document_ = std::make_unique<ppengine::Document>(QRPageMaker(*this).Make());
     return true;

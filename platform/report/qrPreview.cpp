@@ -17,8 +17,7 @@
 
 namespace {
 
-TQRPreviewHook& PreviewHook()
-{
+TQRPreviewHook& PreviewHook() {
     static TQRPreviewHook hook;
     return hook;
 }
@@ -26,18 +25,19 @@ TQRPreviewHook& PreviewHook()
 // Room left around the page inside the scroll area.
 constexpr int pageMargin = 20;
 
-} // namespace
+}  // namespace
 
 struct TQRPreview::Impl {
     Impl(TQRPreview& owner, const TQuickRep& report, const ppengine::Document& doc)
-        : preview(owner), document(doc), caption(report.ReportTitle().empty() ? "Visualização" : report.ReportTitle()),
-          maximized(report.PreviewInitialState() == qrPreviewMaximized), zoom(report.PrevInitialZoom())
-    {
+        : preview(owner),
+          document(doc),
+          caption(report.ReportTitle().empty() ? "Visualização" : report.ReportTitle()),
+          maximized(report.PreviewInitialState() == qrPreviewMaximized),
+          zoom(report.PrevInitialZoom()) {
         BuildWindow();
     }
 
-    void BuildWindow()
-    {
+    void BuildWindow() {
         dialog.setWindowTitle(QString::fromStdString(caption));
         dialog.resize(980, 690);
         auto* layout = new QVBoxLayout(&dialog);
@@ -54,7 +54,8 @@ struct TQRPreview::Impl {
         AddButton(bar, ">|", "Última página", [this] { preview.GotoPage(preview.PageCount()); });
         bar->addSpacing(12);
         AddButton(bar, "&Imprimir", "Imprimir o relatório", [this] { ShowingErrors([this] { preview.Print(); }); });
-        AddButton(bar, "&Salvar", "Salvar o relatório em um arquivo PDF", [this] { ShowingErrors([this] { Save(); }); });
+        AddButton(bar, "&Salvar", "Salvar o relatório em um arquivo PDF",
+                  [this] { ShowingErrors([this] { Save(); }); });
         bar->addStretch();
         AddButton(bar, "&Fechar", "Fechar a visualização", [this] { preview.Close(); });
 
@@ -73,56 +74,42 @@ struct TQRPreview::Impl {
         new QShortcut(QKeySequence(Qt::Key_PageUp), &dialog, [this] { preview.PriorPage(); });
     }
 
-    template <class Action>
-    void AddButton(QHBoxLayout* bar, const char* text, const char* hint, Action action)
-    {
+    template <class Action> void AddButton(QHBoxLayout* bar, const char* text, const char* hint, Action action) {
         ppengine::AddPreviewButton(dialog, *bar, text, hint, action);
     }
 
-    template <class Action>
-    void ShowingErrors(Action action)
-    {
-        ppengine::ShowingErrors(dialog, action);
-    }
+    template <class Action> void ShowingErrors(Action action) { ppengine::ShowingErrors(dialog, action); }
 
     // PDF is the type offered first; the file is named after the report.
-    void Save()
-    {
-        const QString fileName = QFileDialog::getSaveFileName(
-            &dialog, QStringLiteral("Salvar como"), QString::fromStdString(caption) + QStringLiteral(".pdf"),
-            QStringLiteral("Documento PDF (*.pdf)"));
-        if (!fileName.isEmpty())
-            preview.SaveToPdf(fileName.toStdString());
+    void Save() {
+        const QString fileName = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar como"),
+                                                              QString::fromStdString(caption) + QStringLiteral(".pdf"),
+                                                              QStringLiteral("Documento PDF (*.pdf)"));
+        if (!fileName.isEmpty()) preview.SaveToPdf(fileName.toStdString());
     }
 
     int PageCount() const { return static_cast<int>(document.pages.size()); }
 
     double ScreenDotsPerMm() const { return dialog.logicalDpiX() / 25.4; }
 
-    int EffectiveZoom() const
-    {
+    int EffectiveZoom() const {
         const QSize room = scrollArea->viewport()->size() - QSize(pageMargin, pageMargin);
         const double byWidth = room.width() / (document.PageWidth() * ScreenDotsPerMm());
         const double byHeight = room.height() / (document.PageHeight() * ScreenDotsPerMm());
         switch (zoom) {
-        case qrZoomToFit:
-            return std::max(1, static_cast<int>(std::min(byWidth, byHeight) * 100));
-        case qrZoomToWidth:
-            return std::max(1, static_cast<int>(byWidth * 100));
-        case qrZoom100:
-            break;
+            case qrZoomToFit: return std::max(1, static_cast<int>(std::min(byWidth, byHeight) * 100));
+            case qrZoomToWidth: return std::max(1, static_cast<int>(byWidth * 100));
+            case qrZoom100: break;
         }
         return 100;
     }
 
-    QImage CurrentImage() const
-    {
+    QImage CurrentImage() const {
         const double dpi = dialog.logicalDpiX() * EffectiveZoom() / 100.0;
         return ppengine::PageImage(document, static_cast<std::size_t>(current - 1), dpi);
     }
 
-    void ShowPage()
-    {
+    void ShowPage() {
         const QImage image = CurrentImage();
         pageLabel->setPixmap(QPixmap::fromImage(image));
         pageLabel->resize(image.size());
@@ -142,24 +129,18 @@ struct TQRPreview::Impl {
 };
 
 TQRPreview::TQRPreview(const TQuickRep& report, const ppengine::Document& document)
-    : impl_(std::make_unique<Impl>(*this, report, document))
-{
-}
+    : impl_(std::make_unique<Impl>(*this, report, document)) {}
 
 TQRPreview::~TQRPreview() = default;
 
-void TQRPreview::Run()
-{
+void TQRPreview::Run() {
     // A scripted run never waits on a person.
     const TQRPreviewHook& hook = PreviewHook();
     if (hook || VclScript::Scripted()) {
-        if (impl_->maximized)
-            impl_->dialog.showMaximized();
-        else
-            impl_->dialog.show();
+        if (impl_->maximized) impl_->dialog.showMaximized();
+        else impl_->dialog.show();
         impl_->ShowPage();
-        if (hook)
-            hook(*this);
+        if (hook) hook(*this);
         Close();
         return;
     }
@@ -168,84 +149,44 @@ void TQRPreview::Run()
     ppengine::RunModal(impl_->dialog, impl_->maximized);
 }
 
-const std::string& TQRPreview::Caption() const
-{
-    return impl_->caption;
-}
+const std::string& TQRPreview::Caption() const { return impl_->caption; }
 
-bool TQRPreview::Maximized() const
-{
-    return impl_->dialog.isMaximized();
-}
+bool TQRPreview::Maximized() const { return impl_->dialog.isMaximized(); }
 
-int TQRPreview::PageCount() const
-{
-    return impl_->PageCount();
-}
+int TQRPreview::PageCount() const { return impl_->PageCount(); }
 
-int TQRPreview::PageNumber() const
-{
-    return impl_->current;
-}
+int TQRPreview::PageNumber() const { return impl_->current; }
 
-void TQRPreview::GotoPage(int page)
-{
+void TQRPreview::GotoPage(int page) {
     impl_->current = std::clamp(page, 1, std::max(1, PageCount()));
     impl_->ShowPage();
 }
 
-void TQRPreview::NextPage()
-{
-    GotoPage(impl_->current + 1);
-}
+void TQRPreview::NextPage() { GotoPage(impl_->current + 1); }
 
-void TQRPreview::PriorPage()
-{
-    GotoPage(impl_->current - 1);
-}
+void TQRPreview::PriorPage() { GotoPage(impl_->current - 1); }
 
-TQRZoomState TQRPreview::ZoomState() const
-{
-    return impl_->zoom;
-}
+TQRZoomState TQRPreview::ZoomState() const { return impl_->zoom; }
 
-void TQRPreview::SetZoomState(TQRZoomState zoom)
-{
+void TQRPreview::SetZoomState(TQRZoomState zoom) {
     impl_->zoom = zoom;
     impl_->ShowPage();
 }
 
-int TQRPreview::Zoom() const
-{
-    return impl_->EffectiveZoom();
-}
+int TQRPreview::Zoom() const { return impl_->EffectiveZoom(); }
 
-bool TQRPreview::SavePageImage(const std::string& fileName) const
-{
+bool TQRPreview::SavePageImage(const std::string& fileName) const {
     return impl_->CurrentImage().save(QString::fromStdString(fileName));
 }
 
-std::vector<std::string> TQRPreview::PageTexts(int page) const
-{
-    return ppengine::PageTexts(impl_->document, page);
-}
+std::vector<std::string> TQRPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-void TQRPreview::Print()
-{
-    ppengine::PrintDocument(impl_->document);
-}
+void TQRPreview::Print() { ppengine::PrintDocument(impl_->document); }
 
-void TQRPreview::SaveToPdf(const std::string& fileName)
-{
+void TQRPreview::SaveToPdf(const std::string& fileName) {
     ppengine::WritePdfFile(QString::fromStdString(fileName), impl_->document);
 }
 
-void TQRPreview::Close()
-{
-    impl_->dialog.close();
-}
+void TQRPreview::Close() { impl_->dialog.close(); }
 
-void qrSetPreviewHook(TQRPreviewHook hook)
-{
-    PreviewHook() = std::move(hook);
-}
+void qrSetPreviewHook(TQRPreviewHook hook) { PreviewHook() = std::move(hook); }

@@ -275,8 +275,7 @@ public:
     // right edge of the right-most printable already on it (the first 10
     // pixels from the band's left edge), 2 pixels below the band's top and
     // down to its bottom.
-    template <class Printable> Printable* AddPrintable()
-    {
+    template <class Printable> Printable* AddPrintable() {
         auto* printable = new Printable(this);
         PlaceAfterTheOthers(*printable);
         return printable;

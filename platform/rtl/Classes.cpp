@@ -14,8 +14,8 @@ namespace {
 
 std::string Demangled(const char* mangled) {
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -27,16 +27,13 @@ std::string UnqualifiedName(const std::string& name) {
 }
 
 bool IsValidIdent(const std::string& name) {
-    const auto isAlpha = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    };
+    const auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     const auto isAlnum = [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
     return !name.empty() && isAlpha(name[0]) && std::all_of(name.begin() + 1, name.end(), isAlnum);
 }
 
 void AddUnique(std::vector<TComponent*>& list, TComponent* component) {
-    if (std::find(list.begin(), list.end(), component) == list.end())
-        list.push_back(component);
+    if (std::find(list.begin(), list.end(), component) == list.end()) list.push_back(component);
 }
 
 void Erase(std::vector<TComponent*>& list, TComponent* component) {
@@ -50,8 +47,7 @@ std::string TObject::ClassName() const { return UnqualifiedName(Demangled(typeid
 // --------------------------------------------------------------- TComponent
 
 TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner != nullptr)
-        AOwner->InsertComponent(this);
+    if (AOwner != nullptr) AOwner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
@@ -63,25 +59,20 @@ TComponent::~TComponent() {
         linked->Notification(this, opRemove);
     }
     DestroyComponents();
-    if (owner_ != nullptr)
-        owner_->RemoveComponent(this);
+    if (owner_ != nullptr) owner_->RemoveComponent(this);
 }
 
 void TComponent::MarkDestroying() {
     destroying_ = true;
     for (TComponent* component : components_) {
-        if (!component->destroying_)
-            component->MarkDestroying();
+        if (!component->destroying_) component->MarkDestroying();
     }
 }
 
 void TComponent::SetName(const std::string& name) {
-    if (name == name_)
-        return;
-    if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError("'" + name + "' is not a valid component name");
-    if (owner_ != nullptr)
-        owner_->ValidateRename(this, name);
+    if (name == name_) return;
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
+    if (owner_ != nullptr) owner_->ValidateRename(this, name);
     name_ = name;
 }
 
@@ -98,27 +89,23 @@ TComponent* TComponent::Components(int index) const {
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
-    if (name.empty())
-        return nullptr;
+    if (name.empty()) return nullptr;
     const auto found = std::find_if(components_.begin(), components_.end(),
                                     [&](const TComponent* c) { return SameText(c->name_, name); });
     return found == components_.end() ? nullptr : *found;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
-    if (AComponent->owner_ == this)
-        return;
+    if (AComponent->owner_ == this) return;
     ValidateRename(AComponent, AComponent->name_);
-    if (AComponent->owner_ != nullptr)
-        AComponent->owner_->RemoveComponent(AComponent);
+    if (AComponent->owner_ != nullptr) AComponent->owner_->RemoveComponent(AComponent);
     components_.push_back(AComponent);
     AComponent->owner_ = this;
     Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    if (AComponent->owner_ != this)
-        return;
+    if (AComponent->owner_ != this) return;
     Notification(AComponent, opRemove);
     Erase(components_, AComponent);
     AComponent->owner_ = nullptr;
@@ -154,15 +141,13 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove)
-        RemoveFreeNotification(AComponent);
+    if (Operation == opRemove) RemoveFreeNotification(AComponent);
     NotifyOwned(AComponent, Operation);
 }
 
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
     // Handlers may free components: walk by index from the end, re-checking.
     for (std::size_t i = components_.size(); i > 0; --i) {
-        if (i <= components_.size())
-            components_[i - 1]->Notification(AComponent, Operation);
+        if (i <= components_.size()) components_[i - 1]->Notification(AComponent, Operation);
     }
 }

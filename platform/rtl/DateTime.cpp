@@ -55,22 +55,19 @@ int DaysInMonth(int year, int month) {
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& value) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return false;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     value = static_cast<double>(DaysFromCivil(year, month, day) + kUnixEpochDays);
     return true;
 }
 
 TDateTime EncodeDate(int year, int month, int day) {
     TDateTime value = 0;
-    if (!TryEncodeDate(year, month, day, value))
-        throw EConvertError("Invalid argument to date encode");
+    if (!TryEncodeDate(year, month, day, value)) throw EConvertError("Invalid argument to date encode");
     return value;
 }
 
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
-        msec > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
         return false;
     value = static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + msec) / kMsecsPerDay;
     return true;
@@ -78,8 +75,7 @@ bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value)
 
 TDateTime EncodeTime(int hour, int minute, int second, int msec) {
     TDateTime value = 0;
-    if (!TryEncodeTime(hour, minute, second, msec, value))
-        throw EConvertError("Invalid argument to time encode");
+    if (!TryEncodeTime(hour, minute, second, msec, value)) throw EConvertError("Invalid argument to time encode");
     return value;
 }
 
@@ -118,8 +114,7 @@ namespace {
 
 std::string Padded(int value, int width) {
     std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
     return text;
 }
 
@@ -127,8 +122,7 @@ using rtl_text::AsciiUpper;
 
 bool StartsWithText(const std::string& s, std::size_t at, const char* prefix) {
     for (std::size_t i = 0; prefix[i] != 0; ++i) {
-        if (at + i >= s.size() || AsciiUpper(s[at + i]) != prefix[i])
-            return false;
+        if (at + i >= s.size() || AsciiUpper(s[at + i]) != prefix[i]) return false;
     }
     return true;
 }
@@ -148,8 +142,7 @@ public:
 private:
     // Nested formats (c, ddddd, t ...) expand at most two levels deep.
     void Append(const std::string& format, int depth) {
-        if (depth > 2)
-            return;
+        if (depth > 2) return;
         char lastSpecifier = 0;
         for (std::size_t i = 0; i < format.size();) {
             const char c = AsciiUpper(format[i]);
@@ -161,8 +154,7 @@ private:
                 continue;
             }
             std::size_t count = 1;
-            while (i + count < format.size() && AsciiUpper(format[i + count]) == c)
-                ++count;
+            while (i + count < format.size() && AsciiUpper(format[i + count]) == c) ++count;
             if (c == 'A') {
                 i += AppendAmPm(format, i);
                 continue;
@@ -178,73 +170,48 @@ private:
         }
     }
 
-    bool AppendSpecifier(char c, std::size_t count, char lastSpecifier, const std::string& format,
-                         std::size_t rest, int depth) {
+    bool AppendSpecifier(char c, std::size_t count, char lastSpecifier, const std::string& format, std::size_t rest,
+                         int depth) {
         switch (c) {
-        case 'Y':
-            out_ += count <= 2 ? Padded(year_ % 100, 2) : Padded(year_, 4);
-            return true;
-        case 'M':
-            if (lastSpecifier == 'H')
-                out_ += Padded(minute_, count >= 2 ? 2 : 1);
-            else
-                AppendMonth(count);
-            return true;
-        case 'D':
-            AppendDay(count, depth);
-            return true;
-        case 'H': {
-            const bool twelveHour = HasAmPmAfter(format, rest);
-            const int hour = twelveHour ? (hour_ % 12 == 0 ? 12 : hour_ % 12) : hour_;
-            out_ += Padded(hour, count >= 2 ? 2 : 1);
-            return true;
-        }
-        case 'N':
-            out_ += Padded(minute_, count >= 2 ? 2 : 1);
-            return true;
-        case 'S':
-            out_ += Padded(second_, count >= 2 ? 2 : 1);
-            return true;
-        case 'Z':
-            out_ += Padded(msec_, count >= 2 ? 3 : 1);
-            return true;
-        case 'T':
-            Append(count >= 2 ? fs_.LongTimeFormat : fs_.ShortTimeFormat, depth + 1);
-            return true;
-        case 'C':
-            Append(fs_.ShortDateFormat, depth + 1);
-            if (hour_ != 0 || minute_ != 0 || second_ != 0 || msec_ != 0) {
-                out_ += ' ';
-                Append(fs_.LongTimeFormat, depth + 1);
+            case 'Y': out_ += count <= 2 ? Padded(year_ % 100, 2) : Padded(year_, 4); return true;
+            case 'M':
+                if (lastSpecifier == 'H') out_ += Padded(minute_, count >= 2 ? 2 : 1);
+                else AppendMonth(count);
+                return true;
+            case 'D': AppendDay(count, depth); return true;
+            case 'H': {
+                const bool twelveHour = HasAmPmAfter(format, rest);
+                const int hour = twelveHour ? (hour_ % 12 == 0 ? 12 : hour_ % 12) : hour_;
+                out_ += Padded(hour, count >= 2 ? 2 : 1);
+                return true;
             }
-            return true;
-        case '/':
-            out_ += std::string(count, fs_.DateSeparator);
-            return true;
-        case ':':
-            out_ += std::string(count, fs_.TimeSeparator);
-            return true;
-        default:
-            return false;
+            case 'N': out_ += Padded(minute_, count >= 2 ? 2 : 1); return true;
+            case 'S': out_ += Padded(second_, count >= 2 ? 2 : 1); return true;
+            case 'Z': out_ += Padded(msec_, count >= 2 ? 3 : 1); return true;
+            case 'T': Append(count >= 2 ? fs_.LongTimeFormat : fs_.ShortTimeFormat, depth + 1); return true;
+            case 'C':
+                Append(fs_.ShortDateFormat, depth + 1);
+                if (hour_ != 0 || minute_ != 0 || second_ != 0 || msec_ != 0) {
+                    out_ += ' ';
+                    Append(fs_.LongTimeFormat, depth + 1);
+                }
+                return true;
+            case '/': out_ += std::string(count, fs_.DateSeparator); return true;
+            case ':': out_ += std::string(count, fs_.TimeSeparator); return true;
+            default: return false;
         }
     }
 
     void AppendMonth(std::size_t count) {
-        if (count <= 2)
-            out_ += Padded(month_, static_cast<int>(count));
-        else
-            out_ += count == 3 ? fs_.ShortMonthNames[month_ - 1] : fs_.LongMonthNames[month_ - 1];
+        if (count <= 2) out_ += Padded(month_, static_cast<int>(count));
+        else out_ += count == 3 ? fs_.ShortMonthNames[month_ - 1] : fs_.LongMonthNames[month_ - 1];
     }
 
     void AppendDay(std::size_t count, int depth) {
-        if (count <= 2)
-            out_ += Padded(day_, static_cast<int>(count));
-        else if (count == 3)
-            out_ += fs_.ShortDayNames[DayOfWeekIndex(value_)];
-        else if (count == 4)
-            out_ += fs_.LongDayNames[DayOfWeekIndex(value_)];
-        else
-            Append(count == 5 ? fs_.ShortDateFormat : fs_.LongDateFormat, depth + 1);
+        if (count <= 2) out_ += Padded(day_, static_cast<int>(count));
+        else if (count == 3) out_ += fs_.ShortDayNames[DayOfWeekIndex(value_)];
+        else if (count == 4) out_ += fs_.LongDayNames[DayOfWeekIndex(value_)];
+        else Append(count == 5 ? fs_.ShortDateFormat : fs_.LongDateFormat, depth + 1);
     }
 
     static bool HasAmPmAfter(const std::string& format, std::size_t from) {
@@ -298,9 +265,7 @@ std::string TimeToStr(TDateTime value, const TFormatSettings& fs) {
     return FormatDateTime(fs.LongTimeFormat, value, fs);
 }
 
-std::string DateTimeToStr(TDateTime value, const TFormatSettings& fs) {
-    return FormatDateTime("c", value, fs);
-}
+std::string DateTimeToStr(TDateTime value, const TFormatSettings& fs) { return FormatDateTime("c", value, fs); }
 
 // ------------------------------------------------------------------ parsing
 
@@ -315,13 +280,10 @@ public:
         std::size_t digits[3] = {0, 0, 0};
         int found = 0;
         for (; found < 3; ++found) {
-            if (found > 0 && !ScanChar(fs_.DateSeparator))
-                break;
-            if (!ScanNumber(numbers[found], digits[found]))
-                return false;
+            if (found > 0 && !ScanChar(fs_.DateSeparator)) break;
+            if (!ScanNumber(numbers[found], digits[found])) return false;
         }
-        if (found < 2)
-            return false;
+        if (found < 2) return false;
         // Positions of day, month and year in the text; two numbers are a
         // day and a month of the current year.
         const char order = DateOrder();
@@ -340,24 +302,18 @@ public:
         SkipBlanks();
         int hour = 0, minute = 0, second = 0, msec = 0;
         std::size_t digits = 0;
-        if (!ScanNumber(hour, digits))
-            return false;
+        if (!ScanNumber(hour, digits)) return false;
         const bool hasMinutes = ScanChar(fs_.TimeSeparator);
-        if (hasMinutes && !ScanNumber(minute, digits))
-            return false;
+        if (hasMinutes && !ScanNumber(minute, digits)) return false;
         if (hasMinutes && ScanChar(fs_.TimeSeparator)) {
-            if (!ScanNumber(second, digits))
-                return false;
-            if (ScanChar(fs_.DecimalSeparator) && !ScanNumber(msec, digits))
-                return false;
+            if (!ScanNumber(second, digits)) return false;
+            if (ScanChar(fs_.DecimalSeparator) && !ScanNumber(msec, digits)) return false;
         }
         SkipBlanks();
         const int half = ScanAmPm();
-        if (!hasMinutes && half < 0)
-            return false;
+        if (!hasMinutes && half < 0) return false;
         if (half >= 0) {
-            if (hour == 0 || hour > 12)
-                return false;
+            if (hour == 0 || hour > 12) return false;
             hour = hour % 12 + half * 12;
         }
         return TryEncodeTime(hour, minute, second, msec, value);
@@ -371,8 +327,7 @@ public:
 
 private:
     void SkipBlanks() {
-        while (pos_ < s_.size() && s_[pos_] == ' ')
-            ++pos_;
+        while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
     }
 
     bool ScanChar(char c) {
@@ -398,8 +353,8 @@ private:
     int ScanAmPm() {
         for (int half = 0; half < 2; ++half) {
             const std::string& own = half == 0 ? fs_.TimeAMString : fs_.TimePMString;
-            for (const std::string& word : {own, std::string(half == 0 ? "AM" : "PM"),
-                                            std::string(half == 0 ? "A" : "P")}) {
+            for (const std::string& word :
+                 {own, std::string(half == 0 ? "AM" : "PM"), std::string(half == 0 ? "A" : "P")}) {
                 if (!word.empty() && SameText(s_.substr(pos_, word.size()), word)) {
                     pos_ += word.size();
                     return half;
@@ -412,8 +367,7 @@ private:
     char DateOrder() const {
         for (const char c : fs_.ShortDateFormat) {
             const char upper = AsciiUpper(c);
-            if (upper == 'D' || upper == 'M' || upper == 'Y')
-                return upper;
+            if (upper == 'D' || upper == 'M' || upper == 'Y') return upper;
         }
         return 'D';
     }
@@ -426,8 +380,7 @@ private:
 
     int WidenTwoDigitYear(int year) const {
         const int current = CurrentYear();
-        if (fs_.TwoDigitYearCenturyWindow <= 0)
-            return year + current / 100 * 100;
+        if (fs_.TwoDigitYearCenturyWindow <= 0) return year + current / 100 * 100;
         const int base = current - fs_.TwoDigitYearCenturyWindow;
         year += base / 100 * 100;
         return year < base ? year + 100 : year;
@@ -443,16 +396,14 @@ private:
 bool TryStrToDate(const std::string& s, TDateTime& value, const TFormatSettings& fs) {
     DateTimeScanner scanner(s, fs);
     TDateTime date = 0;
-    if (!scanner.ScanDate(date) || !scanner.AtEnd())
-        return false;
+    if (!scanner.ScanDate(date) || !scanner.AtEnd()) return false;
     value = date;
     return true;
 }
 
 TDateTime StrToDate(const std::string& s, const TFormatSettings& fs) {
     TDateTime value = 0;
-    if (!TryStrToDate(s, value, fs))
-        throw EConvertError("'" + s + "' is not a valid date");
+    if (!TryStrToDate(s, value, fs)) throw EConvertError("'" + s + "' is not a valid date");
     return value;
 }
 
@@ -461,21 +412,18 @@ bool TryStrToDateTime(const std::string& s, TDateTime& value, const TFormatSetti
     TDateTime date = 0;
     TDateTime time = 0;
     if (scanner.ScanDate(date)) {
-        if (!scanner.AtEnd() && !(scanner.ScanTime(time) && scanner.AtEnd()))
-            return false;
+        if (!scanner.AtEnd() && !(scanner.ScanTime(time) && scanner.AtEnd())) return false;
         value = date < 0 ? date - time : date + time;
         return true;
     }
     scanner.Rewind();
-    if (!scanner.ScanTime(time) || !scanner.AtEnd())
-        return false;
+    if (!scanner.ScanTime(time) || !scanner.AtEnd()) return false;
     value = time;
     return true;
 }
 
 TDateTime StrToDateTime(const std::string& s, const TFormatSettings& fs) {
     TDateTime value = 0;
-    if (!TryStrToDateTime(s, value, fs))
-        throw EConvertError("'" + s + "' is not a valid date and time");
+    if (!TryStrToDateTime(s, value, fs)) throw EConvertError("'" + s + "' is not a valid date and time");
     return value;
 }

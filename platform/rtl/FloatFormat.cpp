@@ -25,11 +25,10 @@ struct DecimalForm {
 
 DecimalForm ToDecimal(double value) {
     DecimalForm form;
-    if (value == 0)
-        return form;
+    if (value == 0) return form;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      kSignificantDigits - 1);
     const std::string text(buffer, result.ptr);  // d.ddddddddddddddde+XX
     const std::size_t e = text.find('e');
     form.digits = text.substr(0, 1) + text.substr(2, e - 2);
@@ -41,8 +40,7 @@ DecimalForm ToDecimal(double value) {
     } else {
         const auto split = static_cast<std::size_t>(integerDigits);
         form.integer = form.digits.substr(0, split);
-        if (form.integer.size() < split)
-            form.integer.append(split - form.integer.size(), '0');
+        if (form.integer.size() < split) form.integer.append(split - form.integer.size(), '0');
         form.fraction = form.digits.size() > split ? form.digits.substr(split) : std::string();
     }
     return form;
@@ -64,19 +62,16 @@ void IncrementLastDigit(std::string& integer, std::string& fraction) {
 
 // Rounds half away from zero to at most `decimals` fraction digits.
 void RoundTo(DecimalForm& form, std::size_t decimals) {
-    if (form.fraction.size() <= decimals)
-        return;
+    if (form.fraction.size() <= decimals) return;
     const bool roundUp = form.fraction[decimals] >= '5';
     form.fraction.resize(decimals);
-    if (roundUp)
-        IncrementLastDigit(form.integer, form.fraction);
+    if (roundUp) IncrementLastDigit(form.integer, form.fraction);
     form.fraction.erase(form.fraction.find_last_not_of('0') + 1);
     form.integer.erase(0, form.integer.find_first_not_of('0'));
 }
 
 std::string NonFiniteText(double value) {
-    if (std::isnan(value))
-        return "NAN";
+    if (std::isnan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -109,20 +104,15 @@ Picture ParsePicture(const std::string& section) {
         } else if (c == '0' || c == '#') {
             if (afterPoint) {
                 ++picture.fractionPlaces;
-                if (c == '0')
-                    picture.requiredFraction = picture.fractionPlaces;
+                if (c == '0') picture.requiredFraction = picture.fractionPlaces;
             } else {
                 ++picture.integerPlaces;
-                if (c == '0' && picture.requiredInteger == 0)
-                    picture.requiredInteger = 1;
-                else if (picture.requiredInteger > 0)
-                    ++picture.requiredInteger;
+                if (c == '0' && picture.requiredInteger == 0) picture.requiredInteger = 1;
+                else if (picture.requiredInteger > 0) ++picture.requiredInteger;
             }
-            picture.tokens.push_back(
-                {afterPoint ? PictureToken::FractionDigit : PictureToken::IntegerDigit, {c}});
+            picture.tokens.push_back({afterPoint ? PictureToken::FractionDigit : PictureToken::IntegerDigit, {c}});
         } else if (c == '.') {
-            if (!afterPoint)
-                picture.tokens.push_back({PictureToken::Point, {}});
+            if (!afterPoint) picture.tokens.push_back({PictureToken::Point, {}});
             afterPoint = true;
         } else if (c == ',') {
             picture.thousands = true;
@@ -137,10 +127,8 @@ std::vector<std::string> SplitSections(const std::string& format) {
     std::vector<std::string> sections(1);
     char quote = 0;
     for (const char c : format) {
-        if (quote != 0)
-            quote = c == quote ? 0 : quote;
-        else if (c == '"' || c == '\'')
-            quote = c;
+        if (quote != 0) quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'') quote = c;
         else if (c == ';' && sections.size() < 3) {
             sections.emplace_back();
             continue;
@@ -167,25 +155,20 @@ public:
         std::size_t fractionIndex = 0;
         for (const PictureToken& token : picture_.tokens) {
             switch (token.kind) {
-            case PictureToken::Literal:
-                out_ += token.text;
-                break;
-            case PictureToken::IntegerDigit: {
-                const std::size_t place = picture_.integerPlaces - 1 - integerIndex++;
-                WriteIntegerDigits(integerIndex == 1 ? integer_.size() : place + 1, place);
-                break;
-            }
-            case PictureToken::Point:
-                if (picture_.integerPlaces == 0)
-                    WriteIntegerDigits(integer_.size(), 0);
-                if (!fraction_.empty())
-                    out_ += fs_.DecimalSeparator;
-                break;
-            case PictureToken::FractionDigit:
-                if (fractionIndex < fraction_.size())
-                    out_ += fraction_[fractionIndex];
-                ++fractionIndex;
-                break;
+                case PictureToken::Literal: out_ += token.text; break;
+                case PictureToken::IntegerDigit: {
+                    const std::size_t place = picture_.integerPlaces - 1 - integerIndex++;
+                    WriteIntegerDigits(integerIndex == 1 ? integer_.size() : place + 1, place);
+                    break;
+                }
+                case PictureToken::Point:
+                    if (picture_.integerPlaces == 0) WriteIntegerDigits(integer_.size(), 0);
+                    if (!fraction_.empty()) out_ += fs_.DecimalSeparator;
+                    break;
+                case PictureToken::FractionDigit:
+                    if (fractionIndex < fraction_.size()) out_ += fraction_[fractionIndex];
+                    ++fractionIndex;
+                    break;
             }
         }
         return out_;
@@ -196,8 +179,7 @@ private:
     void WriteIntegerDigits(std::size_t above, std::size_t lowest) {
         for (std::size_t place = std::min(above, integer_.size()); place > lowest; --place) {
             out_ += integer_[integer_.size() - place];
-            if (picture_.thousands && place - 1 > 0 && (place - 1) % 3 == 0)
-                out_ += fs_.ThousandSeparator;
+            if (picture_.thousands && place - 1 > 0 && (place - 1) % 3 == 0) out_ += fs_.ThousandSeparator;
         }
     }
 
@@ -222,16 +204,13 @@ bool RoundsToZero(const std::string& section, DecimalForm form) {
 }  // namespace
 
 std::string FloatToStr(double value, const TFormatSettings& fs) {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    if (value == 0)
-        return "0";
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (value == 0) return "0";
     const DecimalForm form = ToDecimal(value);
     const std::string sign = value < 0 ? "-" : "";
     if (form.exponent >= kSignificantDigits || form.exponent < -4) {
         std::string mantissa = form.digits.substr(0, 1);
-        if (form.digits.size() > 1)
-            mantissa += fs.DecimalSeparator + form.digits.substr(1);
+        if (form.digits.size() > 1) mantissa += fs.DecimalSeparator + form.digits.substr(1);
         return sign + mantissa + "E" + std::to_string(form.exponent);
     }
     const std::string integer = form.integer.empty() ? "0" : form.integer;
@@ -239,10 +218,8 @@ std::string FloatToStr(double value, const TFormatSettings& fs) {
 }
 
 std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs) {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    if (format.empty())
-        return FloatToStr(value, fs);
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (format.empty()) return FloatToStr(value, fs);
     const std::vector<std::string> sections = SplitSections(format);
     const DecimalForm form = ToDecimal(value);
     if (RoundsToZero(sections[0], form)) {
@@ -250,8 +227,7 @@ std::string FormatFloat(const std::string& format, double value, const TFormatSe
         return ApplyPicture(hasZeroSection ? sections[2] : sections[0], DecimalForm{}, fs);
     }
     if (value < 0) {
-        if (sections.size() > 1 && !sections[1].empty())
-            return ApplyPicture(sections[1], form, fs);
+        if (sections.size() > 1 && !sections[1].empty()) return ApplyPicture(sections[1], form, fs);
         return "-" + ApplyPicture(sections[0], form, fs);
     }
     return ApplyPicture(sections[0], form, fs);
@@ -267,11 +243,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool NormalizeFloatText(const std::string& s, char decimalSeparator, std::string& normalized) {
     std::size_t i = s.find_first_not_of(' ');
     const std::size_t end = s.find_last_not_of(' ') + 1;
-    if (i == std::string::npos)
-        return false;
+    if (i == std::string::npos) return false;
     if (s[i] == '+' || s[i] == '-') {
-        if (s[i] == '-')
-            normalized += '-';
+        if (s[i] == '-') normalized += '-';
         ++i;
     }
     bool mantissaDigits = false;
@@ -281,21 +255,17 @@ bool NormalizeFloatText(const std::string& s, char decimalSeparator, std::string
         point = point || s[i] == decimalSeparator;
         normalized += IsDigit(s[i]) ? s[i] : '.';
     }
-    if (!mantissaDigits)
-        return false;
+    if (!mantissaDigits) return false;
     if (i < end && (s[i] == 'e' || s[i] == 'E')) {
         normalized += 'e';
         ++i;
         if (i < end && (s[i] == '+' || s[i] == '-')) {
-            if (s[i] == '-')
-                normalized += '-';
+            if (s[i] == '-') normalized += '-';
             ++i;
         }
         const std::size_t exponentStart = i;
-        for (; i < end && IsDigit(s[i]); ++i)
-            normalized += s[i];
-        if (i == exponentStart)
-            return false;
+        for (; i < end && IsDigit(s[i]); ++i) normalized += s[i];
+        if (i == exponentStart) return false;
     }
     return i == end;
 }
@@ -304,20 +274,17 @@ bool NormalizeFloatText(const std::string& s, char decimalSeparator, std::string
 
 bool TryStrToFloat(const std::string& s, double& value, const TFormatSettings& fs) {
     std::string normalized;
-    if (!NormalizeFloatText(s, fs.DecimalSeparator, normalized))
-        return false;
+    if (!NormalizeFloatText(s, fs.DecimalSeparator, normalized)) return false;
     double parsed = 0;
     const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), parsed);
-    if (result.ec != std::errc() || result.ptr != normalized.data() + normalized.size())
-        return false;
+    if (result.ec != std::errc() || result.ptr != normalized.data() + normalized.size()) return false;
     value = parsed;
     return true;
 }
 
 double StrToFloat(const std::string& s, const TFormatSettings& fs) {
     double value = 0;
-    if (!TryStrToFloat(s, value, fs))
-        throw EConvertError("'" + s + "' is not a valid floating point value");
+    if (!TryStrToFloat(s, value, fs)) throw EConvertError("'" + s + "' is not a valid floating point value");
     return value;
 }
 

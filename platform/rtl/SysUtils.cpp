@@ -18,12 +18,9 @@ namespace {
 
 int DigitValue(char c, int base) {
     int digit = -1;
-    if (c >= '0' && c <= '9')
-        digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     return digit < base ? digit : -1;
 }
 
@@ -31,11 +28,9 @@ int DigitValue(char c, int base) {
 // text must fit the range of int.
 bool ParseInt(const std::string& s, int& value) {
     std::size_t i = s.find_first_not_of(' ');
-    if (i == std::string::npos)
-        return false;
+    if (i == std::string::npos) return false;
     bool negative = false;
-    if (s[i] == '+' || s[i] == '-')
-        negative = s[i++] == '-';
+    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
     int base = 10;
     if (i < s.size() && s[i] == '$') {
         base = 16;
@@ -44,17 +39,14 @@ bool ParseInt(const std::string& s, int& value) {
         base = 16;
         i += 2;
     }
-    if (i == s.size())
-        return false;
+    if (i == s.size()) return false;
     const std::int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 2147483648LL : 2147483647LL);
     std::int64_t magnitude = 0;
     for (; i < s.size(); ++i) {
         const int digit = DigitValue(s[i], base);
-        if (digit < 0)
-            return false;
+        if (digit < 0) return false;
         magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return false;
+        if (magnitude > limit) return false;
     }
     const auto bits = static_cast<std::uint32_t>(negative ? -magnitude : magnitude);
     value = static_cast<int>(bits);
@@ -65,8 +57,7 @@ bool ParseInt(const std::string& s, int& value) {
 
 int StrToInt(const std::string& s) {
     int value = 0;
-    if (!ParseInt(s, value))
-        throw EConvertError("'" + s + "' is not a valid integer value");
+    if (!ParseInt(s, value)) throw EConvertError("'" + s + "' is not a valid integer value");
     return value;
 }
 
@@ -91,15 +82,13 @@ using rtl_text::IsCharStart;
 std::size_t ByteOffsetOfChar(const std::string& s, int index) {
     std::size_t offset = 0;
     for (int seen = 0; offset < s.size(); ++offset) {
-        if (IsCharStart(s[offset]) && seen++ == index)
-            return offset;
+        if (IsCharStart(s[offset]) && seen++ == index) return offset;
     }
     return s.size();
 }
 
 int CharCount(const std::string& s, std::size_t byteCount) {
-    return static_cast<int>(
-        std::count_if(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(byteCount), IsCharStart));
+    return static_cast<int>(std::count_if(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(byteCount), IsCharStart));
 }
 
 }  // namespace
@@ -119,10 +108,9 @@ std::string LowerCase(const std::string& s) {
 int CompareText(const std::string& s1, const std::string& s2) {
     const std::size_t common = std::min(s1.size(), s2.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const int difference = static_cast<unsigned char>(AsciiUpper(s1[i])) -
-                               static_cast<unsigned char>(AsciiUpper(s2[i]));
-        if (difference != 0)
-            return difference;
+        const int difference =
+            static_cast<unsigned char>(AsciiUpper(s1[i])) - static_cast<unsigned char>(AsciiUpper(s2[i]));
+        if (difference != 0) return difference;
     }
     return static_cast<int>(s1.size()) - static_cast<int>(s2.size());
 }
@@ -143,22 +131,19 @@ std::string TrimRight(const std::string& s) {
 
 std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
 
-std::string StringReplace(const std::string& s, const std::string& oldPattern,
-                          const std::string& newPattern, TReplaceFlags flags) {
-    if (oldPattern.empty())
-        return s;
+std::string StringReplace(const std::string& s, const std::string& oldPattern, const std::string& newPattern,
+                          TReplaceFlags flags) {
+    if (oldPattern.empty()) return s;
     // Folding keeps byte offsets, so matches found in the folded text apply to s.
     const bool ignoreCase = (flags & rfIgnoreCase) != 0;
     const std::string haystack = ignoreCase ? UpperCase(s) : s;
     const std::string needle = ignoreCase ? UpperCase(oldPattern) : oldPattern;
     std::string result;
     std::size_t from = 0;
-    for (std::size_t at = haystack.find(needle); at != std::string::npos;
-         at = haystack.find(needle, from)) {
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, from)) {
         result.append(s, from, at - from).append(newPattern);
         from = at + needle.size();
-        if ((flags & rfReplaceAll) == 0)
-            break;
+        if ((flags & rfReplaceAll) == 0) break;
     }
     return result.append(s, from, std::string::npos);
 }
@@ -166,15 +151,13 @@ std::string StringReplace(const std::string& s, const std::string& oldPattern,
 int Length(const std::string& s) { return CharCount(s, s.size()); }
 
 int Pos(const std::string& sub, const std::string& s) {
-    if (sub.empty())
-        return 0;
+    if (sub.empty()) return 0;
     const std::size_t at = s.find(sub);
     return at == std::string::npos ? 0 : CharCount(s, at) + 1;
 }
 
 std::string Copy(const std::string& s, int index, int count) {
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     const int first = std::max(index, 1) - 1;
     const std::size_t begin = ByteOffsetOfChar(s, first);
     const std::size_t end =
@@ -182,6 +165,4 @@ std::string Copy(const std::string& s, int index, int count) {
     return s.substr(begin, end - begin);
 }
 
-std::string QuotedStr(const std::string& s) {
-    return "'" + StringReplace(s, "'", "''", rfReplaceAll) + "'";
-}
+std::string QuotedStr(const std::string& s) { return "'" + StringReplace(s, "'", "''", rfReplaceAll) + "'"; }

@@ -64,14 +64,12 @@ struct PLATFORM_API TFormatSettings {
     std::string TimePMString;
     std::array<std::string, 12> ShortMonthNames{"jan", "fev", "mar", "abr", "mai", "jun",
                                                 "jul", "ago", "set", "out", "nov", "dez"};
-    std::array<std::string, 12> LongMonthNames{"janeiro", "fevereiro", "março",    "abril",
-                                               "maio",    "junho",     "julho",    "agosto",
-                                               "setembro", "outubro",  "novembro", "dezembro"};
+    std::array<std::string, 12> LongMonthNames{"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                               "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
     // Sunday first.
     std::array<std::string, 7> ShortDayNames{"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-    std::array<std::string, 7> LongDayNames{"domingo",      "segunda-feira", "terça-feira",
-                                            "quarta-feira", "quinta-feira",  "sexta-feira",
-                                            "sábado"};
+    std::array<std::string, 7> LongDayNames{"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                            "quinta-feira", "sexta-feira",   "sábado"};
     // Two-digit years fall within this many years before the current year
     // and (100 - window) years after it.
     int TwoDigitYearCenturyWindow = 50;
@@ -98,8 +96,7 @@ PLATFORM_API std::string FloatToStr(double value, const TFormatSettings& fs);
 // "'<s>' is not a valid floating point value".
 PLATFORM_API double StrToFloat(const std::string& s, const TFormatSettings& fs);
 PLATFORM_API bool TryStrToFloat(const std::string& s, double& value, const TFormatSettings& fs);
-PLATFORM_API double StrToFloatDef(const std::string& s, double defaultValue,
-                                  const TFormatSettings& fs);
+PLATFORM_API double StrToFloatDef(const std::string& s, double defaultValue, const TFormatSettings& fs);
 
 // Picture formatting: '0' a digit always shown, '#' a digit shown when
 // significant, the first '.' the decimal separator, ',' anywhere turns on
@@ -108,8 +105,7 @@ PLATFORM_API double StrToFloatDef(const std::string& s, double defaultValue,
 // when the value rounds to zero. Values are rounded half away from zero on
 // their 15-digit decimal form. An empty format gives FloatToStr. Scientific
 // pictures ("0.0E+00") are not supported: the library uses none.
-PLATFORM_API std::string FormatFloat(const std::string& format, double value,
-                                     const TFormatSettings& fs);
+PLATFORM_API std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs);
 
 // --------------------------------------------------------------------- dates
 
@@ -132,8 +128,7 @@ PLATFORM_API TDateTime Time();
 // mmmm (minutes right after h or hh), yy yyyy, h hh, n nn, s ss, z zzz, c,
 // t tt, am/pm a/p ampm, '/' the date separator, ':' the time separator,
 // quoted text copied.
-PLATFORM_API std::string FormatDateTime(const std::string& format, TDateTime value,
-                                        const TFormatSettings& fs);
+PLATFORM_API std::string FormatDateTime(const std::string& format, TDateTime value, const TFormatSettings& fs);
 PLATFORM_API std::string DateToStr(TDateTime value, const TFormatSettings& fs);
 PLATFORM_API std::string TimeToStr(TDateTime value, const TFormatSettings& fs);
 // Short date, then the long time when the time is not midnight.
@@ -147,8 +142,7 @@ PLATFORM_API TDateTime StrToDate(const std::string& s, const TFormatSettings& fs
 PLATFORM_API bool TryStrToDate(const std::string& s, TDateTime& value, const TFormatSettings& fs);
 // A date, a date followed by a time (h:n[:s[.z]] with optional am/pm), or a time.
 PLATFORM_API TDateTime StrToDateTime(const std::string& s, const TFormatSettings& fs);
-PLATFORM_API bool TryStrToDateTime(const std::string& s, TDateTime& value,
-                                   const TFormatSettings& fs);
+PLATFORM_API bool TryStrToDateTime(const std::string& s, TDateTime& value, const TFormatSettings& fs);
 
 // ---------------------------------------------------------------------- text
 

@@ -34,8 +34,8 @@ public:
     Variant() = default;  // Unassigned
     Variant(bool value);
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Variant(T value) : Variant(IntegerTag{}, static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Variant(T value)
+        : Variant(IntegerTag{}, static_cast<std::int64_t>(value)) {}
     Variant(char) = delete;  // a character is text: pass a string
     Variant(double value);
     Variant(const char* value);

@@ -73,7 +73,11 @@ using xs_XMLDocument = IXMLDocument;
 // The field that holds an element of type T: an owned object for contracts
 // and the dateTime and decimal value objects, the value itself otherwise.
 template <class T> struct TXSField { using type = T*; };
-template <class T> requires std::is_enum_v<T> struct TXSField<T> { using type = T; };
+template <class T>
+requires std::is_enum_v<T>
+struct TXSField<T> {
+    using type = T;
+};
 template <> struct TXSField<xs_string> { using type = xs_string; };
 template <> struct TXSField<xs_int> { using type = xs_int; };
 template <> struct TXSField<xs_long> { using type = xs_long; };
@@ -114,11 +118,13 @@ inline TXSValue XSValue(std::uint8_t value) { return XSValue(std::int64_t{value}
 inline TXSValue XSValue(TXSDateTime* value) { return XSValue(static_cast<const TXSDateTime*>(value)); }
 inline TXSValue XSValue(TXSDecimal* value) { return XSValue(static_cast<const TXSDecimal*>(value)); }
 
-template <class E> requires std::is_enum_v<E> TXSValue XSValue(E value) {
+template <class E>
+requires std::is_enum_v<E> TXSValue XSValue(E value) {
     return XSValue(std::string(TXSTypeOf<E>::Info->Values[static_cast<std::size_t>(value)]));
 }
 
-template <class T> requires std::is_base_of_v<TRemotable, T> TXSValue XSValue(T* value) { return XSNested(value); }
+template <class T>
+requires std::is_base_of_v<TRemotable, T> TXSValue XSValue(T* value) { return XSNested(value); }
 
 template <class T> TXSValue XSValue(const std::vector<T>& items) {
     TXSValue array{.Shape = TXSValue::Array};
@@ -152,22 +158,20 @@ template <class Item> struct TArrayOfContracts : std::vector<Item*> {
     }
 };
 
-template <class Item> struct TArrayOfValues : std::vector<XSField<Item>> {
-    using std::vector<XSField<Item>>::vector;
-};
+template <class Item> struct TArrayOfValues : std::vector<XSField<Item>> { using std::vector<XSField<Item>>::vector; };
 
 #define DC_ARRAY(ArrayName, Base, Ns, Item, XmlText, ItemXml, NamesItems, ItemInfo, ContractName) \
-    struct ArrayName : Base<Item> {                                                            \
-        using Base<Item>::Base;                                                                \
-        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,                          \
-                                            .Name = #ArrayName,                                \
-                                            .XmlName = XmlText,                                \
-                                            .Namespace = &Ns,                                  \
-                                            .ItemType = ItemInfo,                              \
-                                            .ItemContractName = ContractName,                  \
-                                            .ItemXmlName = ItemXml,                            \
-                                            .RegistersItemName = NamesItems};                  \
-    };                                                                                         \
+    struct ArrayName : Base<Item> {                                                               \
+        using Base<Item>::Base;                                                                   \
+        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Array,                             \
+                                            .Name = #ArrayName,                                   \
+                                            .XmlName = XmlText,                                   \
+                                            .Namespace = &Ns,                                     \
+                                            .ItemType = ItemInfo,                                 \
+                                            .ItemContractName = ContractName,                     \
+                                            .ItemXmlName = ItemXml,                               \
+                                            .RegistersItemName = NamesItems};                     \
+    };                                                                                            \
     template <> struct TXSField<ArrayName> { using type = ArrayName; };
 
 // An array of contracts; the holder of the array owns its items.
@@ -193,13 +197,11 @@ template <class Item> struct TArrayOfValues : std::vector<XSField<Item>> {
 // ------------------------------------------------------------ named text types
 
 // A text type of its own, registered under its own XML name.
-#define DECLARE_TEXT_TYPE(TextType, XmlNameText, Ns)                        \
-    struct TextType : xs_string {                                           \
-        using xs_string::xs_string;                                         \
-        static constexpr TTypeInfo TypeInfo{.Kind = TTypeKind::Scalar,      \
-                                            .Name = #TextType,              \
-                                            .XmlName = XmlNameText,         \
-                                            .Namespace = &Ns};              \
+#define DECLARE_TEXT_TYPE(TextType, XmlNameText, Ns)                                                 \
+    struct TextType : xs_string {                                                                    \
+        using xs_string::xs_string;                                                                  \
+        static constexpr TTypeInfo TypeInfo{                                                         \
+            .Kind = TTypeKind::Scalar, .Name = #TextType, .XmlName = XmlNameText, .Namespace = &Ns}; \
     };
 
 // ------------------------------------------------------------ enumerations
@@ -232,13 +234,14 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
 }  // namespace xs_detail
 
 // Values in order; each value's name on the wire is its identifier, letter for letter.
-#define DECLARE_ENUMERATION(Enum, XmlNameText, Ns, ...)                                          \
-    enum class Enum : std::uint8_t { __VA_ARGS__ };                                              \
-    inline constexpr auto Enum##_Values =                                                        \
-        xs_detail::SplitNames<xs_detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);                \
-    inline constexpr TTypeInfo Enum##_TypeInfo{                                                  \
-        .Kind = TTypeKind::Enumeration, .Name = #Enum, .XmlName = XmlNameText, .Namespace = &Ns, \
-        .Values = Enum##_Values};                                                                \
+#define DECLARE_ENUMERATION(Enum, XmlNameText, Ns, ...)                                                             \
+    enum class Enum : std::uint8_t { __VA_ARGS__ };                                                                 \
+    inline constexpr auto Enum##_Values = xs_detail::SplitNames<xs_detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+    inline constexpr TTypeInfo Enum##_TypeInfo{.Kind = TTypeKind::Enumeration,                                      \
+                                               .Name = #Enum,                                                       \
+                                               .XmlName = XmlNameText,                                              \
+                                               .Namespace = &Ns,                                                    \
+                                               .Values = Enum##_Values};                                            \
     template <> struct TXSTypeOf<Enum> { static constexpr const TTypeInfo* Info = &Enum##_TypeInfo; };
 
 // ------------------------------------------------------------ contracts
@@ -261,23 +264,22 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
 
 #define DC_FIELDS_REQUIRED(Name, Type, Marks) XSField<Type> F##Name{};
 
-#define DECLARE_TYPE_CLASS(Cls, XmlNameText, Ns)                     \
-    class Cls : public TRemotable {                                  \
-    public:                                                          \
-        Cls() = default;                                             \
-        ~Cls() override;                                             \
-        const TTypeInfo& ClassInfo() const override;                 \
-        static const TTypeInfo TypeInfo;                             \
-        ELEMENTS_##Cls(DC_ACCESSORS_OPTIONAL, DC_ACCESSORS_REQUIRED) \
-                                                                     \
-    protected:                                                       \
-        static constexpr std::string_view ThisXmlName = XmlNameText; \
-        static constexpr const TXSNamespace& ThisNamespace = Ns;     \
-        static const TElementInfo ElementInfos[];                    \
-                                                                     \
-    private:                                                         \
-        using ThisContract = Cls;                                    \
-        ELEMENTS_##Cls(DC_FIELDS_OPTIONAL, DC_FIELDS_REQUIRED)       \
+#define DECLARE_TYPE_CLASS(Cls, XmlNameText, Ns)                                     \
+    class Cls : public TRemotable {                                                  \
+    public:                                                                          \
+        Cls() = default;                                                             \
+        ~Cls() override;                                                             \
+        const TTypeInfo& ClassInfo() const override;                                 \
+        static const TTypeInfo TypeInfo;                                             \
+        ELEMENTS_##Cls(DC_ACCESSORS_OPTIONAL, DC_ACCESSORS_REQUIRED)                 \
+                                                                                     \
+            protected : static constexpr std::string_view ThisXmlName = XmlNameText; \
+        static constexpr const TXSNamespace& ThisNamespace = Ns;                     \
+        static const TElementInfo ElementInfos[];                                    \
+                                                                                     \
+    private:                                                                         \
+        using ThisContract = Cls;                                                    \
+        ELEMENTS_##Cls(DC_FIELDS_OPTIONAL, DC_FIELDS_REQUIRED)                       \
     };
 
 #define DECLARE_CONTRACT(Cls, XmlNameText, Ns)       \
@@ -302,18 +304,16 @@ template <std::size_t N> constexpr std::array<std::string_view, N> SplitNames(st
 
 // Arrays of contracts first, each in declaration order, then the other
 // objects in declaration order, then the base.
-#define DEFINE_TYPE_CLASS(Cls)                                                         \
-    Cls::~Cls() {                                                                      \
-        ELEMENTS_##Cls(DC_RELEASE_ITEMS, DC_RELEASE_ITEMS)                             \
-        ELEMENTS_##Cls(DC_RELEASE_OBJECT, DC_RELEASE_OBJECT)                           \
-    }                                                                                  \
-    constinit const TElementInfo Cls::ElementInfos[] = {                               \
-        ELEMENTS_##Cls(DC_ELEMENT_OPTIONAL, DC_ELEMENT_REQUIRED)};                     \
-    constinit const TTypeInfo Cls::TypeInfo{.Kind = TTypeKind::Contract,               \
-                                            .Name = #Cls,                              \
-                                            .XmlName = ThisXmlName,                    \
-                                            .Namespace = &ThisNamespace,               \
-                                            .Elements = ElementInfos};                 \
+#define DEFINE_TYPE_CLASS(Cls)                                                                                     \
+    Cls::~Cls() {                                                                                                  \
+        ELEMENTS_##Cls(DC_RELEASE_ITEMS, DC_RELEASE_ITEMS) ELEMENTS_##Cls(DC_RELEASE_OBJECT, DC_RELEASE_OBJECT)    \
+    }                                                                                                              \
+    constinit const TElementInfo Cls::ElementInfos[] = {ELEMENTS_##Cls(DC_ELEMENT_OPTIONAL, DC_ELEMENT_REQUIRED)}; \
+    constinit const TTypeInfo Cls::TypeInfo{.Kind = TTypeKind::Contract,                                           \
+                                            .Name = #Cls,                                                          \
+                                            .XmlName = ThisXmlName,                                                \
+                                            .Namespace = &ThisNamespace,                                           \
+                                            .Elements = ElementInfos};                                             \
     const TTypeInfo& Cls::ClassInfo() const { return TypeInfo; }
 
 #define DEFINE_CONTRACT(Cls)                                                           \

@@ -5,10 +5,8 @@
 void TDataMapRegistry::Publish(TDataMapTable table) {
     std::lock_guard guard(lock_);
     auto found = std::ranges::find(tables_, table.Name, &TDataMapTable::Name);
-    if (found != tables_.end())
-        *found = std::move(table);
-    else
-        tables_.push_back(std::move(table));
+    if (found != tables_.end()) *found = std::move(table);
+    else tables_.push_back(std::move(table));
 }
 
 void TDataMapRegistry::Withdraw(std::string_view name) {

@@ -8,8 +8,8 @@ namespace {
 
 bool SameText(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Port types, operations and parameters are named without regard to case.
@@ -46,8 +46,8 @@ TRegistries& Registries() {
 std::optional<std::string> OptionValue(std::string_view optionText, std::string_view attribute) {
     const std::string key = std::string(attribute) + "=\"";
     for (std::size_t at = optionText.find(key); at != std::string_view::npos; at = optionText.find(key, at + 1)) {
-        const bool startsName = at == 0 || optionText[at - 1] == '[' || optionText[at - 1] == ' ' ||
-                                optionText[at - 1] == ',';
+        const bool startsName =
+            at == 0 || optionText[at - 1] == '[' || optionText[at - 1] == ' ' || optionText[at - 1] == ',';
         if (!startsName) continue;
         const std::size_t begin = at + key.size();
         const std::size_t end = optionText.find('"', begin);
@@ -107,9 +107,8 @@ void TInvokableClassRegistry::RegisterMethodInfo(const TInterfaceInfo& info, std
 }
 
 void TInvokableClassRegistry::RegisterParamInfo(const TInterfaceInfo& info, std::string_view methodName,
-                                                std::string_view internalParamName,
-                                                std::string_view externalParamName, std::string_view options,
-                                                std::uint8_t flags) {
+                                                std::string_view internalParamName, std::string_view externalParamName,
+                                                std::string_view options, std::uint8_t flags) {
     std::lock_guard guard(lock_);
     TInterfaceEntry* entry = FindNamed(entries_, info.Name);
     if (!entry) return;
@@ -122,8 +121,7 @@ void TInvokableClassRegistry::RegisterParamInfo(const TInterfaceInfo& info, std:
     param->Flags |= flags;
 }
 
-std::string TInvokableClassRegistry::GetActionURIOfInfo(const TInterfaceInfo& info,
-                                                        std::string_view methodName) const {
+std::string TInvokableClassRegistry::GetActionURIOfInfo(const TInterfaceInfo& info, std::string_view methodName) const {
     static constexpr std::string_view placeholder = "%operationName%";
     std::lock_guard guard(lock_);
     const TInterfaceEntry* entry = FindNamed(entries_, info.Name);
@@ -161,14 +159,13 @@ const TRemRegEntry* TRemotableClassRegistry::Find(std::string_view name) const {
 
 TRemotableClassRegistry::TRemotableClassRegistry() {
     const std::string uri = XMLSchemaNamespace.URI();
-    for (const TTypeInfo* type : {&XSString, &XSInt, &XSLong, &XSSmallInt, &XSByte, &XSBoolean, &XSDouble,
-                                  &XSAnyType, &TXSDateTime::TypeInfo, &TXSDecimal::TypeInfo})
+    for (const TTypeInfo* type : {&XSString, &XSInt, &XSLong, &XSSmallInt, &XSByte, &XSBoolean, &XSDouble, &XSAnyType,
+                                  &TXSDateTime::TypeInfo, &TXSDecimal::TypeInfo})
         Add(*type, uri, type->Name, type->XmlName == type->Name ? "" : type->XmlName, true, ocDefault, true);
 }
 
 void TRemotableClassRegistry::Add(const TTypeInfo& type, std::string_view uri, std::string_view name,
-                                  std::string_view extName, bool isScalar, TObjectMultiRef multiRefOpt,
-                                  bool isClass) {
+                                  std::string_view extName, bool isScalar, TObjectMultiRef multiRefOpt, bool isClass) {
     if (!positions_.try_emplace(std::string(name), entries_.size()).second) return;
     TRemRegEntry entry{.Type = &type,
                        .Kind = type.Kind,
@@ -186,8 +183,7 @@ void TRemotableClassRegistry::Add(const TTypeInfo& type, std::string_view uri, s
 }
 
 void TRemotableClassRegistry::RegisterXSClass(const TTypeInfo& aClass, std::string_view uri, std::string_view name,
-                                              std::string_view extName, bool isScalar,
-                                              TObjectMultiRef multiRefOpt) {
+                                              std::string_view extName, bool isScalar, TObjectMultiRef multiRefOpt) {
     std::lock_guard guard(lock_);
     Add(aClass, uri, name, extName, isScalar, multiRefOpt, true);
 }
@@ -210,14 +206,12 @@ void TRemotableClassRegistry::RegisterExternalPropName(const TTypeInfo& info, st
 
 const TTypeInfo* TRemotableClassRegistry::FindType(std::string_view uri, std::string_view xmlName) const {
     std::lock_guard guard(lock_);
-    auto found = std::ranges::find_if(entries_, [&](const TRemRegEntry& e) {
-        return e.URI == uri && e.XmlName() == xmlName;
-    });
+    auto found =
+        std::ranges::find_if(entries_, [&](const TRemRegEntry& e) { return e.URI == uri && e.XmlName() == xmlName; });
     return found == entries_.end() ? nullptr : found->Type;
 }
 
-std::string TRemotableClassRegistry::GetExternalPropName(const TTypeInfo& info,
-                                                         std::string_view internalName) const {
+std::string TRemotableClassRegistry::GetExternalPropName(const TTypeInfo& info, std::string_view internalName) const {
     std::lock_guard guard(lock_);
     const TRemRegEntry* entry = Find(info.Name);
     if (!entry) return {};

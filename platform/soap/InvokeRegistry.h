@@ -69,9 +69,9 @@ struct TInterfaceEntry {
     std::string ExternalName{};
     std::string DefaultSOAPAction{};
     TIntfInvokeOptions Options = 0;
-    std::vector<std::string> Operations{};  // from the type information, in declaration order
+    std::vector<std::string> Operations{};            // from the type information, in declaration order
     std::vector<TOperationDescription> Signatures{};  // the same operations with parameters and result
-    std::vector<TMethodEntry> Methods{};    // in registration order
+    std::vector<TMethodEntry> Methods{};              // in registration order
 
     bool HasOption(TIntfInvokeOption option) const { return (Options >> option) & 1u; }
 };
@@ -82,11 +82,10 @@ public:
                            std::string_view doc = {}, std::string_view extName = {});
     void RegisterDefaultSOAPAction(const TInterfaceInfo& info, std::string_view defaultSOAPAction);
     void RegisterInvokeOptions(const TInterfaceInfo& info, TIntfInvokeOption option);
-    void RegisterMethodInfo(const TInterfaceInfo& info, std::string_view internalName,
-                            std::string_view externalName, std::string_view options, std::uint8_t flags);
-    void RegisterParamInfo(const TInterfaceInfo& info, std::string_view methodName,
-                           std::string_view internalParamName, std::string_view externalParamName,
-                           std::string_view options, std::uint8_t flags);
+    void RegisterMethodInfo(const TInterfaceInfo& info, std::string_view internalName, std::string_view externalName,
+                            std::string_view options, std::uint8_t flags);
+    void RegisterParamInfo(const TInterfaceInfo& info, std::string_view methodName, std::string_view internalParamName,
+                           std::string_view externalParamName, std::string_view options, std::uint8_t flags);
 
     // The default SOAP action with the operation's name put for "%operationName%".
     std::string GetActionURIOfInfo(const TInterfaceInfo& info, std::string_view methodName) const;
@@ -118,7 +117,7 @@ struct TRemRegEntry {
     std::string ExtName{};
     bool IsScalar = false;
     TObjectMultiRef MultiRefOpt = ocDefault;
-    bool IsClass = false;                        // registered as a class (not as plain type information)
+    bool IsClass = false;                         // registered as a class (not as plain type information)
     std::string ParentName{};                     // element class: its contract
     std::vector<TElementDescription> Elements{};  // contract, element class: in wire order
     std::vector<std::string> Values{};            // enumeration
@@ -133,12 +132,10 @@ public:
     TRemotableClassRegistry();
 
     void RegisterXSClass(const TTypeInfo& aClass, std::string_view uri, std::string_view name,
-                         std::string_view extName = {}, bool isScalar = false,
-                         TObjectMultiRef multiRefOpt = ocDefault);
+                         std::string_view extName = {}, bool isScalar = false, TObjectMultiRef multiRefOpt = ocDefault);
     void RegisterXSInfo(const TTypeInfo& info, std::string_view uri, std::string_view name,
                         std::string_view extName = {});
-    void RegisterExternalPropName(const TTypeInfo& info, std::string_view internalName,
-                                  std::string_view externalName);
+    void RegisterExternalPropName(const TTypeInfo& info, std::string_view internalName, std::string_view externalName);
 
     // The first entry in the namespace with the XML name.
     const TTypeInfo* FindType(std::string_view uri, std::string_view xmlName) const;

@@ -32,16 +32,15 @@ TXSDateTime::TXSDateTime(int year, int month, int day, int hour, int minute, int
 
 std::string TXSDateTime::NativeToXS() const {
     char text[48];
-    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year, Month, Day, Hour,
-                               Minute, Second);
-    if (Millisecond != 0)
-        length += std::snprintf(text + length, sizeof text - length, ".%03d", Millisecond);
+    int length =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year, Month, Day, Hour, Minute, Second);
+    if (Millisecond != 0) length += std::snprintf(text + length, sizeof text - length, ".%03d", Millisecond);
     if (HasOffset && OffsetMinutes == 0) {
         std::snprintf(text + length, sizeof text - length, "Z");
     } else if (HasOffset) {
         const int offset = std::abs(OffsetMinutes);
-        std::snprintf(text + length, sizeof text - length, "%c%02d:%02d", OffsetMinutes < 0 ? '-' : '+',
-                      offset / 60, offset % 60);
+        std::snprintf(text + length, sizeof text - length, "%c%02d:%02d", OffsetMinutes < 0 ? '-' : '+', offset / 60,
+                      offset % 60);
     }
     return text;
 }

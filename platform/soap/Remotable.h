@@ -26,8 +26,7 @@ public:
 class PLATFORM_API TXSDateTime : public TRemotable {
 public:
     TXSDateTime() = default;
-    TXSDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                int millisecond = 0);
+    TXSDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
     int Year = 1;
     int Month = 1;

@@ -20,11 +20,11 @@ struct TTypeInfo;
 // summed into one number.
 enum TXMLMark : std::uint8_t {
     xoNone = 0,
-    xoOptional = 1,      // may be left out; written only when its stored test is true
-    xoUnbounded = 2,     // array items stand directly in the parent, no wrapping element
-    xoNillable = 4,      // an absent object travels as nil="true"
-    xoUnqualified = 8,   // name written without namespace
-    xoReference = 128,   // reference to a global element declared elsewhere
+    xoOptional = 1,     // may be left out; written only when its stored test is true
+    xoUnbounded = 2,    // array items stand directly in the parent, no wrapping element
+    xoNillable = 4,     // an absent object travels as nil="true"
+    xoUnqualified = 8,  // name written without namespace
+    xoReference = 128,  // reference to a global element declared elsewhere
 };
 
 enum class TTypeKind : std::uint8_t { Scalar, Enumeration, Array, Contract, ElementClass };
@@ -43,9 +43,9 @@ struct TXSValue {
     enum TShape : std::uint8_t { Text, Object, Array, Absent, Markup };
 
     TShape Shape = Absent;
-    std::string Content{};                // Text: the value's XML Schema text; Markup: an XML document
-    const TRemotable* Nested = nullptr;   // Object: the nested contract
-    std::vector<TXSValue> Items{};        // Array: the items in index order
+    std::string Content{};               // Text: the value's XML Schema text; Markup: an XML document
+    const TRemotable* Nested = nullptr;  // Object: the nested contract
+    std::vector<TXSValue> Items{};       // Array: the items in index order
 };
 
 struct TElementInfo {
@@ -58,16 +58,16 @@ struct TElementInfo {
 
 struct TTypeInfo {
     TTypeKind Kind = TTypeKind::Scalar;
-    std::string_view Name = {};                   // the type's own name
-    std::string_view XmlName = {};                // its XML type name
+    std::string_view Name = {};     // the type's own name
+    std::string_view XmlName = {};  // its XML type name
     const TXSNamespace* Namespace = nullptr;
-    std::span<const TElementInfo> Elements = {};  // contract and element class, in wire order
-    const TTypeInfo* Parent = nullptr;            // element class: its contract
+    std::span<const TElementInfo> Elements = {};    // contract and element class, in wire order
+    const TTypeInfo* Parent = nullptr;              // element class: its contract
     std::span<const std::string_view> Values = {};  // enumeration, in ordinal order
-    const TTypeInfo* ItemType = nullptr;          // array of plain values: the item type
-    std::string_view ItemContractName = {};       // array of contracts: the item contract's own name
-    std::string_view ItemXmlName = {};            // array: the name of its item elements
-    bool RegistersItemName = true;                // array: holders register ItemXmlName as their item name
+    const TTypeInfo* ItemType = nullptr;            // array of plain values: the item type
+    std::string_view ItemContractName = {};         // array of contracts: the item contract's own name
+    std::string_view ItemXmlName = {};              // array: the name of its item elements
+    bool RegistersItemName = true;                  // array: holders register ItemXmlName as their item name
 
     // Array: the item type's own name, under which it is registered. An
     // array of contracts is declared before its item's description exists,

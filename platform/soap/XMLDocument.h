@@ -27,11 +27,11 @@ struct TXMLAttribute {
 // An element, or a run of character data (IsText) inside one.
 struct TXMLNode {
     bool IsText = false;
-    std::string NodeName{};                  // element: as written, prefix included
-    std::string NamespaceURI{};              // element
+    std::string NodeName{};                   // element: as written, prefix included
+    std::string NamespaceURI{};               // element
     std::vector<TXMLAttribute> Attributes{};  // element: namespace declarations first, in document order
     std::vector<TXMLNode> ChildNodes{};       // element
-    std::string Text{};                      // character data
+    std::string Text{};                       // character data
 };
 
 class PLATFORM_API IXMLDocument {

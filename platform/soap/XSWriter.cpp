@@ -85,12 +85,9 @@ public:
                bool nillable) {
         const std::string open = StartTag(name, uri, scope);
         switch (value.Shape) {
-            case TXSValue::Text:
-                Text += open + ">" + Escaped(value.Content) + "</" + std::string(name) + ">";
-                break;
+            case TXSValue::Text: Text += open + ">" + Escaped(value.Content) + "</" + std::string(name) + ">"; break;
             case TXSValue::Absent:
-                Text += open +
-                        (nillable ? " xmlns:i=\"" + std::string(InstanceNamespace) + "\" i:nil=\"true\"" : "") +
+                Text += open + (nillable ? " xmlns:i=\"" + std::string(InstanceNamespace) + "\" i:nil=\"true\"" : "") +
                         "/>";
                 break;
             case TXSValue::Object:
@@ -110,12 +107,10 @@ public:
             if (!element.Stored(contract)) continue;
             const std::string elementURI = element.Marks & xoUnqualified ? std::string() : uri;
             const TXSValue value = element.Read(contract);
-            if (value.Shape == TXSValue::Array)
-                Array(ContractOf(contract), element, elementURI, scope, value);
+            if (value.Shape == TXSValue::Array) Array(ContractOf(contract), element, elementURI, scope, value);
             else if (value.Shape == TXSValue::Markup && (element.Marks & xoReference))
                 Text += value.Content;  // the document's element is the referenced global element
-            else
-                Value(element.Name, elementURI, scope, value, element.Marks & xoNillable);
+            else Value(element.Name, elementURI, scope, value, element.Marks & xoNillable);
         }
     }
 
@@ -125,8 +120,8 @@ private:
         return OptionValue(option, "ArrayItemName").value_or(std::string(element.Type->ItemXmlName));
     }
 
-    void Array(const TTypeInfo& contract, const TElementInfo& element, const std::string& uri,
-               const std::string& scope, const TXSValue& array) {
+    void Array(const TTypeInfo& contract, const TElementInfo& element, const std::string& uri, const std::string& scope,
+               const TXSValue& array) {
         const std::string item = ItemName(contract, element);
         const std::string itemURI = element.Type->Namespace->URI();
         if (element.Marks & xoUnbounded) {

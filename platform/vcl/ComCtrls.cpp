@@ -92,9 +92,7 @@ void TToolButton::SetTextValue(const std::string& value) { static_cast<QToolButt
 
 // ----------------------------------------------------------------- TTabSheet
 
-TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner, new QWidget) {
-    Widget()->setFocusPolicy(Qt::NoFocus);
-}
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner, new QWidget) { Widget()->setFocusPolicy(Qt::NoFocus); }
 
 void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
 

@@ -29,11 +29,11 @@ TControl* ControlOfWidget(const QWidget* widget) {
 
 Qt::CursorShape CursorShapeOf(TCursor cursor) {
     switch (cursor) {
-    case crIBeam: return Qt::IBeamCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crSQLWait: return Qt::BusyCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+        case crIBeam: return Qt::IBeamCursor;
+        case crHourGlass: return Qt::WaitCursor;
+        case crSQLWait: return Qt::BusyCursor;
+        case crHandPoint: return Qt::PointingHandCursor;
+        default: return Qt::ArrowCursor;
     }
 }
 
@@ -298,10 +298,10 @@ void TWinControl::AlignControls() {
             if (c->Align() == align && c->Visible()) list.push_back(c);
         auto key = [align](const TControl* c) {
             switch (align) {
-            case alBottom: return -(c->Top() + c->Height());
-            case alLeft: return c->Left();
-            case alRight: return -(c->Left() + c->Width());
-            default: return c->Top();
+                case alBottom: return -(c->Top() + c->Height());
+                case alLeft: return c->Left();
+                case alRight: return -(c->Left() + c->Width());
+                default: return c->Top();
             }
         };
         std::stable_sort(list.begin(), list.end(),

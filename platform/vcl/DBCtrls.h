@@ -19,7 +19,7 @@
 namespace vcl::detail {
 class FieldLink;
 class ListLink;
-}
+}  // namespace vcl::detail
 
 // What the data-aware controls share: the link to their field.
 class PLATFORM_API TDBFieldControl {

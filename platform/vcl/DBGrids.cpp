@@ -47,15 +47,15 @@ public:
         if (!index.isValid() || index.row() >= rows || index.column() >= columnCount({})) return {};
         TColumn* column = grid_.visible_[static_cast<size_t>(index.column())];
         switch (role) {
-        case Qt::DisplayRole: return Q(CellText(*column, index.row()));
-        case Qt::TextAlignmentRole: return static_cast<int>(AlignmentOf(column->Alignment()));
-        case Qt::BackgroundRole:
-            if (Selected(index.row())) return QApplication::palette().color(QPalette::Highlight);
-            return {};
-        case Qt::ForegroundRole:
-            if (Selected(index.row())) return QApplication::palette().color(QPalette::HighlightedText);
-            return {};
-        default: return {};
+            case Qt::DisplayRole: return Q(CellText(*column, index.row()));
+            case Qt::TextAlignmentRole: return static_cast<int>(AlignmentOf(column->Alignment()));
+            case Qt::BackgroundRole:
+                if (Selected(index.row())) return QApplication::palette().color(QPalette::Highlight);
+                return {};
+            case Qt::ForegroundRole:
+                if (Selected(index.row())) return QApplication::palette().color(QPalette::HighlightedText);
+                return {};
+            default: return {};
         }
     }
 
@@ -229,7 +229,8 @@ void TDBGridColumns::RebuildDefault() {
         column->title_.caption_ = field->DisplayLabel();
         const bool number = dynamic_cast<TNumericField*>(field) != nullptr;
         const int chars = field->DataType() == ftString ? std::clamp(field->Size(), 4, 40) : number ? 10 : 16;
-        column->width_ = std::max(chars * metrics.averageCharWidth(), metrics.horizontalAdvance(Q(field->DisplayLabel()))) + 8;
+        column->width_ =
+            std::max(chars * metrics.averageCharWidth(), metrics.horizontalAdvance(Q(field->DisplayLabel()))) + 8;
         if (number) column->alignment_ = taRightJustify;
         columns_.push_back(std::move(column));
     }
@@ -250,8 +251,9 @@ void TBookmarkList::SetCurrentRowSelected(bool value) {
     if (!dataSet || !dataSet->Active()) return;
     const TBookmark current = dataSet->GetBookmark();
     if (current == 0) return;
-    const auto place = std::lower_bound(bookmarks_.begin(), bookmarks_.end(), current,
-                                        [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
+    const auto place =
+        std::lower_bound(bookmarks_.begin(), bookmarks_.end(), current,
+                         [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
     const bool present = place != bookmarks_.end() && *place == current;
     if (value && !present) bookmarks_.insert(place, current);
     if (!value && present) bookmarks_.erase(place);
@@ -291,12 +293,12 @@ TDBGrid::TDBGrid(TComponent* AOwner)
     view_->verticalHeader()->setFixedWidth(14);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setSectionsClickable(true);
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_, [this](int section) {
-        vcl::Guarded(this, [&] { TitleClick(VisibleColumn(section)); });
-    });
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_, [this](int section, int, int size) {
-        if (TColumn* column = VisibleColumn(section); column && !syncing_) column->width_ = size;
-    });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
+                     [this](int section) { vcl::Guarded(this, [&] { TitleClick(VisibleColumn(section)); }); });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, view_,
+                     [this](int section, int, int size) {
+                         if (TColumn* column = VisibleColumn(section); column && !syncing_) column->width_ = size;
+                     });
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
                      [this](const QModelIndex& current) {
                          if (!syncing_ && current.isValid())
@@ -427,13 +429,13 @@ int TDBGrid::KeyTarget(Word key, TShiftState shift) const {
     const int rowHeight = std::max(1, view_->verticalHeader()->defaultSectionSize());
     const int page = std::max(1, view_->viewport()->height() / rowHeight - 1);
     switch (key) {
-    case VK_UP: return std::max(row - 1, 0);
-    case VK_DOWN: return std::min(row + 1, last);
-    case VK_PRIOR: return std::max(row - page, 0);
-    case VK_NEXT: return std::min(row + page, last);
-    case VK_HOME: return shift & ssCtrl || options_ & dgRowSelect ? 0 : -1;
-    case VK_END: return shift & ssCtrl || options_ & dgRowSelect ? last : -1;
-    default: return -1;
+        case VK_UP: return std::max(row - 1, 0);
+        case VK_DOWN: return std::min(row + 1, last);
+        case VK_PRIOR: return std::max(row - page, 0);
+        case VK_NEXT: return std::min(row + page, last);
+        case VK_HOME: return shift & ssCtrl || options_ & dgRowSelect ? 0 : -1;
+        case VK_END: return shift & ssCtrl || options_ & dgRowSelect ? last : -1;
+        default: return -1;
     }
 }
 
@@ -445,10 +447,8 @@ void TDBGrid::KeyDown(Word& key, TShiftState shift) {
     key = 0;
     if (anchorRow_ < 0) anchorRow_ = model_->CurrentRow();
     link_->DataSet()->SetRecNo(target + 1);
-    if (shift & ssShift)
-        SelectFromAnchor(target, false);
-    else if (!(shift & ssCtrl))
-        SelectOnly(target);
+    if (shift & ssShift) SelectFromAnchor(target, false);
+    else if (!(shift & ssCtrl)) SelectOnly(target);
 }
 
 void TDBGrid::SelectOnly(int row) {

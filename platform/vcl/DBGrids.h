@@ -20,7 +20,7 @@ namespace vcl::detail {
 class GridLink;
 class GridModel;
 class GridView;
-}
+}  // namespace vcl::detail
 
 class PLATFORM_API TColumnTitle {
 public:
@@ -200,8 +200,8 @@ private:
     TDBGridColumns columns_;
     TBookmarkList selectedRows_;
     std::vector<TColumn*> visible_;
-    TDBGridOptions options_ = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
-                              dgTabs | dgConfirmDelete | dgCancelOnExit;
+    TDBGridOptions options_ = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs |
+                              dgConfirmDelete | dgCancelOnExit;
     bool readOnly_ = false;
     int selectedIndex_ = 0;
     // Where a Shift selection starts, from 0; -1 before the first pick.

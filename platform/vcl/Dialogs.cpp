@@ -38,10 +38,10 @@ int RunMessageWindow(const DialogRequest& request, int icon, const std::vector<s
 
 std::string MessageDlgCaption(TMsgDlgType type) {
     switch (type) {
-    case mtWarning: return vcl::StandardText("Warning");
-    case mtError: return vcl::StandardText("Error");
-    case mtInformation: return vcl::StandardText("Information");
-    case mtConfirmation: return vcl::StandardText("Confirm");
+        case mtWarning: return vcl::StandardText("Warning");
+        case mtError: return vcl::StandardText("Error");
+        case mtInformation: return vcl::StandardText("Information");
+        case mtConfirmation: return vcl::StandardText("Confirm");
     }
     return {};
 }
@@ -57,10 +57,10 @@ int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons butt
     const int escapeResult = (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
     QMessageBox::Icon icon = QMessageBox::Question;
     switch (type) {
-    case mtWarning: icon = QMessageBox::Warning; break;
-    case mtError: icon = QMessageBox::Critical; break;
-    case mtInformation: icon = QMessageBox::Information; break;
-    case mtConfirmation: icon = QMessageBox::Question; break;
+        case mtWarning: icon = QMessageBox::Warning; break;
+        case mtError: icon = QMessageBox::Critical; break;
+        case mtInformation: icon = QMessageBox::Information; break;
+        case mtConfirmation: icon = QMessageBox::Question; break;
     }
     const vcl::detail::DialogRequest request{static_cast<int>(VclScript::ShownKind::MessageDialog), type,
                                              MessageDlgCaption(type), message, defaultResult};
@@ -73,9 +73,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     std::string text = defaultText;
     bool ok = true;
     if (!vcl::detail::ScriptedInputAnswer(request, text, ok)) {
-        const QString typed = QInputDialog::getText(vcl::detail::DialogParent(), vcl::detail::Q(caption),
-                                                    vcl::detail::Q(prompt), QLineEdit::Normal,
-                                                    vcl::detail::Q(defaultText), &ok);
+        const QString typed =
+            QInputDialog::getText(vcl::detail::DialogParent(), vcl::detail::Q(caption), vcl::detail::Q(prompt),
+                                  QLineEdit::Normal, vcl::detail::Q(defaultText), &ok);
         if (ok) text = vcl::detail::S(typed);
         vcl::detail::RecordDialog(request, ok ? mrOk : mrCancel);
     }

@@ -21,8 +21,7 @@ constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
 // Returns the modal result of the button pressed (mrYes, mrNo, mrOk,
 // mrCancel); closing the box counts as Cancel, or as No or OK when the
 // dialog has no Cancel button.
-PLATFORM_API int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                            int helpContext = 0);
+PLATFORM_API int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 
 // The text typed, or defaultText when the user cancels.
 PLATFORM_API std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -24,12 +24,11 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},        {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Escape, VK_ESCAPE},
-    {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB}, {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},  {Qt::Key_End, VK_END},       {Qt::Key_Home, VK_HOME},   {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},   {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
 };
 
 // The character a key event carries for OnKeyPress: one ASCII character.
@@ -85,20 +84,20 @@ public:
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget) return false;
         switch (event->type()) {
-        case QEvent::KeyPress: return KeyPressed(widget, static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease: return KeyReleased(widget, static_cast<QKeyEvent*>(event));
-        case QEvent::FocusIn: FocusIn(widget); return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: return Mouse(widget, static_cast<QMouseEvent*>(event));
-        case QEvent::ContextMenu: return ContextMenu(widget, static_cast<QContextMenuEvent*>(event));
-        case QEvent::ToolTip: return !HintWanted(widget);
-        case QEvent::Resize: Resized(widget); return false;
-        case QEvent::Close: return CloseRequested(widget, event);
-        case QEvent::WindowActivate: Activation(widget, true); return false;
-        case QEvent::WindowDeactivate: Activation(widget, false); return false;
-        case QEvent::WindowStateChange: StateChanged(widget); return false;
-        default: return false;
+            case QEvent::KeyPress: return KeyPressed(widget, static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease: return KeyReleased(widget, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn: FocusIn(widget); return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: return Mouse(widget, static_cast<QMouseEvent*>(event));
+            case QEvent::ContextMenu: return ContextMenu(widget, static_cast<QContextMenuEvent*>(event));
+            case QEvent::ToolTip: return !HintWanted(widget);
+            case QEvent::Resize: Resized(widget); return false;
+            case QEvent::Close: return CloseRequested(widget, event);
+            case QEvent::WindowActivate: Activation(widget, true); return false;
+            case QEvent::WindowDeactivate: Activation(widget, false); return false;
+            case QEvent::WindowStateChange: StateChanged(widget); return false;
+            default: return false;
         }
     }
 
@@ -249,7 +248,8 @@ private:
 
     static void Resized(QWidget* widget) {
         auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(widget));
-        if (control && (control->ClientWidget() == widget || control->Widget() == widget)) Guarded(control, [&] { control->Realign(); });
+        if (control && (control->ClientWidget() == widget || control->Widget() == widget))
+            Guarded(control, [&] { control->Realign(); });
     }
 
     static bool CloseRequested(QWidget* widget, QEvent* event) {

@@ -74,17 +74,17 @@ protected:
             painter.drawLine(a + offset, b + offset);
         };
         switch (bevel->shape_) {
-        case bsTopLine: line(r.topLeft(), r.topRight(), {0, 1}); break;
-        case bsBottomLine: line(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1), {0, 1}); break;
-        case bsLeftLine: line(r.topLeft(), r.bottomLeft(), {1, 0}); break;
-        case bsRightLine: line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), {1, 0}); break;
-        case bsFrame:
-            painter.setPen(first);
-            painter.drawRect(r.adjusted(0, 0, -2, -2));
-            painter.setPen(second);
-            painter.drawRect(r.adjusted(1, 1, -1, -1));
-            break;
-        default: DrawBevel(painter, r, bevel->style_ == bsLowered ? bvLowered : bvRaised, 1, palette()); break;
+            case bsTopLine: line(r.topLeft(), r.topRight(), {0, 1}); break;
+            case bsBottomLine: line(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1), {0, 1}); break;
+            case bsLeftLine: line(r.topLeft(), r.bottomLeft(), {1, 0}); break;
+            case bsRightLine: line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), {1, 0}); break;
+            case bsFrame:
+                painter.setPen(first);
+                painter.drawRect(r.adjusted(0, 0, -2, -2));
+                painter.setPen(second);
+                painter.drawRect(r.adjusted(1, 1, -1, -1));
+                break;
+            default: DrawBevel(painter, r, bevel->style_ == bsLowered ? bvLowered : bvRaised, 1, palette()); break;
         }
     }
 };

@@ -11,7 +11,7 @@ class QLabel;
 namespace vcl::detail {
 class PanelWidget;
 class BevelWidget;
-}
+}  // namespace vcl::detail
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 

@@ -87,28 +87,28 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     std::vector<std::pair<std::string, int>> buttons;
     int escape = IDCANCEL;
     switch (flags & 0x0F) {
-    case MB_OKCANCEL: buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
-    case MB_YESNOCANCEL: buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
-    case MB_YESNO:
-        buttons = {{"&Yes", IDYES}, {"&No", IDNO}};
-        escape = IDNO;
-        break;
-    default:
-        buttons = {{"OK", IDOK}};
-        escape = IDOK;
-        break;
+        case MB_OKCANCEL: buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
+        case MB_YESNOCANCEL: buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
+        case MB_YESNO:
+            buttons = {{"&Yes", IDYES}, {"&No", IDNO}};
+            escape = IDNO;
+            break;
+        default:
+            buttons = {{"OK", IDOK}};
+            escape = IDOK;
+            break;
     }
     for (auto& button : buttons) button.first = vcl::StandardText(button.first);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & 0xF0) {
-    case MB_ICONERROR: icon = QMessageBox::Critical; break;
-    case MB_ICONQUESTION: icon = QMessageBox::Question; break;
-    case MB_ICONWARNING: icon = QMessageBox::Warning; break;
-    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-    default: break;
+        case MB_ICONERROR: icon = QMessageBox::Critical; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+        case MB_ICONWARNING: icon = QMessageBox::Warning; break;
+        case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+        default: break;
     }
-    const vcl::detail::DialogRequest request{static_cast<int>(VclScript::ShownKind::MessageBox), flags & 0xF0,
-                                             caption, text, buttons.front().second};
+    const vcl::detail::DialogRequest request{static_cast<int>(VclScript::ShownKind::MessageBox), flags & 0xF0, caption,
+                                             text, buttons.front().second};
     return vcl::detail::RunMessageWindow(request, icon, buttons, escape);
 }
 
@@ -206,8 +206,7 @@ void TCustomForm::PlaceOnScreen() {
     QWidget* active = QApplication::activeWindow();
     if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && active && active != Widget())
         area = active->geometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
     if (area.isEmpty()) return;
     Widget()->move(area.center() - QPoint(Width() / 2, Height() / 2));
 }
@@ -271,9 +270,9 @@ void TCustomForm::SetWindowState(TWindowState value) {
 
 void TCustomForm::ShowWindowInState() {
     switch (windowState_) {
-    case wsMaximized: Widget()->showMaximized(); break;
-    case wsMinimized: Widget()->showMinimized(); break;
-    case wsNormal: Widget()->show(); break;
+        case wsMaximized: Widget()->showMaximized(); break;
+        case wsMinimized: Widget()->showMinimized(); break;
+        case wsNormal: Widget()->show(); break;
     }
 }
 
@@ -387,10 +386,10 @@ void TCustomForm::Close() {
     TCloseAction action = caHide;
     DoClose(action);
     switch (action) {
-    case caHide: SetVisible(false); break;
-    case caMinimize: Widget()->showMinimized(); break;
-    case caFree: Release(); break;
-    case caNone: break;
+        case caHide: SetVisible(false); break;
+        case caMinimize: Widget()->showMinimized(); break;
+        case caFree: Release(); break;
+        case caNone: break;
     }
 }
 

@@ -16,18 +16,18 @@ namespace {
 QColor SystemColorOf(TColor color) {
     const QPalette palette = QApplication::palette();
     switch (color & 0xFF) {
-    case 1: return palette.color(QPalette::Dark);
-    case 2: return palette.color(QPalette::Highlight);
-    case 5: return palette.color(QPalette::Base);
-    case 7:
-    case 8: return palette.color(QPalette::Text);
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 16: return palette.color(QPalette::Mid);
-    case 17: return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);  // button face, menu, scroll bar
+        case 1: return palette.color(QPalette::Dark);
+        case 2: return palette.color(QPalette::Highlight);
+        case 5: return palette.color(QPalette::Base);
+        case 7:
+        case 8: return palette.color(QPalette::Text);
+        case 13: return palette.color(QPalette::Highlight);
+        case 14: return palette.color(QPalette::HighlightedText);
+        case 16: return palette.color(QPalette::Mid);
+        case 17: return palette.color(QPalette::Disabled, QPalette::Text);
+        case 18: return palette.color(QPalette::ButtonText);
+        case 24: return palette.color(QPalette::ToolTipBase);
+        default: return palette.color(QPalette::Window);  // button face, menu, scroll bar
     }
 }
 
@@ -247,7 +247,9 @@ TRect TControlCanvas::ClientRect() const {
     return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
-void TControlCanvas::FillRect(const TRect& rect) { data_.painter.fillRect(ToQRect(rect), vcl::detail::ToQColor(BrushColor)); }
+void TControlCanvas::FillRect(const TRect& rect) {
+    data_.painter.fillRect(ToQRect(rect), vcl::detail::ToQColor(BrushColor));
+}
 
 int TControlCanvas::TextWidth(const std::string& text) const {
     return QFontMetrics(vcl::detail::ToQFont(font_, data_.base)).horizontalAdvance(vcl::detail::Q(text));

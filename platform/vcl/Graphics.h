@@ -90,7 +90,7 @@ struct ImageData;
 struct PathData;
 struct CanvasData;
 struct ControlCanvasData;
-}
+}  // namespace vcl::detail
 
 // A rectangle of whole pixels; Right and Bottom lie just outside it.
 struct TRect {

@@ -80,8 +80,8 @@ void RecordBeep();
 
 // A message window: buttons as (text, result) in order; the default and the
 // escape result; scripted when the script answers.
-int RunMessageWindow(const DialogRequest& request, int icon,
-                     const std::vector<std::pair<std::string, int>>& buttons, int escapeResult);
+int RunMessageWindow(const DialogRequest& request, int icon, const std::vector<std::pair<std::string, int>>& buttons,
+                     int escapeResult);
 
 // The hooks of the scripting seam into a modal form's loop.
 class ModalScript {

@@ -80,9 +80,8 @@ void TCustomRadioGroup::PlaceButtons() {
     const int rowHeight = std::max(17, (Height() - kTitleHeight - 4) / perColumn);
     for (int i = 0; i < count; ++i) {
         const int column = i / perColumn, row = i % perColumn;
-        buttons_[static_cast<size_t>(i)]->setGeometry(kMargin + column * columnWidth,
-                                                      kTitleHeight + row * rowHeight + (rowHeight - 17) / 2,
-                                                      columnWidth - 4, 17);
+        buttons_[static_cast<size_t>(i)]->setGeometry(
+            kMargin + column * columnWidth, kTitleHeight + row * rowHeight + (rowHeight - 17) / 2, columnWidth - 4, 17);
     }
 }
 

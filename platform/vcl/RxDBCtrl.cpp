@@ -52,9 +52,8 @@ void DropDownCalendar(TWinControl& control, QLineEdit* edit, const std::function
 QAction* vcl::AddCalendarButton(TWinControl& control, QLineEdit* edit, std::function<bool(TDateTime&)> current,
                                 std::function<void(TDateTime)> picked) {
     QAction* button = edit->addAction(DropDownIcon(), QLineEdit::TrailingPosition);
-    QObject::connect(button, &QAction::triggered, edit, [&control, edit, current, picked] {
-        DropDownCalendar(control, edit, current, picked);
-    });
+    QObject::connect(button, &QAction::triggered, edit,
+                     [&control, edit, current, picked] { DropDownCalendar(control, edit, current, picked); });
     return button;
 }
 

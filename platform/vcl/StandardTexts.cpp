@@ -46,9 +46,9 @@ int& Language() {
 // Qt's catalogue of each language.
 const char* QtCatalogue(int language) {
     switch (language) {
-    case 1: return "qtbase_pt_BR";
-    case 2: return "qtbase_es";
-    default: return nullptr;
+        case 1: return "qtbase_pt_BR";
+        case 2: return "qtbase_es";
+        default: return nullptr;
     }
 }
 
@@ -80,9 +80,9 @@ std::string StandardText(const std::string& english) {
     const auto found = Table().find(english);
     if (found == Table().end()) return english;
     switch (Language()) {
-    case 1: return found->second.portuguese;
-    case 2: return found->second.spanish;
-    default: return english;
+        case 1: return found->second.portuguese;
+        case 2: return found->second.spanish;
+        default: return english;
     }
 }
 

@@ -154,8 +154,7 @@ private:
 };
 
 // Items of a list widget or a combo box.
-template <class Widget>
-class ItemStrings : public TStrings {
+template <class Widget> class ItemStrings : public TStrings {
 public:
     explicit ItemStrings(Widget* widget) : widget_(widget) {}
 
@@ -189,23 +188,15 @@ private:
     Widget* widget_;
 };
 
-template <>
-void ItemStrings<QListWidget>::InsertItem(int index, const QString& s) { widget_->insertItem(index, s); }
-template <>
-void ItemStrings<QListWidget>::RemoveItem(int index) { delete widget_->takeItem(index); }
-template <>
-QString ItemStrings<QListWidget>::ItemText(int index) const { return widget_->item(index)->text(); }
-template <>
-void ItemStrings<QListWidget>::SetItem(int index, const QString& s) { widget_->item(index)->setText(s); }
+template <> void ItemStrings<QListWidget>::InsertItem(int index, const QString& s) { widget_->insertItem(index, s); }
+template <> void ItemStrings<QListWidget>::RemoveItem(int index) { delete widget_->takeItem(index); }
+template <> QString ItemStrings<QListWidget>::ItemText(int index) const { return widget_->item(index)->text(); }
+template <> void ItemStrings<QListWidget>::SetItem(int index, const QString& s) { widget_->item(index)->setText(s); }
 
-template <>
-void ItemStrings<QComboBox>::InsertItem(int index, const QString& s) { widget_->insertItem(index, s); }
-template <>
-void ItemStrings<QComboBox>::RemoveItem(int index) { widget_->removeItem(index); }
-template <>
-QString ItemStrings<QComboBox>::ItemText(int index) const { return widget_->itemText(index); }
-template <>
-void ItemStrings<QComboBox>::SetItem(int index, const QString& s) { widget_->setItemText(index, s); }
+template <> void ItemStrings<QComboBox>::InsertItem(int index, const QString& s) { widget_->insertItem(index, s); }
+template <> void ItemStrings<QComboBox>::RemoveItem(int index) { widget_->removeItem(index); }
+template <> QString ItemStrings<QComboBox>::ItemText(int index) const { return widget_->itemText(index); }
+template <> void ItemStrings<QComboBox>::SetItem(int index, const QString& s) { widget_->setItemText(index, s); }
 
 // "&Sair" shows as "Sair"; "&&" as "&".
 QString WithoutAccelerator(const std::string& caption) {
@@ -342,7 +333,9 @@ void TCustomEdit::SetAlignment(TAlignment value) {
 }
 
 void TCustomEdit::SelectAll() { edit_->selectAll(); }
-int TCustomEdit::SelStart() const { return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition(); }
+int TCustomEdit::SelStart() const {
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
 int TCustomEdit::SelLength() const { return static_cast<int>(edit_->selectedText().size()); }
 void TCustomEdit::SetSelStart(int value) { edit_->setCursorPosition(value); }
 void TCustomEdit::SetSelLength(int value) { edit_->setSelection(SelStart(), value); }
@@ -393,9 +386,7 @@ bool TCustomMemo::CutToMaxLength() {
 
 TCustomMemo::~TCustomMemo() = default;
 
-std::string TCustomMemo::GetText() const {
-    return S(edit_->toPlainText().replace('\n', QStringLiteral("\r\n")));
-}
+std::string TCustomMemo::GetText() const { return S(edit_->toPlainText().replace('\n', QStringLiteral("\r\n"))); }
 
 void TCustomMemo::SetTextValue(const std::string& value) {
     QString text = Q(value);
@@ -459,7 +450,8 @@ void TCustomMemo::Change() {
 
 // ------------------------------------------------------------------- TButton
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
+TButton::TButton(TComponent* AOwner)
+    : TWinControl(AOwner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { vcl::Guarded(this, [this] { Click(); }); });
@@ -484,9 +476,9 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner)
 
 TCheckBoxState TCustomCheckBox::State() const {
     switch (box_->checkState()) {
-    case Qt::Checked: return cbChecked;
-    case Qt::PartiallyChecked: return cbGrayed;
-    default: return cbUnchecked;
+        case Qt::Checked: return cbChecked;
+        case Qt::PartiallyChecked: return cbGrayed;
+        default: return cbUnchecked;
     }
 }
 
@@ -527,7 +519,8 @@ TListBox::TListBox(TComponent* AOwner)
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this] { vcl::Guarded(this, [this] { Click(); }); });
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_,
+                     [this] { vcl::Guarded(this, [this] { Click(); }); });
 }
 
 TListBox::~TListBox() = default;

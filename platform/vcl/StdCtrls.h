@@ -15,7 +15,7 @@ class QObject;
 namespace vcl::detail {
 class ComboWidget;
 class EditWidget;
-}
+}  // namespace vcl::detail
 class QGroupBox;
 class QLabel;
 class QLineEdit;

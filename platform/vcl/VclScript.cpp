@@ -33,8 +33,8 @@ bool Recording() { return State().scripted; }
 
 void Record(const vcl::detail::DialogRequest& request, int result) {
     if (Recording())
-        State().shown.push_back({static_cast<VclScript::ShownKind>(request.kind), request.type, request.caption,
-                                 request.text, result});
+        State().shown.push_back(
+            {static_cast<VclScript::ShownKind>(request.kind), request.type, request.caption, request.text, result});
 }
 
 void SendKey(QWidget* target, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -50,12 +50,12 @@ QWidget* KeyTarget() {
 QString TextOfKey(Word key, TShiftState shift) {
     if (shift & (ssCtrl | ssAlt)) return {};
     switch (key) {
-    case VK_RETURN: return QStringLiteral("\r");
-    case VK_ESCAPE: return QStringLiteral("\x1b");
-    case VK_TAB: return QStringLiteral("\t");
-    case VK_BACK: return QStringLiteral("\b");
-    case VK_SPACE: return QStringLiteral(" ");
-    default: break;
+        case VK_RETURN: return QStringLiteral("\r");
+        case VK_ESCAPE: return QStringLiteral("\x1b");
+        case VK_TAB: return QStringLiteral("\t");
+        case VK_BACK: return QStringLiteral("\b");
+        case VK_SPACE: return QStringLiteral(" ");
+        default: break;
     }
     if (key >= '0' && key <= '9') return QString(QChar(key));
     if (key >= 'A' && key <= 'Z') return QString(QChar((shift & ssShift) ? key : key - 'A' + 'a'));

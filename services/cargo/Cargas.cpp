@@ -679,8 +679,8 @@ constexpr const TTypeInfo* Procedure7[] = {
     TypeInfoOf<ArrayOfstring>(),
 };
 
-constexpr std::array<std::span<const TTypeInfo* const>, 7> Procedures{
-    Procedure1, Procedure2, Procedure3, Procedure4, Procedure5, Procedure6, Procedure7};
+constexpr std::array<std::span<const TTypeInfo* const>, 7> Procedures{Procedure1, Procedure2, Procedure3, Procedure4,
+                                                                      Procedure5, Procedure6, Procedure7};
 
 }  // namespace
 

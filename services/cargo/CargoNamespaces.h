@@ -10,10 +10,13 @@ DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor, "Dominio.ObjetosDeValor")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_CTe, "Dominio.ObjetosDeValor.CTe")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_CTe, "Dominio.ObjetosDeValor.Embarcador.CTe")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Carga, "Dominio.ObjetosDeValor.Embarcador.Carga")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Carga_MontagemCarga, "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_ConfiguracaoContabil, "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Carga_MontagemCarga,
+                        "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_ConfiguracaoContabil,
+                        "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Documentos, "Dominio.ObjetosDeValor.Embarcador.Documentos")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Enumeradores, "Dominio.ObjetosDeValor.Embarcador.Enumeradores")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Enumeradores,
+                        "Dominio.ObjetosDeValor.Embarcador.Enumeradores")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Filial, "Dominio.ObjetosDeValor.Embarcador.Filial")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Financeiro, "Dominio.ObjetosDeValor.Embarcador.Financeiro")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Frete, "Dominio.ObjetosDeValor.Embarcador.Frete")
@@ -31,12 +34,17 @@ DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Enumerador, "Dominio.ObjetosDeVal
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService, "Dominio.ObjetosDeValor.WebService")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_CTe, "Dominio.ObjetosDeValor.WebService.CTe")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carga, "Dominio.ObjetosDeValor.WebService.Carga")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carga_Agrupamento, "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carga_Resumo, "Dominio.ObjetosDeValor.WebService.Carga.Resumo")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_CargaCancelamento, "Dominio.ObjetosDeValor.WebService.CargaCancelamento")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carregamento_EncaixeRetira, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carga_Agrupamento,
+                        "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carga_Resumo,
+                        "Dominio.ObjetosDeValor.WebService.Carga.Resumo")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_CargaCancelamento,
+                        "Dominio.ObjetosDeValor.WebService.CargaCancelamento")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Carregamento_EncaixeRetira,
+                        "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_GestaoPatio, "Dominio.ObjetosDeValor.WebService.GestaoPatio")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Pedido, "Dominio.ObjetosDeValor.WebService.Pedido")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Rest, "Dominio.ObjetosDeValor.WebService.Rest")
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Rest_Unilever, "Dominio.ObjetosDeValor.WebService.Rest.Unilever")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_Rest_Unilever,
+                        "Dominio.ObjetosDeValor.WebService.Rest.Unilever")
 DATA_CONTRACT_NAMESPACE(Dominio_Enumeradores, "Dominio.Enumeradores")

@@ -5,7 +5,8 @@
 
 #include "services/cargo/CargoNamespaces.h"
 
-DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Escrituracao, "Dominio.ObjetosDeValor.Embarcador.Escrituracao")
+DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_Embarcador_Escrituracao,
+                        "Dominio.ObjetosDeValor.Embarcador.Escrituracao")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_MDFe, "Dominio.ObjetosDeValor.MDFe")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_MDFe, "Dominio.ObjetosDeValor.WebService.MDFe")
 DATA_CONTRACT_NAMESPACE(Dominio_ObjetosDeValor_WebService_NFe, "Dominio.ObjetosDeValor.WebService.NFe")

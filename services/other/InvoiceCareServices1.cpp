@@ -22,8 +22,8 @@ constexpr TMethodInfo Methods[] = {
 };
 
 // The action is the namespace and the operation's name, with no port-type segment between.
-constexpr TPortTypeRegistration PortType{
-    &InvoiceCareServicesSoapTypeInfo, &DefaultServiceNamespace, "utf-8", "%operationName%", true};
+constexpr TPortTypeRegistration PortType{&InvoiceCareServicesSoapTypeInfo, &DefaultServiceNamespace, "utf-8",
+                                         "%operationName%", true};
 
 constexpr const TTypeInfo* Types[] = {TypeInfoOf<ObterDadosNFeResult>(), TypeInfoOf<ObterListagemNFeResult>()};
 

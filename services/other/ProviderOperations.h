@@ -58,8 +58,7 @@ inline constexpr TMethodInfo ProviderOperations[] = {
 };
 
 // A look-up port type's operations: the provider's, then its own.
-template <std::size_t N>
-constexpr std::array<TMethodInfo, std::size(ProviderOperations) + N> WithProviderOperations(
+template <std::size_t N> constexpr std::array<TMethodInfo, std::size(ProviderOperations) + N> WithProviderOperations(
     const TMethodInfo (&own)[N]) {
     std::array<TMethodInfo, std::size(ProviderOperations) + N> methods{};
     std::ranges::copy(own, std::ranges::copy(ProviderOperations, methods.begin()).out);

@@ -108,16 +108,11 @@ constexpr TCampo MapaCamposCedenteRows[] = {
 };
 
 constexpr TCampo MapaCamposContaRows[] = {
-    {"ContaCodigoBanco", tpString},
-    {"ContaAgencia", tpString},
-    {"ContaAgenciaDV", tpString},
-    {"ContaNumero", tpString},
-    {"ContaNumeroDV", tpString},
-    {"ContaTipo", tpString},
-    {"ContaCodigoBeneficiario", tpString},
-    {"ContaCodigoEmpresa", tpString},
-    {"ContaValidacaoAtiva", tpBoolean},
-    {"ContaImpressaoAtualizada", tpBoolean},
+    {"ContaCodigoBanco", tpString},        {"ContaAgencia", tpString},
+    {"ContaAgenciaDV", tpString},          {"ContaNumero", tpString},
+    {"ContaNumeroDV", tpString},           {"ContaTipo", tpString},
+    {"ContaCodigoBeneficiario", tpString}, {"ContaCodigoEmpresa", tpString},
+    {"ContaValidacaoAtiva", tpBoolean},    {"ContaImpressaoAtualizada", tpBoolean},
 };
 
 constexpr TCampo MapaCamposConvenioRows[] = {
@@ -142,8 +137,8 @@ TMapaCampos* MapaDeColunas(std::span<const TColunaCampo> rows) {
     auto map = std::make_unique<TMapaCampos>();
     for (const TColunaCampo& row : rows)
         map->Add(std::string(row.NomeColunaDataSet),
-                 std::make_unique<TDeDadosParaJSON>(std::string(row.NomeColunaDataSet),
-                                                    std::string(row.NomeColunaAPI), row.Tipo));
+                 std::make_unique<TDeDadosParaJSON>(std::string(row.NomeColunaDataSet), std::string(row.NomeColunaAPI),
+                                                    row.Tipo));
     return map.release();
 }
 
@@ -167,8 +162,8 @@ constexpr std::array<TMapaPublicado, 5> Mapas{{
     {"MapaCamposConvenio", &MapaCamposConvenio},
 }};
 
-constexpr std::array<std::string_view, 7> NomesTipo{"tpString",  "tpNumeric",  "tpInteger", "tpBoolean",
-                                                    "tpDate",    "tpDateTime", "tpMoney"};
+constexpr std::array<std::string_view, 7> NomesTipo{"tpString", "tpNumeric",  "tpInteger", "tpBoolean",
+                                                    "tpDate",   "tpDateTime", "tpMoney"};
 
 // A copy of the list for the host's tools; the list itself stays in the library.
 TDataMapTable Tabela(std::string_view nome, const TMapaCampos& mapa) {

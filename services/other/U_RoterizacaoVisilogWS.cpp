@@ -11,10 +11,12 @@ constexpr TParamInfo GetRotasParams[] = {
     {"SeacAut", &XSString}, {"Lote", &XSString}, {"status", &XSString}, {"codRota", &XSString}, {"date", &XSString},
 };
 constexpr TParamInfo DeletePedidosLoteParams[] = {
-    {"SeacAut", &XSString}, {"Lote", &XSString}, {"Justificativa", &XSString},
+    {"SeacAut", &XSString},
+    {"Lote", &XSString},
+    {"Justificativa", &XSString},
 };
 constexpr TParamInfo GetRotasPerParams[] = {
-    {"SeacAut", &XSString}, {"Lote", &XSString}, {"status", &XSString},
+    {"SeacAut", &XSString}, {"Lote", &XSString},  {"status", &XSString},
     {"codRota", &XSString}, {"dateI", &XSString}, {"dateF", &XSString},
 };
 constexpr TMethodInfo Methods[] = {
@@ -24,8 +26,8 @@ constexpr TMethodInfo Methods[] = {
 };
 
 // The action is the namespace and the operation's name, with no port-type segment between.
-constexpr TPortTypeRegistration PortType{
-    &VisiLog_Rotas_PRO_WSSoapTypeInfo, &DefaultServiceNamespace, "utf-8", "%operationName%", true};
+constexpr TPortTypeRegistration PortType{&VisiLog_Rotas_PRO_WSSoapTypeInfo, &DefaultServiceNamespace, "utf-8",
+                                         "%operationName%", true};
 
 }  // namespace
 

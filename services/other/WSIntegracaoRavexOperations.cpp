@@ -9,10 +9,8 @@
 namespace {
 
 constexpr TParamInfo SoapsgrImportarProgramacaoParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"CNPJUnidade", TypeInfoOf<xs_string>()},
-    {"IdUnidade", TypeInfoOf<xs_int>()},
+    {"Login", TypeInfoOf<xs_string>()},         {"Senha", TypeInfoOf<xs_string>()},
+    {"CNPJUnidade", TypeInfoOf<xs_string>()},   {"IdUnidade", TypeInfoOf<xs_int>()},
     {"programacao", TypeInfoOf<programacao>()},
 };
 constexpr TParamInfo SoapsgrCancelaProgramacaoParams[] = {
@@ -26,12 +24,9 @@ constexpr TParamInfo SoapsgrCancelaProgramacaoParams[] = {
     {"dsEmail", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo SoapsgrRetornaReservasClienteParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"CNPJUnidade", TypeInfoOf<xs_string>()},
-    {"IdUnidade", TypeInfoOf<xs_int>()},
-    {"dtInicial", TypeInfoOf<xs_dateTime>()},
-    {"dtFinal", TypeInfoOf<xs_dateTime>()},
+    {"Login", TypeInfoOf<xs_string>()},       {"Senha", TypeInfoOf<xs_string>()},
+    {"CNPJUnidade", TypeInfoOf<xs_string>()}, {"IdUnidade", TypeInfoOf<xs_int>()},
+    {"dtInicial", TypeInfoOf<xs_dateTime>()}, {"dtFinal", TypeInfoOf<xs_dateTime>()},
 };
 constexpr TParamInfo SoapAutenticarParams[] = {
     {"Login", TypeInfoOf<xs_string>()},
@@ -97,12 +92,9 @@ constexpr TParamInfo SoapRetornarViagemDevolucaoParams[] = {
     {"periodoHoras", TypeInfoOf<xs_int>()},
 };
 constexpr TParamInfo SoapCancelarViagemParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"IdViagem", TypeInfoOf<xs_int>()},
-    {"Identificador", TypeInfoOf<xs_string>()},
-    {"Cnpj", TypeInfoOf<xs_string>()},
-    {"Anomalia", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()}, {"Senha", TypeInfoOf<xs_string>()},
+    {"IdViagem", TypeInfoOf<xs_int>()}, {"Identificador", TypeInfoOf<xs_string>()},
+    {"Cnpj", TypeInfoOf<xs_string>()},  {"Anomalia", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo SoapConsultaIndicadoresParams[] = {
     {"Login", TypeInfoOf<xs_string>()},
@@ -119,10 +111,8 @@ constexpr TParamInfo SoapImportarRoteiroViagemParams[] = {
     {"Roteiro", TypeInfoOf<RoteiroViagem>()},
 };
 constexpr TParamInfo SoapRetornarNFsEntreguesParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"CNPJEmissor", TypeInfoOf<xs_string>()},
-    {"viagemFechadas", TypeInfoOf<xs_boolean>()},
+    {"Login", TypeInfoOf<xs_string>()},       {"Senha", TypeInfoOf<xs_string>()},
+    {"CNPJEmissor", TypeInfoOf<xs_string>()}, {"viagemFechadas", TypeInfoOf<xs_boolean>()},
     {"periodoHoras", TypeInfoOf<xs_int>()},
 };
 constexpr TParamInfo SoapRetornarStatusVeiculoParams[] = {
@@ -136,10 +126,8 @@ constexpr TParamInfo SoapImportarViagemPlanejadaParams[] = {
     {"ViagemPlanejada", TypeInfoOf<ViagemPlanejada>()},
 };
 constexpr TParamInfo SoapCancelarViagemPlanejadaParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"IdViagem", TypeInfoOf<xs_int>()},
-    {"Identificador", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()},    {"Senha", TypeInfoOf<xs_string>()},
+    {"IdViagem", TypeInfoOf<xs_int>()},    {"Identificador", TypeInfoOf<xs_string>()},
     {"Anomalia", TypeInfoOf<xs_string>()},
 };
 constexpr TMethodInfo SoapMethods[] = {
@@ -182,12 +170,9 @@ constexpr TParamInfo HttpsgrCancelaProgramacaoParams[] = {
     {"dsEmail", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpsgrRetornaReservasClienteParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"CNPJUnidade", TypeInfoOf<xs_string>()},
-    {"IdUnidade", TypeInfoOf<xs_string>()},
-    {"dtInicial", TypeInfoOf<xs_string>()},
-    {"dtFinal", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()},       {"Senha", TypeInfoOf<xs_string>()},
+    {"CNPJUnidade", TypeInfoOf<xs_string>()}, {"IdUnidade", TypeInfoOf<xs_string>()},
+    {"dtInicial", TypeInfoOf<xs_string>()},   {"dtFinal", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpAutenticarParams[] = {
     {"Login", TypeInfoOf<xs_string>()},
@@ -208,18 +193,13 @@ constexpr TParamInfo HttpRetornarViagemDevolucaoParams[] = {
     {"periodoHoras", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpCancelarViagemParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"IdViagem", TypeInfoOf<xs_string>()},
-    {"Identificador", TypeInfoOf<xs_string>()},
-    {"Cnpj", TypeInfoOf<xs_string>()},
-    {"Anomalia", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()},    {"Senha", TypeInfoOf<xs_string>()},
+    {"IdViagem", TypeInfoOf<xs_string>()}, {"Identificador", TypeInfoOf<xs_string>()},
+    {"Cnpj", TypeInfoOf<xs_string>()},     {"Anomalia", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpRetornarNFsEntreguesParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"CNPJEmissor", TypeInfoOf<xs_string>()},
-    {"viagemFechadas", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()},        {"Senha", TypeInfoOf<xs_string>()},
+    {"CNPJEmissor", TypeInfoOf<xs_string>()},  {"viagemFechadas", TypeInfoOf<xs_string>()},
     {"periodoHoras", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpRetornarStatusVeiculoParams[] = {
@@ -228,15 +208,14 @@ constexpr TParamInfo HttpRetornarStatusVeiculoParams[] = {
     {"Placa", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo HttpCancelarViagemPlanejadaParams[] = {
-    {"Login", TypeInfoOf<xs_string>()},
-    {"Senha", TypeInfoOf<xs_string>()},
-    {"IdViagem", TypeInfoOf<xs_string>()},
-    {"Identificador", TypeInfoOf<xs_string>()},
+    {"Login", TypeInfoOf<xs_string>()},    {"Senha", TypeInfoOf<xs_string>()},
+    {"IdViagem", TypeInfoOf<xs_string>()}, {"Identificador", TypeInfoOf<xs_string>()},
     {"Anomalia", TypeInfoOf<xs_string>()},
 };
 constexpr TMethodInfo HttpMethods[] = {
     {"sgrCancelaProgramacao", HttpsgrCancelaProgramacaoParams, TypeInfoOf<sgrCancelaProgramacaoResult_Element>()},
-    {"sgrRetornaReservasCliente", HttpsgrRetornaReservasClienteParams, TypeInfoOf<sgrRetornaReservasClienteResult_Element>()},
+    {"sgrRetornaReservasCliente", HttpsgrRetornaReservasClienteParams,
+     TypeInfoOf<sgrRetornaReservasClienteResult_Element>()},
     {"Autenticar", HttpAutenticarParams, TypeInfoOf<Retorno_Element>()},
     {"GravarLog", HttpGravarLogParams, nullptr},
     {"RetornarViagemDevolucao", HttpRetornarViagemDevolucaoParams, TypeInfoOf<ArrayOfRetornoDevolucao_Element>()},

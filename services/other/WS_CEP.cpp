@@ -16,12 +16,8 @@ constexpr TParamInfo ConsultaCepParams[] = {
     {"pInfo", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo ConsultaEnderecoParams[] = {
-    {"pHashAut", TypeInfoOf<xs_string>()},
-    {"endereco", TypeInfoOf<xs_string>()},
-    {"bairro", TypeInfoOf<xs_string>()},
-    {"nome_munic", TypeInfoOf<xs_string>()},
-    {"uf", TypeInfoOf<xs_string>()},
-    {"limit", TypeInfoOf<xs_int>()},
+    {"pHashAut", TypeInfoOf<xs_string>()},   {"endereco", TypeInfoOf<xs_string>()}, {"bairro", TypeInfoOf<xs_string>()},
+    {"nome_munic", TypeInfoOf<xs_string>()}, {"uf", TypeInfoOf<xs_string>()},       {"limit", TypeInfoOf<xs_int>()},
     {"pInfo", TypeInfoOf<xs_string>()},
 };
 constexpr TMethodInfo OwnOperations[] = {

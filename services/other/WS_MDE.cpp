@@ -15,12 +15,8 @@ constexpr TParamInfo XmlArmazenadoParams[] = {
     {"chave", TypeInfoOf<xs_string>()},
 };
 constexpr TParamInfo ConsultaNotasDestinadasParams[] = {
-    {"grupo", TypeInfoOf<xs_string>()},
-    {"cnpj", TypeInfoOf<xs_string>()},
-    {"datainicial", TypeInfoOf<xs_string>()},
-    {"datafinal", TypeInfoOf<xs_string>()},
-    {"limit", TypeInfoOf<xs_int>()},
-    {"customwhere", TypeInfoOf<xs_string>()},
+    {"grupo", TypeInfoOf<xs_string>()},     {"cnpj", TypeInfoOf<xs_string>()}, {"datainicial", TypeInfoOf<xs_string>()},
+    {"datafinal", TypeInfoOf<xs_string>()}, {"limit", TypeInfoOf<xs_int>()},   {"customwhere", TypeInfoOf<xs_string>()},
 };
 constexpr TMethodInfo OwnOperations[] = {
     {"XmlArmazenado", XmlArmazenadoParams, TypeInfoOf<xs_Byte>()},

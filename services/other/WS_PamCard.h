@@ -21,8 +21,8 @@ DECLARE_NAMED_ARRAY_OF_CONTRACTS(responseTO, "responseTO", PamCardService, field
     OPT(fields, responseTO, xoUnbounded | xoNillable | xoUnqualified)
 DECLARE_TYPE_CLASS(requestTO, "requestTO", PamCardService)
 
-#define ELEMENTS_fieldTO(OPT, REQ)        \
-    OPT(key, xs_string, xoUnqualified)    \
+#define ELEMENTS_fieldTO(OPT, REQ)     \
+    OPT(key, xs_string, xoUnqualified) \
     OPT(value, xs_string, xoUnqualified)
 DECLARE_TYPE_CLASS(fieldTO, "fieldTO", PamCardService)
 

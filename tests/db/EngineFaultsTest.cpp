@@ -52,7 +52,12 @@ const sqlite3_io_methods kFaultyMethods = {
     [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
     [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
     [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 void RegisterFaultyVfs() {
@@ -160,7 +165,9 @@ void Read(Connection& db) {
     st->Fetch();
 }
 
-void Write(Connection& db) { db.Prepare("insert into app.grupo (sequencial, descricao) values (999, 'NOVO')")->Execute(); }
+void Write(Connection& db) {
+    db.Prepare("insert into app.grupo (sequencial, descricao) values (999, 'NOVO')")->Execute();
+}
 
 struct Failure {
     int code = 0;
@@ -432,7 +439,10 @@ TEST(EngineFaults, TheSqlMonitorMasksAWrittenRolePasswordWhateverStandsAround) {
         {"SET ROLE R IDENTIFIED /* papel */ BY segredo", "SET ROLE R IDENTIFIED /* papel */ BY ****"},
         {"SET ROLE R IDENTIFIED -- papel\r\n BY segredo", "SET ROLE R IDENTIFIED -- papel\r\n BY ****"},
         {"SET ROLE R IDENTIFIED BY /* a senha: */ segredo", "SET ROLE R IDENTIFIED BY /* a senha: */ ****"},
-        {"SET ROLE R IDENTIFIED\x01" "BY\x0bsegredo", "SET ROLE R IDENTIFIED\x01" "BY\x0b****"},
+        {"SET ROLE R IDENTIFIED\x01"
+         "BY\x0bsegredo",
+         "SET ROLE R IDENTIFIED\x01"
+         "BY\x0b****"},
         {"SET ROLE R IDENTIFIED BY \"um segredo com brancos\"", "SET ROLE R IDENTIFIED BY ****"},
         {"SET ROLE R identified by 'um ''segredo'' citado';", "SET ROLE R identified by ****;"},
         {"SET ROLE R IDENTIFIED BY segredo/**/", "SET ROLE R IDENTIFIED BY ****/**/"},

@@ -106,11 +106,13 @@ TEST_F(EngineTest, StatementOfAClosedDatabaseFails) {
 
 TEST_F(EngineTest, ColumnsAsOracleDescribesThem) {
     Exec(*db, "insert into app.grupo (sequencial, descricao, codigo) values (1, 'G', 10)");
-    Exec(*db, "insert into app.item (sequencial, sequencial_grupo, destino, inicio, observacao) "
-              "values (1, 1, 'SP', :d, :o)",
+    Exec(*db,
+         "insert into app.item (sequencial, sequencial_grupo, destino, inicio, observacao) "
+         "values (1, 1, 'SP', :d, :o)",
          {{"d", Variant::FromDateTime(EncodeDate(2024, 3, 5))}, {"o", Variant("0012")}});
-    auto st = db->Prepare("select i.sequencial, i.destino \"Região\", i.inicio, i.observacao, i.logo, "
-                          "i.cst, sysdate agora, nvl(i.aliquota, 0) aliquota from app.item i");
+    auto st = db->Prepare(
+        "select i.sequencial, i.destino \"Região\", i.inicio, i.observacao, i.logo, "
+        "i.cst, sysdate agora, nvl(i.aliquota, 0) aliquota from app.item i");
     st->Execute();
     ASSERT_TRUE(st->Fetch());
     std::vector<std::string> names;
@@ -119,11 +121,11 @@ TEST_F(EngineTest, ColumnsAsOracleDescribesThem) {
         names.push_back(st->ColumnName(i));
         kinds.push_back(st->ColumnType(i));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"SEQUENCIAL", "Região", "INICIO", "OBSERVACAO", "LOGO", "CST",
-                                               "AGORA", "ALIQUOTA"}));
-    EXPECT_EQ(kinds, (std::vector<ColumnKind>{ColumnKind::Number, ColumnKind::Text, ColumnKind::Date,
-                                              ColumnKind::Memo, ColumnKind::Blob, ColumnKind::Text,
-                                              ColumnKind::Date, ColumnKind::Number}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SEQUENCIAL", "Região", "INICIO", "OBSERVACAO", "LOGO", "CST", "AGORA",
+                                               "ALIQUOTA"}));
+    EXPECT_EQ(kinds,
+              (std::vector<ColumnKind>{ColumnKind::Number, ColumnKind::Text, ColumnKind::Date, ColumnKind::Memo,
+                                       ColumnKind::Blob, ColumnKind::Text, ColumnKind::Date, ColumnKind::Number}));
     EXPECT_EQ(st->ColumnDeclType(0), "NUMBER");
     EXPECT_EQ(st->Value(2).Type(), varDate);
     EXPECT_EQ(st->Value(2).AsDateTime(), EncodeDate(2024, 3, 5));
@@ -152,8 +154,8 @@ TEST_F(EngineTest, TextBindComparedWithANumberIsANumber) {
     const char* keyed = "SELECT SEQUENCIAL FROM APP.GRUPO WHERE NVL(CODIGO, 0) = :key";
     EXPECT_EQ(Scalar(*db, keyed, {{"key", Variant("100")}}).AsInteger(), 1);
     EXPECT_EQ(Scalar(*db, keyed, {{"key", Variant("0")}}).AsInteger(), 2);
-    EXPECT_EQ(Scalar(*db, "SELECT SEQUENCIAL FROM APP.GRUPO WHERE CODIGO = :key", {{"key", Variant("100")}}).AsInteger(),
-              1);
+    EXPECT_EQ(
+        Scalar(*db, "SELECT SEQUENCIAL FROM APP.GRUPO WHERE CODIGO = :key", {{"key", Variant("100")}}).AsInteger(), 1);
     EXPECT_NE(ErrorOf([&] { Scalar(*db, keyed, {{"key", Variant("cem")}}); }).find("ORA-01722"), std::string::npos);
 }
 
@@ -177,7 +179,8 @@ TEST_F(EngineTest, SessionDecimalSeparatorConvertsTextAndNumbers) {
 TEST_F(EngineTest, ReferencedValuesCountForOneRun) {
     db->SetNumericCharacters(',', '.');
     Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");
-    auto insert = db->Prepare("insert into app.item (sequencial, aliquota, observacao, destino) values (:s, :a, :o, :d)");
+    auto insert =
+        db->Prepare("insert into app.item (sequencial, aliquota, observacao, destino) values (:s, :a, :o, :d)");
     const Variant values[] = {Variant(1), Variant("5,102"), Variant(std::string(40, 'x') + " com acentuação"),
                               Variant("")};
     for (std::size_t i = 0; i < std::size(values); ++i) insert->BindReferenceAt(i, values[i]);
@@ -187,9 +190,10 @@ TEST_F(EngineTest, ReferencedValuesCountForOneRun) {
     EXPECT_TRUE(Scalar(*db, "select destino from app.item").IsNull());
     insert->BindAt(0, Variant(2));
     insert->Execute();
-    EXPECT_EQ(Scalar(*db, "select count(*) from app.item where sequencial = 2 and aliquota is null and observacao is null")
-                  .AsInteger(),
-              1);
+    EXPECT_EQ(
+        Scalar(*db, "select count(*) from app.item where sequencial = 2 and aliquota is null and observacao is null")
+            .AsInteger(),
+        1);
 }
 
 TEST_F(EngineTest, BlobsRoundTrip) {
@@ -294,9 +298,8 @@ TEST_F(EngineTest, BlockWithDmlRunsAllOrNothing) {
     EXPECT_EQ(Scalar(*db, "select count(*) from app.grupo").AsInteger(), 0);
 
     Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");
-    std::string error = ErrorOf([&] {
-        Exec(*db, "BEGIN DELETE APP.GRUPO; INSERT INTO APP.GRUPO (SEQUENCIAL) VALUES (2); END;");
-    });
+    std::string error =
+        ErrorOf([&] { Exec(*db, "BEGIN DELETE APP.GRUPO; INSERT INTO APP.GRUPO (SEQUENCIAL) VALUES (2); END;"); });
     EXPECT_NE(error.find("ORA-01400"), std::string::npos) << error;
     EXPECT_EQ(Scalar(*db, "select count(*) from app.grupo").AsInteger(), 1);  // the delete was undone
     EXPECT_FALSE(db->InTransaction());
@@ -356,9 +359,9 @@ TEST_F(EngineTest, SqlMonitorSeesStatementsAsWrittenWithTheRolePasswordMasked) {
     db->Prepare("select nvl(:a, 1) x\r\n  from dual");
     db->Prepare(std::string("SET ROLE APP_USER IDENTIFIED BY ") + testdb::kRolePassword);
     db->Prepare("SET ROLE app_user identified by :pwd");
-    EXPECT_EQ(seen, (std::vector<std::string>{"select nvl(:a, 1) x\r\n  from dual",
-                                              "SET ROLE APP_USER IDENTIFIED BY ****",
-                                              "SET ROLE app_user identified by :pwd"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"select nvl(:a, 1) x\r\n  from dual", "SET ROLE APP_USER IDENTIFIED BY ****",
+                                        "SET ROLE app_user identified by :pwd"}));
 }
 
 // ------------------------------------------------------------ errors

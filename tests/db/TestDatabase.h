@@ -61,9 +61,8 @@ public:
         dbengine::Catalog& cat = c.GetCatalog();
         cat.AddSchema("APP");
         cat.AddSchema("SYS");
-        cat.AddFunction("APP.PKG.ANSWER", 0, 0, [](dbengine::Connection&, const std::vector<Variant>&) {
-            return Variant(42);
-        });
+        cat.AddFunction("APP.PKG.ANSWER", 0, 0,
+                        [](dbengine::Connection&, const std::vector<Variant>&) { return Variant(42); });
         cat.AddFunction("APP.PKG.TWICE", 1, 1, [](dbengine::Connection&, const std::vector<Variant>& a) {
             return Variant(a[0].AsFloat() * 2);
         });

@@ -18,18 +18,18 @@ using dbengine::EngineSession;
 std::string Describe(const Variant& v) {
     char buf[64];
     switch (v.Type()) {
-    case varNull: return "null";
-    case varInteger: return "int:" + std::to_string(v.AsInteger());
-    case varDouble: std::snprintf(buf, sizeof buf, "num:%.10g", v.AsFloat()); return buf;
-    case varString: return "'" + v.AsString() + "'";
-    case varDate: {
-        int y, m, d, h, n, s, ms;
-        DecodeDate(v.AsDateTime(), y, m, d);
-        DecodeTime(v.AsDateTime(), h, n, s, ms);
-        std::snprintf(buf, sizeof buf, "date:%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, n, s);
-        return buf;
-    }
-    default: return "other";
+        case varNull: return "null";
+        case varInteger: return "int:" + std::to_string(v.AsInteger());
+        case varDouble: std::snprintf(buf, sizeof buf, "num:%.10g", v.AsFloat()); return buf;
+        case varString: return "'" + v.AsString() + "'";
+        case varDate: {
+            int y, m, d, h, n, s, ms;
+            DecodeDate(v.AsDateTime(), y, m, d);
+            DecodeTime(v.AsDateTime(), h, n, s, ms);
+            std::snprintf(buf, sizeof buf, "date:%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, n, s);
+            return buf;
+        }
+        default: return "other";
     }
 }
 
@@ -86,8 +86,7 @@ const ResultCase kResults[] = {
      "'one'"},
     {"DECODE nested NVL", "SELECT decode(nvl(NULL,0),1,'Sim','Não') FROM DUAL", "'Não'"},
     {"DECODE converts text to a number search value", "SELECT DECODE('1', 1, 'one', 'other') FROM DUAL", "'one'"},
-    {"DECODE converts a number to a text search value", "SELECT DECODE(10, '10', 'ten', 'other') FROM DUAL",
-     "'ten'"},
+    {"DECODE converts a number to a text search value", "SELECT DECODE(10, '10', 'ten', 'other') FROM DUAL", "'ten'"},
     {"|| with null", "SELECT 'X - ' || NULL FROM DUAL", "'X - '"},
     {"|| of nulls only", "SELECT NULL || '' FROM DUAL", "null"},
     {"|| renders integral numbers", "SELECT 2.0 || '-' || 2.5 || '-' || 0.5 FROM DUAL", "'2-2.5-.5'"},
@@ -110,7 +109,8 @@ const ResultCase kResults[] = {
     {"TO_CHAR without a format", "SELECT TO_CHAR(0.5) || '|' || TO_CHAR(3) FROM DUAL", "'.5|3'"},
     {"TO_CHAR of null", "SELECT TO_CHAR(NULL, '999') FROM DUAL", "null"},
     {"TO_CHAR with a category text", "SELECT TO_CHAR(7,'99999999')||' - '||'Venda' FROM DUAL", "'        7 - Venda'"},
-    {"TO_CHAR date", "SELECT TO_CHAR(TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
+    {"TO_CHAR date",
+     "SELECT TO_CHAR(TO_DATE('05/03/2024 14:07:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
      "'05/03/2024 14:07:09'"},
     {"TO_DATE tolerates other separators", "SELECT TO_DATE('05/03/2024', 'DD-MM-YYYY') FROM DUAL",
      "date:2024-03-05 00:00:00"},
@@ -142,13 +142,13 @@ const ResultCase kResults[] = {
     {"division is exact", "SELECT 5 / 100 FROM DUAL", "num:0.05"},
     {"division with NVL of a bind", "SELECT (10 - round(10 * (nvl(NULL,5)/100),2)) - 1 FROM DUAL", "num:8.5"},
     {"TO_NUMBER", "SELECT TO_NUMBER(' 12.5 ') + 1 FROM DUAL", "num:13.5"},
-    {"CHR of the database character set", "SELECT CHR(65) || CHR(50089) || CHR(13) || CHR(10) FROM DUAL",
-     "'Aé\r\n'"},
+    {"CHR of the database character set", "SELECT CHR(65) || CHR(50089) || CHR(13) || CHR(10) FROM DUAL", "'Aé\r\n'"},
     {"CHR of null", "SELECT CHR(NULL) FROM DUAL", "null"},
     {"blanks of every kind between words", "SELECT\t1\r\n\fFROM\vDUAL", "int:1"},
     {"SYSDATE is the connection clock", "SELECT SYSDATE \"Data\" FROM DUAL", "date:2024-03-05 14:07:09"},
     {"TRUNC(SYSDATE) between dates",
-     "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))", "int:1"},
+     "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))",
+     "int:1"},
     {"date arithmetic in days", "SELECT SYSDATE + 1 - SYSDATE FROM DUAL", "num:1"},
     {"a date minus days is a date", "SELECT SYSDATE - 1 FROM DUAL", "date:2024-03-04 14:07:09"},
     {"a date plus a fraction is a date", "SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') + 0.5 FROM DUAL",
@@ -204,8 +204,7 @@ struct TextCase {
 };
 
 const TextCase kTexts[] = {
-    {"schema object gets its bare name as alias", "select * from sys.user$",
-     "SELECT * FROM \"SYS.USER$\" \"USER$\""},
+    {"schema object gets its bare name as alias", "select * from sys.user$", "SELECT * FROM \"SYS.USER$\" \"USER$\""},
     {"written alias kept", "select u.name from sys.user$ u", "SELECT U.NAME FROM \"SYS.USER$\" U"},
     {"alias in every FROM item", "select 1 from app.grupo, app.item i, dual",
      "SELECT 1 \"1\" FROM \"APP.GRUPO\" \"GRUPO\", \"APP.ITEM\" I, DUAL"},
@@ -221,7 +220,8 @@ const TextCase kTexts[] = {
      "UPDATE \"APP.GRUPO\" AS \"GRUPO\" SET CODIGO = ?1 WHERE SEQUENCIAL = ?2"},
     {"INSERT", "insert into App.Grupo (SEQUENCIAL, DESCRICAO) values (APP.SQ_GRUPO.NEXTVAL, :D)",
      "INSERT INTO \"APP.GRUPO\"(SEQUENCIAL, DESCRICAO) VALUES (ORA_NEXTVAL('APP.SQ_GRUPO'), ?1)"},
-    {"one bind name used twice, any case", "select :a + :A + :1 from dual", "SELECT ORA_ADD(ORA_ADD(?1, ?1), ?2) \":a+:A+:1\" FROM DUAL"},
+    {"one bind name used twice, any case", "select :a + :A + :1 from dual",
+     "SELECT ORA_ADD(ORA_ADD(?1, ?1), ?2) \":a+:A+:1\" FROM DUAL"},
     {"quoted alias keeps its case", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ORA_SYSDATE() \"Data\" FROM DUAL"},
     {"NVL", "select nvl(a, 0) from dual", "SELECT COALESCE(A, 0) \"NVL(A,0)\" FROM DUAL"},
     {"DECODE", "select decode(a, null, 1, 2) from dual",
@@ -229,8 +229,7 @@ const TextCase kTexts[] = {
     {"||", "select a || b || c from dual", "SELECT ORA_CONCAT(A, B, C) \"A||B||C\" FROM DUAL"},
     {"LONG is kept as a text column", "create table app.t (a long, b long raw)",
      "CREATE TABLE \"APP.T\"(A CLOB, B BLOB)"},
-    {"index on a schema table", "create index app.ix_t on app.t (a)",
-     "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
+    {"index on a schema table", "create index app.ix_t on app.t (a)", "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
     {"view across schemas", "create view app.v as select g.codigo from app.grupo g, sys.user$",
      "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},
     {"EXISTS reads no column", "select 1 from dual where exists (select * from sys.user$ u)",
@@ -251,8 +250,8 @@ TEST_F(TranslatorTest, BindNamesAsFirstWritten) {
 }
 
 TEST_F(TranslatorTest, BlocksBecomeSteps) {
-    dbengine::Translation tr = dbengine::TranslateOracle(
-        "BEGIN  APP.PKG.record(:a, 1);  DELETE APP.GRUPO;END;", db->GetCatalog());
+    dbengine::Translation tr =
+        dbengine::TranslateOracle("BEGIN  APP.PKG.record(:a, 1);  DELETE APP.GRUPO;END;", db->GetCatalog());
     ASSERT_EQ(tr.steps.size(), 2u);
     EXPECT_EQ(tr.steps[0].kind, dbengine::TranslatedStep::Kind::Call);
     EXPECT_EQ(tr.steps[0].routine, "APP.PKG.RECORD");
@@ -327,8 +326,9 @@ TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
 }
 
 TEST_F(TranslatorTest, QuotedTextComesBackUnchanged) {
-    const std::string texts[] = {std::string("a\0b", 3), "tab\tnew line\ncr\r\x01\x1f\x7f", "it's",
-                                 "-- no comment /* nor this */", ":bind ?1 %s", "\xff\xfe broken UTF-8", "ação"};
+    const std::string texts[] = {
+        std::string("a\0b", 3), "tab\tnew line\ncr\r\x01\x1f\x7f", "it's", "-- no comment /* nor this */",
+        ":bind ?1 %s",          "\xff\xfe broken UTF-8",           "ação"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         std::string literal;

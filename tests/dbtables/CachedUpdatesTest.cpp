@@ -9,8 +9,7 @@ namespace {
 
 class CachedUpdatesTest : public DbTablesTest {};
 
-TEST_F(CachedUpdatesTest, SaveAppliesAndCommitsInsideATransaction)
-{
+TEST_F(CachedUpdatesTest, SaveAppliesAndCommitsInsideATransaction) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -30,8 +29,7 @@ TEST_F(CachedUpdatesTest, SaveAppliesAndCommitsInsideATransaction)
     EXPECT_THAT(StoredRows(), ElementsAre("1:10:Alfa 2", "2:20:Beta", "4:40:Delta"));
 }
 
-TEST_F(CachedUpdatesTest, AFailedApplyRollsBackAndLeavesTheRowInEdit)
-{
+TEST_F(CachedUpdatesTest, AFailedApplyRollsBackAndLeavesTheRowInEdit) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -53,8 +51,7 @@ TEST_F(CachedUpdatesTest, AFailedApplyRollsBackAndLeavesTheRowInEdit)
     EXPECT_THAT(StoredRows(), ElementsAre("1:10:Alfa 2", "2:20:Beta", "3:30:Gama", "4:40:"));
 }
 
-TEST_F(CachedUpdatesTest, OldKeyParametersFindTheRowWhoseKeyChanged)
-{
+TEST_F(CachedUpdatesTest, OldKeyParametersFindTheRowWhoseKeyChanged) {
     auto query = EditableQuery();
     query->Open();
     ASSERT_TRUE(query->Locate("SEQUENCIAL", Variant(2), {}));
@@ -66,8 +63,7 @@ TEST_F(CachedUpdatesTest, OldKeyParametersFindTheRowWhoseKeyChanged)
     EXPECT_DOUBLE_EQ(query->FieldByName("SEQUENCIAL")->OldValue().AsFloat(), 20);
 }
 
-TEST_F(CachedUpdatesTest, AnUpdateThatFindsNoRowFails)
-{
+TEST_F(CachedUpdatesTest, AnUpdateThatFindsNoRowFails) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -85,8 +81,7 @@ TEST_F(CachedUpdatesTest, AnUpdateThatFindsNoRowFails)
     EXPECT_TRUE(query->UpdatesPending());
 }
 
-TEST_F(CachedUpdatesTest, UpdateErrorHandlerMaySkipARow)
-{
+TEST_F(CachedUpdatesTest, UpdateErrorHandlerMaySkipARow) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -107,8 +102,7 @@ TEST_F(CachedUpdatesTest, UpdateErrorHandlerMaySkipARow)
     EXPECT_THAT(StoredRows(), ElementsAre("1:10:Alfa", "2:20:Beta", "3:30:Gama 2"));
 }
 
-TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsRead)
-{
+TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsRead) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -124,13 +118,11 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsRead)
     EXPECT_EQ(query->State(), dsBrowse);
     EXPECT_FALSE(query->UpdatesPending());
     std::vector<std::string> rows;
-    for (query->First(); !query->Eof(); query->Next())
-        rows.push_back(query->FieldByName("DESCRICAO")->AsString());
+    for (query->First(); !query->Eof(); query->Next()) rows.push_back(query->FieldByName("DESCRICAO")->AsString());
     EXPECT_THAT(rows, ElementsAre("Alfa", "Beta", "Gama"));
 }
 
-TEST_F(CachedUpdatesTest, PostErrorHandlerMayDropTheCache)
-{
+TEST_F(CachedUpdatesTest, PostErrorHandlerMayDropTheCache) {
     // The browse form's post-error handler forgets the cache and lets the
     // error go on.
     auto query = EditableQuery();
@@ -146,8 +138,7 @@ TEST_F(CachedUpdatesTest, PostErrorHandlerMayDropTheCache)
     EXPECT_EQ(query->State(), dsInsert);
 }
 
-TEST_F(CachedUpdatesTest, BlobsAreWrittenAsBytes)
-{
+TEST_F(CachedUpdatesTest, BlobsAreWrittenAsBytes) {
     // NULs and bytes that are no UTF-8: text would come back the same, so
     // the check reads how SQLite stores the value.
     const std::string bytes("\x00\xff\xc3\x28z\x00", 6);
@@ -164,8 +155,8 @@ TEST_F(CachedUpdatesTest, BlobsAreWrittenAsBytes)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "select SEQUENCIAL, typeof(FOTO), FOTO from GRUPO where FOTO is not null",
-                                 -1, &statement, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select SEQUENCIAL, typeof(FOTO), FOTO from GRUPO where FOTO is not null", -1,
+                                 &statement, nullptr),
               SQLITE_OK);
     std::vector<int> rows;
     while (sqlite3_step(statement) == SQLITE_ROW) {

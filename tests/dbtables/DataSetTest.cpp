@@ -11,8 +11,7 @@ namespace {
 
 class DataSetTest : public DbTablesTest {};
 
-TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes)
-{
+TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes) {
     auto query = Query({"select SEQUENCIAL, DESCRICAO, SIGLA, DATA, OBS, NOTAS, FOTO,",
                         "       CODIGO + 1 SOMA, 'x' TEXTO, SYSDATE AGORA", "  from GRUPO"});
     query->Open();
@@ -23,11 +22,11 @@ TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes)
         int size;
     };
     const Expected cases[] = {
-        {"SEQUENCIAL", "TFloatField", ftFloat, 0},   {"DESCRICAO", "TStringField", ftString, 30},
-        {"SIGLA", "TStringField", ftString, 3},      {"DATA", "TDateTimeField", ftDateTime, 0},
-        {"OBS", "TMemoField", ftMemo, 0},            {"NOTAS", "TMemoField", ftMemo, 0},
-        {"FOTO", "TBlobField", ftBlob, 0},           {"SOMA", "TFloatField", ftFloat, 0},
-        {"TEXTO", "TStringField", ftString, 0},      {"AGORA", "TDateTimeField", ftDateTime, 0},
+        {"SEQUENCIAL", "TFloatField", ftFloat, 0}, {"DESCRICAO", "TStringField", ftString, 30},
+        {"SIGLA", "TStringField", ftString, 3},    {"DATA", "TDateTimeField", ftDateTime, 0},
+        {"OBS", "TMemoField", ftMemo, 0},          {"NOTAS", "TMemoField", ftMemo, 0},
+        {"FOTO", "TBlobField", ftBlob, 0},         {"SOMA", "TFloatField", ftFloat, 0},
+        {"TEXTO", "TStringField", ftString, 0},    {"AGORA", "TDateTimeField", ftDateTime, 0},
     };
     ASSERT_EQ(query->FieldCount(), 10);
     for (const auto& c : cases) {
@@ -40,16 +39,14 @@ TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes)
     EXPECT_EQ(query->Fields()[1], query->FindField("descricao"));
 }
 
-TEST_F(DataSetTest, NavigatesTheRowsInOrder)
-{
+TEST_F(DataSetTest, NavigatesTheRowsInOrder) {
     auto query = Query({"select CODIGO from GRUPO order by CODIGO"});
     query->Open();
     EXPECT_TRUE(query->Bof());
     EXPECT_FALSE(query->Eof());
     EXPECT_EQ(query->RecordCount(), 3);
     std::vector<int> codes;
-    for (; !query->Eof(); query->Next())
-        codes.push_back(query->FieldByName("CODIGO")->AsInteger());
+    for (; !query->Eof(); query->Next()) codes.push_back(query->FieldByName("CODIGO")->AsInteger());
     EXPECT_THAT(codes, ElementsAre(10, 20, 30));
     EXPECT_EQ(query->RecNo(), 3);
     query->Prior();
@@ -71,8 +68,7 @@ TEST_F(DataSetTest, NavigatesTheRowsInOrder)
     EXPECT_TRUE(query->BookmarkValid(first));
 }
 
-TEST_F(DataSetTest, AnEmptyResultIsBofAndEof)
-{
+TEST_F(DataSetTest, AnEmptyResultIsBofAndEof) {
     auto query = Query({"select CODIGO from GRUPO where CODIGO < 0"});
     query->Open();
     EXPECT_TRUE(query->IsEmpty());
@@ -82,8 +78,7 @@ TEST_F(DataSetTest, AnEmptyResultIsBofAndEof)
     EXPECT_TRUE(query->FieldByName("CODIGO")->IsNull());
 }
 
-TEST_F(DataSetTest, LocateMatchesByValueAndOptions)
-{
+TEST_F(DataSetTest, LocateMatchesByValueAndOptions) {
     auto query = Query({"select CODIGO, DESCRICAO from GRUPO order by CODIGO"});
     query->Open();
     struct Case {
@@ -112,8 +107,7 @@ TEST_F(DataSetTest, LocateMatchesByValueAndOptions)
 
 class EventLog {
 public:
-    void Bind(TQuery& query)
-    {
+    void Bind(TQuery& query) {
         auto log = [this](const char* name) { return [this, name](TDataSet*) { entries.push_back(name); }; };
         query.BeforeOpen = log("BeforeOpen");
         query.AfterOpen = log("AfterOpen");
@@ -137,8 +131,7 @@ public:
     std::vector<std::string> entries;
 };
 
-TEST_F(DataSetTest, StatesAndEventsFollowTheClassLibrary)
-{
+TEST_F(DataSetTest, StatesAndEventsFollowTheClassLibrary) {
     auto query = EditableQuery();
     EventLog log;
     log.Bind(*query);
@@ -148,8 +141,8 @@ TEST_F(DataSetTest, StatesAndEventsFollowTheClassLibrary)
 
     query->Next();
     query->Insert();
-    EXPECT_THAT(log.Take(), ElementsAre("BeforeScroll", "AfterScroll", "BeforeInsert", "BeforeScroll",
-                                        "OnNewRecord", "AfterInsert", "AfterScroll"));
+    EXPECT_THAT(log.Take(), ElementsAre("BeforeScroll", "AfterScroll", "BeforeInsert", "BeforeScroll", "OnNewRecord",
+                                        "AfterInsert", "AfterScroll"));
     EXPECT_EQ(query->State(), dsInsert);
     EXPECT_FALSE(query->Modified());
     EXPECT_EQ(query->UpdateStatus(), usInserted);
@@ -185,8 +178,7 @@ TEST_F(DataSetTest, StatesAndEventsFollowTheClassLibrary)
     EXPECT_EQ(query->State(), dsInactive);
 }
 
-TEST_F(DataSetTest, MovingPostsAModifiedRecordAndCancelsAnUnmodifiedOne)
-{
+TEST_F(DataSetTest, MovingPostsAModifiedRecordAndCancelsAnUnmodifiedOne) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -203,8 +195,7 @@ TEST_F(DataSetTest, MovingPostsAModifiedRecordAndCancelsAnUnmodifiedOne)
     EXPECT_EQ(query->FieldByName("DESCRICAO")->OldValue().AsString(), "Beta");
 }
 
-TEST_F(DataSetTest, EditOfAnEmptyDatasetInserts)
-{
+TEST_F(DataSetTest, EditOfAnEmptyDatasetInserts) {
     auto query = Query({"select SEQUENCIAL, CODIGO, DESCRICAO, FOTO from GRUPO where 1 = 0"});
     query->SetCachedUpdates(true);
     query->SetUpdateObject(update_.get());
@@ -214,8 +205,7 @@ TEST_F(DataSetTest, EditOfAnEmptyDatasetInserts)
     EXPECT_TRUE(query->FieldByName("DESCRICAO")->OldValue().IsNull());
 }
 
-TEST_F(DataSetTest, MisuseRaisesTheClassLibraryErrors)
-{
+TEST_F(DataSetTest, MisuseRaisesTheClassLibraryErrors) {
     auto query = Query({"select CODIGO from GRUPO"});
     query->SetName("Q_Grupo");
     auto message = [](auto&& action) {
@@ -238,8 +228,7 @@ TEST_F(DataSetTest, MisuseRaisesTheClassLibraryErrors)
     EXPECT_EQ(message([&] { query->ExecSQL(); }), "Q_Grupo: Cannot perform this operation on an open dataset");
 }
 
-TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase)
-{
+TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase) {
     auto query = Query({"select 1234.5 VALOR, CODIGO, DATA from GRUPO where CODIGO = 10"});
     query->SetCachedUpdates(true);
     query->SetUpdateObject(update_.get());
@@ -278,8 +267,7 @@ TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase)
     database_->SetFormatSettings(nullptr);
 }
 
-TEST_F(DataSetTest, NullFieldsReadAsEmptyAndZero)
-{
+TEST_F(DataSetTest, NullFieldsReadAsEmptyAndZero) {
     auto query = EditableQuery();
     query->Open();
     query->Edit();
@@ -292,8 +280,7 @@ TEST_F(DataSetTest, NullFieldsReadAsEmptyAndZero)
     EXPECT_TRUE(descricao->Value().IsNull());
 }
 
-TEST_F(DataSetTest, BlobModifiedFlagTellsAWrittenBlob)
-{
+TEST_F(DataSetTest, BlobModifiedFlagTellsAWrittenBlob) {
     auto query = EditableQuery();
     query->Open();
     auto* foto = dynamic_cast<TBlobField*>(query->FieldByName("FOTO"));
@@ -314,8 +301,7 @@ TEST_F(DataSetTest, BlobModifiedFlagTellsAWrittenBlob)
     EXPECT_EQ(foto->DisplayText(), "(Blob)");
 }
 
-TEST_F(DataSetTest, PostErrorActionDecidesWhatPostDoes)
-{
+TEST_F(DataSetTest, PostErrorActionDecidesWhatPostDoes) {
     struct Case {
         TDataAction action;
         bool fill;  // the handler fills the required field
@@ -330,8 +316,7 @@ TEST_F(DataSetTest, PostErrorActionDecidesWhatPostDoes)
         query->OnPostError = [&](TDataSet* dataSet, EDatabaseError& e, TDataAction& action) {
             ++calls;
             EXPECT_EQ(e.Message(), "Field 'DESCRICAO' must have a value");
-            if (c.fill)
-                dataSet->FieldByName("DESCRICAO")->SetAsString("Preenchida");
+            if (c.fill) dataSet->FieldByName("DESCRICAO")->SetAsString("Preenchida");
             action = c.action;
         };
         query->Edit();
@@ -350,16 +335,14 @@ TEST_F(DataSetTest, PostErrorActionDecidesWhatPostDoes)
     }
 }
 
-TEST_F(DataSetTest, FieldEventsSeeTheNewValue)
-{
+TEST_F(DataSetTest, FieldEventsSeeTheNewValue) {
     auto query = EditableQuery();
     query->Open();
     TField* descricao = query->FieldByName("DESCRICAO");
     std::vector<std::string> seen;
     descricao->OnValidate = [&](TField* field) {
         seen.push_back("validate " + field->AsString());
-        if (field->AsString() == "X")
-            throw EDatabaseError("recusado");
+        if (field->AsString() == "X") throw EDatabaseError("recusado");
     };
     descricao->OnChange = [&](TField* field) { seen.push_back("change " + field->AsString()); };
     descricao->OnGetText = [](TField* field, std::string& text, bool display) {
@@ -386,16 +369,13 @@ protected:
     void EditingChanged() override { log.push_back(Editing() ? "editing" : "browsing"); }
     void RecordChanged(TField* field) override { log.push_back("record " + (field ? field->FieldName() : "*")); }
     void DataSetChanged() override { log.push_back("dataset"); }
-    void UpdateData() override
-    {
+    void UpdateData() override {
         log.push_back("update");
-        if (!pendingText.empty())
-            DataSet()->FieldByName("DESCRICAO")->SetAsString(std::exchange(pendingText, {}));
+        if (!pendingText.empty()) DataSet()->FieldByName("DESCRICAO")->SetAsString(std::exchange(pendingText, {}));
     }
 };
 
-TEST_F(DataSetTest, DataLinksFollowTheDataSet)
-{
+TEST_F(DataSetTest, DataLinksFollowTheDataSet) {
     auto query = EditableQuery();
     TDataSource source(nullptr);
     source.SetDataSet(query.get());
@@ -429,8 +409,7 @@ TEST_F(DataSetTest, DataLinksFollowTheDataSet)
     EXPECT_THAT(link.log, ElementsAre("inactive"));
 }
 
-TEST_F(DataSetTest, DisplayRecordLetsAGridReadOtherRows)
-{
+TEST_F(DataSetTest, DisplayRecordLetsAGridReadOtherRows) {
     auto query = Query({"select CODIGO from GRUPO order by CODIGO"});
     query->Open();
     TField* codigo = query->FieldByName("CODIGO");
@@ -440,7 +419,6 @@ TEST_F(DataSetTest, DisplayRecordLetsAGridReadOtherRows)
     query->SetDisplayRecord(0);
     EXPECT_EQ(codigo->AsInteger(), 10);
 }
-
 
 // Counts how often the engine shows its wait cursor.
 class CountingScreen final : public dbengine::DBScreen {
@@ -454,8 +432,7 @@ public:
     int shown = 0;
 };
 
-TEST_F(DataSetTest, AnOpenShowsTheWaitCursorOnceWhateverItsRows)
-{
+TEST_F(DataSetTest, AnOpenShowsTheWaitCursorOnceWhateverItsRows) {
     auto cursorsOfAnOpen = [&](const char* where) {
         auto query = Query({"select SEQUENCIAL from GRUPO", where});
         CountingScreen screen;

@@ -9,8 +9,7 @@ namespace {
 
 class DatabaseTest : public DbTablesTest {};
 
-TEST_F(DatabaseTest, AQueryOpensAnOwnConnectionOnceWithItsConnectEvents)
-{
+TEST_F(DatabaseTest, AQueryOpensAnOwnConnectionOnceWithItsConnectEvents) {
     std::vector<std::string> events;
     database_->BeforeConnect = [&](TObject*) {
         events.push_back(database_->Connected() ? "before (connected)" : "before");
@@ -34,8 +33,7 @@ TEST_F(DatabaseTest, AQueryOpensAnOwnConnectionOnceWithItsConnectEvents)
     EXPECT_EQ(Session.FindDatabase("DATA_BASE"), database_.get());
 }
 
-TEST_F(DatabaseTest, ASecondDatabaseAttachedToTheHandleSharesTheTransaction)
-{
+TEST_F(DatabaseTest, ASecondDatabaseAttachedToTheHandleSharesTheTransaction) {
     database_->Open();
     int connects = 0;
     TDatabase host(nullptr);
@@ -66,8 +64,7 @@ TEST_F(DatabaseTest, ASecondDatabaseAttachedToTheHandleSharesTheTransaction)
     EXPECT_EQ(check->FieldByName("N")->AsInteger(), 3);
 }
 
-TEST_F(DatabaseTest, AttachRefusesInvalidHandlesAndHandlesOfAnotherSession)
-{
+TEST_F(DatabaseTest, AttachRefusesInvalidHandlesAndHandlesOfAnotherSession) {
     dbengine::EngineSession& engine = dbengine::EngineSession::Default();
     dbengine::hDBIDb closed = engine.OpenDatabase("TESTDB", EngineParams());
     engine.CloseDatabase(closed);
@@ -90,8 +87,7 @@ TEST_F(DatabaseTest, AttachRefusesInvalidHandlesAndHandlesOfAnotherSession)
     other->CloseDatabase(foreign);
 }
 
-TEST_F(DatabaseTest, ParamsChangeOnlyWhileDetached)
-{
+TEST_F(DatabaseTest, ParamsChangeOnlyWhileDetached) {
     database_->Open();
     TDatabase host(nullptr);
     host.SetHandle(database_->Handle());
@@ -104,8 +100,7 @@ TEST_F(DatabaseTest, ParamsChangeOnlyWhileDetached)
     EXPECT_THROW(database_->SetDriverName("OUTRO"), EDatabaseError);
 }
 
-TEST_F(DatabaseTest, CloseDataSetsClosesEveryQueryOnTheDatabase)
-{
+TEST_F(DatabaseTest, CloseDataSetsClosesEveryQueryOnTheDatabase) {
     auto first = Query({"select * from GRUPO"});
     auto second = Query({"select * from GRUPO"});
     first->Open();
@@ -120,8 +115,7 @@ TEST_F(DatabaseTest, CloseDataSetsClosesEveryQueryOnTheDatabase)
     EXPECT_EQ(database_->DataSetCount(), 0);
 }
 
-TEST_F(DatabaseTest, NamesAreUniqueAndMustExist)
-{
+TEST_F(DatabaseTest, NamesAreUniqueAndMustExist) {
     TDatabase twin(nullptr);
     EXPECT_THROW(twin.SetDatabaseName("DATA_BASE"), EDatabaseError);
     auto query = Query({"select * from GRUPO"});
@@ -131,8 +125,7 @@ TEST_F(DatabaseTest, NamesAreUniqueAndMustExist)
     twin.SetSessionName("default");
 }
 
-TEST_F(DatabaseTest, EngineErrorsSurfaceWithTheDatabaseMessage)
-{
+TEST_F(DatabaseTest, EngineErrorsSurfaceWithTheDatabaseMessage) {
     auto query = Query({"select * from NAO_EXISTE"});
     try {
         query->Open();

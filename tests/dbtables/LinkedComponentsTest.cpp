@@ -21,8 +21,7 @@ public:
     virtual const void* Partner() const = 0;
 
 protected:
-    void Going(const void* self) const
-    {
+    void Going(const void* self) const {
         EXPECT_FALSE(freed.contains(Partner())) << "points to a freed partner";
         freed.insert(self);
     }
@@ -64,18 +63,15 @@ public:
         void DataSetChanged() override { Read(); }
 
     private:
-        void Read()
-        {
-            if (Active())
-                DataSet()->Fields()[0]->AsString();
+        void Read() {
+            if (Active()) DataSet()->Fields()[0]->AsString();
         }
     } link;
 };
 
 class LinkedComponentsTest : public DbTablesTest {
 protected:
-    TQuery* OpenQuery(TComponent* owner, bool editable)
-    {
+    TQuery* OpenQuery(TComponent* owner, bool editable) {
         auto* query = new ProbeQuery(owner);
         query->SetDatabaseName("Data_Base");
         SetLines(*query->SQL(), {"select SEQUENCIAL, DESCRICAO from GRUPO"});
@@ -94,17 +90,15 @@ struct LinkedPair {
 
 enum class Freeing { ByOwner, FirstCreatedAlone, SecondCreatedAlone };
 
-const char* Described(Freeing freeing)
-{
+const char* Described(Freeing freeing) {
     switch (freeing) {
-    case Freeing::ByOwner: return "the owner frees both";
-    case Freeing::FirstCreatedAlone: return "the first created is freed alone";
-    default: return "the second created is freed alone";
+        case Freeing::ByOwner: return "the owner frees both";
+        case Freeing::FirstCreatedAlone: return "the first created is freed alone";
+        default: return "the second created is freed alone";
     }
 }
 
-TEST_F(LinkedComponentsTest, LinkedComponentsLetGoOfEachOtherInEveryOrder)
-{
+TEST_F(LinkedComponentsTest, LinkedComponentsLetGoOfEachOtherInEveryOrder) {
     const auto listed = Query({"select DESCRICAO from GRUPO"});
     listed->Open();
     const LinkedPair pairs[] = {
@@ -127,10 +121,9 @@ TEST_F(LinkedComponentsTest, LinkedComponentsLetGoOfEachOtherInEveryOrder)
     };
     for (const LinkedPair& pair : pairs)
         for (const bool aFirst : {true, false})
-            for (const Freeing freeing :
-                 {Freeing::ByOwner, Freeing::FirstCreatedAlone, Freeing::SecondCreatedAlone}) {
-                SCOPED_TRACE(std::string(pair.name) + (aFirst ? ", created in this order, " : ", created the other way, ") +
-                             Described(freeing));
+            for (const Freeing freeing : {Freeing::ByOwner, Freeing::FirstCreatedAlone, Freeing::SecondCreatedAlone}) {
+                SCOPED_TRACE(std::string(pair.name) +
+                             (aFirst ? ", created in this order, " : ", created the other way, ") + Described(freeing));
                 freed.clear();
                 auto owner = std::make_unique<TComponent>(nullptr);
                 TComponent* first = (aFirst ? pair.makeA : pair.makeB)(owner.get());

@@ -13,27 +13,22 @@ struct ParseCase {
 
 class ParseSQLTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseSQLTest, FindsTheNamesOutsideQuotesAndComments)
-{
+TEST_P(ParseSQLTest, FindsTheNamesOutsideQuotesAndComments) {
     EXPECT_THAT(TParams::ParseSQL(GetParam().sql), ElementsAreArray(GetParam().names));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseSQLTest,
     ::testing::Values(
-        ParseCase{"select * from t where a = :a and b = :A", {"a"}},
-        ParseCase{"SELECT x FROM t WHERE k = :1", {"1"}},
+        ParseCase{"select * from t where a = :a and b = :A", {"a"}}, ParseCase{"SELECT x FROM t WHERE k = :1", {"1"}},
         ParseCase{"where s = ':nao' and \"x:nem\" = 1 -- :comentario\r\n and u = :sim /* :bloco */", {"sim"}},
-        ParseCase{"where s = 'it''s :nao' and v = :v", {"v"}},
-        ParseCase{"BEGIN x := :valor; END;", {"valor"}},
-        ParseCase{"select a::b from t", {}},
-        ParseCase{"where SEQ = :OLD_SEQ and C = :C_1$#", {"OLD_SEQ", "C_1$#"}},
+        ParseCase{"where s = 'it''s :nao' and v = :v", {"v"}}, ParseCase{"BEGIN x := :valor; END;", {"valor"}},
+        ParseCase{"select a::b from t", {}}, ParseCase{"where SEQ = :OLD_SEQ and C = :C_1$#", {"OLD_SEQ", "C_1$#"}},
         ParseCase{"values (:Descrição)", {"Descrição"}}));
 
 class QueryParamsTest : public DbTablesTest {};
 
-TEST_F(QueryParamsTest, ChangingTheTextKeepsValuesOfNamesStillThere)
-{
+TEST_F(QueryParamsTest, ChangingTheTextKeepsValuesOfNamesStillThere) {
     auto query = Query({"select * from GRUPO where CODIGO = :codigo and DESCRICAO = :descricao"});
     query->ParamByName("CODIGO")->SetAsInteger(20);
     query->ParamByName("descricao")->SetAsString("Beta");
@@ -44,8 +39,7 @@ TEST_F(QueryParamsTest, ChangingTheTextKeepsValuesOfNamesStillThere)
     EXPECT_THROW(query->ParamByName("descricao"), EDatabaseError);
 }
 
-TEST_F(QueryParamsTest, ANameUsedTwiceIsOneValue)
-{
+TEST_F(QueryParamsTest, ANameUsedTwiceIsOneValue) {
     auto query = Query({"select DESCRICAO from GRUPO", " where CODIGO >= :c and CODIGO <= :c"});
     ASSERT_EQ(query->ParamCount(), 1);
     query->ParamByName("c")->SetAsFloat(30);
@@ -54,16 +48,14 @@ TEST_F(QueryParamsTest, ANameUsedTwiceIsOneValue)
     EXPECT_EQ(query->FieldByName("descricao")->AsString(), "Gama");
 }
 
-TEST_F(QueryParamsTest, ADigitNamesAParameter)
-{
+TEST_F(QueryParamsTest, ADigitNamesAParameter) {
     auto query = Query({"SELECT DESCRICAO FROM GRUPO WHERE CODIGO = :1"});
     query->ParamByName("1")->SetAsString("10");
     query->Open();
     EXPECT_EQ(query->FieldByName("DESCRICAO")->AsString(), "Alfa");
 }
 
-TEST_F(QueryParamsTest, AParameterWithoutTypeOrValueIsRefused)
-{
+TEST_F(QueryParamsTest, AParameterWithoutTypeOrValueIsRefused) {
     auto query = Query({"select * from GRUPO where CODIGO = :codigo"});
     try {
         query->Open();
@@ -74,8 +66,7 @@ TEST_F(QueryParamsTest, AParameterWithoutTypeOrValueIsRefused)
     EXPECT_FALSE(query->Active());
 }
 
-TEST(ParamTest, DataTypeDecidesHowTheValueBinds)
-{
+TEST(ParamTest, DataTypeDecidesHowTheValueBinds) {
     TParam param("p");
     param.SetValue(Variant("12,5"));
     EXPECT_EQ(param.DataType(), ftString);

@@ -8,17 +8,14 @@ namespace {
 
 class TestDriver : public dbengine::Driver {
 public:
-    void Open(dbengine::Connection& connection, const dbengine::ConnectionParams& params) override
-    {
+    void Open(dbengine::Connection& connection, const dbengine::ConnectionParams& params) override {
         for (const auto& [name, value] : params)
-            if (name == "PATH")
-                connection.OpenFile(value);
+            if (name == "PATH") connection.OpenFile(value);
         connection.SetUser("TESTE");
     }
 };
 
-void CreateSchema(const std::string& path)
-{
+void CreateSchema(const std::string& path) {
     std::remove(path.c_str());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -36,17 +33,14 @@ void CreateSchema(const std::string& path)
 
 }  // namespace
 
-void SetLines(TStrings& strings, const std::vector<std::string>& lines)
-{
+void SetLines(TStrings& strings, const std::vector<std::string>& lines) {
     strings.BeginUpdate();
     strings.Clear();
-    for (const auto& line : lines)
-        strings.Add(line);
+    for (const auto& line : lines) strings.Add(line);
     strings.EndUpdate();
 }
 
-void DbTablesTest::SetUp()
-{
+void DbTablesTest::SetUp() {
     static const bool registered = [] {
         dbengine::RegisterDriver("TESTDB", std::make_shared<TestDriver>());
         return true;
@@ -55,8 +49,7 @@ void DbTablesTest::SetUp()
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : test)
-        if (c == '/')
-            c = '_';
+        if (c == '/') c = '_';
     path_ = ::testing::TempDir() + "dbtables_" + test + ".db";
     CreateSchema(path_);
     database_ = std::make_unique<TDatabase>(nullptr);
@@ -65,57 +58,50 @@ void DbTablesTest::SetUp()
     database_->SetLoginPrompt(false);
     database_->Params()->Add("PATH=" + path_);
     update_ = std::make_unique<TUpdateSQL>(nullptr);
-    SetLines(*update_->InsertSQL(), {"insert into GRUPO", "  (SEQUENCIAL, CODIGO, DESCRICAO, FOTO)",
-                                     "values", "  (:SEQUENCIAL, :CODIGO, :DESCRICAO, :FOTO)"});
-    SetLines(*update_->ModifySQL(), {"update GRUPO", "set", "  SEQUENCIAL = :SEQUENCIAL,",
-                                     "  CODIGO = :CODIGO,", "  DESCRICAO = :DESCRICAO,", "  FOTO = :FOTO",
-                                     "where", "  SEQUENCIAL = :OLD_SEQUENCIAL"});
+    SetLines(*update_->InsertSQL(), {"insert into GRUPO", "  (SEQUENCIAL, CODIGO, DESCRICAO, FOTO)", "values",
+                                     "  (:SEQUENCIAL, :CODIGO, :DESCRICAO, :FOTO)"});
+    SetLines(*update_->ModifySQL(),
+             {"update GRUPO", "set", "  SEQUENCIAL = :SEQUENCIAL,", "  CODIGO = :CODIGO,", "  DESCRICAO = :DESCRICAO,",
+              "  FOTO = :FOTO", "where", "  SEQUENCIAL = :OLD_SEQUENCIAL"});
     SetLines(*update_->DeleteSQL(), {"delete from GRUPO", "where", "  SEQUENCIAL = :OLD_SEQUENCIAL"});
 }
 
-void DbTablesTest::TearDown()
-{
+void DbTablesTest::TearDown() {
     update_.reset();
     database_.reset();
     std::remove(path_.c_str());
 }
 
-std::unique_ptr<TQuery> DbTablesTest::Query(const std::vector<std::string>& lines)
-{
+std::unique_ptr<TQuery> DbTablesTest::Query(const std::vector<std::string>& lines) {
     auto query = std::make_unique<TQuery>(nullptr);
     query->SetDatabaseName("data_base");
     SetLines(*query->SQL(), lines);
     return query;
 }
 
-std::unique_ptr<TQuery> DbTablesTest::EditableQuery()
-{
+std::unique_ptr<TQuery> DbTablesTest::EditableQuery() {
     auto query = Query({"select SEQUENCIAL, CODIGO, DESCRICAO, FOTO", "  from GRUPO", " order by SEQUENCIAL"});
     query->SetCachedUpdates(true);
     query->SetUpdateObject(update_.get());
     return query;
 }
 
-void DbTablesTest::Grava(TQuery& query)
-{
+void DbTablesTest::Grava(TQuery& query) {
     TDatabase& database = *query.Database();
-    if (!database.InTransaction())
-        database.StartTransaction();
+    if (!database.InTransaction()) database.StartTransaction();
     try {
         query.Post();
         query.ApplyUpdates();
         database.Commit();
     } catch (...) {
-        if (database.InTransaction())
-            database.Rollback();
+        if (database.InTransaction()) database.Rollback();
         query.Edit();
         throw;
     }
     query.CommitUpdates();
 }
 
-std::vector<std::string> DbTablesTest::StoredRows() const
-{
+std::vector<std::string> DbTablesTest::StoredRows() const {
     dbengine::EngineSession& engine = dbengine::EngineSession::Default();
     dbengine::hDBIDb handle = engine.OpenDatabase("TESTDB", EngineParams());
     std::vector<std::string> rows;

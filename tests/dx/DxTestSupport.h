@@ -21,8 +21,9 @@
 
 // Names parameterized tests by the name field of their case.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const { return info.param.name; }
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
 };
 
 class DxDataTest : public ::testing::Test {
@@ -30,8 +31,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T* Control(const std::string& name) {
+    template <class T> T* Control(const std::string& name) {
         auto* control = new T(form_);
         control->SetName(name);
         control->SetParent(form_);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-
 namespace {
 
 // The editor's text area colour.
@@ -40,8 +39,8 @@ TEST(EditorClasses, ClassNamesAreExactlyTheOnesCodeTestsFor) {
     TcxGrid grid(nullptr);
     TcxGridDBTableView view(nullptr);
     const std::pair<const TObject*, const char*> cases[] = {
-        {&date, "TcxDateEdit"}, {&dbDate, "TcxDBDateEdit"}, {&calc, "TcxDBCalcEdit"},          {&memo, "TcxDBMemo"},
-        {&rxDate, "TDBDateEdit"}, {&grid, "TcxGrid"},       {&view, "TcxGridDBTableView"},
+        {&date, "TcxDateEdit"},   {&dbDate, "TcxDBDateEdit"}, {&calc, "TcxDBCalcEdit"},      {&memo, "TcxDBMemo"},
+        {&rxDate, "TDBDateEdit"}, {&grid, "TcxGrid"},         {&view, "TcxGridDBTableView"},
     };
     for (const auto& [object, name] : cases) EXPECT_EQ(object->ClassName(), name);
     EXPECT_EQ(dynamic_cast<const TCustomEdit*>(static_cast<const TObject*>(&date)), nullptr)
@@ -106,8 +105,7 @@ TEST_F(EditorsTest, DataAwareEditorsShowTheirFieldAndFollowTheRecord) {
 using EditorFactory = TWinControl* (*)(TForm* form, TDataSource* source, const char* field);
 using ReadOnlySwitch = void (*)(TWinControl* editor);
 
-template <class T>
-TWinControl* BoundCx(TForm* form, TDataSource* source, const char* field) {
+template <class T> TWinControl* BoundCx(TForm* form, TDataSource* source, const char* field) {
     auto* editor = new T(form);
     editor->SetParent(form);
     editor->DataBinding().SetDataSource(source);
@@ -129,10 +127,7 @@ TWinControl* Unbound(TForm* form, TDataSource*, const char*) {
     return editor;
 }
 
-template <class T>
-void CxReadOnly(TWinControl* editor) {
-    static_cast<T*>(editor)->Properties().SetReadOnly(true);
-}
+template <class T> void CxReadOnly(TWinControl* editor) { static_cast<T*>(editor)->Properties().SetReadOnly(true); }
 
 void RxReadOnly(TWinControl* editor) { static_cast<TDBDateEdit*>(editor)->SetReadOnly(true); }
 
@@ -194,11 +189,12 @@ TEST_P(TypingTest, ReadOnlyEditorTakesNoTyping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, TypingTest,
-    ::testing::Values(
-        TypingCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, CxReadOnly<TcxDBDateEdit>, "DATA", "15/4/2024", "15/04/2024"},
-        TypingCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, CxReadOnly<TcxDBCalcEdit>, "VALOR", "12,5", "12,5"},
-        TypingCase{"cxDBMemo", BoundCx<TcxDBMemo>, CxReadOnly<TcxDBMemo>, "OBS", "nova", "nova"},
-        TypingCase{"RxDBDateEdit", BoundRx, RxReadOnly, "DATA", "15/04/2024", "15/04/2024"}),
+    ::testing::Values(TypingCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, CxReadOnly<TcxDBDateEdit>, "DATA", "15/4/2024",
+                                 "15/04/2024"},
+                      TypingCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, CxReadOnly<TcxDBCalcEdit>, "VALOR", "12,5",
+                                 "12,5"},
+                      TypingCase{"cxDBMemo", BoundCx<TcxDBMemo>, CxReadOnly<TcxDBMemo>, "OBS", "nova", "nova"},
+                      TypingCase{"RxDBDateEdit", BoundRx, RxReadOnly, "DATA", "15/04/2024", "15/04/2024"}),
     CaseName());
 
 // Text that is no value of the editor keeps the focus there, and the error

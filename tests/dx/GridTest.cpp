@@ -21,8 +21,12 @@ struct ColumnSpec {
 };
 
 const ColumnSpec kColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA", 76}, {"Data", "DATA", 74},           {"Chave", "CHAVE", 69},
-    {"Espécie", "ESPECIE", 126},       {"Documento", "DOCUMENTO", 146}, {"Descrição", "DESCRICAO", 220},
+    {"Empresa", "CODIGO_EMPRESA", 76},
+    {"Data", "DATA", 74},
+    {"Chave", "CHAVE", 69},
+    {"Espécie", "ESPECIE", 126},
+    {"Documento", "DOCUMENTO", 146},
+    {"Descrição", "DESCRICAO", 220},
 };
 
 }  // namespace
@@ -119,14 +123,14 @@ TEST_P(FooterTest, ShowsTheSummaryUnderItsColumnInItsFormat) {
     EXPECT_EQ(view_->FooterText(Column(1)), "") << "no summary under the second column";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FooterTest,
-    ::testing::Values(FooterCase{"CountInTheListsFormat", skCount, "", "Total:,0", "Total:6"},
-                      FooterCase{"CountWithoutFormat", skCount, "", "", "6"},
-                      FooterCase{"SumSkipsNullsWithThousands", skSum, "VALOR", ",0.00", "1.250,50"},
-                      FooterCase{"SumOfTheColumnsField", skSum, "", "0", "12"},
-                      FooterCase{"NoneShowsNothing", skNone, "", "Total:,0", ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, FooterTest,
+                         ::testing::Values(FooterCase{"CountInTheListsFormat", skCount, "", "Total:,0", "Total:6"},
+                                           FooterCase{"CountWithoutFormat", skCount, "", "", "6"},
+                                           FooterCase{"SumSkipsNullsWithThousands", skSum, "VALOR", ",0.00",
+                                                      "1.250,50"},
+                                           FooterCase{"SumOfTheColumnsField", skSum, "", "0", "12"},
+                                           FooterCase{"NoneShowsNothing", skNone, "", "Total:,0", ""}),
+                         CaseName());
 
 TEST_F(GridTest, FooterFollowsTheDataAndItsSwitch) {
     view_->DataController().Summary().FooterSummaryItems().Add(Column(0), skCount, "Total:,0");

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 class LocalizerTest : public ::testing::Test {
 protected:
-    std::string Write(const std::string& text)
-    {
+    std::string Write(const std::string& text) {
         const fs::path file = dir / "traducaodevexpress.ini";
         std::ofstream(file, std::ios::binary) << text;
         return file.string();
@@ -35,8 +34,7 @@ const char* const twoLanguages =
     "  cxSGridNoDataInfoText = <Nenhum dado para exibir>  \r\n"
     "cxSDateToday=Hoje\r\n";
 
-TEST_F(LocalizerTest, ActiveLanguageGivesItsTextsAndBuiltInOtherwise)
-{
+TEST_F(LocalizerTest, ActiveLanguageGivesItsTextsAndBuiltInOtherwise) {
     localizer.LoadFromFile(Write(twoLanguages));
     localizer.SetLanguageIndex(1);
 
@@ -51,8 +49,7 @@ TEST_F(LocalizerTest, ActiveLanguageGivesItsTextsAndBuiltInOtherwise)
     EXPECT_EQ(localizer.GetResourceString("cxSDateToday", "Today"), "Today");
 }
 
-TEST_F(LocalizerTest, LanguagesCountInFileOrder)
-{
+TEST_F(LocalizerTest, LanguagesCountInFileOrder) {
     localizer.LoadFromFile(Write(twoLanguages));
     ASSERT_EQ(localizer.LanguageCount(), 2);
     EXPECT_EQ(localizer.LanguageName(0), "English");
@@ -60,8 +57,7 @@ TEST_F(LocalizerTest, LanguagesCountInFileOrder)
     EXPECT_THROW(localizer.LanguageName(2), EcxLocalizerError);
 }
 
-TEST_F(LocalizerTest, LanguageIndexStaysWithinTheLanguagesPresent)
-{
+TEST_F(LocalizerTest, LanguageIndexStaysWithinTheLanguagesPresent) {
     EXPECT_EQ(localizer.LanguageIndex(), -1) << "no language before a file";
     localizer.SetLanguageIndex(1);
     EXPECT_EQ(localizer.LanguageIndex(), -1);
@@ -74,8 +70,7 @@ TEST_F(LocalizerTest, LanguageIndexStaysWithinTheLanguagesPresent)
     EXPECT_EQ(localizer.LanguageIndex(), 0);
 }
 
-TEST_F(LocalizerTest, MissingFileRaises)
-{
+TEST_F(LocalizerTest, MissingFileRaises) {
     EXPECT_THROW(localizer.LoadFromFile((dir / "absent.ini").string()), EcxLocalizerError);
 }
 
@@ -84,16 +79,11 @@ struct MalformedCase {
     const char* text;
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* os)
-{
-    *os << c.why;
-}
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.why; }
 
-class MalformedFileTest : public LocalizerTest,
-                          public ::testing::WithParamInterface<MalformedCase> {};
+class MalformedFileTest : public LocalizerTest, public ::testing::WithParamInterface<MalformedCase> {};
 
-TEST_P(MalformedFileTest, RaisesAndKeepsTheLanguagesLoadedBefore)
-{
+TEST_P(MalformedFileTest, RaisesAndKeepsTheLanguagesLoadedBefore) {
     localizer.LoadFromFile(Write("[Before]\nA=kept\n"));
     localizer.SetActive(true);
 
@@ -102,13 +92,12 @@ TEST_P(MalformedFileTest, RaisesAndKeepsTheLanguagesLoadedBefore)
     EXPECT_EQ(localizer.GetResourceString("A", ""), "kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MalformedFileTest,
-    ::testing::Values(MalformedCase{"entry before any language", "A=B\n[L]\n"},
-                      MalformedCase{"line without '='", "[L]\njust text\n"},
-                      MalformedCase{"unclosed section", "[L\nA=B\n"},
-                      MalformedCase{"unnamed language", "[ ]\nA=B\n"},
-                      MalformedCase{"empty identifier", "[L]\n=B\n"},
-                      MalformedCase{"language named twice", "[L]\nA=B\n[L]\nA=C\n"}));
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedFileTest,
+                         ::testing::Values(MalformedCase{"entry before any language", "A=B\n[L]\n"},
+                                           MalformedCase{"line without '='", "[L]\njust text\n"},
+                                           MalformedCase{"unclosed section", "[L\nA=B\n"},
+                                           MalformedCase{"unnamed language", "[ ]\nA=B\n"},
+                                           MalformedCase{"empty identifier", "[L]\n=B\n"},
+                                           MalformedCase{"language named twice", "[L]\nA=B\n[L]\nA=C\n"}));
 
-} // namespace
+}  // namespace

@@ -3,13 +3,9 @@
 
 #include "platform/dx/dxUnitsLoader.h"
 
-extern "C" __attribute__((visibility("default"))) int probe_record_unit()
-{
+extern "C" __attribute__((visibility("default"))) int probe_record_unit() {
     dxUnitsLoader().AddUnit({}, {});
     return dxUnitsLoader().UnitCount();
 }
 
-extern "C" __attribute__((visibility("default"))) void probe_finalize()
-{
-    dxFinalize();
-}
+extern "C" __attribute__((visibility("default"))) void probe_finalize() { dxFinalize(); }

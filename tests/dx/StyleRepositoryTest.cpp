@@ -9,8 +9,7 @@ protected:
     TcxStyleRepository repository{nullptr};
 };
 
-TEST_F(StyleRepositoryTest, StylesAndSheetsAreFoundByName)
-{
+TEST_F(StyleRepositoryTest, StylesAndSheetsAreFoundByName) {
     TcxStyle* style = repository.CreateStyle("cxStyle1");
     style->SetColor(clBtnFace);
     style->Font().SetStyle(fsBold);
@@ -25,15 +24,13 @@ TEST_F(StyleRepositoryTest, StylesAndSheetsAreFoundByName)
     EXPECT_EQ(sheet->Style("Content"), nullptr);
 }
 
-TEST_F(StyleRepositoryTest, DuplicateNameIsRefusedAndNotKept)
-{
+TEST_F(StyleRepositoryTest, DuplicateNameIsRefusedAndNotKept) {
     repository.CreateStyle("cxStyle1");
     EXPECT_THROW(repository.CreateStyle("CXSTYLE1"), EComponentError);
     EXPECT_EQ(repository.ComponentCount(), 1);
 }
 
-TEST_F(StyleRepositoryTest, FreedStyleLeavesTheSheets)
-{
+TEST_F(StyleRepositoryTest, FreedStyleLeavesTheSheets) {
     TcxStyle* style = repository.CreateStyle("cxStyle1");
     TcxStyleSheet* sheet = repository.CreateStyleSheet("Default", "Windows Standard");
     sheet->SetStyle("Footer", style);
@@ -41,11 +38,10 @@ TEST_F(StyleRepositoryTest, FreedStyleLeavesTheSheets)
     EXPECT_EQ(sheet->Style("Footer"), nullptr);
 }
 
-TEST_F(StyleRepositoryTest, SheetTakesOnlyItsOwnRepositorysStyles)
-{
+TEST_F(StyleRepositoryTest, SheetTakesOnlyItsOwnRepositorysStyles) {
     TcxStyleRepository other(nullptr);
     TcxStyleSheet* sheet = repository.CreateStyleSheet("Default", "Windows Standard");
     EXPECT_THROW(sheet->SetStyle("Header", other.CreateStyle("cxStyle1")), Exception);
 }
 
-} // namespace
+}  // namespace

@@ -13,24 +13,19 @@ namespace {
 class UnitsLoaderTest : public ::testing::Test {
 protected:
     // Records a unit whose start-up and end write "+name" and "-name".
-    void AddLoggingUnit(const std::string& name)
-    {
-        loader.AddUnit([this, name] { log.push_back("+" + name); },
-                       [this, name] { log.push_back("-" + name); });
+    void AddLoggingUnit(const std::string& name) {
+        loader.AddUnit([this, name] { log.push_back("+" + name); }, [this, name] { log.push_back("-" + name); });
     }
 
-    ~UnitsLoaderTest() override
-    {
-        if (loader.UnitCount() > 0)
-            loader.Finalize();
+    ~UnitsLoaderTest() override {
+        if (loader.UnitCount() > 0) loader.Finalize();
     }
 
     TdxUnitsLoader loader;
     std::vector<std::string> log;
 };
 
-TEST_F(UnitsLoaderTest, InitializesInOrderAndFinalizesInReverse)
-{
+TEST_F(UnitsLoaderTest, InitializesInOrderAndFinalizesInReverse) {
     AddLoggingUnit("a");
     AddLoggingUnit("b");
     AddLoggingUnit("c");
@@ -44,8 +39,7 @@ TEST_F(UnitsLoaderTest, InitializesInOrderAndFinalizesInReverse)
     EXPECT_NO_THROW(loader.CheckFinalized());
 }
 
-TEST_F(UnitsLoaderTest, RefusesUnloadWhileFinalizationsAreRecorded)
-{
+TEST_F(UnitsLoaderTest, RefusesUnloadWhileFinalizationsAreRecorded) {
     AddLoggingUnit("a");
     loader.Initialize();
     try {
@@ -56,8 +50,7 @@ TEST_F(UnitsLoaderTest, RefusesUnloadWhileFinalizationsAreRecorded)
     }
 }
 
-TEST_F(UnitsLoaderTest, SecondInitializeRunsOnlyUnitsRecordedSince)
-{
+TEST_F(UnitsLoaderTest, SecondInitializeRunsOnlyUnitsRecordedSince) {
     AddLoggingUnit("a");
     loader.Initialize();
     AddLoggingUnit("b");
@@ -65,8 +58,7 @@ TEST_F(UnitsLoaderTest, SecondInitializeRunsOnlyUnitsRecordedSince)
     EXPECT_EQ(log, (std::vector<std::string>{"+a", "+b"}));
 }
 
-TEST_F(UnitsLoaderTest, FinalizesOnlyInitializedUnits)
-{
+TEST_F(UnitsLoaderTest, FinalizesOnlyInitializedUnits) {
     AddLoggingUnit("a");
     loader.Initialize();
     AddLoggingUnit("b");
@@ -74,8 +66,7 @@ TEST_F(UnitsLoaderTest, FinalizesOnlyInitializedUnits)
     EXPECT_EQ(log, (std::vector<std::string>{"+a", "-a"}));
 }
 
-TEST_F(UnitsLoaderTest, FailedInitializationLeavesItsUnitUnfinalized)
-{
+TEST_F(UnitsLoaderTest, FailedInitializationLeavesItsUnitUnfinalized) {
     AddLoggingUnit("a");
     loader.AddUnit([] { throw Exception("broken"); }, [this] { log.push_back("-broken"); });
     AddLoggingUnit("c");
@@ -85,8 +76,7 @@ TEST_F(UnitsLoaderTest, FailedInitializationLeavesItsUnitUnfinalized)
     EXPECT_EQ(log, (std::vector<std::string>{"+a", "-a"}));
 }
 
-TEST_F(UnitsLoaderTest, FailedFinalizationStillRunsTheOthersAndEmptiesTheList)
-{
+TEST_F(UnitsLoaderTest, FailedFinalizationStillRunsTheOthersAndEmptiesTheList) {
     AddLoggingUnit("a");
     loader.AddUnit({}, [] { throw Exception("first"); });
     loader.AddUnit({}, [] { throw Exception("second"); });
@@ -102,8 +92,7 @@ TEST_F(UnitsLoaderTest, FailedFinalizationStillRunsTheOthersAndEmptiesTheList)
     EXPECT_EQ(loader.UnitCount(), 0);
 }
 
-TEST(UnitsLoaderUnload, DestroyingUnfinalizedLoaderReportsTheRefusal)
-{
+TEST(UnitsLoaderUnload, DestroyingUnfinalizedLoaderReportsTheRefusal) {
     bool finalized = false;
     ::testing::internal::CaptureStderr();
     {
@@ -115,8 +104,7 @@ TEST(UnitsLoaderUnload, DestroyingUnfinalizedLoaderReportsTheRefusal)
     EXPECT_FALSE(finalized);
 }
 
-TEST(UnitsLoaderPerModule, EachModuleRecordsWithItsOwnLoader)
-{
+TEST(UnitsLoaderPerModule, EachModuleRecordsWithItsOwnLoader) {
     void* module = dlopen(DX_PROBE_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     auto recordUnit = reinterpret_cast<int (*)()>(dlsym(module, "probe_record_unit"));
@@ -133,8 +121,7 @@ TEST(UnitsLoaderPerModule, EachModuleRecordsWithItsOwnLoader)
     dlclose(module);
 }
 
-TEST(UnitsLoaderPerModule, ModuleRoutinesRunTheModulesLoader)
-{
+TEST(UnitsLoaderPerModule, ModuleRoutinesRunTheModulesLoader) {
     std::vector<std::string> log;
     dxUnitsLoader().AddUnit([&] { log.push_back("+"); }, [&] { log.push_back("-"); });
     dxInitialize();
@@ -143,4 +130,4 @@ TEST(UnitsLoaderPerModule, ModuleRoutinesRunTheModulesLoader)
     EXPECT_NO_THROW(dxUnitsLoader().CheckFinalized());
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace erpdb::testing {
 
 inline constexpr const char* kAlias = "TESTE";

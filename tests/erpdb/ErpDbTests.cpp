@@ -343,16 +343,16 @@ TEST_F(ErpDatabase, NoSessionReachesAPasswordHash) {
             EXPECT_THAT(error, Not(HasSubstr("PBKDF2")));
         }
         // The dictionary's names and numbers stay readable.
-        EXPECT_EQ(Value(session, "SELECT USER# FROM SYS.USER$ WHERE NAME = :NOME", {{"NOME", kAdmin.name}})
-                      .AsInteger(),
+        EXPECT_EQ(Value(session, "SELECT USER# FROM SYS.USER$ WHERE NAME = :NOME", {{"NOME", kAdmin.name}}).AsInteger(),
                   100);
     }
 }
 
 TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
     // Written by a database of an earlier release; computed apart from this code.
-    const std::string older = "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
-                              "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
+    const std::string older =
+        "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
+        "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
     dbengine::Connection& connection = Connect();
     dbengine::DictionaryAccess administrator(connection);
     Exec(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :NOME",
@@ -365,8 +365,9 @@ TEST_F(ErpDatabase, AnAcceptedPasswordOpensOnlyTheStoredHashItMatched) {
     dbengine::Connection& admin = Connect();
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
     dbengine::DictionaryAccess administrator(admin);
-    Exec(admin, "UPDATE SYS.USER$ SET PASSWORD = (SELECT R.PASSWORD FROM SYS.USER$ R WHERE R.NAME = :LEITOR) "
-                "WHERE NAME = :NOME",
+    Exec(admin,
+         "UPDATE SYS.USER$ SET PASSWORD = (SELECT R.PASSWORD FROM SYS.USER$ R WHERE R.NAME = :LEITOR) "
+         "WHERE NAME = :NOME",
          {{"LEITOR", kReader.name}, {"NOME", kAdmin.name}});
     EXPECT_THROW(Connect(), EDBEngineError);
     EXPECT_EQ(Value(Connect({kAdmin.name, kReader.password}), "select user \"USER\" from dual").AsString(),

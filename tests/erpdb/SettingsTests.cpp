@@ -12,8 +12,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // What a faulty settings file's message tells the user to do.
-const std::string kWhatToDo = " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
-                              "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
+const std::string kWhatToDo =
+    " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
+    "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
 
 class ErpDbSettings : public ErpDatabase {
 protected:

@@ -190,11 +190,11 @@ protected:
     // library attached to it, the error dialog installed and the browse
     // form's query open.
     void Open(const char* user = kUser, const char* password = kPassword) {
-        host_ = dbengine::EngineSession::Default().OpenDatabase(
-            "ORACLE", {{"SERVER NAME", kAlias},
-                       {"USER NAME", user},
-                       {"PASSWORD", password},
-                       {dbengine::kFileLayerParam, FaultyStorage::kName}});
+        host_ = dbengine::EngineSession::Default().OpenDatabase("ORACLE",
+                                                                {{"SERVER NAME", kAlias},
+                                                                 {"USER NAME", user},
+                                                                 {"PASSWORD", password},
+                                                                 {dbengine::kFileLayerParam, FaultyStorage::kName}});
         host_->SetSqlMonitor([this](const std::string& sql) { sent_.push_back(sql); });
         HostExec(std::string("create table ") + kHistorico +
                  " (CODIGO_GRUPO_ICMS NUMBER NOT NULL, EVENTO VARCHAR2(1) NOT NULL)");
@@ -216,7 +216,8 @@ protected:
         update->ModifySQL()->Add("update TULVA_VEN.GRUPO_ICMS set CODIGO_GRUPO_ICMS = :CODIGO_GRUPO_ICMS,");
         update->ModifySQL()->Add("       DESCRICAO = :DESCRICAO");
         update->ModifySQL()->Add(" where SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS");
-        update->DeleteSQL()->Add("delete from TULVA_VEN.GRUPO_ICMS where SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS");
+        update->DeleteSQL()->Add(
+            "delete from TULVA_VEN.GRUPO_ICMS where SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS");
         grupos_->SetCachedUpdates(true);
         grupos_->SetUpdateObject(update);
         grupos_->Open();
@@ -239,11 +240,13 @@ protected:
 
     int Groups(double codigo) {
         return static_cast<int>(
-            HostValue("select count(*) from TULVA_VEN.GRUPO_ICMS where CODIGO_GRUPO_ICMS = " + Num(codigo)).AsInteger());
+            HostValue("select count(*) from TULVA_VEN.GRUPO_ICMS where CODIGO_GRUPO_ICMS = " + Num(codigo))
+                .AsInteger());
     }
     int History(double codigo, const char* evento) {
         return static_cast<int>(HostValue(std::string("select count(*) from ") + kHistorico +
-                                          " where CODIGO_GRUPO_ICMS = " + Num(codigo) + " and EVENTO = '" + evento + "'")
+                                          " where CODIGO_GRUPO_ICMS = " + Num(codigo) + " and EVENTO = '" + evento +
+                                          "'")
                                     .AsInteger());
     }
     std::string Description(double codigo) {
@@ -368,8 +371,9 @@ TYPED_TEST(EditForms, ASaveCommitsTheTransactionTheHostLeftOpen) {
     // Another session sees only what was committed.
     dbengine::hDBIDb other = dbengine::EngineSession::Default().OpenDatabase(
         "ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}});
-    auto read = other->Prepare("select DESCRICAO from TULVA_VEN.GRUPO_ICMS where CODIGO_GRUPO_ICMS in (200, 300) "
-                               "order by CODIGO_GRUPO_ICMS");
+    auto read = other->Prepare(
+        "select DESCRICAO from TULVA_VEN.GRUPO_ICMS where CODIGO_GRUPO_ICMS in (200, 300) "
+        "order by CODIGO_GRUPO_ICMS");
     read->Execute();
     std::vector<std::string> seen;
     while (read->Fetch()) seen.push_back(read->Value(0).AsString());
@@ -510,9 +514,9 @@ struct Locks {
 };
 
 template <class Form> Locks LocksOf(const Form& form) {
-    return {form.B_Novo->Enabled(),   form.B_Grava->Enabled(),   form.B_Sair->Enabled(),
-            form.B_Imprime->Enabled(), form.Novo1->Enabled(),     form.Grava1->Enabled(),
-            form.Sair1->Enabled(),     form.Adiciona1->Enabled(), form.DBGrid1->ReadOnly(),
+    return {form.B_Novo->Enabled(),    form.B_Grava->Enabled(),       form.B_Sair->Enabled(),
+            form.B_Imprime->Enabled(), form.Novo1->Enabled(),         form.Grava1->Enabled(),
+            form.Sair1->Enabled(),     form.Adiciona1->Enabled(),     form.DBGrid1->ReadOnly(),
             form.DBGrid2->ReadOnly(),  static_cast<bool>(form.OnShow)};
 }
 
@@ -699,7 +703,8 @@ TYPED_TEST(EditForms, AStorageFaultAtAnyStepOfASaveLeavesAllOrNothingAndARetrySa
             EXPECT_EQ(this->History(codigo, "G"), 1);
             EXPECT_EQ(this->grupos_->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
                       this->HostValue("select SEQUENCIAL_GRUPO_ICMS from TULVA_VEN.GRUPO_ICMS where "
-                                      "CODIGO_GRUPO_ICMS = " + std::to_string(codigo))
+                                      "CODIGO_GRUPO_ICMS = " +
+                                      std::to_string(codigo))
                           .AsInteger())
                 << "the key of the save that held";
             EXPECT_FALSE(this->grupos_->UpdatesPending());

@@ -248,10 +248,8 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
         const std::string sql = Run(c);
         EXPECT_EQ(sql, Wrapped() + c.result + "\r\n");
         EXPECT_EQ(form_->Q_Titulos->RecordCount(), c.rows);
-        if (c.message.empty())
-            EXPECT_THAT(Messages(), IsEmpty());
-        else
-            EXPECT_THAT(Messages(), ElementsAre(c.message));
+        if (c.message.empty()) EXPECT_THAT(Messages(), IsEmpty());
+        else EXPECT_THAT(Messages(), ElementsAre(c.message));
         // The criterion was checked on the database before the browse ran it.
         const std::vector<std::string> sent = TakeSentSql();
         ASSERT_GE(sent.size(), 2u);

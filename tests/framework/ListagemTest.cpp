@@ -45,12 +45,20 @@ struct Generation {
 void PrintTo(const Generation& generation, std::ostream* os) { *os << generation.name; }
 
 ListingView ViewOf(TF_Listagem* listing) {
-    return {listing, listing->ColumnHeaderBand1, listing->DetailBand1, listing->QRImage1, listing->QRLabel1,
+    return {listing,
+            listing->ColumnHeaderBand1,
+            listing->DetailBand1,
+            listing->QRImage1,
+            listing->QRLabel1,
             {listing->QRLabel5, listing->QRSysData1, listing->QRLabel6, listing->QRSysData2}};
 }
 
 ListingView ViewOf(TF_Listagem5* listing) {
-    return {listing, listing->ColumnHeaderBand1, listing->DetailBand1, listing->QRImage1, listing->QRLabel1,
+    return {listing,
+            listing->ColumnHeaderBand1,
+            listing->DetailBand1,
+            listing->QRImage1,
+            listing->QRLabel1,
             {listing->QRLabel5, listing->QRSysData1, listing->QRLabel6, listing->QRSysData2}};
 }
 
@@ -152,7 +160,8 @@ TEST_P(EitherListing, ColumnsThatFitPrintPortraitSideBySideWithTheFooterAsDesign
     const ListingView listing = Create();
     EXPECT_EQ(listing.report->Page().Orientation(), poPortrait);
     EXPECT_EQ(listing.report->DataSet(), query_);
-    EXPECT_EQ(Lefts(listing.rightFooter), std::vector<int>(GetParam().footerLefts.begin(), GetParam().footerLefts.end()));
+    EXPECT_EQ(Lefts(listing.rightFooter),
+              std::vector<int>(GetParam().footerLefts.begin(), GetParam().footerLefts.end()));
 
     const auto titles = On<TQRLabel>(*listing.columnHeader);
     const auto fields = On<TQRDBText>(*listing.detail);
@@ -174,7 +183,9 @@ TEST_P(EitherListing, ColumnsThatFitPrintPortraitSideBySideWithTheFooterAsDesign
 }
 
 TEST_P(EitherListing, TheFirstColumnTooWideForPortraitTurnsThePageOnceAndMovesTheFooterOnce) {
-    UseColumns({{"Razão Social", "RAZAO_SOCIAL", 340}, {"CNPJ", "CNPJ", 300}, {"Código", "CODIGO_EMPRESA", 200},
+    UseColumns({{"Razão Social", "RAZAO_SOCIAL", 340},
+                {"CNPJ", "CNPJ", 300},
+                {"Código", "CODIGO_EMPRESA", 200},
                 {"UF", "UF", 120}});
     const ListingView listing = Create();
     EXPECT_EQ(listing.report->Page().Orientation(), poLandscape);
@@ -359,8 +370,8 @@ TEST_F(WideListing, PrintedAsPdfInLandscapeWithoutTheDroppedColumn) {
     listing_->ExportToPdf(pdf);
     const std::string text = PdfText(pdf);
     for (const char* expected : {"Listagem Empresas", "Código", "Razão Social", "CNPJ", "Ramo de Atividade", "UF",
-                                 "Comércio de Grãos Araucária S.A.", "03.456.789/0001-12", "Emissão:", "Página:",
-                                 "TULVA - Sistemas Corporativos"})
+                                 "Comércio de Grãos Araucária S.A.", "03.456.789/0001-12",
+                                 "Emissão:", "Página:", "TULVA - Sistemas Corporativos"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in:\n" << text;
     EXPECT_EQ(text.find("Observações"), std::string::npos) << "the dropped column";
 }

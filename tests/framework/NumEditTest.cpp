@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 TEST_F(NumEditForm, TextReadsAsItsDigitsAndFirstSeparator) {
-    for (const auto& [text, value] : {std::pair{"abc", 0.0}, {"-", 0.0}, {"1.234,5", 1234.5}, {"-7,5,1", -7.51},
-                                      {"12,", 12.0}, {"-0,00", 0.0}}) {
+    for (const auto& [text, value] :
+         {std::pair{"abc", 0.0}, {"-", 0.0}, {"1.234,5", 1234.5}, {"-7,5,1", -7.51}, {"12,", 12.0}, {"-0,00", 0.0}}) {
         box_->SetText(text);
         EXPECT_DOUBLE_EQ(box_->Value(), value) << text;
     }
@@ -182,9 +182,9 @@ TEST_P(NumEditPaint, WithoutTheFocusTheNumberIsPaintedInItsAlignment) {
     const int leftRoom = ink.left;
     const int rightRoom = image.width() - 1 - ink.right;
     switch (c.alignment) {
-    case taLeftJustify: EXPECT_LT(leftRoom, 8); break;
-    case taRightJustify: EXPECT_LT(rightRoom, 8); break;
-    case taCenter: EXPECT_NEAR(leftRoom, rightRoom, 3); break;
+        case taLeftJustify: EXPECT_LT(leftRoom, 8); break;
+        case taRightJustify: EXPECT_LT(rightRoom, 8); break;
+        case taCenter: EXPECT_NEAR(leftRoom, rightRoom, 3); break;
     }
 }
 
@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumEditPaint,
                                            PaintCase{"RightPlain", taRightJustify, false, "1234567,89"},
                                            PaintCase{"LeftWithSeparators", taLeftJustify, true, "1.234.567,89"},
                                            PaintCase{"Centred", taCenter, true, "1.234.567,89"}),
-                         [](const ::testing::TestParamInfo<PaintCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PaintCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace tulva::testing

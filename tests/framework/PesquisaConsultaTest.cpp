@@ -28,7 +28,9 @@ protected:
         LibraryForms::SetUp();
         AttachLibrary();
         // A description with a quote in it.
-        HostExec("INSERT INTO TULVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, SAIDA) VALUES (10, 'Taxa d''Agua', 0)");
+        HostExec(
+            "INSERT INTO TULVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, SAIDA) VALUES (10, 'Taxa d''Agua', "
+            "0)");
         dialog2_ = new TF_PesquisaGlobal2(application_.get());
         dialog5_ = new TF_PesquisaGlobal5(application_.get());
     }
@@ -66,8 +68,8 @@ TEST(Predicado, TheTypedValueIsAlwaysTheBoundParameter) {
         {"<>", "3", "<> :PESQUISA", "3"},
     };
     for (const Case& c : cases) {
-        for (const TPredicado& p : {TF_PesquisaGlobal2::Predicado(c.operador, c.valor),
-                                    TF_PesquisaGlobal5::Predicado(c.operador, c.valor)}) {
+        for (const TPredicado& p :
+             {TF_PesquisaGlobal2::Predicado(c.operador, c.valor), TF_PesquisaGlobal5::Predicado(c.operador, c.valor)}) {
             EXPECT_EQ(p.Texto, c.texto) << c.operador;
             EXPECT_EQ(p.Valor, c.bound) << c.operador;
         }
@@ -110,9 +112,8 @@ TEST_F(PesquisaConsulta, EachOperatorAndCaseModeFiltersByTheBoundText) {
             static_cast<TRadioButton*>(dialog2_->FindComponent(c.caixa))->SetChecked(true);
             dialog2_->Word_Search->SetText(c.typed);
             VclScript::PressKey(VK_F3);
-            EXPECT_THAT(Lines(*dialog2_->Query),
-                        ElementsAre("SELECT * FROM (", kTipos, ")", "/* Clausula WHERE */", c.whereLine,
-                                    "/* Clausula ORDER BY */"));
+            EXPECT_THAT(Lines(*dialog2_->Query), ElementsAre("SELECT * FROM (", kTipos, ")", "/* Clausula WHERE */",
+                                                             c.whereLine, "/* Clausula ORDER BY */"));
             EXPECT_EQ(dialog2_->Query->ParamByName("PESQUISA")->AsString(), c.bound);
             EXPECT_EQ(dialog2_->Query->RecordCount(), c.rows);
         }
@@ -200,13 +201,14 @@ TEST_F(PesquisaConsulta, ARowIdColumnIsNeitherShownNorOffered) {
             fields.push_back(dialog5_->ComboBox1->Items().Strings(i));
         selected = dialog5_->ComboBox1->Text();
         for (int i = 0; i < dialog5_->DBGrid1->Columns().Count(); ++i)
-            if (dialog5_->DBGrid1->Columns()[i]->Visible()) columns.push_back(dialog5_->DBGrid1->Columns()[i]->FieldName());
+            if (dialog5_->DBGrid1->Columns()[i]->Visible())
+                columns.push_back(dialog5_->DBGrid1->Columns()[i]->FieldName());
         first = dialog5_->Query->FieldByName("Descricao")->AsString();
         lastLine = dialog5_->Query->SQL()->Strings(dialog5_->Query->SQL()->Count() - 1);
     });
     // DefaultField 3 counts the ROWID column.
-    dialog5_->Open("select ROWID, CODIGO_TIPO_IMPOSTO \"Codigo\", DESCRICAO \"Descricao\" from TULVA_FIS.TIPO_IMPOSTO", 3, 3,
-                   kContendo5, pgWordSearch, " Descricao ");
+    dialog5_->Open("select ROWID, CODIGO_TIPO_IMPOSTO \"Codigo\", DESCRICAO \"Descricao\" from TULVA_FIS.TIPO_IMPOSTO",
+                   3, 3, kContendo5, pgWordSearch, " Descricao ");
     EXPECT_THAT(fields, ElementsAre("Codigo", "Descricao"));
     EXPECT_EQ(selected, "Descricao");
     EXPECT_THAT(columns, ElementsAre("Codigo", "Descricao"));
@@ -265,8 +267,9 @@ TEST_F(PesquisaConsulta, ASortKeepsTheFilterAndASearchKeepsTheSort) {
         VclScript::PressKey(VK_F3);
         afterSearch = Lines(*dialog2_->Query);
     });
-    dialog2_->Open("select DESCRICAO \"Descricao\", CODIGO_TIPO_IMPOSTO \"Codigo\" from TULVA_FIS.TIPO_IMPOSTO order by 2 desc",
-                   1, 1, kContendo2, pgWordSearch);
+    dialog2_->Open(
+        "select DESCRICAO \"Descricao\", CODIGO_TIPO_IMPOSTO \"Codigo\" from TULVA_FIS.TIPO_IMPOSTO order by 2 desc", 1,
+        1, kContendo2, pgWordSearch);
     ASSERT_EQ(afterSort.size(), 7u);
     EXPECT_EQ(afterSort[4], "WHERE Upper(\"Descricao\") LIKE :PESQUISA");
     EXPECT_EQ(afterSort[6], "ORDER BY \"Codigo\"");

@@ -96,10 +96,8 @@ TEST_F(PesquisaGlobal, ADoubleClickOnARowChoosesIt) {
 
 TEST_F(PesquisaGlobal, EachSearchModeBindsItsPatternOfTheCapitalisedText) {
     const ModoCase cases[] = {
-        {"RadioButton1", "  icms ", "%%", "%ICMS%", 2},
-        {"RadioButton2", "icms", "%", "ICMS%", 2},
-        {"RadioButton3", "icms", "%", "%ICMS", 1},
-        {"RadioButton1", "substituição", "%%", "%SUBSTITUIçãO%", -1},
+        {"RadioButton1", "  icms ", "%%", "%ICMS%", 2}, {"RadioButton2", "icms", "%", "ICMS%", 2},
+        {"RadioButton3", "icms", "%", "%ICMS", 1},      {"RadioButton1", "substituição", "%%", "%SUBSTITUIçãO%", -1},
         {"RadioButton1", "d'a", "%%", "%D'A%", 0},
     };
     Prepara(kTiposPorPalavra, 1, true);
@@ -127,9 +125,9 @@ TEST_F(PesquisaGlobal, EachSearchModeBindsItsPatternOfTheCapitalisedText) {
 }
 
 TEST_F(PesquisaGlobal, WithoutTheSearchPanelTheCallersParametersStay) {
-    Prepara({"select CODIGO_TIPO_IMPOSTO, DESCRICAO from TULVA_FIS.TIPO_IMPOSTO",
-             "where CODIGO_TIPO_IMPOSTO = :CODIGO"},
-            2, false);
+    Prepara(
+        {"select CODIGO_TIPO_IMPOSTO, DESCRICAO from TULVA_FIS.TIPO_IMPOSTO", "where CODIGO_TIPO_IMPOSTO = :CODIGO"}, 2,
+        false);
     dialog_->Query->ParamByName("CODIGO")->SetAsInteger(4);
     bool panelShown = true, searchEnabled = true;
     const Variant chosen = OpenWith([&] {
@@ -248,8 +246,8 @@ TEST_F(PesquisaGlobal, AFailingSortShowsErroNoFiltroAndPutsTheOldSqlBack) {
     EXPECT_EQ(rows, 9) << "the old query runs again";
     bool erroNoFiltro = false;
     for (const VclScript::ShownItem& item : VclScript::Shown())
-        erroNoFiltro |= item.Kind == VclScript::ShownKind::MessageDialog && item.Type == mtError &&
-                        item.Text == "Erro no filtro!";
+        erroNoFiltro |=
+            item.Kind == VclScript::ShownKind::MessageDialog && item.Type == mtError && item.Text == "Erro no filtro!";
     EXPECT_TRUE(erroNoFiltro);
     EXPECT_TRUE(errors_.empty()) << "the user sees only the message";
     EXPECT_EQ(Screen->Cursor(), crDefault);

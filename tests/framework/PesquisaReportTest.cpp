@@ -16,7 +16,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const char* const kObjetosComSel =
-    "select 0 SEL, CODIGO_OBJETO_CUSTO \"Codigo\", DESCRICAO \"Descricao\", ATIVO from TULVA_GER.OBJETO_CUSTO order by 2";
+    "select 0 SEL, CODIGO_OBJETO_CUSTO \"Codigo\", DESCRICAO \"Descricao\", ATIVO from TULVA_GER.OBJETO_CUSTO order by "
+    "2";
 const char* const kObjetos =
     "select CODIGO_OBJETO_CUSTO \"Codigo\", DESCRICAO \"Descricao\", ATIVO from TULVA_GER.OBJETO_CUSTO order by 1";
 
@@ -103,7 +104,12 @@ TEST_F(PesquisaReport, SelectAllNoneAndInvertTickEveryRowShown) {
     };
     const Case cases[] = {
         {"all", [](TF_PesquisaGlobal5Report& d) { d.b_SelecionarTodos->Click(); }, {"1", "2", "3", "4"}},
-        {"none", [](TF_PesquisaGlobal5Report& d) { d.b_SelecionarTodos->Click(); d.b_DesmarcarTodos->Click(); }, {}},
+        {"none",
+         [](TF_PesquisaGlobal5Report& d) {
+             d.b_SelecionarTodos->Click();
+             d.b_DesmarcarTodos->Click();
+         },
+         {}},
         {"invert",
          [](TF_PesquisaGlobal5Report& d) {
              ClickCell(*d.cxGrid1, 1, 0);
@@ -234,7 +240,8 @@ TEST_F(PesquisaReport, AnErrorInsideOpenResetsTheRecordAndReachesTheCaller) {
     const Case cases[] = {
         {"rejected SELECT", "select NADA from TULVA_GER.NAO_EXISTE", false, 1},
         {"more columns than the grid", twelve, true, 1},
-        {"ATIVO only inside a word", "select CODIGO_OBJETO_CUSTO \"Codigo\", DESCRICAO \"INATIVOS\" from TULVA_GER.OBJETO_CUSTO", false, 1},
+        {"ATIVO only inside a word",
+         "select CODIGO_OBJETO_CUSTO \"Codigo\", DESCRICAO \"INATIVOS\" from TULVA_GER.OBJETO_CUSTO", false, 1},
         {"result column beyond the row", kObjetosComSel, true, 9},
     };
     for (const Case& c : cases) {

@@ -134,11 +134,11 @@ TEST_F(FreightPrint, BothLayoutsPrintEveryItemAtItsPlace) {
 TEST_F(FreightPrint, RuralRecipientKeepsItsDeliveryAddressAndTakesThePropertysNumbers) {
     SelectBills({5354});
     Print(ImprimeFreteCTRC_Tavorine);
-    EXPECT_EQ(At(9, 12), "Fazenda Boa Vista");     // the sender's property
-    EXPECT_EQ(At(11, 41), "12.345.678/0001-95");   // its own tax number
+    EXPECT_EQ(At(9, 12), "Fazenda Boa Vista");    // the sender's property
+    EXPECT_EQ(At(11, 41), "12.345.678/0001-95");  // its own tax number
     EXPECT_EQ(At(9, 81), "Estrada do Taquaral, lote 7");
     EXPECT_EQ(At(10, 81), "Itaporã");
-    EXPECT_EQ(At(11, 110), "111.222.333-96");      // the owner's: the property has none
+    EXPECT_EQ(At(11, 110), "111.222.333-96");  // the owner's: the property has none
     EXPECT_EQ(At(11, 81), "28.733.105-0");
 }
 
@@ -277,13 +277,16 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnRefusesTheWholeJob) {
 // matched with invoice 0's receivables, a rural recipient without a
 // property does not print property 0.
 TEST_F(FreightPrint, ANullKeyMatchesNothing) {
-    HostExec("INSERT INTO TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-             "VALUES (102, 0)");
-    HostExec("INSERT INTO TULVA_FIS.PROPRIEDADE_RURAL (ID_PROPRIEDADE, NOME, ENDERECO, CIDADE, UF, INSCRICAO_PRODUTOR, "
-             "CPF_CNPJ, CPF_PROPRIETARIO) VALUES (0, 'Fazenda Zero', 'Estrada Zero', 'Cidade Zero', 'GO', "
-             "'00.000.000-0', '00.000.000/0001-00', '000.000.000-00')");
-    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PROPRIEDADE_RURAL_DESTINATARIO = 1, ID_PROPRIEDADE_DESTINATARIO = NULL "
-             "WHERE NUMERO_CTRC = 5356");  // no freight invoice, no delivery city
+    HostExec(
+        "INSERT INTO TULVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+        "VALUES (102, 0)");
+    HostExec(
+        "INSERT INTO TULVA_FIS.PROPRIEDADE_RURAL (ID_PROPRIEDADE, NOME, ENDERECO, CIDADE, UF, INSCRICAO_PRODUTOR, "
+        "CPF_CNPJ, CPF_PROPRIETARIO) VALUES (0, 'Fazenda Zero', 'Estrada Zero', 'Cidade Zero', 'GO', "
+        "'00.000.000-0', '00.000.000/0001-00', '000.000.000-00')");
+    HostExec(
+        "UPDATE TULVA_FIS.FRETE_CTRC SET PROPRIEDADE_RURAL_DESTINATARIO = 1, ID_PROPRIEDADE_DESTINATARIO = NULL "
+        "WHERE NUMERO_CTRC = 5356");  // no freight invoice, no delivery city
     window_->AtualizaConsulta();
     SelectBills({5356});
     Print(ImprimeFreteCTRC_Tavorine);
@@ -328,9 +331,8 @@ TEST_F(FreightPrint, PaymentCrossFollowsCollectionTypeAndPayer) {
         {ImprimeFreteCTRC_Tavorine, 5352, 17, 50},  // instalments, paid
         {ImprimeFreteCTRC_Tavorine, 5353, 17, 57},  // instalments (two), to be paid
         {ImprimeFreteCTRC_Tavorine, 5354, 17, 57},  // cheque, payer 3
-        {ImprimeFreteCTRC_Gundara, 5350, 24, 12},
-        {ImprimeFreteCTRC_Gundara, 5351, 24, 24},
-        {ImprimeFreteCTRC_Gundara, 5354, 24, 24},   // payer 3
+        {ImprimeFreteCTRC_Gundara, 5350, 24, 12},  {ImprimeFreteCTRC_Gundara, 5351, 24, 24},
+        {ImprimeFreteCTRC_Gundara, 5354, 24, 24},  // payer 3
     };
     for (const Case& c : cases) {
         window_->DBGrid1->SelectedRows().Clear();
@@ -370,7 +372,8 @@ TEST_F(FreightPrint, OddTextsShiftNoItem) {
     auto places = [](const std::vector<TRDItem>& items) {
         std::vector<std::string> result;
         for (const TRDItem& item : items)
-            result.push_back(RegistroJson(TRDItem{item.Pagina, item.Linha, item.Coluna, item.Alinhamento, item.Cpi, ""}));
+            result.push_back(
+                RegistroJson(TRDItem{item.Pagina, item.Linha, item.Coluna, item.Alinhamento, item.Cpi, ""}));
         return result;
     };
     for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {

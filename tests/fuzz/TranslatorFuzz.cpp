@@ -18,9 +18,10 @@ namespace {
 // The objects the seed statements reach: the ERP database's schemas and a
 // few of its package routines and sequences.
 const dbengine::Catalog& ErpLikeCatalog() {
-    static const dbengine::Catalog& catalog = [] () -> const dbengine::Catalog& {
+    static const dbengine::Catalog& catalog = []() -> const dbengine::Catalog& {
         auto* c = new dbengine::Catalog;
-        for (const char* schema : {"APP", "SYS", "TULVA", "TULVA_FIN", "TULVA_FIS", "TULVA_GER", "TULVA_MAT", "TULVA_VEN"})
+        for (const char* schema :
+             {"APP", "SYS", "TULVA", "TULVA_FIN", "TULVA_FIS", "TULVA_GER", "TULVA_MAT", "TULVA_VEN"})
             c->AddSchema(schema);
         auto none = [](dbengine::Connection&, const std::vector<Variant>&) { return Variant(); };
         c->AddFunction("TULVA.PKG_TULVA.GET_EMPRESA", 0, 0, none);

@@ -30,8 +30,8 @@ using ::testing::Not;
 
 namespace fs = std::filesystem;
 
-const char* const kSteps[] = {"dbsync", "grupo-modal", "grupo-modeless", "close-forms", "screenshot=",
-                              "fretes", "select=", "record=", "pdf=", "text=", "print=", "exit"};
+const char* const kSteps[] = {"dbsync",  "grupo-modal", "grupo-modeless", "close-forms", "screenshot=", "fretes",
+                              "select=", "record=",     "pdf=",           "text=",       "print=",      "exit"};
 
 struct Outcome {
     int status = -1;
@@ -78,10 +78,9 @@ protected:
         host.setProcessEnvironment(environment);
         host.setWorkingDirectory(QString::fromStdString((workingFolder.empty() ? folder_ : workingFolder).string()));
         if (asOtherUser && geteuid() == 0)
-            host.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ERP_HOST_PATH} +
-                                      arguments);
-        else
-            host.start(ERP_HOST_PATH, arguments);
+            host.start("setpriv",
+                       QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ERP_HOST_PATH} + arguments);
+        else host.start(ERP_HOST_PATH, arguments);
         Outcome run;
         if (!host.waitForFinished(120000)) {
             host.kill();
@@ -148,18 +147,24 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
     const std::string database = Database().string();
     const std::string recreate = "Deleting it makes the host create a fresh demo database there";
     const Case cases[] = {
-        {"missing settings", [&] { fs::remove(HostSettings()); },
+        {"missing settings",
+         [&] { fs::remove(HostSettings()); },
          {"Cannot read the settings file " + host + ": it does not exist", "ERP_HOST_SETTINGS"}},
-        {"empty settings", [&] { std::ofstream(HostSettings()).flush(); },
+        {"empty settings",
+         [&] { std::ofstream(HostSettings()).flush(); },
          {"The settings file " + host + " holds no settings", "erp/host/host.ini"}},
-        {"entry without '='", [&] { Replace(HostSettings(), "language = 1", "language 1"); },
+        {"entry without '='",
+         [&] { Replace(HostSettings(), "language = 1", "language 1"); },
          {"Settings file " + host + ", line 8: entry outside a section or without '='"}},
-        {"missing database settings", [&] { fs::remove(DemoSettings()); },
+        {"missing database settings",
+         [&] { fs::remove(DemoSettings()); },
          {"Cannot read the settings file " + DemoSettings().string() + ": it does not exist", "ERPDB_SETTINGS",
           "erp/db/demo.ini in the sources"}},
-        {"missing entry", [&] { Replace(HostSettings(), "role_password =", "; role_password ="); },
+        {"missing entry",
+         [&] { Replace(HostSettings(), "role_password =", "; role_password ="); },
          {"Settings file " + host + ": library/role_password is missing"}},
-        {"company not a whole number", [&] { Replace(HostSettings(), "default_company = 1", "default_company = um"); },
+        {"company not a whole number",
+         [&] { Replace(HostSettings(), "default_company = 1", "default_company = um"); },
          {"Settings file " + host + ", line 9: connection/default_company: a whole number above 0 is expected"}},
         {"company the user may not use",
          [&] {
@@ -168,15 +173,19 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
              Replace(HostSettings(), "default_company = 1", "default_company = 2");
          },
          {"Settings file " + host + ", line 9 (connection/default_company): user VENDAS may not use company 2"}},
-        {"user unknown to the database", [&] { Replace(HostSettings(), "user_name = TULVA", "user_name = NINGUEM"); },
+        {"user unknown to the database",
+         [&] { Replace(HostSettings(), "user_name = TULVA", "user_name = NINGUEM"); },
          {"Settings file " + host + ", line 6 (connection/user_name), line 7 (connection/password): the database " +
           database + " knows no such user with this password (ORA-01017)"}},
-        {"wrong password", [&] { Replace(HostSettings(), "password = tulva-demo-2024", "password = errada"); },
+        {"wrong password",
+         [&] { Replace(HostSettings(), "password = tulva-demo-2024", "password = errada"); },
          {"line 7 (connection/password)", "ORA-01017", "Give a user of the database and its password"}},
-        {"alias the database settings lack", [&] { Replace(HostSettings(), "server_name = TULVA_DEMO", "server_name = X"); },
+        {"alias the database settings lack",
+         [&] { Replace(HostSettings(), "server_name = TULVA_DEMO", "server_name = X"); },
          {"Settings file " + host + ", line 5 (connection/server_name): the database settings have no [alias X] (" +
           DemoSettings().string() + ")"}},
-        {"corrupted database", [&] { std::ofstream(Database()) << std::string(8192, 'x'); },
+        {"corrupted database",
+         [&] { std::ofstream(Database()) << std::string(8192, 'x'); },
          {"The ERP database " + database + " is damaged", recreate}},
         {"truncated database",
          [&] {
@@ -319,9 +328,8 @@ std::vector<Window> WindowsDrawn(const std::string& out) {
     std::vector<Window> windows;
     for (auto match = drawn.globalMatch(QString::fromStdString(line.substr(0, line.find('\n')))); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
-        windows.push_back({m.captured(1).toStdString(),
-                           QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                                 m.captured(5).toInt())});
+        windows.push_back({m.captured(1).toStdString(), QRect(m.captured(2).toInt(), m.captured(3).toInt(),
+                                                              m.captured(4).toInt(), m.captured(5).toInt())});
     }
     return windows;
 }
@@ -336,7 +344,7 @@ std::size_t ColoursIn(const QImage& picture, const QRect& area) {
 TEST_F(Host, AScriptedRunSavesAPictureOfTheHostAndTheFormsItOpened) {
     fs::create_directories(folder_ / "inicio");
     const Outcome run = Start({"--script", "dbsync,grupo-modal,grupo-modeless,grupo-modeless,screenshot=host.png,exit"},
-                          folder_ / "inicio");
+                              folder_ / "inicio");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     for (const char* step : {"dbsync: ok", "grupo-modal: ok", "grupo-modeless: ok", "exit: ok"})
         EXPECT_THAT(run.out, HasSubstr(step));
@@ -380,8 +388,9 @@ namespace {
 // recorded, and a device failure or nothing to print reaching the host as
 // the step's error.
 TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
-    Outcome run = Start({"--script", "dbsync,fretes,select=5353;5354,record=job.jsonl,print=1,"
-                                     "select=5353;5354,text=job.txt,print=2,exit"});
+    Outcome run = Start({"--script",
+                         "dbsync,fretes,select=5353;5354,record=job.jsonl,print=1,"
+                         "select=5353;5354,text=job.txt,print=2,exit"});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_THAT(run.out, HasSubstr("print=1: ok (2 page(s), 74 item(s))"));
     EXPECT_EQ(ReadAll(folder_ / "job.jsonl"), ReadAll(EXPECTED_FREIGHT_JOB));
@@ -389,8 +398,8 @@ TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
 
     // A print with nothing to print fails the step: before the window and
     // after the failed print refreshed the list.
-    run = Start({"--script",
-                 "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,print=3,exit"});
+    run = Start(
+        {"--script", "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,print=3,exit"});
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (the freight-bill window is not open (step fretes))"));
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (Nenhum frete selecionado.)"));

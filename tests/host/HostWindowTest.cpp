@@ -29,8 +29,8 @@ TEST(HostWindow, MenuItemsHaveMnemonicsSairQuitsAndTheStatusTextStays) {
             const QString text = item->text();
             const qsizetype ampersand = text.indexOf('&');
             ASSERT_TRUE(ampersand >= 0 && ampersand + 1 < text.size()) << text.toStdString();
-            EXPECT_TRUE(letters.insert(text[ampersand + 1].toLower()).second) << "shared mnemonic in "
-                                                                              << text.toStdString();
+            EXPECT_TRUE(letters.insert(text[ampersand + 1].toLower()).second)
+                << "shared mnemonic in " << text.toStdString();
             if (text == "&Sair") sair = item;
         }
         EXPECT_EQ(letters.size(), 3u);

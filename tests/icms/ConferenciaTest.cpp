@@ -77,16 +77,16 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     ASSERT_FALSE(text.empty()) << "no report printed into " << PdfPath();
 
     // Page header, group header and its captions, destination header.
-    for (const char* expected : {"Grupo ICMS", "Grupo ICMS: 100", "Grãos e cereais", "Categoria", "CFOP", "S.Tribut.",
-                                 "Alíquota", "Redução", "Comissão", "A Receber", "Estoque", "Observação", "Destino: DE",
-                                 "Destino: EX", "Destino: FE", "Destino: RS"})
+    for (const char* expected :
+         {"Grupo ICMS", "Grupo ICMS: 100", "Grãos e cereais", "Categoria", "CFOP", "S.Tribut.", "Alíquota", "Redução",
+          "Comissão", "A Receber", "Estoque", "Observação", "Destino: DE", "Destino: EX", "Destino: FE", "Destino: RS"})
         EXPECT_THAT(text, HasSubstr(Compacto(expected)));
     // Item lines: category, CFOP, CST, rates as percentages, the note.
     EXPECT_THAT(text, HasSubstr(Compacto("1 - Venda normal 5102 000 12,00 % 0,00 % Venda interna de grãos.")));
     EXPECT_THAT(text, HasSubstr(Compacto("1 - Venda normal 5102 020 17,00 % 58,82 % Operação interna com cereais")));
     // The aggregated taxes under the items that have them.
-    for (const char* expected :
-         {"Impostos Agregados", "Ordem", "Tipo Imposto", "Nome", "Aliquota", "Fundo de Combate à Pobreza", "COFINS", "7,60 %"})
+    for (const char* expected : {"Impostos Agregados", "Ordem", "Tipo Imposto", "Nome", "Aliquota",
+                                 "Fundo de Combate à Pobreza", "COFINS", "7,60 %"})
         EXPECT_THAT(text, HasSubstr(Compacto(expected)));
     // Page footer.
     EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
@@ -101,8 +101,9 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     const std::string picture = ScreenshotPath("conferencia_grupo_icms");
     std::remove(picture.c_str());
     QProcess render;
-    render.start("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(PdfPath()),
-                              QString::fromStdString(picture.substr(0, picture.size() - 4))});
+    render.start("pdftoppm",
+                 {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(PdfPath()),
+                  QString::fromStdString(picture.substr(0, picture.size() - 4))});
     ASSERT_TRUE(render.waitForFinished());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(picture)));
 }
@@ -127,7 +128,8 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
     std::ranges::sort(reported);
     EXPECT_EQ(reported, listed);
     EXPECT_THAT(text, HasSubstr(Compacto("0 - 5102 090 17,00 % 0,00 % Vale para toda categoria de pedido.")));
-    EXPECT_THAT(text, HasSubstr(Compacto("3 - Bonificação 5102 0,00 % 0,00 % Em revisão: situação tributária a definir.")));
+    EXPECT_THAT(text,
+                HasSubstr(Compacto("3 - Bonificação 5102 0,00 % 0,00 % Em revisão: situação tributária a definir.")));
 }
 
 TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {

@@ -73,17 +73,27 @@ TEST_F(Copiar, WritesTheItemsBasicRuleUnderTheTargetValuesAndNothingElse) {
     const struct {
         const char* column;
         const char* value;
-    } expected[] = {
-        // The target values, the destination as stored.
-        {"DESTINO", "MT"}, {"SEQUENCIAL_GRUPO_ICMS", "2"}, {"CODIGO_NATUREZA_OPERACAO", "6101"},
-        {"SEQUENCIAL_CATEGORIA_PEDIDO", "1"}, {"CODIGO_SITUACAO_TRIBUTARIA", "020"}, {"ALIQUOTA", "7"},
-        // The source's basic rule.
-        {"REDUCAO", "41,6667"}, {"OBSERVACAO", "Base de cálculo reduzida conforme RICMS/MS."},
-        {"GERA_COMISSAO", "1"}, {"ICMS_INTERNO", "17"}, {"MARGEM_LUCRO", "0"}, {"IVA_INCISO", ""},
-        {"ALIQUOTA_CONSUMIDOR_FINAL", ""},
-        // The retention and the presumed credit are not copied.
-        {"GERAR_TITULO_PAGAR_RETENCAO", "0"}, {"ALIQUOTA_RETENCAO", "0"}, {"ALIQUOTA_CREDITO_PRESUMIDO", ""},
-        {"EMPRESA_LOCAL_RETENCAO", ""}, {"MOTREDADREM", "9"}};
+    } expected[] = {// The target values, the destination as stored.
+                    {"DESTINO", "MT"},
+                    {"SEQUENCIAL_GRUPO_ICMS", "2"},
+                    {"CODIGO_NATUREZA_OPERACAO", "6101"},
+                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "1"},
+                    {"CODIGO_SITUACAO_TRIBUTARIA", "020"},
+                    {"ALIQUOTA", "7"},
+                    // The source's basic rule.
+                    {"REDUCAO", "41,6667"},
+                    {"OBSERVACAO", "Base de cálculo reduzida conforme RICMS/MS."},
+                    {"GERA_COMISSAO", "1"},
+                    {"ICMS_INTERNO", "17"},
+                    {"MARGEM_LUCRO", "0"},
+                    {"IVA_INCISO", ""},
+                    {"ALIQUOTA_CONSUMIDOR_FINAL", ""},
+                    // The retention and the presumed credit are not copied.
+                    {"GERAR_TITULO_PAGAR_RETENCAO", "0"},
+                    {"ALIQUOTA_RETENCAO", "0"},
+                    {"ALIQUOTA_CREDITO_PRESUMIDO", ""},
+                    {"EMPRESA_LOCAL_RETENCAO", ""},
+                    {"MOTREDADREM", "9"}};
     for (const auto& e : expected) EXPECT_EQ(NewItemValue(e.column), e.value) << e.column;
     EXPECT_GE(HostValue("select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms").AsInteger(), 1000)
         << "the key comes from the sequence";

@@ -72,14 +72,11 @@ protected:
     // action runs with the form on screen.
     void InBenefit(TF_Grupo_Icms_Item& editor, Modo modo, const FormAction& action) {
         F_Grupo_Icms_Item_BeneficioFiscal = new TF_Grupo_Icms_Item_BeneficioFiscal(&LibraryApplication());
-        VclScript::OnModalForm([action](TCustomForm& form) {
-            action(dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(form));
-        });
+        VclScript::OnModalForm(
+            [action](TCustomForm& form) { action(dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(form)); });
         vcl::Guarded(F_Grupo_Icms_Item_BeneficioFiscal, [&] {
-            if (modo == Modo::Novo)
-                F_Grupo_Icms_Item_BeneficioFiscal->NovoRegistro(editor.Qr_BeneficioFiscal);
-            else
-                F_Grupo_Icms_Item_BeneficioFiscal->AlteraRegistro(editor.Qr_BeneficioFiscal);
+            if (modo == Modo::Novo) F_Grupo_Icms_Item_BeneficioFiscal->NovoRegistro(editor.Qr_BeneficioFiscal);
+            else F_Grupo_Icms_Item_BeneficioFiscal->AlteraRegistro(editor.Qr_BeneficioFiscal);
         });
         Libera();
         editor.Qr_BeneficioFiscal->Close();
@@ -175,8 +172,8 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             EXPECT_EQ(form.ClientHeight(), 638);
-            for (TPanel* painel : {form.Pnl_Empresa, form.Pnl_Aliquota, form.Pnl_Descreto, form.Pnl_GeraTitulo,
-                                   form.Pnl_ApuracaoEFD})
+            for (TPanel* painel :
+                 {form.Pnl_Empresa, form.Pnl_Aliquota, form.Pnl_Descreto, form.Pnl_GeraTitulo, form.Pnl_ApuracaoEFD})
                 EXPECT_TRUE(painel->Visible()) << painel->Name();
             EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_credito_presumido")));
@@ -285,8 +282,9 @@ TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWrit
 }
 
 TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithItsCostObjects) {
-    HostExec("insert into tulva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, "
-             "visivel_financeiro, codigo_empresa, possui_centro_custo) values (50, 210399, 'Filial', 1, 1, 4, 1)");
+    HostExec(
+        "insert into tulva_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, "
+        "visivel_financeiro, codigo_empresa, possui_centro_custo) values (50, 210399, 'Filial', 1, 1, 4, 1)");
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             TQuery& linha = *form.MainTable;
@@ -317,8 +315,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
             EXPECT_EQ(linha.FieldByName("ALIQUOTA_RETENCAO")->AsFloat(), 0);
             for (TControl* controle : std::initializer_list<TControl*>{
                      form.DBEdit17, form.DBEdit12, form.DBEdit13, form.DBEdit14, form.DBEdit15, form.DBEdit16,
-                     form.B_EmpresaLocal, form.B_Especie, form.B_Fornecedor, form.B_ContaContabil,
-                     form.B_Objeto_Custo})
+                     form.B_EmpresaLocal, form.B_Especie, form.B_Fornecedor, form.B_ContaContabil, form.B_Objeto_Custo})
                 EXPECT_FALSE(controle->Enabled()) << controle->Name();
             // F3 in a locked field opens nothing.
             Word f3 = VK_F3;
@@ -334,8 +331,9 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
 }
 
 TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
-    HostExec("update tulva_ven.grupo_icms_beneficio_fiscal set gerar_titulo_pagar_retencao = 1, "
-             "conta_contabil_retencao = 9 where id_grupo_icms_beneficio_fiscal = 1");
+    HostExec(
+        "update tulva_ven.grupo_icms_beneficio_fiscal set gerar_titulo_pagar_retencao = 1, "
+        "conta_contabil_retencao = 9 where id_grupo_icms_beneficio_fiscal = 1");
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             // Account 9 is of another company: its number is no account here.
@@ -351,7 +349,8 @@ TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
             EXPECT_EQ(LastMessage(), "Atenção! Para o Grupo Icms \"" +
                                          F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms->FieldByName("NOME")->AsString() +
                                          "\", já existe Benefício Fiscal do \"Crédito Presumido\" cadastado para "
-                                         "Empresa \"" + form.DBText2->Caption() + "\" e UF \"MS\".");
+                                         "Empresa \"" +
+                                         form.DBText2->Caption() + "\" e UF \"MS\".");
             VclScript::AnswerDialog(mrNo);  // not saved on closing
         });
     });
@@ -377,12 +376,14 @@ TEST_F(GrupoIcmsBeneficioFiscal, WithoutPresumedCreditThePayableCannotBeSwitched
 }
 
 TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFromEarlierBenefits) {
-    HostExec("insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
-             "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
-             "values (90, 1, 1, 'CP', 'MS', 'Observação de outro item.')");
-    HostExec("insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
-             "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
-             "values (91, 2, 1, 'CP', 'MS', 'Observação de outro item.')");
+    HostExec(
+        "insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
+        "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
+        "values (90, 1, 1, 'CP', 'MS', 'Observação de outro item.')");
+    HostExec(
+        "insert into tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, "
+        "sequencial_item_grupo_icms, codigo_empresa, beneficio_fiscal, uf, observacao) "
+        "values (91, 2, 1, 'CP', 'MS', 'Observação de outro item.')");
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             const std::string propria = form.DBM_Observacao->Text();

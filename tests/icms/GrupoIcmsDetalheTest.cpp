@@ -28,9 +28,11 @@ protected:
     // The header typed as a user does, each field left so its check fills in
     // its description.
     static void FillItem(TF_Grupo_Icms_Item& editor, const char* destino) {
-        const std::pair<TDBEdit*, const char*> campos[] = {
-            {editor.DBEdit4, destino}, {editor.DBEdit2, "6102"}, {editor.DBEdit1, "4"}, {editor.DBEdit3, "000"},
-            {editor.DBEdit5, "12"}};
+        const std::pair<TDBEdit*, const char*> campos[] = {{editor.DBEdit4, destino},
+                                                           {editor.DBEdit2, "6102"},
+                                                           {editor.DBEdit1, "4"},
+                                                           {editor.DBEdit3, "000"},
+                                                           {editor.DBEdit5, "12"}};
         for (const auto& [edit, texto] : campos) Type(*edit, texto);
         editor.DBEdit4->SetFocus();
     }
@@ -43,7 +45,8 @@ TEST_F(GrupoIcmsDetalhe, ShowsTheGroupOverItsItemsInTheirOrder) {
         EXPECT_EQ(form.Caption(), "Grupo Icms Detalhe");
         EXPECT_EQ(form.DBEdit1->Text(), "200");
         EXPECT_EQ(form.DBEdit2->Text(), "Carnes bovinas");
-        EXPECT_THAT(Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS"), ElementsAre("9", "3", "5", "6", "4"));
+        EXPECT_THAT(Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS"),
+                    ElementsAre("9", "3", "5", "6", "4"));
         EXPECT_EQ(form.Q_Item_Grupo_Icms->FieldByName("ALIQUOTA")->DisplayText(), "17,00");
         EXPECT_EQ(form.Q_Item_Grupo_Icms->FieldByName("REDUCAO")->DisplayText(), "0,0000");
         EXPECT_EQ(form.plano_contas_unificado, 1);
@@ -94,28 +97,66 @@ TEST_F(GrupoIcmsDetalhe, ANewItemIsWrittenWithEveryDefault) {
     ASSERT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where " + novo), 1);
     EXPECT_EQ(ItemValue(novo, "DESTINO"), "MT") << "trimmed, in upper case";
     EXPECT_EQ(ItemValue(novo, "SEQUENCIAL_GRUPO_ICMS"), "2");
-    for (const char* zero :
-         {"REDUCAO", "REDUCAO_ST_ANTECIPADO", "GERA_COMISSAO", "GERA_CONTAS_RECEBER", "GERA_SAIDA_ESTOQUE",
-          "REGIME_RICMS_DECRETO_49113", "DESCONTO_SUFRAMA", "ALIQUOTA_RETENCAO", "GERAR_TITULO_PAGAR_RETENCAO", "IVA",
-          "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO", "GERAR_TITULO_PAGAR_ICMSST_ANT", "DESCONTA_ICMS_ISENTO",
-          "ALIQUOTA_DESCONTO_ICMS_ISENTO", "AGREGAR_IPI_ICMS", "ALIQUOTA_CREDITO_PRESUMIDO_MT",
-          "ALIQUOTA_INTERNA_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_FUNDO_POBREZA_DIFAL",
-          "ALIQUOTA_DESONERACAO_BENEFICIO", "ALIQUOTA_FUNDERSUL", "GERAR_TITULO_PAGAR_FUNDERSUL",
-          "CALCULA_ICMSST_RETIDO_ANT", "POSSUI_EXCEC_SIMPLES_NACIONAL", "RETENCAO_SIMPLES_NACIONAL",
-          "PRESUMIDO_SIMPLES_NACIONAL", "MARGEM_LUCRO_SSN", "REDUCAO_SUBSTITUICAO_SSN", "ANULACAO_PROPORCIONAL_SSN",
-          "ICMS_INTERNO_SSN", "CALCULA_ICMSST_RETIDO_SSN", "MARGEM_LUCRO_SSC", "REDUCAO_SUBSTITUICAO_SSC",
-          "ANULACAO_PROPORCIONAL_SSC", "ICMS_INTERNO_SSC", "CALCULA_ICMSST_RETIDO_SSC", "ICMS_DIFERIDO",
-          "ICMS_DIFERIDO_SIMPLES_NACIONAL", "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "POSSUI_EXCECAO_BASE_PIS_COFINS",
-          "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS",
-          "ALIQUOTA_FUNDEINFRA", "ADREMICMSRET", "ALIQUOTA_DESTINO", "NAO_UTILIZAR_PAUTA_ICMS",
-          "NAO_UTILIZAR_PAUTA_ICMS_ST"})
+    for (const char* zero : {"REDUCAO",
+                             "REDUCAO_ST_ANTECIPADO",
+                             "GERA_COMISSAO",
+                             "GERA_CONTAS_RECEBER",
+                             "GERA_SAIDA_ESTOQUE",
+                             "REGIME_RICMS_DECRETO_49113",
+                             "DESCONTO_SUFRAMA",
+                             "ALIQUOTA_RETENCAO",
+                             "GERAR_TITULO_PAGAR_RETENCAO",
+                             "IVA",
+                             "ICMS_INTERNO_DESTINO",
+                             "ICMS_OPERACAO",
+                             "GERAR_TITULO_PAGAR_ICMSST_ANT",
+                             "DESCONTA_ICMS_ISENTO",
+                             "ALIQUOTA_DESCONTO_ICMS_ISENTO",
+                             "AGREGAR_IPI_ICMS",
+                             "ALIQUOTA_CREDITO_PRESUMIDO_MT",
+                             "ALIQUOTA_INTERNA_DEST_DIFAL",
+                             "ALIQ_INT_REDUCAO_DEST_DIFAL",
+                             "ALIQUOTA_FUNDO_POBREZA_DIFAL",
+                             "ALIQUOTA_DESONERACAO_BENEFICIO",
+                             "ALIQUOTA_FUNDERSUL",
+                             "GERAR_TITULO_PAGAR_FUNDERSUL",
+                             "CALCULA_ICMSST_RETIDO_ANT",
+                             "POSSUI_EXCEC_SIMPLES_NACIONAL",
+                             "RETENCAO_SIMPLES_NACIONAL",
+                             "PRESUMIDO_SIMPLES_NACIONAL",
+                             "MARGEM_LUCRO_SSN",
+                             "REDUCAO_SUBSTITUICAO_SSN",
+                             "ANULACAO_PROPORCIONAL_SSN",
+                             "ICMS_INTERNO_SSN",
+                             "CALCULA_ICMSST_RETIDO_SSN",
+                             "MARGEM_LUCRO_SSC",
+                             "REDUCAO_SUBSTITUICAO_SSC",
+                             "ANULACAO_PROPORCIONAL_SSC",
+                             "ICMS_INTERNO_SSC",
+                             "CALCULA_ICMSST_RETIDO_SSC",
+                             "ICMS_DIFERIDO",
+                             "ICMS_DIFERIDO_SIMPLES_NACIONAL",
+                             "ICMS_DIFERIDO_CONSUMIDOR_FINAL",
+                             "POSSUI_EXCECAO_BASE_PIS_COFINS",
+                             "DEDUZ_ICMS_BASE_PIS",
+                             "DEDUZ_ICMS_BASE_COFINS",
+                             "DEDUZ_FECP_BASE_PIS",
+                             "DEDUZ_FECP_BASE_COFINS",
+                             "ALIQUOTA_FUNDEINFRA",
+                             "ADREMICMSRET",
+                             "ALIQUOTA_DESTINO",
+                             "NAO_UTILIZAR_PAUTA_ICMS",
+                             "NAO_UTILIZAR_PAUTA_ICMS_ST"})
         EXPECT_EQ(ItemValue(novo, zero), "0") << zero;
     const struct {
         const char* column;
         const char* value;
-    } texts[] = {{"TIPO_FUNDO_POBREZA_DIFAL", "G"},    {"TIPO_DOCUMENTO_ICMSST_ANTEC", "G"},
-                 {"FORMA_DIFAL_NAO_CONTRIBUINTE", "U"}, {"FORMA_DIFAL_CONSUMIDOR_FINAL", "N"},
-                 {"MOTREDADREM", "9"},                  {"MARGEM_LUCRO", "0"}};
+    } texts[] = {{"TIPO_FUNDO_POBREZA_DIFAL", "G"},
+                 {"TIPO_DOCUMENTO_ICMSST_ANTEC", "G"},
+                 {"FORMA_DIFAL_NAO_CONTRIBUINTE", "U"},
+                 {"FORMA_DIFAL_CONSUMIDOR_FINAL", "N"},
+                 {"MOTREDADREM", "9"},
+                 {"MARGEM_LUCRO", "0"}};
     for (const auto& t : texts) EXPECT_EQ(ItemValue(novo, t.column), t.value) << t.column;
 }
 
@@ -234,10 +275,11 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupGetsItsItemsWhateverTheListShows) {
             });
             EXPECT_EQ(form.DBEdit2->Text(), std::string("Grupo ") + codigo);
         });
-        EXPECT_EQ(Count(std::string("select count(*) from tulva_ven.item_grupo_icms i, tulva_ven.grupo_icms g "
-                                    "where i.sequencial_grupo_icms = g.sequencial_grupo_icms and g.descricao = 'Grupo ") +
-                        codigo + "'"),
-                  1);
+        EXPECT_EQ(
+            Count(std::string("select count(*) from tulva_ven.item_grupo_icms i, tulva_ven.grupo_icms g "
+                              "where i.sequencial_grupo_icms = g.sequencial_grupo_icms and g.descricao = 'Grupo ") +
+                  codigo + "'"),
+            1);
     }
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(Count(primeiro), itensDoPrimeiro) << "nothing under the list's first group";
@@ -248,7 +290,7 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupNotFoundAgainClosesTheForm) {
     TF_Grupo_Icms& browse = OpenBrowse();
     for (TStrings* sql : {browse.Upd_Grupo_Icms->ModifySQL(), browse.Upd_Grupo_Icms->DeleteSQL()})
         sql->SetText(StringReplace(sql->Text(), "SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS",
-                                "CODIGO_GRUPO_ICMS = :OLD_CODIGO_GRUPO_ICMS", {}));
+                                   "CODIGO_GRUPO_ICMS = :OLD_CODIGO_GRUPO_ICMS", {}));
     TModalResult fechado = mrNone;
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit1, "808");
@@ -275,7 +317,8 @@ TEST_F(GrupoIcmsDetalhe, ChangeAndDeleteNeedAnItem) {
             FillItem(editor, "MT");
             Press(editor.B_Grava);
         });
-        for (TSpeedButton* button : {form.b_modifica, form.b_exclui}) EXPECT_TRUE(button->Enabled()) << "its first item";
+        for (TSpeedButton* button : {form.b_modifica, form.b_exclui})
+            EXPECT_TRUE(button->Enabled()) << "its first item";
     });
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
         for (TSpeedButton* button : {form.b_modifica, form.b_exclui}) EXPECT_TRUE(button->Enabled());
@@ -287,7 +330,8 @@ class GrupoIcmsDetalheSemInclusao : public GrupoIcmsDetalhe {
 protected:
     void SetUp() override {
         GrupoIcmsDetalhe::SetUp();
-        HostExec("update tulva.direito_usuario set no_insert = 1, no_update = 0, no_delete = 1 where usuario = 'TULVA'");
+        HostExec(
+            "update tulva.direito_usuario set no_insert = 1, no_update = 0, no_delete = 1 where usuario = 'TULVA'");
     }
 };
 
@@ -304,10 +348,9 @@ TEST_F(GrupoIcmsDetalheSemInclusao, NoItemIsAddedCopiedOrDeletedEvenWhenTheHandl
         Press(form.b_exclui);
         Press(form.B_Novo);
     });
-    EXPECT_THAT(Messages(), ElementsAre("Usuário sem permissão para incluir itens.",
-                                        "Usuário sem permissão para copiar itens.",
-                                        "Usuário sem permissão para excluir itens.",
-                                        "Usuário sem permissão para incluir grupos."));
+    EXPECT_THAT(Messages(),
+                ElementsAre("Usuário sem permissão para incluir itens.", "Usuário sem permissão para copiar itens.",
+                            "Usuário sem permissão para excluir itens.", "Usuário sem permissão para incluir grupos."));
     EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_grupo_icms = 2"), 5);
 }
 

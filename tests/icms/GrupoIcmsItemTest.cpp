@@ -42,8 +42,7 @@ protected:
     // (b_modifica) or over a new item (b_adiciona with 0), and runs the
     // action in it. before runs first, in the editor just shown; changeRow
     // changes the item row before the editor opens.
-    void InEditor(int codigoGrupo, int sequencialItem, const EditorAction& action,
-                  const EditorAction& before = nullptr,
+    void InEditor(int codigoGrupo, int sequencialItem, const EditorAction& action, const EditorAction& before = nullptr,
                   const std::function<void(TDataSet& item)>& changeRow = nullptr) {
         InGroup(codigoGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
             VclScript::OnModalForm([&](TCustomForm& form) {
@@ -96,13 +95,14 @@ struct PagesCase {
 };
 
 TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
-    const std::vector<std::string> all = {"TabGeral",           "TabImpostoAgregado", "TabProdutoPauta",
+    const std::vector<std::string> all = {"TabGeral",           "TabImpostoAgregado",   "TabProdutoPauta",
                                           "TabSheet1",          "TabS_BeneficioFiscal", "TabSheet2",
-                                          "tabSimplesNacional", "tabConsumidorFinal", "TBS_Fundersul"};
+                                          "tabSimplesNacional", "tabConsumidorFinal",   "TBS_Fundersul"};
     const PagesCase cases[] = {
         {"everything configured, a meat packer in Brazil", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 1", all, tsTabs},
-        {"a trader sees no price guideline", "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
+        {"a trader sees no price guideline",
+         "UTILIZA_ICMS_ST_ANTECIPADO = 1, UTILIZA_FUNDERSUL = 1",
          "RAMO_ATIVIDADE = 'COME', ID_PAIS = 1",
          {"TabGeral", "TabImpostoAgregado", "TabSheet1", "TabS_BeneficioFiscal", "TabSheet2", "tabSimplesNacional",
           "tabConsumidorFinal", "TBS_Fundersul"},
@@ -113,10 +113,13 @@ TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
          {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
           "tabConsumidorFinal"},
          tsTabs},
-        {"a company outside Brazil gets buttons without the first three", "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = 0",
+        {"a company outside Brazil gets buttons without the first three",
+         "UTILIZA_ICMS_ST_ANTECIPADO = 0, UTILIZA_FUNDERSUL = 0",
          "RAMO_ATIVIDADE = 'FRIG', ID_PAIS = 2",
-         {"TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional", "tabConsumidorFinal"}, tsButtons},
-        {"presumed credit without the unified chart", "PLANO_CONTAS_UNIFICADO = 1, UTILIZA_CREDITO_PRESUMIDO = 0",
+         {"TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional", "tabConsumidorFinal"},
+         tsButtons},
+        {"presumed credit without the unified chart",
+         "PLANO_CONTAS_UNIFICADO = 1, UTILIZA_CREDITO_PRESUMIDO = 0",
          "ID_PAIS = 1",
          {"TabGeral", "TabImpostoAgregado", "TabProdutoPauta", "TabS_BeneficioFiscal", "tabSimplesNacional",
           "tabConsumidorFinal"},
@@ -154,11 +157,13 @@ TEST_F(GrupoIcmsItem, TheInstallationOf5860HasNoPagesAndAsksForTheClauseInstead)
 
 TEST_F(GrupoIcmsItem, OpeningAChangedItemLaysItOutAndKeepsItsRow) {
     // Item 1: CST 000 allows no reduction; no poverty-fund type yet.
-    HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 5, REDUCAO_CONSUMIDOR_FINAL = 3, "
-             "TIPO_FUNDO_POBREZA_DIFAL = NULL, ALIQUOTA_FUNDO_POBREZA_DIFAL = NULL WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
+    HostExec(
+        "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET REDUCAO = 5, REDUCAO_CONSUMIDOR_FINAL = 3, "
+        "TIPO_FUNDO_POBREZA_DIFAL = NULL, ALIQUOTA_FUNDO_POBREZA_DIFAL = NULL WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
     // Item 4 goes to another state; its poverty fund is by NCM.
-    HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET TIPO_FUNDO_POBREZA_DIFAL = 'P', ALIQUOTA_FUNDO_POBREZA_DIFAL = 2 "
-             "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4");
+    HostExec(
+        "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET TIPO_FUNDO_POBREZA_DIFAL = 'P', ALIQUOTA_FUNDO_POBREZA_DIFAL = 2 "
+        "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4");
     InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
         TDataSet& item = *editor.MainTable;
         EXPECT_EQ(item.FieldByName("REDUCAO")->AsFloat(), 5);
@@ -167,8 +172,8 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemLaysItOutAndKeepsItsRow) {
         EXPECT_TRUE(item.FieldByName("TIPO_FUNDO_POBREZA_DIFAL")->IsNull());
         EXPECT_TRUE(editor.edtAliquotaFundoPobreza->Visible()) << "no type counts as Geral";
         // Chosen once, for a new item.
-        for (TDBCheckBox* flag : {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3,
-                                  editor.AdrockDBCheckBox4})
+        for (TDBCheckBox* flag :
+             {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3, editor.AdrockDBCheckBox4})
             EXPECT_FALSE(flag->Enabled()) << flag->Name();
         EXPECT_FALSE(editor.cxCalculaICMSRetido->Enabled());
         EXPECT_EQ(editor.Q_Imposto->RecordCount(), 1) << "the item's aggregated tax";
@@ -194,8 +199,8 @@ TEST_F(GrupoIcmsItem, OpeningAChangedItemLaysItOutAndKeepsItsRow) {
 TEST_F(GrupoIcmsItem, ANewItemMayChooseItsOnceOnlyFlags) {
     InEditor(100, 0, [&](TF_Grupo_Icms_Item& editor) {
         EXPECT_EQ(editor.MainTable->State(), dsInsert);
-        for (TDBCheckBox* flag : {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3,
-                                  editor.AdrockDBCheckBox4})
+        for (TDBCheckBox* flag :
+             {editor.AdrockDBCheckBox1, editor.AdrockDBCheckBox2, editor.AdrockDBCheckBox3, editor.AdrockDBCheckBox4})
             EXPECT_TRUE(flag->Enabled()) << flag->Name();
         EXPECT_TRUE(editor.Q_Imposto->IsEmpty());
     });
@@ -211,38 +216,46 @@ TEST_F(GrupoIcmsItem, ACstTheTablesDoNotHoldLocksTheDeferralAndTheEditorStillOpe
         item.FieldByName("CST_SIMPLES_NACIONAL")->SetAsString("998");
         item.FieldByName("ICMS_DIFERIDO_SIMPLES_NACIONAL")->SetAsFloat(2);
     };
-    InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
-        opened = true;
-        EXPECT_FALSE(editor.dbIcmsDiferidoGeral->Enabled());
-        EXPECT_EQ(editor.MainTable->FieldByName("ICMS_DIFERIDO")->AsFloat(), 0);
-        EXPECT_FALSE(editor.dbIcmsDiferidoSN->Enabled());
-        EXPECT_TRUE(editor.Qr_BeneficioFiscal->Active()) << "the later opening steps ran";
-    }, nullptr, unknownCsts);
+    InEditor(
+        100, 1,
+        [&](TF_Grupo_Icms_Item& editor) {
+            opened = true;
+            EXPECT_FALSE(editor.dbIcmsDiferidoGeral->Enabled());
+            EXPECT_EQ(editor.MainTable->FieldByName("ICMS_DIFERIDO")->AsFloat(), 0);
+            EXPECT_FALSE(editor.dbIcmsDiferidoSN->Enabled());
+            EXPECT_TRUE(editor.Qr_BeneficioFiscal->Active()) << "the later opening steps ran";
+        },
+        nullptr, unknownCsts);
     EXPECT_TRUE(opened);
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(GrupoIcmsItem, AUserWithoutUpdateRightsSeesTheItemReadOnly) {
     Deny("NO_UPDATE");
-    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-        EXPECT_TRUE(editor.SomenteLeitura());
-        EXPECT_FALSE(editor.B_Grava->Enabled());
-        for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{editor.DBEdit4, editor.DBEdit6, editor.DBEdit5,
-                                  editor.edtAliquotaSimplesNacional, editor.DBE_Aliquota})
-            EXPECT_TRUE(edit->ReadOnly()) << edit->Name();
-        EXPECT_TRUE(editor.DBMemo1->ReadOnly());
-        EXPECT_TRUE(editor.AdrockDBCheckBox1->ReadOnly());
-        EXPECT_TRUE(editor.DBCheckBox3->ReadOnly());
-        EXPECT_TRUE(editor.rdgAliqFundoPobreza->ReadOnly());
-        EXPECT_TRUE(editor.DBGrid2->ReadOnly());
-        for (TControl* button : std::initializer_list<TControl*>{editor.b_adiciona, editor.b_modifica, editor.b_exclui,
-                                 editor.b_AdicionaProduto, editor.b_ExcluiProduto, editor.Spb_AdicionarBeneficioFiscal,
-                                 editor.Spb_AtualizaBeneficioFiscal, editor.Spb_ExcluirBeneficioFiscal})
-            EXPECT_FALSE(button->Enabled()) << button->Name();
-    }, [](TF_Grupo_Icms_Item& editor) {
-        const TEditorLinhaFilha any{[](TQuery*&) {}, [](TQuery*&) {}, [](TQuery*&) {}};
-        editor.EditorImposto = editor.EditorProdutoPauta = editor.EditorBeneficioFiscal = any;
-    });
+    InEditor(
+        200, 3,
+        [&](TF_Grupo_Icms_Item& editor) {
+            EXPECT_TRUE(editor.SomenteLeitura());
+            EXPECT_FALSE(editor.B_Grava->Enabled());
+            for (TCustomEdit* edit :
+                 std::initializer_list<TCustomEdit*>{editor.DBEdit4, editor.DBEdit6, editor.DBEdit5,
+                                                     editor.edtAliquotaSimplesNacional, editor.DBE_Aliquota})
+                EXPECT_TRUE(edit->ReadOnly()) << edit->Name();
+            EXPECT_TRUE(editor.DBMemo1->ReadOnly());
+            EXPECT_TRUE(editor.AdrockDBCheckBox1->ReadOnly());
+            EXPECT_TRUE(editor.DBCheckBox3->ReadOnly());
+            EXPECT_TRUE(editor.rdgAliqFundoPobreza->ReadOnly());
+            EXPECT_TRUE(editor.DBGrid2->ReadOnly());
+            for (TControl* button : std::initializer_list<TControl*>{
+                     editor.b_adiciona, editor.b_modifica, editor.b_exclui, editor.b_AdicionaProduto,
+                     editor.b_ExcluiProduto, editor.Spb_AdicionarBeneficioFiscal, editor.Spb_AtualizaBeneficioFiscal,
+                     editor.Spb_ExcluirBeneficioFiscal})
+                EXPECT_FALSE(button->Enabled()) << button->Name();
+        },
+        [](TF_Grupo_Icms_Item& editor) {
+            const TEditorLinhaFilha any{[](TQuery*&) {}, [](TQuery*&) {}, [](TQuery*&) {}};
+            editor.EditorImposto = editor.EditorProdutoPauta = editor.EditorBeneficioFiscal = any;
+        });
 }
 
 // Row editors that stand in for the real ones: they write the list as a
@@ -250,17 +263,17 @@ TEST_F(GrupoIcmsItem, AUserWithoutUpdateRightsSeesTheItemReadOnly) {
 class GrupoIcmsItemListas : public GrupoIcmsItem {
 protected:
     void Install(TF_Grupo_Icms_Item& editor) {
-        editor.EditorImposto = {
-            [this](TQuery*& list) {
-                calls_.push_back("Novo");
-                itemStateAtNovo_ = F_Grupo_Icms_Item->MainTable->State();
-                list->Insert();
-                list->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(6);
-                list->Post();
-                list->ApplyUpdates();
-                list->CommitUpdates();
-            },
-            [this](TQuery*&) { calls_.push_back("Altera"); }, [this](TQuery*&) { calls_.push_back("Exclui"); }};
+        editor.EditorImposto = {[this](TQuery*& list) {
+                                    calls_.push_back("Novo");
+                                    itemStateAtNovo_ = F_Grupo_Icms_Item->MainTable->State();
+                                    list->Insert();
+                                    list->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(6);
+                                    list->Post();
+                                    list->ApplyUpdates();
+                                    list->CommitUpdates();
+                                },
+                                [this](TQuery*&) { calls_.push_back("Altera"); },
+                                [this](TQuery*&) { calls_.push_back("Exclui"); }};
         editor.EditorProdutoPauta = {[this](TQuery*& list) {
                                          calls_.push_back("NovoProduto");
                                          list->Insert();
@@ -277,43 +290,50 @@ protected:
 
 TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRows) {
     const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
-    InEditor(200, 4, [&](TF_Grupo_Icms_Item& editor) {  // no aggregated tax, no product, no benefit
-        EXPECT_TRUE(editor.b_adiciona->Enabled());
-        EXPECT_FALSE(editor.b_modifica->Enabled());
-        EXPECT_FALSE(editor.b_exclui->Enabled());
-        EXPECT_FALSE(editor.Modifica1->Enabled());
-        EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
-        EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
-        EXPECT_TRUE(editor.Spb_AdicionarBeneficioFiscal->Enabled());
-        EXPECT_FALSE(editor.Spb_AtualizaBeneficioFiscal->Enabled());
-        EXPECT_FALSE(editor.Spb_ExcluirBeneficioFiscal->Enabled());
-        Press(editor.b_adiciona);
-        EXPECT_TRUE(editor.b_modifica->Enabled()) << "the list has its first row";
-        EXPECT_TRUE(editor.b_exclui->Enabled());
-        EXPECT_EQ(editor.Q_Imposto->FieldByName("ORDEM")->AsFloat(), 1);
-        editor.Modifica1->Click();
-        editor.DBGrid1->DblClick();
-    }, install);
+    InEditor(
+        200, 4,
+        [&](TF_Grupo_Icms_Item& editor) {  // no aggregated tax, no product, no benefit
+            EXPECT_TRUE(editor.b_adiciona->Enabled());
+            EXPECT_FALSE(editor.b_modifica->Enabled());
+            EXPECT_FALSE(editor.b_exclui->Enabled());
+            EXPECT_FALSE(editor.Modifica1->Enabled());
+            EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
+            EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
+            EXPECT_TRUE(editor.Spb_AdicionarBeneficioFiscal->Enabled());
+            EXPECT_FALSE(editor.Spb_AtualizaBeneficioFiscal->Enabled());
+            EXPECT_FALSE(editor.Spb_ExcluirBeneficioFiscal->Enabled());
+            Press(editor.b_adiciona);
+            EXPECT_TRUE(editor.b_modifica->Enabled()) << "the list has its first row";
+            EXPECT_TRUE(editor.b_exclui->Enabled());
+            EXPECT_EQ(editor.Q_Imposto->FieldByName("ORDEM")->AsFloat(), 1);
+            editor.Modifica1->Click();
+            editor.DBGrid1->DblClick();
+        },
+        install);
     EXPECT_THAT(calls_, ElementsAreArray({"Novo", "Altera", "Altera"}));
-    EXPECT_EQ(DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4")
-                  .AsFloat(),
-              1);
+    EXPECT_EQ(
+        DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 4")
+            .AsFloat(),
+        1);
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(GrupoIcmsItemListas, TheFirstAggregatedTaxOfANewItemStoresTheItemFirstAndTheNextTakesTheNextOrder) {
-    InEditor(200, 0, [&](TF_Grupo_Icms_Item& editor) {
-        editor.MainTable->FieldByName("DESTINO")->SetAsString("SP");
-        editor.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6101);
-        editor.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2);
-        editor.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
-        editor.MainTable->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("Tributada integralmente");
-        Press(editor.b_adiciona);
-        EXPECT_EQ(itemStateAtNovo_, dsEdit) << "stored, and back in editing";
-        EXPECT_EQ(editor.MainTable->State(), dsEdit);
-        Press(editor.b_adiciona);
-        EXPECT_THAT(Column(*editor.Q_Imposto, "ORDEM"), UnorderedElementsAre("1", "2"));
-    }, [this](TF_Grupo_Icms_Item& editor) { Install(editor); });
+    InEditor(
+        200, 0,
+        [&](TF_Grupo_Icms_Item& editor) {
+            editor.MainTable->FieldByName("DESTINO")->SetAsString("SP");
+            editor.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6101);
+            editor.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2);
+            editor.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+            editor.MainTable->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("Tributada integralmente");
+            Press(editor.b_adiciona);
+            EXPECT_EQ(itemStateAtNovo_, dsEdit) << "stored, and back in editing";
+            EXPECT_EQ(editor.MainTable->State(), dsEdit);
+            Press(editor.b_adiciona);
+            EXPECT_THAT(Column(*editor.Q_Imposto, "ORDEM"), UnorderedElementsAre("1", "2"));
+        },
+        [this](TF_Grupo_Icms_Item& editor) { Install(editor); });
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -323,37 +343,49 @@ TEST_F(GrupoIcmsItemListas, AProductOfAnotherGroupOrNoneIsRefused) {
                                         {"000201", "O produto informado não pertence a este Grupo de Icms!"}}) {
         produto_ = code;
         VclScript::ClearShown();
-        InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-            Press(editor.b_AdicionaProduto);
-            EXPECT_EQ(editor.Q_ItemProdutosPauta->State(), dsInsert) << "the row stays for correcting";
-        }, install);
+        InEditor(
+            200, 3,
+            [&](TF_Grupo_Icms_Item& editor) {
+                Press(editor.b_AdicionaProduto);
+                EXPECT_EQ(editor.Q_ItemProdutosPauta->State(), dsInsert) << "the row stays for correcting";
+            },
+            install);
         EXPECT_THAT(Messages(), ElementsAreArray({message}));
     }
     produto_ = "000103";
-    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-        Press(editor.b_AdicionaProduto);
-        EXPECT_EQ(editor.Q_ItemProdutosPauta->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(), 3);
-    }, install);
+    InEditor(
+        200, 3,
+        [&](TF_Grupo_Icms_Item& editor) {
+            Press(editor.b_AdicionaProduto);
+            EXPECT_EQ(editor.Q_ItemProdutosPauta->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(), 3);
+        },
+        install);
 }
 
 TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTheirHandlersRefuse) {
     const auto install = [this](TF_Grupo_Icms_Item& editor) { Install(editor); };
     Deny("NO_INSERT");
-    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-        EXPECT_FALSE(editor.b_adiciona->Enabled());
-        EXPECT_FALSE(editor.Adiciona1->Enabled());
-        EXPECT_FALSE(editor.b_AdicionaProduto->Enabled());
-        EXPECT_TRUE(editor.b_ExcluiProduto->Enabled());
-        Press(editor.b_adiciona);
-        Press(editor.b_AdicionaProduto);
-    }, install);
+    InEditor(
+        200, 3,
+        [&](TF_Grupo_Icms_Item& editor) {
+            EXPECT_FALSE(editor.b_adiciona->Enabled());
+            EXPECT_FALSE(editor.Adiciona1->Enabled());
+            EXPECT_FALSE(editor.b_AdicionaProduto->Enabled());
+            EXPECT_TRUE(editor.b_ExcluiProduto->Enabled());
+            Press(editor.b_adiciona);
+            Press(editor.b_AdicionaProduto);
+        },
+        install);
     Deny("NO_DELETE");
-    InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-        EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
-        EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
-        EXPECT_FALSE(editor.MenuItem3->Enabled());
-        Press(editor.b_ExcluiProduto);
-    }, install);
+    InEditor(
+        200, 3,
+        [&](TF_Grupo_Icms_Item& editor) {
+            EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
+            EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
+            EXPECT_FALSE(editor.MenuItem3->Enabled());
+            Press(editor.b_ExcluiProduto);
+        },
+        install);
     EXPECT_THAT(calls_, IsEmpty());
     EXPECT_THAT(Messages(), ElementsAreArray({"Usuário sem permissão para incluir registros.",
                                               "Usuário sem permissão para incluir registros.",
@@ -383,13 +415,15 @@ TEST_F(GrupoIcmsItem, TheSimplesNacionalCheckBoxLeavesTheCaptionUncovered) {
         editor.PageControl1->SetActivePage(editor.tabSimplesNacional);
         ProcessEvents();
         EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_simples_nacional")));
-        auto* frame = qobject_cast<QGroupBox*>(dynamic_cast<TControl*>(editor.FindComponent("Grp_SimplesNacional"))->Widget());
+        auto* frame =
+            qobject_cast<QGroupBox*>(dynamic_cast<TControl*>(editor.FindComponent("Grp_SimplesNacional"))->Widget());
         ASSERT_NE(frame, nullptr);
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         const QString blanks = frame->title().left(frame->title().indexOf(QLatin1Char('P')));
         const int firstLetter = frame->x() + label.left() + frame->fontMetrics().horizontalAdvance(blanks);
         const QRect box = editor.ckbPossuiExcecaoSimplesNacional->Widget()->geometry();

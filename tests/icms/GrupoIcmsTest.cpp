@@ -60,8 +60,9 @@ TEST_F(GrupoIcms, ANewGroupCanBeChangedAndDeletedInTheListThatMadeIt) {
         Type(*form.DBEdit2, "Bebidas");
         Click(form.B_Grava);
     });
-    EXPECT_EQ(browse.Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
-              HostValue("select sequencial_grupo_icms from tulva_ven.grupo_icms where codigo_grupo_icms = 707").AsInteger());
+    EXPECT_EQ(
+        browse.Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
+        HostValue("select sequencial_grupo_icms from tulva_ven.grupo_icms where codigo_grupo_icms = 707").AsInteger());
     SelectGroup(707);
     InGroupForm(browse.B_Altera, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit2, "Bebidas frias");
@@ -107,7 +108,8 @@ TEST_F(GrupoIcms, ADoubleClickOpensTheCurrentGroupAsTheChangeButtonDoes) {
     TF_Grupo_Icms& browse = OpenBrowse();
     SelectGroup(300);
     std::string code;
-    VclScript::OnModalForm([&](TCustomForm& form) { code = dynamic_cast<TF_Grupo_Icms_Detalhe&>(form).DBEdit1->Text(); });
+    VclScript::OnModalForm(
+        [&](TCustomForm& form) { code = dynamic_cast<TF_Grupo_Icms_Detalhe&>(form).DBEdit1->Text(); });
     vcl::Guarded(browse.DBGrid1, [&] { browse.DBGrid1->DblClick(); });
     EXPECT_EQ(code, "300");
     EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsBrowse) << "nothing changed, nothing left in edit";

@@ -90,8 +90,7 @@ void IcmsForms::SelectItem(TF_Grupo_Icms_Detalhe& form, int sequencial) {
 
 void IcmsForms::InCopyForm(TF_Grupo_Icms_Detalhe& form,
                            const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action) {
-    VclScript::OnModalForm(
-        [action](TCustomForm& copy) { action(dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(copy)); });
+    VclScript::OnModalForm([action](TCustomForm& copy) { action(dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(copy)); });
     Press(form.SpeedButton2);
 }
 
@@ -128,8 +127,8 @@ void IcmsForms::InStoredItem(int grupo, int item, const std::function<void(TF_Gr
 }
 
 std::string IcmsForms::StoredItemValue(int item, const std::string& column) {
-    return DatabaseValue("select " + column + " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
-                         std::to_string(item))
+    return DatabaseValue("select " + column +
+                         " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
         .AsString();
 }
 

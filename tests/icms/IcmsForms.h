@@ -57,7 +57,8 @@ protected:
     static void SelectItem(TF_Grupo_Icms_Detalhe& form, int sequencial);
     // Runs the action inside the copy form opened by the group form's copy
     // button.
-    static void InCopyForm(TF_Grupo_Icms_Detalhe& form, const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action);
+    static void InCopyForm(TF_Grupo_Icms_Detalhe& form,
+                           const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action);
 
     // Runs the action inside the item editor opened by the group form's
     // button (b_adiciona or b_modifica).

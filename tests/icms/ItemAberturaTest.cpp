@@ -40,16 +40,19 @@ protected:
 // rate the CST forbids (6).
 TEST_F(ItemAbertura, AnItemNobodyTouchedClosesWithoutAQuestionAndStaysAsStored) {
     const int itens = static_cast<int>(DatabaseValue("select max(sequencial_item_grupo_icms) from "
-                                                     "tulva_ven.item_grupo_icms").AsInteger());
-    const std::string colunas = "aliquota || '|' || reducao || '|' || reducao_consumidor_final || '|' || "
-                                "aliquota_destino || '|' || icms_diferido || '|' || tipo_fundo_pobreza_difal";
+                                                     "tulva_ven.item_grupo_icms")
+                                           .AsInteger());
+    const std::string colunas =
+        "aliquota || '|' || reducao || '|' || reducao_consumidor_final || '|' || "
+        "aliquota_destino || '|' || icms_diferido || '|' || tipo_fundo_pobreza_difal";
     for (int item = 1; item <= itens; ++item) {
         SCOPED_TRACE(item);
         VclScript::ClearShown();
         const int grupo = static_cast<int>(
-            DatabaseValue("select g.codigo_grupo_icms from tulva_ven.grupo_icms g, tulva_ven.item_grupo_icms i "
-                          "where g.sequencial_grupo_icms = i.sequencial_grupo_icms and i.sequencial_item_grupo_icms = " +
-                          std::to_string(item))
+            DatabaseValue(
+                "select g.codigo_grupo_icms from tulva_ven.grupo_icms g, tulva_ven.item_grupo_icms i "
+                "where g.sequencial_grupo_icms = i.sequencial_grupo_icms and i.sequencial_item_grupo_icms = " +
+                std::to_string(item))
                 .AsInteger());
         const std::string antes = Stored("item_grupo_icms", "sequencial_item_grupo_icms", item, colunas);
         InStoredItem(grupo, item, [&](TF_Grupo_Icms_Item& editor) {

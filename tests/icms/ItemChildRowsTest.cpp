@@ -58,7 +58,8 @@ protected:
             Press(grupo.b_modifica);
         });
         EXPECT_EQ(DatabaseValue("SELECT NVL(OBSERVACAO, '-') FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE "
-                                "SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(sequencialItem))
+                                "SEQUENCIAL_ITEM_GRUPO_ICMS = " +
+                                std::to_string(sequencialItem))
                       .AsString()
                       .find("não gravar"),
                   std::string::npos)
@@ -73,14 +74,17 @@ protected:
 
     // How many aggregated taxes the item has, and the greatest as text.
     std::string Impostos(int item) {
-        return DatabaseValue("SELECT COUNT(*) || ' ' || MAX(ORDEM || ':' || CODIGO_TIPO_IMPOSTO || ':' || ALIQUOTA || "
-                             "':' || FORMULA) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " +
-                             std::to_string(item))
+        return DatabaseValue(
+                   "SELECT COUNT(*) || ' ' || MAX(ORDEM || ':' || CODIGO_TIPO_IMPOSTO || ':' || ALIQUOTA || "
+                   "':' || FORMULA) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " +
+                   std::to_string(item))
             .AsString();
     }
     double Produtos(int item) {
-        return DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA WHERE "
-                             "SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(item))
+        return DatabaseValue(
+                   "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA WHERE "
+                   "SEQUENCIAL_ITEM_GRUPO_ICMS = " +
+                   std::to_string(item))
             .AsFloat();
     }
 };
@@ -120,7 +124,8 @@ TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {
     for (const bool administrador : {true, false}) {
         SCOPED_TRACE(administrador ? "administrator" : "user without the role");
         if (!administrador)
-            HostExec("DELETE FROM SYS.SYSAUTH$ WHERE PRIVILEGE# = (SELECT USER# FROM SYS.USER$ WHERE NAME = 'TULVA_ADMIN')");
+            HostExec(
+                "DELETE FROM SYS.SYSAUTH$ WHERE PRIVILEGE# = (SELECT USER# FROM SYS.USER$ WHERE NAME = 'TULVA_ADMIN')");
         InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
             InRowEditor(editor.b_adiciona, [&](TCustomForm&) {
                 TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
@@ -142,8 +147,7 @@ TEST_F(ItemChildRows, TheTaxTypeLookUpOffersTheSaleTaxesOfTheCompanysCountryAndA
             TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
             VclScript::OnModalForm([&](TCustomForm&) {
                 // Not the purchase tax 8 nor the tax 9 of another country.
-                EXPECT_THAT(Column(*F_PesquisaGlobal->Query, "Código"),
-                            ElementsAre("1", "2", "3", "4", "5", "6", "7"));
+                EXPECT_THAT(Column(*F_PesquisaGlobal->Query, "Código"), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
                 EXPECT_FALSE(F_PesquisaGlobal->Panel1->Visible()) << "no word search";
                 ASSERT_TRUE(F_PesquisaGlobal->Query->Locate("Código", Variant(5), {}));
                 Press(F_PesquisaGlobal->B_OK);
@@ -208,8 +212,9 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
             VclScript::OnModalForm([&](TCustomForm&) {
                 const std::vector<std::string> descricoes = Column(*F_PesquisaGlobal5->Query, "Descrição");
                 EXPECT_TRUE(std::is_sorted(descricoes.begin(), descricoes.end()));
-                EXPECT_EQ(static_cast<double>(descricoes.size()),
-                          DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.PRODUTO WHERE SEQUENCIAL_GRUPO_ICMS = 2").AsFloat())
+                EXPECT_EQ(
+                    static_cast<double>(descricoes.size()),
+                    DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.PRODUTO WHERE SEQUENCIAL_GRUPO_ICMS = 2").AsFloat())
                     << "the products of the item's group only";
                 EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "Descrição");
                 EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->Text(), "Contendo");

@@ -52,7 +52,6 @@ protected:
             Press(dialog.B_Cancela);
         });
     }
-
 };
 
 struct LookupCase {
@@ -84,7 +83,8 @@ TEST_F(ItemPesquisas, EachLookupWritesItsCodeAndItsDescriptionAndTheSaveStoresTh
         SCOPED_TRACE(::testing::PrintToString(c));
         VclScript::ClearShown();
         InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
-            if (std::string(c.edit) == "edt_CST_CONSUMIDOR_FINAL") editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
+            if (std::string(c.edit) == "edt_CST_CONSUMIDOR_FINAL")
+                editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
             NextLookupPicks(c.column, c.picked);
             Press(static_cast<TControl*>(editor.FindComponent(c.button)));
             EXPECT_EQ(Text(editor, c.field), c.value);

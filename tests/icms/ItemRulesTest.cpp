@@ -27,9 +27,11 @@ protected:
     void SetUp() override {
         IcmsForms::SetUp();
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
-        HostExec("INSERT INTO TULVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO, "
-                 "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) "
-                 "VALUES (" + std::to_string(kItem) + ", 1, 'DE', 4, 5102, '000', 12)");
+        HostExec(
+            "INSERT INTO TULVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) "
+            "VALUES (" +
+            std::to_string(kItem) + ", 1, 'DE', 4, 5102, '000', 12)");
     }
 
     // Stored values of the item, set before it is opened.
@@ -62,9 +64,7 @@ protected:
         return errors;
     }
 
-    static TField* Field(TF_Grupo_Icms_Item& editor, const char* name) {
-        return editor.MainTable->FieldByName(name);
-    }
+    static TField* Field(TF_Grupo_Icms_Item& editor, const char* name) { return editor.MainTable->FieldByName(name); }
 
     static void Pick(TDBRadioGroup* group, int item) {
         group->Widget()->findChildren<QRadioButton*>().at(item)->click();
@@ -254,9 +254,9 @@ TEST_F(ItemRules, TheSimplesNacionalPageFollowsItsExceptionAndItsCst) {
              "'");
         InItem([&](TF_Grupo_Icms_Item& editor) {
             PickTab(editor.PageControl1, editor.tabSimplesNacional);
-            for (TDBEdit* edit : {editor.edtCSTSimplesNacional, editor.edtAliquotaSimplesNacional,
-                                  editor.edtReducaoSimplesNacional, editor.edtRetencaoSimplesNacional,
-                                  editor.edtPresumidoSimplesNacional})
+            for (TDBEdit* edit :
+                 {editor.edtCSTSimplesNacional, editor.edtAliquotaSimplesNacional, editor.edtReducaoSimplesNacional,
+                  editor.edtRetencaoSimplesNacional, editor.edtPresumidoSimplesNacional})
                 EXPECT_EQ(Editable(edit), c.campos) << edit->Name();
             EXPECT_EQ(editor.memObsSimplesNacional->ReadOnly(), !c.campos);
             EXPECT_EQ(editor.btnCSTSimplesNacional->Enabled(), c.campos);
@@ -330,8 +330,9 @@ TEST_F(ItemRules, ThePisCofinsExceptionTakesTheCompanysDeductions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.empresa);
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(" + std::to_string(c.empresa) + "); END;");
-        Seed("POSSUI_EXCECAO_BASE_PIS_COFINS = 0, DEDUZ_ICMS_BASE_PIS = 0, DEDUZ_ICMS_BASE_COFINS = 0, "
-             "DEDUZ_FECP_BASE_PIS = 0, DEDUZ_FECP_BASE_COFINS = 0");
+        Seed(
+            "POSSUI_EXCECAO_BASE_PIS_COFINS = 0, DEDUZ_ICMS_BASE_PIS = 0, DEDUZ_ICMS_BASE_COFINS = 0, "
+            "DEDUZ_FECP_BASE_PIS = 0, DEDUZ_FECP_BASE_COFINS = 0");
         InItem([&](TF_Grupo_Icms_Item& editor) {
             EXPECT_FALSE(editor.DBCB_DEDUZ_ICMS_BASE_PIS->Enabled());
             Toggle(editor.DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS);
@@ -436,8 +437,9 @@ TEST_F(ItemRules, LeavingTheSimplesNacionalRetentionComputesAnEmptyPresumedCredi
 // The presumed-credit page is never shown; its retention rule is the same
 // formula on its own credit.
 TEST_F(ItemRules, TheRetentionOfThePresumedCreditPageComputesItsCredit) {
-    Seed("CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA = 18, REDUCAO = 33.33, ALIQUOTA_RETENCAO = 2, "
-         "ALIQUOTA_CREDITO_PRESUMIDO = NULL");
+    Seed(
+        "CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA = 18, REDUCAO = 33.33, ALIQUOTA_RETENCAO = 2, "
+        "ALIQUOTA_CREDITO_PRESUMIDO = NULL");
     InItem([&](TF_Grupo_Icms_Item& editor) {
         editor.DBEdit17Exit(editor.DBEdit17);
         EXPECT_EQ(Field(editor, "ALIQUOTA_CREDITO_PRESUMIDO")->AsFloat(), 10);

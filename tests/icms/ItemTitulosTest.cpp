@@ -55,10 +55,12 @@ TEST_F(ItemTitulos, TheFundersulFlagClearsAndLocksItsFiveCodesAndTheSaveStoresTh
         PickTab(editor.PageControl1, editor.TBS_Fundersul);
         EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_fundersul")));
         EXPECT_EQ(editor.DBE_Aliquota->Text(), "0,50") << "the rate shows its display format";
-        EXPECT_THAT(Descricoes(editor),
-                    ElementsAre(DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString(), "DAE - Documento de Arrecadação Estadual",
-                                "Fundo de Desenvolvimento do Sistema Rodoviário de MS", "FUNDERSUL a Recolher",
-                                "Logística e Expedição"));
+        EXPECT_THAT(
+            Descricoes(editor),
+            ElementsAre(DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString(),
+                        "DAE - Documento de Arrecadação Estadual",
+                        "Fundo de Desenvolvimento do Sistema Rodoviário de MS", "FUNDERSUL a Recolher",
+                        "Logística e Expedição"));
         UserTicks(editor.DBCHK_GeraTituloPagar);
         for (TDBEdit* edit : CodigosFundersul(editor)) {
             EXPECT_FALSE(edit->Enabled()) << edit->Name();
@@ -98,22 +100,31 @@ struct CodigoCase {
 void PrintTo(const CodigoCase& c, std::ostream* os) { *os << c.edit << " '" << c.typed << "'"; }
 
 TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFocus) {
-    const std::string empresa = DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString();
+    const std::string empresa =
+        DatabaseValue("select razao_social from tulva_fis.empresa where codigo_empresa = 1").AsString();
     const CodigoCase cases[] = {
-        {"DBE_EmpresaLocal", "LBL_DescEmpresa", "99", "Empresa não encontrada. Verifique!", mtError, empresa.c_str(), true},
-        {"DBE_EmpresaLocal", "LBL_DescEmpresa", "4", "", 0, "Frigorífico Boi Pantaneiro Ltda. - Filial Dourados", false},
+        {"DBE_EmpresaLocal", "LBL_DescEmpresa", "99", "Empresa não encontrada. Verifique!", mtError, empresa.c_str(),
+         true},
+        {"DBE_EmpresaLocal", "LBL_DescEmpresa", "4", "", 0, "Frigorífico Boi Pantaneiro Ltda. - Filial Dourados",
+         false},
         {"DBE_Especie", "LBL_DescEspecie", "99", "Espécie não encontrada, por favor, verifique!", mtWarning, "", true},
         {"DBE_Especie", "LBL_DescEspecie", "1", "", 0, "DM - Duplicata Mercantil", false},
-        {"DBE_Fornecedor", "LBL_DescFornecedor", "99", "Fornecedor não encontrado. por favor, verifique!", mtWarning, "", true},
+        {"DBE_Fornecedor", "LBL_DescFornecedor", "99", "Fornecedor não encontrado. por favor, verifique!", mtWarning,
+         "", true},
         {"DBE_Fornecedor", "LBL_DescFornecedor", "2", "", 0, "Agropecuária Santa Luzia Ltda.", false},
-        {"DBE_ContaContabil", "LBL_DescContaContabil", "99", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "99", "Conta Contábil não encontrada, por favor, verifique",
+         mtWarning, "", true},
         // What the account's look-up does not offer: inactive, a summary,
         // hidden from finance.
-        {"DBE_ContaContabil", "LBL_DescContaContabil", "210304", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
-        {"DBE_ContaContabil", "LBL_DescContaContabil", "2103", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
-        {"DBE_ContaContabil", "LBL_DescContaContabil", "210305", "Conta Contábil não encontrada, por favor, verifique", mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "210304", "Conta Contábil não encontrada, por favor, verifique",
+         mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "2103", "Conta Contábil não encontrada, por favor, verifique",
+         mtWarning, "", true},
+        {"DBE_ContaContabil", "LBL_DescContaContabil", "210305", "Conta Contábil não encontrada, por favor, verifique",
+         mtWarning, "", true},
         {"DBE_ContaContabil", "LBL_DescContaContabil", "210301", "", 0, "ICMS a Recolher", false},
-        {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "99", "Objeto Custo não encontrado, por favor, verifique!", mtWarning, "", true},
+        {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "99", "Objeto Custo não encontrado, por favor, verifique!",
+         mtWarning, "", true},
         {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "2", "", 0, "Comercial", false},
         {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "", "", 0, "", false},
     };
@@ -165,8 +176,9 @@ TEST_F(ItemTitulos, ANegativeFundersulRateIsRefusedZeroAndEmptyPass) {
 }
 
 TEST_F(ItemTitulos, OpeningNeverWritesTheStoredCodesAndTellsTheOnesTheTablesNoLongerHold) {
-    HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET GERAR_TITULO_PAGAR_FUNDERSUL = 0, CONTA_CONTABIL_FUNDERSUL = 999999 "
-             "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
+    HostExec(
+        "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET GERAR_TITULO_PAGAR_FUNDERSUL = 0, CONTA_CONTABIL_FUNDERSUL = 999999 "
+        "WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 1");
     HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET CONTA_CONTABIL_RETENCAO = 9 WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 3");
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
         EXPECT_THAT(Messages(), ElementsAre("Conta Contábil não encontrada, por favor, verifique"));
@@ -195,23 +207,24 @@ TEST_F(ItemTitulos, OpeningNeverWritesTheStoredCodesAndTellsTheOnesTheTablesNoLo
 
 struct ContaCase {
     double conta;
-    const char* key;          // CONTA_CONTABIL_RETENCAO afterwards
-    const char* costObject;   // OBJETO_CUSTO_RETENCAO afterwards
-    bool costObjectOpen;      // DBEdit16 and B_Objeto_Custo
+    const char* key;         // CONTA_CONTABIL_RETENCAO afterwards
+    const char* costObject;  // OBJETO_CUSTO_RETENCAO afterwards
+    bool costObjectOpen;     // DBEdit16 and B_Objeto_Custo
 };
 
 void PrintTo(const ContaCase& c, std::ostream* os) { *os << c.conta; }
 
 TEST_F(ItemTitulos, TheRetentionAccountDecidesItsKeyAndItsCostObject) {
     // An account only a branch of the current company has.
-    HostExec("INSERT INTO TULVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, ATIVA, VISIVEL_FINANCEIRO, "
-             "CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (11, 210399, 'ICMS da filial', 1, 1, 4, 1)");
+    HostExec(
+        "INSERT INTO TULVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, ATIVA, VISIVEL_FINANCEIRO, "
+        "CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (11, 210399, 'ICMS da filial', 1, 1, 4, 1)");
     const ContaCase cases[] = {
-        {210302, "5", "3", true},    // a cost centre with two cost objects: the stored one stays
-        {210303, "6", "4", false},   // exactly one: it is taken and locked
-        {210301, "4", "", false},    // no cost centre: cleared and locked
-        {210399, "11", "", true},    // the branch's account
-        {999999, "11", "", false},   // none: what the item holds stays
+        {210302, "5", "3", true},   // a cost centre with two cost objects: the stored one stays
+        {210303, "6", "4", false},  // exactly one: it is taken and locked
+        {210301, "4", "", false},   // no cost centre: cleared and locked
+        {210399, "11", "", true},   // the branch's account
+        {999999, "11", "", false},  // none: what the item holds stays
     };
     InStoredItem(200, kRetencao, [&](TF_Grupo_Icms_Item& editor) {
         for (const ContaCase& c : cases) {

@@ -58,12 +58,13 @@ protected:
     }
 
     std::string Linha() {
-        return HostValue("select destino || '|' || codigo_natureza_operacao || '|' || sequencial_categoria_pedido || '|' "
-                         "|| codigo_situacao_tributaria || '|' || aliquota || '|' || aliquota_interna_dest_difal || '|' "
-                         "|| aliq_int_reducao_dest_difal || '|' || icms_interno_destino || '|' || icms_operacao || '|' "
-                         "|| possui_excec_simples_nacional || '|' || tipo_documento_icmsst_antec || '|' || icms_interno "
-                         "|| '|' || gerar_titulo_pagar_retencao from tulva_ven.item_grupo_icms "
-                         "where sequencial_item_grupo_icms = 5")
+        return HostValue(
+                   "select destino || '|' || codigo_natureza_operacao || '|' || sequencial_categoria_pedido || '|' "
+                   "|| codigo_situacao_tributaria || '|' || aliquota || '|' || aliquota_interna_dest_difal || '|' "
+                   "|| aliq_int_reducao_dest_difal || '|' || icms_interno_destino || '|' || icms_operacao || '|' "
+                   "|| possui_excec_simples_nacional || '|' || tipo_documento_icmsst_antec || '|' || icms_interno "
+                   "|| '|' || gerar_titulo_pagar_retencao from tulva_ven.item_grupo_icms "
+                   "where sequencial_item_grupo_icms = 5")
             .AsString();
     }
 
@@ -84,7 +85,7 @@ using Valores = std::vector<std::pair<const char*, Variant>>;
 
 // The user on the page of the fields typed; the tabs take the focus before
 // the page changes, as a click on them does.
-Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::* pagina, Valores valores) {
+Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::*pagina, Valores valores) {
     return [pagina, valores](TF_Grupo_Icms_Item& editor) {
         if (pagina) {
             editor.PageControl1->SetFocus();
@@ -117,8 +118,8 @@ TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing
          "Natureza de Operação informada não encontrada!", "DBEdit2"},
         {"categoria desativada", NaPagina(nullptr, {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(5.0)}}),
          "Atenção! Esta categoria está desativada!", "DBEdit1"},
-        {"difal abaixo da origem", NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(16.99)}}),
-         difalAbaixo, "edtAliquotaInternaDestino"},
+        {"difal abaixo da origem", NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(16.99)}}), difalAbaixo,
+         "edtAliquotaInternaDestino"},
         {"difal reduzido abaixo da origem",
          NoDifal({{"ALIQUOTA_INTERNA_DEST_DIFAL", Variant(17.0)}, {"ALIQ_INT_REDUCAO_DEST_DIFAL", Variant(50.0)}}),
          difalAbaixo, "edtAliquotaInternaDestino"},
@@ -138,8 +139,8 @@ TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing
          "ser preenchidos com valor entre 1 e 100! ",
          ""},
         {"simples nacional sem alíquota",
-         NaPagina(&F::tabSimplesNacional, {{"POSSUI_EXCEC_SIMPLES_NACIONAL", Variant(1.0)},
-                                           {"ALIQUOTA_SIMPLES_NACIONAL", Variant::Null()}}),
+         NaPagina(&F::tabSimplesNacional,
+                  {{"POSSUI_EXCEC_SIMPLES_NACIONAL", Variant(1.0)}, {"ALIQUOTA_SIMPLES_NACIONAL", Variant::Null()}}),
          "Informar o Alíquota referente a Aba Simples Nacional ! ", ""},
         {"dae sem código",
          NaPagina(nullptr, {{"TIPO_DOCUMENTO_ICMSST_ANTEC", Variant("D")}, {"CODIGO_DAE", Variant("   ")}}),

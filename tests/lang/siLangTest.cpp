@@ -13,10 +13,8 @@ class TextComponent : public TComponent, public ITranslatable {
 public:
     TextComponent(TComponent* AOwner, const std::string& name) : TComponent(AOwner) { SetName(name); }
 
-    bool SetTranslatedText(const std::string& property, const std::string& text) override
-    {
-        if (property != "Caption" && property != "Hint")
-            return false;
+    bool SetTranslatedText(const std::string& property, const std::string& text) override {
+        if (property != "Caption" && property != "Hint") return false;
         texts[property] = text;
         return true;
     }
@@ -26,16 +24,14 @@ public:
 
 class siLangTest : public ::testing::Test {
 protected:
-    siLangTest()
-    {
+    siLangTest() {
         // Part of the edit base's table: Grava1 has only its Portuguese text.
         table->AddProperty("F_Edit", "Caption", {"Cadastro", "Registro", "Record"});
         table->AddProperty("Sair1", "Caption", {"&Sair", "&Salir", "E&xit"});
         table->AddProperty("Sair1", "Hint", {"Fechar a tela", "", "Close the screen"});
         table->AddProperty("Grava1", "Caption", {"&Grava"});
         table->AddProperty("Removed1", "Caption", {"&Nada", "&Nada", "&Nothing"});
-        table->AddString("IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?",
-                                   "Do you delete record?"});
+        table->AddString("IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
     }
 
     TComponent dataModule{nullptr};
@@ -46,14 +42,12 @@ protected:
     TsiLang* table = new TsiLang(form.get());
 };
 
-TEST_F(siLangTest, DispatcherHasTheThreeLanguagesAndStartsWithTheFirst)
-{
+TEST_F(siLangTest, DispatcherHasTheThreeLanguagesAndStartsWithTheFirst) {
     EXPECT_EQ(dispatcher->Languages(), (std::vector<std::string>{"Portuguese", "Spanish", "English"}));
     EXPECT_EQ(dispatcher->ActiveLanguage(), 1);
 }
 
-TEST_F(siLangTest, TableFollowsTheDispatcher)
-{
+TEST_F(siLangTest, TableFollowsTheDispatcher) {
     table->SetLangDispatcher(dispatcher);
     EXPECT_EQ(sair->texts["Caption"], "&Sair") << "joining applies the dispatcher's language";
 
@@ -69,8 +63,7 @@ TEST_F(siLangTest, TableFollowsTheDispatcher)
     EXPECT_EQ(table->GetText("IDS_0"), "Desea borrar el registro?");
 }
 
-TEST_F(siLangTest, MissingTranslationTakesTheFirstLanguage)
-{
+TEST_F(siLangTest, MissingTranslationTakesTheFirstLanguage) {
     table->SetLangDispatcher(dispatcher);
     dispatcher->SetActiveLanguage(2);
     EXPECT_EQ(grava->texts["Caption"], "&Grava");
@@ -78,8 +71,7 @@ TEST_F(siLangTest, MissingTranslationTakesTheFirstLanguage)
     EXPECT_EQ(table->GetText("IDS_9"), "");
 }
 
-TEST_F(siLangTest, LanguageOutsideTheListSelectsTheFirst)
-{
+TEST_F(siLangTest, LanguageOutsideTheListSelectsTheFirst) {
     table->SetLangDispatcher(dispatcher);
     for (int language : {0, 4, -1}) {
         dispatcher->SetActiveLanguage(3);
@@ -89,15 +81,13 @@ TEST_F(siLangTest, LanguageOutsideTheListSelectsTheFirst)
     }
 }
 
-TEST_F(siLangTest, FreedTableLeavesTheDispatcher)
-{
+TEST_F(siLangTest, FreedTableLeavesTheDispatcher) {
     table->SetLangDispatcher(dispatcher);
     form.reset();
     EXPECT_NO_THROW(dispatcher->SetActiveLanguage(2));
 }
 
-TEST_F(siLangTest, FreedDispatcherLeavesTheTableWorking)
-{
+TEST_F(siLangTest, FreedDispatcherLeavesTheTableWorking) {
     table->SetLangDispatcher(dispatcher);
     dispatcher->SetActiveLanguage(3);
     delete dispatcher;
@@ -106,8 +96,7 @@ TEST_F(siLangTest, FreedDispatcherLeavesTheTableWorking)
     EXPECT_EQ(sair->texts["Caption"], "&Sair");
 }
 
-TEST_F(siLangTest, TableOnAnotherDispatcherStopsFollowingTheFirst)
-{
+TEST_F(siLangTest, TableOnAnotherDispatcherStopsFollowingTheFirst) {
     table->SetLangDispatcher(dispatcher);
     TsiLangDispatcher other(nullptr);
     table->SetLangDispatcher(&other);
@@ -115,4 +104,4 @@ TEST_F(siLangTest, TableOnAnotherDispatcherStopsFollowingTheFirst)
     EXPECT_EQ(table->ActiveLanguage(), 1);
 }
 
-} // namespace
+}  // namespace

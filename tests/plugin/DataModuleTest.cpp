@@ -96,8 +96,7 @@ protected:
     }
 
     void AddRow(const std::string& name, const std::string& value, int order) {
-        auto statement = host_->Prepare(
-            "insert into tulva.tulva_session (name, c_value, n_value) values (:n, :c, :o)");
+        auto statement = host_->Prepare("insert into tulva.tulva_session (name, c_value, n_value) values (:n, :c, :o)");
         sent_.pop_back();
         statement->Bind("n", name);
         statement->Bind("c", value);
@@ -107,8 +106,7 @@ protected:
 };
 
 TEST_F(SessionParameters, ReadsThePrefixedRowsInOrderAndDeletesThem) {
-    EXPECT_EQ(ParametrosSessaoBDE(),
-              "SERVER NAME=PRODUCAO\r\nUSER NAME=VENDAS\r\nLANGUAGE=2\r\nLANGUAGE=3\r\n");
+    EXPECT_EQ(ParametrosSessaoBDE(), "SERVER NAME=PRODUCAO\r\nUSER NAME=VENDAS\r\nLANGUAGE=2\r\nLANGUAGE=3\r\n");
     EXPECT_THAT(TakeSentSql(),
                 ElementsAre("select * from tulva.tulva_session where name like '*BDE*%' order by n_value\r\n",
                             "delete tulva.tulva_session where name like '*BDE*%'\r\n"));

@@ -58,10 +58,11 @@ protected:
 
     void RecordInconsistency(int empresa, const std::string& data, int chave, const std::string& especie,
                              const std::string& documento, const std::string& descricao) {
-        HostExec("INSERT INTO TULVA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
-                 "DESCRICAO_ERRO) VALUES (" +
-                 std::to_string(empresa) + ", TO_DATE('" + data + "', 'DD/MM/YYYY'), " + std::to_string(chave) +
-                 ", '" + especie + "', '" + documento + "', '" + descricao + "')");
+        HostExec(
+            "INSERT INTO TULVA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+            "DESCRICAO_ERRO) VALUES (" +
+            std::to_string(empresa) + ", TO_DATE('" + data + "', 'DD/MM/YYYY'), " + std::to_string(chave) + ", '" +
+            especie + "', '" + documento + "', '" + descricao + "')");
     }
 
     // What the library sent: its SQL lines each end with a line break, the
@@ -121,8 +122,9 @@ TEST_F(ErrorDialog, CopiesTheTechnicalInformationWithBothHeaders) {
              Case{"ORA-01722: invalid number",
                   "****** Mensagem Exibida ******\r\nNúmero inválido.\r\n\r\n\r\n"
                   "****** Mensagem Técnica ******\r\nORA-01722: invalid number\r\n"},
-             Case{"ORA-20002: ", "****** Mensagem Exibida ******\r\n\r\n\r\n"
-                                 "****** Mensagem Técnica ******\r\nORA-20002: \r\n"},
+             Case{"ORA-20002: ",
+                  "****** Mensagem Exibida ******\r\n\r\n\r\n"
+                  "****** Mensagem Técnica ******\r\nORA-20002: \r\n"},
          }) {
         Clipboard()->Clear();
         WhileShown<TF_Erro>([](TF_Erro& dialog) { dialog.Copiarinformaestcnicas1->Click(); });
@@ -195,8 +197,8 @@ TEST_F(ErrorDialog, TheDialogLooksFinished) {
     for (const ColourAt& point : kArtwork) {
         const QColor seen = image.pixelColor(point.x, point.y);
         EXPECT_TRUE(Near(seen, point.expected))
-            << point.what << " at " << point.x << "," << point.y << " is " << seen.name().toStdString()
-            << ", not " << point.expected.name().toStdString();
+            << point.what << " at " << point.x << "," << point.y << " is " << seen.name().toStdString() << ", not "
+            << point.expected.name().toStdString();
     }
     EXPECT_GT(TextPixels(image, QRect(162, 80, 305, 20)), 40) << "the message's first line";
     EXPECT_EQ(TextPixels(image, QRect(162, 140, 305, 30)), 0) << "a one-line message leaves the rest blank";

@@ -31,14 +31,16 @@ struct SwitchCase {
 
 template <class C> SwitchCase Case(const char* classe, bool tabStopOff = true) {
     return {classe, [](TComponent* owner) { return new C(owner); },
-            [](TWinControl& c) { return static_cast<C&>(c).ReadOnly(); },
-            [](TWinControl& c) { return c.Color(); }, tabStopOff};
+            [](TWinControl& c) { return static_cast<C&>(c).ReadOnly(); }, [](TWinControl& c) { return c.Color(); },
+            tabStopOff};
 }
 
 template <class C> SwitchCase CaseCx(const char* classe, bool enablesAndTabStop = true) {
-    return {classe, [](TComponent* owner) { return new C(owner); },
+    return {classe,
+            [](TComponent* owner) { return new C(owner); },
             [](TWinControl& c) { return static_cast<C&>(c).Properties().ReadOnly(); },
-            [](TWinControl& c) { return static_cast<C&>(c).Style().Color(); }, enablesAndTabStop,
+            [](TWinControl& c) { return static_cast<C&>(c).Style().Color(); },
+            enablesAndTabStop,
             enablesAndTabStop};
 }
 

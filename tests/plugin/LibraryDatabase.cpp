@@ -88,8 +88,6 @@ Variant LibraryDatabase::HostValue(const std::string& sql) {
     return statement->Fetch() ? statement->Value(0) : Variant::Null();
 }
 
-std::vector<std::string> LibraryDatabase::TakeSentSql() {
-    return std::exchange(sent_, {});
-}
+std::vector<std::string> LibraryDatabase::TakeSentSql() { return std::exchange(sent_, {}); }
 
 }  // namespace tulva::testing

@@ -43,9 +43,7 @@ protected:
     TDatabase& Database1() { return *DataModule_Library->Database1; }
     int Language() { return DataModule_Library->siLangDispatcher_Main->ActiveLanguage(); }
 
-    void WriteSession(const dbengine::ConnectionParams& params) {
-        erpdb::WriteSessionParameters(*host_, params);
-    }
+    void WriteSession(const dbengine::ConnectionParams& params) { erpdb::WriteSessionParameters(*host_, params); }
     int SessionRows() { return HostValue("select count(*) from tulva.tulva_session").AsInteger(); }
 
     int ShownOf(VclScript::ShownKind kind) {
@@ -67,8 +65,7 @@ TEST_F(Session, StartsWithItsObjectsOwnedByTheLibrarysApplication) {
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->Languages(),
               (std::vector<std::string>{"Portuguese", "Spanish", "English"}));
     EXPECT_NE(DataModule_Library->Main_StyleRepository->FindStyle("cxStyle23"), nullptr);
-    EXPECT_EQ(DataModule_Library->Main_StyleRepository->FindStyleSheet("Default2")->Caption(),
-              "Windows Standard");
+    EXPECT_EQ(DataModule_Library->Main_StyleRepository->FindStyleSheet("Default2")->Caption(), "Windows Standard");
     EXPECT_FALSE(DataModule_Library->cxLocalizer->Active()) << "no translation file beside the program";
 }
 
@@ -88,8 +85,8 @@ TEST_F(Session, DBSyncTakesTheHostsSessionRowsAndDeletesThem) {
     WriteSession({{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"LANGUAGE", "2"}, {"DEFAULT COMPANY", "4"}});
     HostExec("insert into tulva.tulva_session (name, c_value, n_value) values ('X*BDE*Y', 'z', 99)");
     DBSync(host_);
-    EXPECT_EQ(Database1().Params()->Text(),
-              std::string("SERVER NAME=") + kAlias + "\r\nUSER NAME=" + kUser + "\r\nLANGUAGE=2\r\nDEFAULT COMPANY=4\r\n");
+    EXPECT_EQ(Database1().Params()->Text(), std::string("SERVER NAME=") + kAlias + "\r\nUSER NAME=" + kUser +
+                                                "\r\nLANGUAGE=2\r\nDEFAULT COMPANY=4\r\n");
     EXPECT_EQ(Language(), 2);
     EXPECT_EQ(Database1().Handle(), host_);
     EXPECT_EQ(SessionRows(), 1) << "a name with the prefix only in its middle stays";
@@ -131,8 +128,8 @@ TEST_F(Session, ASecondDBSyncClosesTheDatasetsAndReplacesTheParams) {
 
 TEST_F(Session, AFailedAttachKeepsTheStoredParamsAndTheErrorDialog) {
     auto other = dbengine::EngineSession::Create("Outra");
-    dbengine::hDBIDb foreign = other->OpenDatabase(
-        "ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}});
+    dbengine::hDBIDb foreign =
+        other->OpenDatabase("ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}});
     struct Case {
         const char* why;
         dbengine::hDBIDb handle;
@@ -163,8 +160,8 @@ TEST(RelogioDivergente, AllowsThreeHoursEitherWay) {
         double offset;
         bool divergente;
     };
-    for (const Case& c : {Case{0, false}, Case{0.125, false}, Case{-0.125, false},
-                          Case{0.125 + kOneSecond, true}, Case{-0.125 - kOneSecond, true}}) {
+    for (const Case& c : {Case{0, false}, Case{0.125, false}, Case{-0.125, false}, Case{0.125 + kOneSecond, true},
+                          Case{-0.125 - kOneSecond, true}}) {
         SCOPED_TRACE(c.offset);
         EXPECT_EQ(RelogioDivergente(servidor + c.offset, servidor), c.divergente);
     }
@@ -189,10 +186,10 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
         double serverAhead;
         bool shown;
     };
-    for (const Case& c : {Case{"local exactly behind", 0.125, true},
-                          Case{"local exactly ahead", -0.125 + kOneSecond / 2, true},
-                          Case{"a second further behind", 0.125 + kOneSecond, false},
-                          Case{"a second further ahead", -0.125 - kOneSecond, false}}) {
+    for (const Case& c :
+         {Case{"local exactly behind", 0.125, true}, Case{"local exactly ahead", -0.125 + kOneSecond / 2, true},
+          Case{"a second further behind", 0.125 + kOneSecond, false},
+          Case{"a second further ahead", -0.125 - kOneSecond, false}}) {
         SCOPED_TRACE(c.why);
         VclScript::ClearShown();
         ServerAhead(c.serverAhead);
@@ -204,7 +201,8 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
             EXPECT_EQ(VclScript::Shown().back().Type, mtWarning);
         }
         EXPECT_EQ(F_Grupo_Icms, nullptr);
-        EXPECT_EQ(LibraryApplication().ComponentCount(), 6) << "the form was freed; the start routine's six objects stay";
+        EXPECT_EQ(LibraryApplication().ComponentCount(), 6)
+            << "the form was freed; the start routine's six objects stay";
     }
 }
 

@@ -21,20 +21,15 @@ protected:
 };
 
 TEST_F(SharedRoutines, BuscaValorCampoSendsOneLineWithoutConditionAndTwoWithOne) {
-    EXPECT_EQ(BuscaValorCampo("Tulva_fis.Situacao_Tributaria", "diferimento",
-                              "codigo_situacao_tributaria", "", "051")
+    EXPECT_EQ(BuscaValorCampo("Tulva_fis.Situacao_Tributaria", "diferimento", "codigo_situacao_tributaria", "", "051")
                   .AsInteger(),
               1);
-    EXPECT_THAT(TakeSentSql(),
-                ElementsAre("SELECT diferimento FROM Tulva_fis.Situacao_Tributaria WHERE "
-                            "codigo_situacao_tributaria = :1\r\n"));
+    EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT diferimento FROM Tulva_fis.Situacao_Tributaria WHERE "
+                                           "codigo_situacao_tributaria = :1\r\n"));
 
-    EXPECT_TRUE(BuscaValorCampo("tulva_fis.empresa", "razao_social", "codigo_empresa",
-                                "uf = 'PR'", 1)
-                    .IsNull());
-    EXPECT_THAT(TakeSentSql(),
-                ElementsAre("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = :1\r\n"
-                            "AND (uf = 'PR')\r\n"));
+    EXPECT_TRUE(BuscaValorCampo("tulva_fis.empresa", "razao_social", "codigo_empresa", "uf = 'PR'", 1).IsNull());
+    EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = :1\r\n"
+                                           "AND (uf = 'PR')\r\n"));
 }
 
 TEST_F(SharedRoutines, BuscaValorCampoBindsTheKeyAsText) {
@@ -50,16 +45,15 @@ TEST_F(SharedRoutines, BuscaValorCampoBindsTheKeyAsText) {
         {"a Null key is empty text, which finds nothing", Variant::Null(), Variant::Null()},
     };
     for (const Case& c : cases) {
-        const Variant value =
-            BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", c.key);
+        const Variant value = BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", c.key);
         EXPECT_EQ(value.IsNull(), c.expected.IsNull()) << c.why;
         EXPECT_EQ(value.AsString(), c.expected.AsString()) << c.why;
     }
 }
 
 TEST_F(SharedRoutines, BuscaValorCampoGivesNullForANullColumn) {
-    EXPECT_TRUE(BuscaValorCampo("TULVA_FIS.SITUACAO_TRIBUTARIA", "TRIBUTACAO_MONOFASICA",
-                                "CODIGO_SITUACAO_TRIBUTARIA", "", "000")
+    EXPECT_TRUE(BuscaValorCampo("TULVA_FIS.SITUACAO_TRIBUTARIA", "TRIBUTACAO_MONOFASICA", "CODIGO_SITUACAO_TRIBUTARIA",
+                                "", "000")
                     .IsNull());
 }
 
@@ -74,9 +68,8 @@ TEST_F(SharedRoutines, BuscaConfiguracaoReadsTheConfigurationRow) {
 TEST_F(SharedRoutines, ProximoSequencialAdvancesAndNamesAMissingSequence) {
     const double first = ProximoSequencial("  TULVA_VEN.SQ_ITEM_GRUPO_ICMS ");
     EXPECT_EQ(ProximoSequencial("TULVA_VEN.SQ_ITEM_GRUPO_ICMS"), first + 1);
-    EXPECT_THAT(TakeSentSql(),
-                ElementsAre("SELECT TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL SEQUENCIAL FROM DUAL\r\n",
-                            "SELECT TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL SEQUENCIAL FROM DUAL\r\n"));
+    EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL SEQUENCIAL FROM DUAL\r\n",
+                                           "SELECT TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL SEQUENCIAL FROM DUAL\r\n"));
     try {
         ProximoSequencial(" TULVA_VEN.SQ_INEXISTENTE ");
         FAIL() << "no error";
@@ -185,14 +178,13 @@ TEST_F(SharedRoutines, UsuarioBancoAndDataServidor) {
 
 TEST_F(SharedRoutines, UsuarioPossuiRoleSendsTheDictionaryQuery) {
     EXPECT_TRUE(UsuarioPossuiRole("TULVA_ADMIN"));
-    EXPECT_THAT(TakeSentSql(),
-                ElementsAre("SELECT name USERNAME, user# USER_ID\r\n"
-                            "    FROM sys.user$\r\n"
-                            "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\r\n"
-                            "                          where privs.grantee# = user$.user#\r\n"
-                            "                            and privs.privilege# = role.user#\r\n"
-                            "                            and role.name = :ROLE)\r\n"
-                            "      AND name = USER\r\n"));
+    EXPECT_THAT(TakeSentSql(), ElementsAre("SELECT name USERNAME, user# USER_ID\r\n"
+                                           "    FROM sys.user$\r\n"
+                                           "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\r\n"
+                                           "                          where privs.grantee# = user$.user#\r\n"
+                                           "                            and privs.privilege# = role.user#\r\n"
+                                           "                            and role.name = :ROLE)\r\n"
+                                           "      AND name = USER\r\n"));
     EXPECT_TRUE(UsuarioPossuiRole("TULVA_USER"));
     EXPECT_FALSE(UsuarioPossuiRole("PAPEL_INEXISTENTE"));
 }
@@ -207,18 +199,18 @@ TEST_F(SharedRoutines, UsuarioPossuiRoleIsFalseForAUserWithoutTheGrant) {
 }
 
 TEST_F(SharedRoutines, VerificaTributacaoMonofasica) {
-    HostExec("INSERT INTO TULVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
-             "DIFERIMENTO, TRIBUTACAO_MONOFASICA) VALUES ('02', 'Curta', 0, 1)");
+    HostExec(
+        "INSERT INTO TULVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+        "DIFERIMENTO, TRIBUTACAO_MONOFASICA) VALUES ('02', 'Curta', 0, 1)");
     struct Case {
         const char* cst;
         bool expected;
     };
     const Case cases[] = {
-        {"002", true},  {"015", true},  {"053", true}, {"061", true},
-        {"010", false},  // not monophasic
-        {"090", false},  // flag 0
-        {"02", false},   // too short, though monophasic
-        {"999", false},  // unknown
+        {"002", true},  {"015", true}, {"053", true}, {"061", true}, {"010", false},  // not monophasic
+        {"090", false},                                                               // flag 0
+        {"02", false},                                                                // too short, though monophasic
+        {"999", false},                                                               // unknown
     };
     for (const Case& c : cases) EXPECT_EQ(VerificaTributacaoMonofasica(c.cst), c.expected) << c.cst;
     EXPECT_EQ(TakeSentSql().front(),

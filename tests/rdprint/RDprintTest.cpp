@@ -20,7 +20,6 @@
 #include <memory>
 #include <sstream>
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,12 +65,13 @@ TEST_F(RDprintTest, RecordHoldsEveryItemAsSentInTheDefaultOrGivenSize) {
 
     EXPECT_FALSE(printer_.Aberto());
     EXPECT_EQ(printer_.Paginas(), 2);
-    EXPECT_EQ(ReadAll(record),
-              "{\"page\": 1, \"line\": 3, \"column\": 120, \"placement\": \"at\", \"size\": 17, \"text\": \"001207\"}\n"
-              "{\"page\": 1, \"line\": 20, \"column\": 11, \"placement\": \"right\", \"size\": 17, \"text\": \"1.234,50\"}\n"
-              "{\"page\": 2, \"line\": 8, \"column\": 83, \"placement\": \"at\", \"size\": 10, \"text\": \"05\"}\n"
-              "{\"page\": 2, \"line\": 28, \"column\": 130, \"placement\": \"right\", \"size\": 10, "
-              "\"text\": \"Citação \\\"X\\\"\\r\\nfim\\\\\"}\n");
+    EXPECT_EQ(
+        ReadAll(record),
+        "{\"page\": 1, \"line\": 3, \"column\": 120, \"placement\": \"at\", \"size\": 17, \"text\": \"001207\"}\n"
+        "{\"page\": 1, \"line\": 20, \"column\": 11, \"placement\": \"right\", \"size\": 17, \"text\": \"1.234,50\"}\n"
+        "{\"page\": 2, \"line\": 8, \"column\": 83, \"placement\": \"at\", \"size\": 10, \"text\": \"05\"}\n"
+        "{\"page\": 2, \"line\": 28, \"column\": 130, \"placement\": \"right\", \"size\": 10, "
+        "\"text\": \"Citação \\\"X\\\"\\r\\nfim\\\\\"}\n");
 }
 
 TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
@@ -83,7 +83,8 @@ TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
         const char* message;
     };
     const Case cases[] = {
-        {0, 10, false, S17cpp, "x", "Posição fora da página: linha 0, coluna 10 (a página tem 36 linhas de 140 colunas)."},
+        {0, 10, false, S17cpp, "x",
+         "Posição fora da página: linha 0, coluna 10 (a página tem 36 linhas de 140 colunas)."},
         {37, 10, false, S17cpp, "x", "linha 37"},
         {5, 0, false, S17cpp, "x", "coluna 0"},
         {5, 141, true, S17cpp, "x", "coluna 141"},
@@ -94,10 +95,8 @@ TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
     printer_.Abrir();
     for (const Case& c : cases) {
         try {
-            if (c.right)
-                printer_.ImprimeDireita(c.line, c.column, c.text, c.size);
-            else
-                printer_.Imprime(c.line, c.column, c.text, c.size);
+            if (c.right) printer_.ImprimeDireita(c.line, c.column, c.text, c.size);
+            else printer_.Imprime(c.line, c.column, c.text, c.size);
             ADD_FAILURE() << "placed at " << c.line << "," << c.column;
         } catch (const ERDprintError& e) {
             EXPECT_THAT(e.Message(), HasSubstr(c.message));
@@ -141,7 +140,7 @@ TEST_F(RDprintTest, PlainTextKeepsEveryTextOnItsLineAndColumns) {
     const fs::path text = folder_.Path() / "job.txt";
     SendTo(TRDDestino::ArquivoTexto, text);
     printer_.Abrir();
-    printer_.Imprime(1, 3, "Ação\r\nSul");          // accents are one column, breaks a blank
+    printer_.Imprime(1, 3, "Ação\r\nSul");  // accents are one column, breaks a blank
     printer_.ImprimeDireita(1, 20, "9,50");
     printer_.Imprime(3, 15, "longer than the page");  // runs off the right edge
     printer_.NovaPagina();
@@ -339,8 +338,8 @@ TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     ImprimeTextosLongos(printer_);
     printer_.Fechar();
     const rdengine::Job job{"", 36, 140, 6, 17, 1, printer_.Itens()};
-    const std::pair<double, double> resolutions[] = {{72, 72}, {96, 96}, {110, 110}, {120, 72}, {150, 150},
-                                                     {203, 203}, {300, 300}, {600, 600}};
+    const std::pair<double, double> resolutions[] = {{72, 72},   {96, 96},   {110, 110}, {120, 72},
+                                                     {150, 150}, {203, 203}, {300, 300}, {600, 600}};
     for (const auto& [dpiX, dpiY] : resolutions) {
         QImage page(static_cast<int>(job.LarguraPolegadas() * dpiX), static_cast<int>(job.AlturaPolegadas() * dpiY),
                     QImage::Format_Grayscale8);

@@ -23,8 +23,7 @@ inline std::string PdfText(const std::string& pdfPath) {
     QProcess process;
     process.start(program, {QStringLiteral("-layout"), QString::fromStdString(pdfPath), QStringLiteral("-")});
     if (!process.waitForFinished() || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext could not read " << pdfPath << ": "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << "pdftotext could not read " << pdfPath << ": " << process.readAllStandardError().toStdString();
         return {};
     }
     return process.readAllStandardOutput().toStdString();

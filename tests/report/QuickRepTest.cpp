@@ -24,8 +24,7 @@ public:
     explicit NamesDataSet(int rows) : TDataSet(nullptr), rows_(rows) {}
 
 protected:
-    void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) override
-    {
+    void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) override {
         columns = {{"CODIGO", ftFloat, 0}, {"NOME", ftString, 40}};
         for (int i = 1; i <= rows_; ++i)
             rows.push_back({Variant(static_cast<double>(i)), Variant("Nome " + std::to_string(i))});
@@ -39,8 +38,7 @@ private:
 // detail band and the page number in the footer.
 class QuickRepTest : public ::testing::Test {
 protected:
-    QuickRepTest()
-    {
+    QuickRepTest() {
         header->SetHeight(40);
         title->SetCaption("Relação de nomes");
         title->SetAlignment(taRightJustify);
@@ -56,18 +54,15 @@ protected:
         report.SetDataSet(&dataSet);
     }
 
-    ~QuickRepTest() override
-    {
+    ~QuickRepTest() override {
         qrSetPreviewHook({});
         VclScript::Reset();
     }
 
-    Pages PreviewTexts()
-    {
+    Pages PreviewTexts() {
         Pages pages;
         qrSetPreviewHook([&](TQRPreview& preview) {
-            for (int i = 1; i <= preview.PageCount(); ++i)
-                pages.push_back(preview.PageTexts(i));
+            for (int i = 1; i <= preview.PageCount(); ++i) pages.push_back(preview.PageTexts(i));
         });
         report.PreviewModal();
         return pages;
@@ -85,8 +80,7 @@ protected:
     TQRLabel* columnTitle = new TQRLabel(columnHeader);
 };
 
-TEST_F(QuickRepTest, EveryPageHasItsHeadersAboveTheRowsAndItsNumberedFooterBelow)
-{
+TEST_F(QuickRepTest, EveryPageHasItsHeadersAboveTheRowsAndItsNumberedFooterBelow) {
     dataSet.Open();
     const Pages pages = PreviewTexts();
     ASSERT_GT(pages.size(), 1u);
@@ -101,13 +95,11 @@ TEST_F(QuickRepTest, EveryPageHasItsHeadersAboveTheRowsAndItsNumberedFooterBelow
         rows.insert(rows.end(), texts.begin() + 2, texts.end() - 1);
     }
     ASSERT_EQ(rows.size(), 120u) << "no row lost or repeated at a page break";
-    for (int i = 0; i < 120; ++i)
-        EXPECT_EQ(rows[static_cast<std::size_t>(i)], "Nome " + std::to_string(i + 1));
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)], "Nome " + std::to_string(i + 1));
     EXPECT_EQ(report.PageCount(), static_cast<int>(pages.size()));
 }
 
-TEST_F(QuickRepTest, WithoutTheOptionsTheFirstPageHasNoHeaderAndTheLastNoFooter)
-{
+TEST_F(QuickRepTest, WithoutTheOptionsTheFirstPageHasNoHeaderAndTheLastNoFooter) {
     dataSet.Open();
     report.SetOptions(0);
     const Pages pages = PreviewTexts();
@@ -118,16 +110,14 @@ TEST_F(QuickRepTest, WithoutTheOptionsTheFirstPageHasNoHeaderAndTheLastNoFooter)
     EXPECT_NE(pages.back().back().rfind("Página", 0), 0u) << "no footer on the last page";
 }
 
-TEST_F(QuickRepTest, PrintingKeepsTheUsersCurrentRow)
-{
+TEST_F(QuickRepTest, PrintingKeepsTheUsersCurrentRow) {
     dataSet.Open();
     dataSet.MoveBy(4);
     PreviewTexts();
     EXPECT_EQ(dataSet.FieldByName("NOME")->AsString(), "Nome 5");
 }
 
-TEST_F(QuickRepTest, WithoutADataSetTheDetailPrintsOnce)
-{
+TEST_F(QuickRepTest, WithoutADataSetTheDetailPrintsOnce) {
     report.SetDataSet(nullptr);
     name->SetDataSet(nullptr);
     const Pages pages = PreviewTexts();
@@ -135,8 +125,7 @@ TEST_F(QuickRepTest, WithoutADataSetTheDetailPrintsOnce)
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Relação de nomes", "Nome", "", "Página 1"}));
 }
 
-TEST_F(QuickRepTest, AnEmptyDataSetPrintsOnlyWhenTheReportSaysSo)
-{
+TEST_F(QuickRepTest, AnEmptyDataSetPrintsOnlyWhenTheReportSaysSo) {
     NamesDataSet empty(0);
     empty.Open();
     report.SetDataSet(&empty);
@@ -150,8 +139,7 @@ TEST_F(QuickRepTest, AnEmptyDataSetPrintsOnlyWhenTheReportSaysSo)
     EXPECT_EQ(PreviewTexts(), (Pages{{"Relação de nomes", "Nome", "Página 1"}}));
 }
 
-TEST_F(QuickRepTest, DisabledOrRefusedBandsAndPrintablesPrintNothing)
-{
+TEST_F(QuickRepTest, DisabledOrRefusedBandsAndPrintablesPrintNothing) {
     NamesDataSet four(4);
     four.Open();
     report.SetDataSet(&four);
@@ -174,8 +162,7 @@ TEST_F(QuickRepTest, DisabledOrRefusedBandsAndPrintablesPrintNothing)
     EXPECT_TRUE(asked);
 }
 
-TEST_F(QuickRepTest, BandsAreAsWideAsThePageLessItsMarginsInWholePixels)
-{
+TEST_F(QuickRepTest, BandsAreAsWideAsThePageLessItsMarginsInWholePixels) {
     EXPECT_EQ(detail->Width(), 718);
     report.Page().SetOrientation(poLandscape);
     EXPECT_EQ(detail->Width(), 1046);
@@ -187,8 +174,7 @@ TEST_F(QuickRepTest, BandsAreAsWideAsThePageLessItsMarginsInWholePixels)
     EXPECT_DOUBLE_EQ(report.Page().LeftMargin(), 25.4);
 }
 
-TEST_F(QuickRepTest, ANewPrintableGoesTenPixelsRightOfTheRightMostOne)
-{
+TEST_F(QuickRepTest, ANewPrintableGoesTenPixelsRightOfTheRightMostOne) {
     auto* first = detail->AddPrintable<TQRDBText>();
     EXPECT_EQ(first->Left(), name->Left() + name->Width() + 10);
     EXPECT_EQ(first->Top(), 2);
@@ -204,8 +190,7 @@ TEST_F(QuickRepTest, ANewPrintableGoesTenPixelsRightOfTheRightMostOne)
     EXPECT_EQ((new TQRBand(&report, rbDetail))->AddPrintable<TQRShape>()->Left(), 10) << "the first one";
 }
 
-TEST_F(QuickRepTest, SystemDataTellsWhenWhatAndWhichPage)
-{
+TEST_F(QuickRepTest, SystemDataTellsWhenWhatAndWhichPage) {
     report.SetReportTitle("Nomes");
     auto* when = new TQRSysData(footer);
     when->SetData(qrsDateTime);
@@ -223,8 +208,7 @@ TEST_F(QuickRepTest, SystemDataTellsWhenWhatAndWhichPage)
     EXPECT_EQ(pages[0][5], "Nomes");
 }
 
-TEST_F(QuickRepTest, PreviewOpensMaximisedFittingThePageAndEndsByItselfWhenScripted)
-{
+TEST_F(QuickRepTest, PreviewOpensMaximisedFittingThePageAndEndsByItselfWhenScripted) {
     dataSet.Open();
     report.SetReportTitle("Nomes");
     qrSetPreviewHook([](TQRPreview& preview) {
@@ -250,8 +234,7 @@ TEST_F(QuickRepTest, PreviewOpensMaximisedFittingThePageAndEndsByItselfWhenScrip
     EXPECT_GT(report.PageCount(), 1) << "the scripted preview showed and closed";
 }
 
-TEST_F(QuickRepTest, AStretchedPictureFillsItsBoxOnThePage)
-{
+TEST_F(QuickRepTest, AStretchedPictureFillsItsBoxOnThePage) {
     report.SetDataSet(nullptr);
     auto* image = new TQRImage(header);
     image->SetBounds(200, 4, 120, 30);
@@ -292,8 +275,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(QuickRepDeviceTest, ExportWritesEveryPageReadableAsText)
-{
+TEST_F(QuickRepDeviceTest, ExportWritesEveryPageReadableAsText) {
     const std::string pdf = FolderFile("nomes.pdf");
     report.ExportToPdf(pdf);
     const std::string text = tulva::testing::PdfText(pdf);
@@ -303,8 +285,7 @@ TEST_F(QuickRepDeviceTest, ExportWritesEveryPageReadableAsText)
     EXPECT_NE(text.find("Página " + std::to_string(report.PageCount())), std::string::npos);
 }
 
-TEST_F(QuickRepDeviceTest, PrinterAndPreviewShareTheFirstEnginesDevices)
-{
+TEST_F(QuickRepDeviceTest, PrinterAndPreviewShareTheFirstEnginesDevices) {
     setenv("TULVA_PDF_DIR", folder.path().toLocal8Bit().constData(), 1);
     report.SetReportTitle("Nomes");
     report.Print();
@@ -321,8 +302,7 @@ TEST_F(QuickRepDeviceTest, PrinterAndPreviewShareTheFirstEnginesDevices)
     EXPECT_NE(tulva::testing::PdfText(FolderFile("salvo.pdf")).find("Relação de nomes"), std::string::npos);
 }
 
-TEST_F(QuickRepDeviceTest, AFileThatCannotBeWrittenIsReportedByName)
-{
+TEST_F(QuickRepDeviceTest, AFileThatCannotBeWrittenIsReportedByName) {
     const std::string pdf = FolderFile("sem-pasta/nomes.pdf");
     try {
         report.ExportToPdf(pdf);
@@ -332,8 +312,7 @@ TEST_F(QuickRepDeviceTest, AFileThatCannotBeWrittenIsReportedByName)
     }
 }
 
-TEST_F(QuickRepTest, AFreedDataSetLeavesTheReportAndItsFields)
-{
+TEST_F(QuickRepTest, AFreedDataSetLeavesTheReportAndItsFields) {
     auto* owned = new NamesDataSet(1);
     report.SetDataSet(owned);
     name->SetDataSet(owned);
@@ -342,4 +321,4 @@ TEST_F(QuickRepTest, AFreedDataSetLeavesTheReportAndItsFields)
     EXPECT_EQ(name->DataSet(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -37,11 +37,9 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string Words(int count)
-{
+std::string Words(int count) {
     std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += (i > 1 ? " " : "") + ("w" + std::to_string(i));
+    for (int i = 1; i <= count; ++i) text += (i > 1 ? " " : "") + ("w" + std::to_string(i));
     return text;
 }
 
@@ -49,8 +47,7 @@ std::string Words(int count)
 // a code and a stretching description per row.
 class ReportTest : public ::testing::Test {
 protected:
-    ReportTest()
-    {
+    ReportTest() {
         report.SetDataPipeline(&pipeline);
         report.HeaderBand()->SetHeight(20);
         title->SetCaption("Relação");
@@ -74,19 +71,16 @@ protected:
 
     ~ReportTest() override { ppSetPreviewHook({}); }
 
-    void Use(std::vector<Rows::Row> rows)
-    {
+    void Use(std::vector<Rows::Row> rows) {
         data = std::make_unique<Rows>(std::move(rows));
         pipeline.SetRowSource(data.get());
     }
 
     // Prints to the screen and returns the texts of every page.
-    std::vector<std::vector<std::string>> PreviewTexts()
-    {
+    std::vector<std::vector<std::string>> PreviewTexts() {
         std::vector<std::vector<std::string>> pages;
         ppSetPreviewHook([&](TppPreview& preview) {
-            for (int page = 1; page <= preview.PageCount(); ++page)
-                pages.push_back(preview.PageTexts(page));
+            for (int page = 1; page <= preview.PageCount(); ++page) pages.push_back(preview.PageTexts(page));
         });
         report.Print();
         return pages;
@@ -101,16 +95,14 @@ protected:
     std::unique_ptr<Rows> data;
 };
 
-TEST_F(ReportTest, ShortRowsShareOnePageUnderTheHeader)
-{
+TEST_F(ReportTest, ShortRowsShareOnePageUnderTheHeader) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", "curta"}}, {{"CODIGO", "2"}, {"DESCRICAO", "outra"}}});
     const auto pages = PreviewTexts();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Relação", "1", "curta", "2", "outra"}));
 }
 
-TEST_F(ReportTest, LongMemoStretchesOverPagesWithoutLosingALine)
-{
+TEST_F(ReportTest, LongMemoStretchesOverPagesWithoutLosingALine) {
     const std::string longText = Words(3000);
     Use({{{"CODIGO", "7"}, {"DESCRICAO", longText}}, {{"CODIGO", "8"}, {"DESCRICAO", "fim"}}});
     const auto pages = PreviewTexts();
@@ -120,8 +112,7 @@ TEST_F(ReportTest, LongMemoStretchesOverPagesWithoutLosingALine)
     for (const auto& page : pages) {
         EXPECT_EQ(page.front(), "Relação") << "the header opens every page";
         for (std::size_t i = 1; i < page.size(); ++i) {
-            if (page[i] == "7" || page[i] == "8" || page[i] == "fim")
-                continue;
+            if (page[i] == "7" || page[i] == "8" || page[i] == "fim") continue;
             printed += (printed.empty() ? "" : " ") + page[i];
         }
     }
@@ -130,17 +121,14 @@ TEST_F(ReportTest, LongMemoStretchesOverPagesWithoutLosingALine)
     EXPECT_EQ(std::count(pages[0].begin(), pages[0].end(), "7"), 1) << "fixed texts print once";
 }
 
-TEST_F(ReportTest, StretchingMemoMakesItsBandHigher)
-{
+TEST_F(ReportTest, StretchingMemoMakesItsBandHigher) {
     auto bandSpan = [&](const std::string& description) {
         Use({{{"CODIGO", "1"}, {"DESCRICAO", description}}, {{"CODIGO", "2"}, {"DESCRICAO", "x"}}});
         const ppengine::Document document = ppengine::Generate(report);
         double first = 0, second = 0;
         for (const ppengine::TextRun& run : document.pages.at(0).texts) {
-            if (run.text == "1")
-                first = run.baseline;
-            if (run.text == "2")
-                second = run.baseline;
+            if (run.text == "1") first = run.baseline;
+            if (run.text == "2") second = run.baseline;
         }
         return second - first;
     };
@@ -152,8 +140,7 @@ TEST_F(ReportTest, StretchingMemoMakesItsBandHigher)
     EXPECT_NEAR(bandSpan(Words(60)), 4, 1e-9) << "without stretching the band keeps its height";
 }
 
-TEST_F(ReportTest, MemoWithoutStretchingPrintsOnlyTheLinesItsBoxHolds)
-{
+TEST_F(ReportTest, MemoWithoutStretchingPrintsOnlyTheLinesItsBoxHolds) {
     memo->SetStretch(false);
     memo->SetBounds(108, 0, 85.5, 8);
     Use({{{"CODIGO", "1"}, {"DESCRICAO", Words(200)}}});
@@ -165,8 +152,7 @@ TEST_F(ReportTest, MemoWithoutStretchingPrintsOnlyTheLinesItsBoxHolds)
 
 // As the conference report's observations: lines break between words; only
 // a word longer than the line is split.
-TEST_F(ReportTest, MemoBreaksBetweenWordsAndSplitsOnlyAWordLongerThanTheLine)
-{
+TEST_F(ReportTest, MemoBreaksBetweenWordsAndSplitsOnlyAWordLongerThanTheLine) {
     memo->SetCharWrap(true);
     memo->SetBounds(108, 0, 22, 4);
     const std::string words = "O pedido deve ser conferido integralmente antes do embarque na origem";
@@ -182,13 +168,11 @@ TEST_F(ReportTest, MemoBreaksBetweenWordsAndSplitsOnlyAWordLongerThanTheLine)
     EXPECT_EQ(joined, words) << "every line of the words ends at a blank";
     ASSERT_GE(lines.size() - line, 2u) << "the long word takes more than one line";
     std::string split;
-    for (; line < lines.size(); ++line)
-        split += lines[line];
+    for (; line < lines.size(); ++line) split += lines[line];
     EXPECT_EQ(split, longWord);
 }
 
-TEST_F(ReportTest, RowlessReportPrintsItsDetailOnce)
-{
+TEST_F(ReportTest, RowlessReportPrintsItsDetailOnce) {
     report.SetDataPipeline(nullptr);
     const auto pages = PreviewTexts();
     ASSERT_EQ(pages.size(), 1u);
@@ -203,16 +187,14 @@ struct AlignmentCase {
     double shareOfRoom;
 };
 
-void PrintTo(const AlignmentCase& c, std::ostream* os)
-{
+void PrintTo(const AlignmentCase& c, std::ostream* os) {
     static const char* const names[] = {"left", "right", "center"};
     *os << names[c.alignment] << (c.autoSize ? ", auto-sized" : ", fixed");
 }
 
 class AlignmentTest : public ReportTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
-TEST_P(AlignmentTest, TextKeepsTheEdgeItsAlignmentNames)
-{
+TEST_P(AlignmentTest, TextKeepsTheEdgeItsAlignmentNames) {
     report.SetDataPipeline(nullptr);
     title->SetCaption("Um título bem mais largo que a caixa");
     title->SetBounds(50, 2, 20, 6);
@@ -234,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlignmentTest,
                                            AlignmentCase{taRightJustify, false, 1},
                                            AlignmentCase{taCenter, true, 0.5}));
 
-TEST_F(ReportTest, BeforePrintRunsBeforeThePagesAreMade)
-{
+TEST_F(ReportTest, BeforePrintRunsBeforeThePagesAreMade) {
     Use({});
     std::vector<std::string> seen;
     report.BeforePrint = [&](TObject* sender) {
@@ -248,8 +229,7 @@ TEST_F(ReportTest, BeforePrintRunsBeforeThePagesAreMade)
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Empresa 1", "5", "linha"}));
 }
 
-TEST_F(ReportTest, AScriptedRunNeverWaitsOnThePreview)
-{
+TEST_F(ReportTest, AScriptedRunNeverWaitsOnThePreview) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", "linha"}}});
     VclScript::SetScripted(true);
     report.Print();
@@ -257,8 +237,7 @@ TEST_F(ReportTest, AScriptedRunNeverWaitsOnThePreview)
     EXPECT_EQ(report.PageCount(), 1);
 }
 
-TEST_F(ReportTest, PreviewNavigationStaysWithinThePages)
-{
+TEST_F(ReportTest, PreviewNavigationStaysWithinThePages) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", Words(3000)}}});
     std::vector<int> visited;
     ppSetPreviewHook([&](TppPreview& preview) {
@@ -278,15 +257,14 @@ TEST_F(ReportTest, PreviewNavigationStaysWithinThePages)
     EXPECT_EQ(visited, (std::vector<int>{1, last, last, 1}));
 }
 
-int PdfPageCount(const QByteArray& pdf)
-{
+int PdfPageCount(const QByteArray& pdf) {
     const std::string text = pdf.toStdString();
     const std::regex page(R"(/Type\s*/Page(?![s\w]))");
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
 }
 
-QByteArray Contents(const QString& path)
-{
+QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -299,8 +277,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(PrinterDeviceTest, PrintsToAPdfFileWithEveryPage)
-{
+TEST_F(PrinterDeviceTest, PrintsToAPdfFileWithEveryPage) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", Words(3000)}}});
     report.PrinterSetup().DocumentName = "Inconsistências";
     report.SetDeviceType(dtPrinter);
@@ -313,8 +290,7 @@ TEST_F(PrinterDeviceTest, PrintsToAPdfFileWithEveryPage)
     EXPECT_EQ(PdfPageCount(pdf), report.PageCount());
 }
 
-TEST_F(PrinterDeviceTest, DeviceStaysAsSetAndNoFileIsReplaced)
-{
+TEST_F(PrinterDeviceTest, DeviceStaysAsSetAndNoFileIsReplaced) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", "x"}}});
     report.SetDeviceType(dtPrinter);
     ppSetPreviewHook([](TppPreview&) { FAIL() << "a printer report never previews"; });
@@ -326,23 +302,20 @@ TEST_F(PrinterDeviceTest, DeviceStaysAsSetAndNoFileIsReplaced)
     EXPECT_TRUE(Contents(folder.filePath(QStringLiteral("Report (2).pdf"))).startsWith("%PDF-"));
 }
 
-TEST_F(PrinterDeviceTest, PreviewPrintsThroughThePrinterDevice)
-{
+TEST_F(PrinterDeviceTest, PreviewPrintsThroughThePrinterDevice) {
     Use({{{"CODIGO", "1"}, {"DESCRICAO", "x"}}});
     ppSetPreviewHook([](TppPreview& preview) { preview.Print(); });
     report.Print();
     EXPECT_EQ(PdfPageCount(Contents(folder.filePath(QStringLiteral("Report.pdf")))), 1);
 }
 
-TEST_F(ReportTest, UnknownDeviceIsRefusedAndTheDeviceKept)
-{
+TEST_F(ReportTest, UnknownDeviceIsRefusedAndTheDeviceKept) {
     report.SetDeviceType(dtPrinter);
     EXPECT_THROW(report.SetDeviceType("Archive"), Exception);
     EXPECT_EQ(report.DeviceType(), "Printer");
 }
 
-TEST_F(ReportTest, FreedPipelineLeavesTheReport)
-{
+TEST_F(ReportTest, FreedPipelineLeavesTheReport) {
     auto* owned = new TppBDEPipeline(nullptr);
     report.SetDataPipeline(owned);
     code->SetDataPipeline(owned);
@@ -357,8 +330,7 @@ public:
     MemoryDataSet() : TDataSet(nullptr) {}
 
 protected:
-    void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) override
-    {
+    void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) override {
         columns = {{"CODIGO", ftFloat, 0}, {"DESCRICAO_ERRO", ftMemo, 0}};
         rows = {{Variant(1.0), Variant("primeira\nsegunda")}, {Variant(2.0), Variant("terceira")}};
     }
@@ -366,8 +338,7 @@ protected:
 
 class DataSourcePipelineTest : public ReportTest {
 protected:
-    DataSourcePipelineTest()
-    {
+    DataSourcePipelineTest() {
         source.SetDataSet(&dataSet);
         pipeline.SetDataSource(&source);
         code->SetDataField("CODIGO");
@@ -378,8 +349,7 @@ protected:
     TDataSource source{nullptr};
 };
 
-TEST_F(DataSourcePipelineTest, PrintsTheOpenDataSetsRowsAsShown)
-{
+TEST_F(DataSourcePipelineTest, PrintsTheOpenDataSetsRowsAsShown) {
     dataSet.Open();
     static_cast<TNumericField*>(dataSet.FieldByName("CODIGO"))->SetDisplayFormat("000");
     const auto pages = PreviewTexts();
@@ -387,13 +357,11 @@ TEST_F(DataSourcePipelineTest, PrintsTheOpenDataSetsRowsAsShown)
     EXPECT_EQ(pages[0], (std::vector<std::string>{"Relação", "001", "primeira", "segunda", "002", "terceira"}));
 }
 
-TEST_F(DataSourcePipelineTest, ClosedDataSetHasNoRows)
-{
+TEST_F(DataSourcePipelineTest, ClosedDataSetHasNoRows) {
     EXPECT_EQ(PreviewTexts(), (std::vector<std::vector<std::string>>{{"Relação"}}));
 }
 
-TEST_F(DataSourcePipelineTest, FreedDataSourceLeavesThePipeline)
-{
+TEST_F(DataSourcePipelineTest, FreedDataSourceLeavesThePipeline) {
     auto* owned = new TDataSource(nullptr);
     pipeline.SetDataSource(owned);
     delete owned;
@@ -401,4 +369,4 @@ TEST_F(DataSourcePipelineTest, FreedDataSourceLeavesThePipeline)
     EXPECT_TRUE(pipeline.Eof());
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 // Records its destruction and the notifications it receives into a shared log.
 class TProbe : public TComponent {
 public:
-    TProbe(TComponent* owner, const std::string& name, std::vector<std::string>& log)
-        : TComponent(owner), log_(log) {
+    TProbe(TComponent* owner, const std::string& name, std::vector<std::string>& log) : TComponent(owner), log_(log) {
         SetName(name);
     }
     ~TProbe() override { log_.push_back("free " + Name()); }
@@ -92,8 +91,7 @@ TEST_F(ComponentTest, NamesAreUniqueIdentifiers) {
     EXPECT_EQ(a->Name(), "EDIT1");
     new TProbe(&owner, "", log);
     new TProbe(&owner, "", log);  // any number of unnamed components
-    for (const char* bad : {"1Edit", "Edit 1", "Edit-1", "Ação"})
-        EXPECT_THROW(b->SetName(bad), EComponentError) << bad;
+    for (const char* bad : {"1Edit", "Edit 1", "Edit-1", "Ação"}) EXPECT_THROW(b->SetName(bad), EComponentError) << bad;
     try {
         b->SetName("Edit.1");
         FAIL();
@@ -151,8 +149,7 @@ TEST_F(ComponentTest, FreeNotificationAcrossOwners) {
     source->FreeNotification(control);
     delete module;  // the source goes with its owner and still tells the control
     EXPECT_EQ(control->link, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"free DataModule1", "free DataSource1",
-                                             "DBEdit1 drops link"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"free DataModule1", "free DataSource1", "DBEdit1 drops link"}));
     log.clear();
     delete form;
     EXPECT_EQ(log, (std::vector<std::string>{"free Form1", "free DBEdit1"}));

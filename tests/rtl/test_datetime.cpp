@@ -24,8 +24,13 @@ TEST(EncodeDate, CountsDaysFromTheClassLibrarysEpoch) {
 }
 
 TEST(DaysInMonth, FollowsTheGregorianLeapYears) {
-    for (const auto& [y, m, days] : {std::tuple{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
-                                     {2024, 4, 30}, {2024, 12, 31}, {1, 1, 31}}) {
+    for (const auto& [y, m, days] : {std::tuple{2024, 2, 29},
+                                     {2023, 2, 28},
+                                     {1900, 2, 28},
+                                     {2000, 2, 29},
+                                     {2024, 4, 30},
+                                     {2024, 12, 31},
+                                     {1, 1, 31}}) {
         EXPECT_EQ(DaysInMonth(y, m), days) << y << "-" << m;
     }
 }
@@ -41,8 +46,8 @@ TEST(EncodeDate, NumbersEveryDayOfTheCalendarInTurn) {
                 int year = 0, month = 0, day = 0;
                 DecodeDate(expected, year, month, day);
                 if (EncodeDate(y, m, d) != expected || std::tuple(year, month, day) != std::tuple(y, m, d)) {
-                    FAIL() << y << "-" << m << "-" << d << " is day " << EncodeDate(y, m, d) << ", decoded "
-                           << year << "-" << month << "-" << day;
+                    FAIL() << y << "-" << m << "-" << d << " is day " << EncodeDate(y, m, d) << ", decoded " << year
+                           << "-" << month << "-" << day;
                 }
             }
             TDateTime value = 0;
@@ -104,8 +109,7 @@ TEST(FormatDateTime, Specifiers) {
         {"yyyy-mm-dd", "2024-03-05"},
         {"", "05/03/2024 14:07:09"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatDateTime(c.format, t, kBrazil), c.expected) << c.format;
+    for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.format, t, kBrazil), c.expected) << c.format;
 }
 
 TEST(FormatDateTime, MidnightAndSeparators) {
@@ -140,16 +144,15 @@ TEST(StrToDate, YearsLeftOutOrShort) {
     const int base = year - 50;
     for (int yy : {0, 30, 75, 99}) {
         int expected = base / 100 * 100 + yy;
-        if (expected < base)
-            expected += 100;
+        if (expected < base) expected += 100;
         EXPECT_EQ(StrToDate("01/01/" + std::to_string(yy), kBrazil), EncodeDate(expected, 1, 1)) << yy;
     }
     EXPECT_EQ(StrToDate("01/01/0030", kBrazil), EncodeDate(30, 1, 1));
 }
 
 TEST(StrToDate, RejectsWhatIsNoDate) {
-    for (const char* bad : {"", "05", "31/02/2024", "05-03-2024", "05/03/2024x", "a/b/c", "05/13/2024",
-                            "05/03/20245", "05//2024"}) {
+    for (const char* bad :
+         {"", "05", "31/02/2024", "05-03-2024", "05/03/2024x", "a/b/c", "05/13/2024", "05/03/20245", "05//2024"}) {
         TDateTime value = -7;
         EXPECT_FALSE(TryStrToDate(bad, value, kBrazil)) << bad;
         EXPECT_EQ(value, -7) << bad;

@@ -10,15 +10,13 @@ namespace {
 
 std::vector<std::string> Lines(const TStrings& strings) {
     std::vector<std::string> lines;
-    for (int i = 0; i < strings.Count(); ++i)
-        lines.push_back(strings[i]);
+    for (int i = 0; i < strings.Count(); ++i) lines.push_back(strings[i]);
     return lines;
 }
 
 void Fill(TStrings& strings, std::initializer_list<const char*> lines) {
     strings.Clear();
-    for (const char* line : lines)
-        strings.Add(line);
+    for (const char* line : lines) strings.Add(line);
 }
 
 using StringVector = std::vector<std::string>;
@@ -56,9 +54,14 @@ TEST(TStringList, TextEndsEveryLineWithCrLf) {
         const char* text;
         StringVector lines;
     } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}}, {"a\nb", {"a", "b"}},         {"a\rb\r", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}}, {"a\n\r\nb", {"a", "", "b"}}, {"", {}},
-        {"\r\n", {""}},             {" x \r\n", {" x "}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {" x \r\n", {" x "}},
     };
     for (const auto& c : cases) {
         list.SetText(c.text);
@@ -86,8 +89,7 @@ TEST(TStringList, CommaTextQuotesWhatNeedsIt) {
     };
     for (const auto& c : cases) {
         list.Clear();
-        for (const std::string& line : c.lines)
-            list.Add(line);
+        for (const std::string& line : c.lines) list.Add(line);
         EXPECT_EQ(list.CommaText(), c.text);
         TStringList back;
         back.SetCommaText(list.CommaText());
@@ -100,14 +102,9 @@ TEST(TStringList, SetCommaTextSplitsOnBlanksOutsideQuotes) {
         const char* text;
         StringVector lines;
     } cases[] = {
-        {"a b,c", {"a", "b", "c"}},
-        {"  a ,  b  ", {"a", "b"}},
-        {"\"a b\" c", {"a b", "c"}},
-        {"a,", {"a", ""}},
-        {",a", {"", "a"}},
-        {"\"ab\"cd,e", {"ab", "cd", "e"}},
-        {"\"open", {"open"}},
-        {"\"\",\"\"", {"", ""}},
+        {"a b,c", {"a", "b", "c"}}, {"  a ,  b  ", {"a", "b"}}, {"\"a b\" c", {"a b", "c"}},
+        {"a,", {"a", ""}},          {",a", {"", "a"}},          {"\"ab\"cd,e", {"ab", "cd", "e"}},
+        {"\"open", {"open"}},       {"\"\",\"\"", {"", ""}},
     };
     TStringList list;
     for (const auto& c : cases) {
@@ -128,8 +125,7 @@ TEST(TStringList, DelimitedTextUsesItsDelimiterAndQuote) {
 
 TEST(TStringList, NamesAndValues) {
     TStringList params;
-    Fill(params, {"SERVER NAME=ora1", "User Name=tulva", "server name=other", "LANGUAGE=2",
-                  "no separator", "EMPTY="});
+    Fill(params, {"SERVER NAME=ora1", "User Name=tulva", "server name=other", "LANGUAGE=2", "no separator", "EMPTY="});
     EXPECT_EQ(params.Values("server name"), "ora1");  // first match wins
     EXPECT_EQ(params.Values("USER NAME"), "tulva");
     EXPECT_EQ(params.Values("missing"), "");

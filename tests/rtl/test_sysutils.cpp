@@ -18,31 +18,28 @@ class FormatFloatTest : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(FormatFloatTest, MatchesPicture) {
     const FloatCase& c = GetParam();
-    EXPECT_EQ(FormatFloat(c.format, c.value, kBrazil), c.expected)
-        << "format \"" << c.format << "\" value " << c.value;
+    EXPECT_EQ(FormatFloat(c.format, c.value, kBrazil), c.expected) << "format \"" << c.format << "\" value " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, FormatFloatTest,
     testing::Values(
         // fixed decimals, rounding half away from zero on the decimal form
-        FloatCase{"0.00", 1234.5, "1234,50"}, FloatCase{"0.00", 2.675, "2,68"},
-        FloatCase{"0.00", 1.005, "1,01"}, FloatCase{"0.00", -2.675, "-2,68"},
-        FloatCase{"0.00", 0.125, "0,13"}, FloatCase{"0.00", 0, "0,00"},
+        FloatCase{"0.00", 1234.5, "1234,50"}, FloatCase{"0.00", 2.675, "2,68"}, FloatCase{"0.00", 1.005, "1,01"},
+        FloatCase{"0.00", -2.675, "-2,68"}, FloatCase{"0.00", 0.125, "0,13"}, FloatCase{"0.00", 0, "0,00"},
         FloatCase{"0.00", 9.999, "10,00"}, FloatCase{"0", 0.5, "1"}, FloatCase{"0", 2.5, "3"},
         FloatCase{"0", -2.5, "-3"}, FloatCase{"0", 1e20, "100000000000000000000"},
         // a value that rounds to zero loses its sign
         FloatCase{"0.00", -0.001, "0,00"},
         // thousands with optional decimals
         FloatCase{",0.00########", 1234567.5, "1.234.567,50"},
-        FloatCase{",0.00########", 0.123456789012, "0,123456789"},
-        FloatCase{",0.00########", -1234.25, "-1.234,25"}, FloatCase{",0.00########", 999, "999,00"},
-        FloatCase{"#,##0.00", 1234567.891, "1.234.567,89"}, FloatCase{"#,##0.00", 0.5, "0,50"},
-        FloatCase{"#,##0.00", -1000, "-1.000,00"}, FloatCase{"#,##0.00", 100, "100,00"},
-        FloatCase{"#,##0", 999999.5, "1.000.000"},
+        FloatCase{",0.00########", 0.123456789012, "0,123456789"}, FloatCase{",0.00########", -1234.25, "-1.234,25"},
+        FloatCase{",0.00########", 999, "999,00"}, FloatCase{"#,##0.00", 1234567.891, "1.234.567,89"},
+        FloatCase{"#,##0.00", 0.5, "0,50"}, FloatCase{"#,##0.00", -1000, "-1.000,00"},
+        FloatCase{"#,##0.00", 100, "100,00"}, FloatCase{"#,##0", 999999.5, "1.000.000"},
         // zero padding and digits beyond the picture
-        FloatCase{"000000", 42, "000042"}, FloatCase{"000000", 1234567, "1234567"},
-        FloatCase{"000000", -42, "-000042"}, FloatCase{"00", 7.4, "07"},
+        FloatCase{"000000", 42, "000042"}, FloatCase{"000000", 1234567, "1234567"}, FloatCase{"000000", -42, "-000042"},
+        FloatCase{"00", 7.4, "07"},
         // optional digits
         FloatCase{"#.##", 0.5, ",5"}, FloatCase{"#.##", 1, "1"}, FloatCase{"#.##", 0, ""},
         FloatCase{"0.##", 3.14159, "3,14"}, FloatCase{".00", 12.5, "12,50"},
@@ -102,14 +99,27 @@ TEST(StrToInt, FollowsTheClassLibrarysRules) {
         int expected;  // StrToIntDef with default -99
     };
     const Case cases[] = {
-        {"12", 12},       {"  12", 12},   {"12 ", -99},           {"+7", 7},
-        {"-7", -7},       {"007", 7},     {"$1F", 31},            {"0x1f", 31},
-        {"$FFFFFFFF", -1}, {"", -99},     {"  ", -99},            {"-", -99},
-        {"1.5", -99},     {"1,5", -99},   {"12a", -99},           {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"2147483648", -99},   {"- 1", -99},
+        {"12", 12},
+        {"  12", 12},
+        {"12 ", -99},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"$FFFFFFFF", -1},
+        {"", -99},
+        {"  ", -99},
+        {"-", -99},
+        {"1.5", -99},
+        {"1,5", -99},
+        {"12a", -99},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -99},
+        {"- 1", -99},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(StrToIntDef(c.text, -99), c.expected) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(StrToIntDef(c.text, -99), c.expected) << '"' << c.text << '"';
     int value = 5;
     EXPECT_FALSE(TryStrToInt("x", value));
     EXPECT_EQ(value, 5);

@@ -33,14 +33,10 @@ TEST(Variant, UnassignedAndNull) {
 
 TEST(Variant, NullConvertsOnlyToText) {
     const Variant null = Variant::Null();
-    EXPECT_EQ(CastErrorOf([&] { null.AsInteger(); }),
-              "Could not convert variant of type (Null) into type (Integer)");
-    EXPECT_EQ(CastErrorOf([&] { null.AsFloat(); }),
-              "Could not convert variant of type (Null) into type (Double)");
-    EXPECT_EQ(CastErrorOf([&] { null.AsBoolean(); }),
-              "Could not convert variant of type (Null) into type (Boolean)");
-    EXPECT_EQ(CastErrorOf([&] { null.AsDateTime(); }),
-              "Could not convert variant of type (Null) into type (Date)");
+    EXPECT_EQ(CastErrorOf([&] { null.AsInteger(); }), "Could not convert variant of type (Null) into type (Integer)");
+    EXPECT_EQ(CastErrorOf([&] { null.AsFloat(); }), "Could not convert variant of type (Null) into type (Double)");
+    EXPECT_EQ(CastErrorOf([&] { null.AsBoolean(); }), "Could not convert variant of type (Null) into type (Boolean)");
+    EXPECT_EQ(CastErrorOf([&] { null.AsDateTime(); }), "Could not convert variant of type (Null) into type (Date)");
     // the error is a variant error and an Exception, as handlers catch it
     try {
         null.AsInteger();
@@ -68,12 +64,19 @@ TEST(Variant, ToInteger) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {Variant(12), 12},   {Variant(2.5), 2},      {Variant(3.5), 4},   {Variant(-2.5), -2},
-        {Variant(2.6), 3},   {Variant(true), -1},    {Variant(false), 0}, {Variant("  17"), 17},
-        {Variant("$10"), 16}, {Variant("12,6"), 13}, {Variant(std::int64_t{1} << 40), std::int64_t{1} << 40},
+        {Variant(12), 12},
+        {Variant(2.5), 2},
+        {Variant(3.5), 4},
+        {Variant(-2.5), -2},
+        {Variant(2.6), 3},
+        {Variant(true), -1},
+        {Variant(false), 0},
+        {Variant("  17"), 17},
+        {Variant("$10"), 16},
+        {Variant("12,6"), 13},
+        {Variant(std::int64_t{1} << 40), std::int64_t{1} << 40},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.value.AsInteger(), c.expected) << c.value.AsString();
+    for (const Case& c : cases) EXPECT_EQ(c.value.AsInteger(), c.expected) << c.value.AsString();
     EXPECT_EQ(CastErrorOf([] { Variant("abc").AsInteger(); }),
               "Could not convert variant of type (String) into type (Integer)");
     EXPECT_EQ(CastErrorOf([] { Variant("").AsInteger(); }),

@@ -296,7 +296,7 @@ TEST_F(CargoTypes, TypesAreRegisteredInTheirPlaceOfTheOrderedList) {
         int itemNames;
         bool operator==(const Counts&) const = default;
     };
-    const Counts expected[] = {{5, 5, 42, 48, 0},   {52, 45, 3, 0, 16}, {50, 50, 0, 0, 22}, {28, 28, 2, 42, 9},
+    const Counts expected[] = {{5, 5, 42, 48, 0},   {52, 45, 3, 0, 16},  {50, 50, 0, 0, 22}, {28, 28, 2, 42, 9},
                                {41, 33, 25, 1, 30}, {46, 42, 12, 0, 33}, {12, 31, 5, 0, 7}};
     std::vector<std::string> ordered;
     const auto procedures = CargasRegistrationProcedures();

@@ -38,20 +38,23 @@ TEST_F(FieldMap, ListsHoldTheirEntriesInTableOrder) {
     EXPECT_EQ(MapaCamposCedente->Count(), 11);
     EXPECT_EQ(MapaCamposConta->Count(), 10);
     EXPECT_EQ(MapaCamposConvenio->Count(), 15);
-    ExpectRows(*MapaCamposTitulo, {
-                                      {1, "LOCAL_PAGAMENTO", "LOCAL_PAGAMENTO", "TituloLocalPagamento", tpString},
-                                      {4, "ID_ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", "CedenteConvenioNumero", tpString},
-                                      {12, "COMPLEMENTO_CEDENTE", "COMPLEMENTO_CEDENTE", "SacadoEnderecoComplemento", tpString},
-                                      {23, "VALOR", "VALOR", "TituloValor", tpMoney},
-                                      {26, "", "", "TituloCodDesconto", tpString},
-                                      {28, "DESCONTO", "DESCONTO", "TituloValorDescontoTaxa", tpString},
-                                      {37, "MULTA", "MULTA", "TituloValorMultaTaxa", tpString},
-                                      {58, "", "", "TituloTipoCobranca", tpString},
-                                  });
+    ExpectRows(*MapaCamposTitulo,
+               {
+                   {1, "LOCAL_PAGAMENTO", "LOCAL_PAGAMENTO", "TituloLocalPagamento", tpString},
+                   {4, "ID_ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA", "CedenteConvenioNumero", tpString},
+                   {12, "COMPLEMENTO_CEDENTE", "COMPLEMENTO_CEDENTE", "SacadoEnderecoComplemento", tpString},
+                   {23, "VALOR", "VALOR", "TituloValor", tpMoney},
+                   {26, "", "", "TituloCodDesconto", tpString},
+                   {28, "DESCONTO", "DESCONTO", "TituloValorDescontoTaxa", tpString},
+                   {37, "MULTA", "MULTA", "TituloValorMultaTaxa", tpString},
+                   {58, "", "", "TituloTipoCobranca", tpString},
+               });
     ExpectRows(*MapaCamposImpressao,
                {{1, "TIPO_IMPRESSAO_PLUGBOLETO", "TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", tpInteger}});
-    ExpectRows(*MapaCamposCedente, {{1, "CedenteRazaoSocial", "", "", tpString}, {11, "CedenteEmail", "", "", tpString}});
-    ExpectRows(*MapaCamposConta, {{9, "ContaValidacaoAtiva", "", "", tpBoolean}, {10, "ContaImpressaoAtualizada", "", "", tpBoolean}});
+    ExpectRows(*MapaCamposCedente,
+               {{1, "CedenteRazaoSocial", "", "", tpString}, {11, "CedenteEmail", "", "", tpString}});
+    ExpectRows(*MapaCamposConta,
+               {{9, "ContaValidacaoAtiva", "", "", tpBoolean}, {10, "ContaImpressaoAtualizada", "", "", tpBoolean}});
     ExpectRows(*MapaCamposConvenio, {{9, "Conta", "", "", tpInteger},
                                      {10, "ConvenioDensidaDeRemessa", "", "", tpInteger},
                                      {15, "ConvenioNossoNumeroBanco", "", "", tpBoolean}});
@@ -75,9 +78,9 @@ TEST_F(FieldMap, SevenColumnsAreSpeltLikeTheirJSONField) {
         if (!entry.NomeColunaDataSet().empty() && entry.NomeColunaDataSet() == entry.NomeColunaAPI())
             sameName.push_back(entry.NomeColunaAPI());
     }
-    EXPECT_EQ(sameName, (std::vector<std::string>{"SacadoEnderecoPais", "SacadoTelefone", "SacadoCelular",
-                                                  "TituloDocEspecie", "TituloCodigoMulta", "TituloDataMulta",
-                                                  "TituloCodProtesto"}));
+    EXPECT_EQ(sameName,
+              (std::vector<std::string>{"SacadoEnderecoPais", "SacadoTelefone", "SacadoCelular", "TituloDocEspecie",
+                                        "TituloCodigoMulta", "TituloDataMulta", "TituloCodProtesto"}));
 }
 
 TEST_F(FieldMap, ListsArePublishedWhileBuiltAndGoneAfterRelease) {

@@ -69,11 +69,8 @@ TEST_F(FiscalTypes, EachProcedureMakesTheRegistrationsItsListCounts) {
     const auto nfe = WSNFeRegistrationProcedures();
     ASSERT_EQ(nfe.size(), 3u);
     const Row rows[] = {
-        {"NF-e 1", nfe[0], {62, 39, 7}},
-        {"NF-e 2", nfe[1], {66, 33, 6}},
-        {"NF-e 3", nfe[2], {46, 8, 19}},
-        {"CT-e", WSCTeTypes(), {238, 111, 53}},
-        {"MDF-e", WSMDFeTypes(), {94, 49, 21}},
+        {"NF-e 1", nfe[0], {62, 39, 7}},        {"NF-e 2", nfe[1], {66, 33, 6}},        {"NF-e 3", nfe[2], {46, 8, 19}},
+        {"CT-e", WSCTeTypes(), {238, 111, 53}}, {"MDF-e", WSMDFeTypes(), {94, 49, 21}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.procedure);
@@ -173,7 +170,9 @@ struct ContractShape {
 
 TEST_F(FiscalTypes, ContractsFollowTheirTablesElementByElement) {
     const ContractShape shapes[] = {
-        {&MDFe_ValePedagio::TypeInfo, "ValePedagio", "Dominio.ObjetosDeValor.MDFe",
+        {&MDFe_ValePedagio::TypeInfo,
+         "ValePedagio",
+         "Dominio.ObjetosDeValor.MDFe",
          {{"CNPJFornecedor", &XSString, OptNil},
           {"CNPJResponsavel", &XSString, OptNil},
           {"CodigoAgendamentoPorto", &XSString, OptNil},
@@ -181,26 +180,35 @@ TEST_F(FiscalTypes, ContractsFollowTheirTablesElementByElement) {
           {"QuantidadeEixos", &XSInt, Opt},
           {"TipoCompra", TypeInfoOf<TipoCompraValePedagio>(), OptNil},
           {"ValorValePedagio", &TXSDecimal::TypeInfo, Opt}}},
-        {&NotaFiscalChave::TypeInfo, "NotaFiscalChave", "Dominio.ObjetosDeValor.Embarcador.NFe",
+        {&NotaFiscalChave::TypeInfo,
+         "NotaFiscalChave",
+         "Dominio.ObjetosDeValor.Embarcador.NFe",
          {{"ChaveNFe", &XSString, OptNil},
           {"NumeroFatura", &XSString, OptNil},
           {"Status", TypeInfoOf<StatusNfe>(), Opt},
           {"TipoNotaFiscalIntegrada", TypeInfoOf<TipoNotaFiscalIntegrada>(), Opt}}},
-        {&PaginacaoOfNotaFiscal6G1AQy_Sx::TypeInfo, "PaginacaoOfNotaFiscal6G1AQy_Sx", "VUD.WebService",
+        {&PaginacaoOfNotaFiscal6G1AQy_Sx::TypeInfo,
+         "PaginacaoOfNotaFiscal6G1AQy_Sx",
+         "VUD.WebService",
          {{"Itens", &Embarcador_NFe_ArrayOfNotaFiscal::TypeInfo, OptNil}, {"NumeroTotalDeRegistro", &XSInt, Opt}}},
-        {&Faturas::TypeInfo, "Faturas", "Dominio.ObjetosDeValor.WebService.CTe",
+        {&Faturas::TypeInfo,
+         "Faturas",
+         "Dominio.ObjetosDeValor.WebService.CTe",
          {{"DataEmissaoFatura", &TXSDateTime::TypeInfo, OptNil},
           {"DataEmissaoFaturaFormatado", &XSString, OptNil},
           {"NumeroFaturaAgrupado", &XSInt, Opt},
           {"PDFFatura", &XSString, OptNil},
           {"SituacaoFatura", TypeInfoOf<SituacaoFatura>(), OptNil},
           {"ValorAgrupado", &TXSDecimal::TypeInfo, Opt}}},
-        {&RetornoIntegracaoPagamento::TypeInfo, "RetornoIntegracaoPagamento",
+        {&RetornoIntegracaoPagamento::TypeInfo,
+         "RetornoIntegracaoPagamento",
          "Dominio.ObjetosDeValor.Embarcador.Escrituracao",
          {{"MensagemRetorno", &XSString, OptNil},
           {"ProcessadoSucesso", &XSBoolean, Opt},
           {"ProtolocoIntegracao", &XSInt, Opt}}},
-        {&ApoliceSeguro::TypeInfo, "ApoliceSeguro", "Dominio.ObjetosDeValor.Embarcador.CTe",
+        {&ApoliceSeguro::TypeInfo,
+         "ApoliceSeguro",
+         "Dominio.ObjetosDeValor.Embarcador.CTe",
          {{"DataUltimoAlerta", &TXSDateTime::TypeInfo, OptNil},
           {"Empresa", &Embarcador_Pessoas_Empresa::TypeInfo, OptNil},
           {"FimVigencia", &TXSDateTime::TypeInfo, Opt},
@@ -214,9 +222,13 @@ TEST_F(FiscalTypes, ContractsFollowTheirTablesElementByElement) {
           {"Seguradora", &Seguradora::TypeInfo, OptNil},
           {"SeguradoraAverbacao", TypeInfoOf<SeguradoraAverbacao>(), Opt},
           {"ValorLimiteApolice", &TXSDecimal::TypeInfo, Opt}}},
-        {&WebService_Ocorrencia_Pedido::TypeInfo, "Pedido", "Dominio.ObjetosDeValor.WebService.Ocorrencia",
+        {&WebService_Ocorrencia_Pedido::TypeInfo,
+         "Pedido",
+         "Dominio.ObjetosDeValor.WebService.Ocorrencia",
          {{"NumeroEmbarcador", &XSString, OptNil}, {"Protocolo", &XSInt, Opt}}},
-        {&MDFeAquaviario::TypeInfo, "MDFeAquaviario", "Dominio.ObjetosDeValor.WebService.MDFe",
+        {&MDFeAquaviario::TypeInfo,
+         "MDFeAquaviario",
+         "Dominio.ObjetosDeValor.WebService.MDFe",
          {{"Destino", &Localidade::TypeInfo, OptNil},
           {"MDFe", &MDFe::TypeInfo, OptNil},
           {"Origem", &Localidade::TypeInfo, OptNil},
@@ -229,7 +241,9 @@ TEST_F(FiscalTypes, ContractsFollowTheirTablesElementByElement) {
           {"UsarDadosCTe", &XSBoolean, Opt},
           {"UsarSeguroCTe", &XSBoolean, Opt},
           {"Viagem", &Viagem::TypeInfo, OptNil}}},
-        {&RetornoOfStatusMDFeCgwIm_SdB::TypeInfo, "RetornoOfStatusMDFeCgwIm_SdB", "VUD.WebService",
+        {&RetornoOfStatusMDFeCgwIm_SdB::TypeInfo,
+         "RetornoOfStatusMDFeCgwIm_SdB",
+         "VUD.WebService",
          {{"CodigoMensagem", &XSInt, Opt},
           {"DataRetorno", &XSString, OptNil},
           {"Mensagem", &XSString, OptNil},
@@ -261,21 +275,35 @@ TEST_F(FiscalTypes, ArraysAndEnumerationsCarryTheirNamesAndValues) {
     const std::string enumeradores = ContractURI("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
     const Row rows[] = {
         {TypeInfoOf<StreamBody>(), "StreamBody", "http://schemas.microsoft.com/Message", {""}},
-        {TypeInfoOf<MDFe_ArrayOfValePedagio>(), "ArrayOfValePedagio", ContractURI("Dominio.ObjetosDeValor.MDFe"),
+        {TypeInfoOf<MDFe_ArrayOfValePedagio>(),
+         "ArrayOfValePedagio",
+         ContractURI("Dominio.ObjetosDeValor.MDFe"),
          {"ValePedagio"}},
-        {TypeInfoOf<WebService_Ocorrencia_ArrayOfPedido>(), "ArrayOfPedido",
-         ContractURI("Dominio.ObjetosDeValor.WebService.Ocorrencia"), {"Pedido"}},
-        {TypeInfoOf<ArrayOfTerminalPorto>(), "ArrayOfTerminalPorto",
-         ContractURI("Dominio.ObjetosDeValor.Embarcador.Carga"), {"TerminalPorto"}},
-        {TypeInfoOf<TipoCompraValePedagio>(), "TipoCompraValePedagio", ContractURI("Dominio.Enumeradores"),
+        {TypeInfoOf<WebService_Ocorrencia_ArrayOfPedido>(),
+         "ArrayOfPedido",
+         ContractURI("Dominio.ObjetosDeValor.WebService.Ocorrencia"),
+         {"Pedido"}},
+        {TypeInfoOf<ArrayOfTerminalPorto>(),
+         "ArrayOfTerminalPorto",
+         ContractURI("Dominio.ObjetosDeValor.Embarcador.Carga"),
+         {"TerminalPorto"}},
+        {TypeInfoOf<TipoCompraValePedagio>(),
+         "TipoCompraValePedagio",
+         ContractURI("Dominio.Enumeradores"),
          {"Nenhum", "Cartao", "Tag", "Cupom"}},
-        {TypeInfoOf<IntegradoraAverbacao>(), "IntegradoraAverbacao", ContractURI("Dominio.Enumeradores"),
+        {TypeInfoOf<IntegradoraAverbacao>(),
+         "IntegradoraAverbacao",
+         ContractURI("Dominio.Enumeradores"),
          {"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"}},
-        {TypeInfoOf<SeguradoraAverbacao>(), "SeguradoraAverbacao", enumeradores,
+        {TypeInfoOf<SeguradoraAverbacao>(),
+         "SeguradoraAverbacao",
+         enumeradores,
          {"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"}},
-        {TypeInfoOf<SituacaoFatura>(), "SituacaoFatura", enumeradores,
-         {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento",
-          "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada"}},
+        {TypeInfoOf<SituacaoFatura>(),
+         "SituacaoFatura",
+         enumeradores,
+         {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento", "SemRegraAprovacao",
+          "AguardandoAprovacao", "AprovacaoRejeitada"}},
         {TypeInfoOf<TipoDocumentoRetorno>(), "TipoDocumentoRetorno", enumeradores, {"Nenhum", "PDF", "XML", "Todos"}},
         {TypeInfoOf<TipoModalMDFe>(), "TipoModalMDFe", enumeradores, {"Todos", "Rodoviario", "Aquaviario"}},
     };
@@ -341,7 +369,8 @@ TEST_F(FiscalTypes, OnlyWrittenElementsTravelWithTheirExactNames) {
     dados.SetApoliceSeguroAverbacao(apolice);
     EXPECT_EQ(ContractToXML(dados, "dadosAverbacao", "http://tempuri.org/"),
               "<dadosAverbacao xmlns=\"http://tempuri.org/\"><ApoliceSeguroAverbacao xmlns=\"" + embarcadorCTe +
-                  "\"><SeguradoraAverbacao>Bradesco</SeguradoraAverbacao></ApoliceSeguroAverbacao><SeguradoraAverbacao xmlns=\"" +
+                  "\"><SeguradoraAverbacao>Bradesco</SeguradoraAverbacao></ApoliceSeguroAverbacao><SeguradoraAverbacao "
+                  "xmlns=\"" +
                   embarcadorCTe + "\">Quorum</SeguradoraAverbacao></dadosAverbacao>");
 }
 
@@ -351,10 +380,9 @@ TEST_F(FiscalTypes, ArraysOfAManifestWriteTheirItemsNamedAfterTheItemType) {
     MDFe mdfe;
     mdfe.SetChavesDeCTe(ArrayOfstring{"k1"});
     mdfe.SetProtocolosDeCTe(ArrayOfint{7});
-    EXPECT_EQ(ContractToXML(mdfe, "MDFe", mdfeURI),
-              "<MDFe xmlns=\"" + mdfeURI + "\"><ChavesDeCTe><string" + arrays +
-                  "k1</string></ChavesDeCTe><ProtocolosDeCTe><int" + arrays +
-                  "7</int></ProtocolosDeCTe></MDFe>");
+    EXPECT_EQ(ContractToXML(mdfe, "MDFe", mdfeURI), "<MDFe xmlns=\"" + mdfeURI + "\"><ChavesDeCTe><string" + arrays +
+                                                        "k1</string></ChavesDeCTe><ProtocolosDeCTe><int" + arrays +
+                                                        "7</int></ProtocolosDeCTe></MDFe>");
 }
 
 // Counts its own destruction, to see what a freed reply takes with it.

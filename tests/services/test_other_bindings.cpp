@@ -52,12 +52,11 @@ TEST_F(OtherBindings, PortTypesAreRegisteredAsTheirServicesDescribe) {
     } rows[] = {
         {&SiviraFullWebServiceSoapTypeInfo, "{E24CA0A5-92F0-51BF-1AA6-0E95E3A55D99}", RavexURI, "utf-8",
          RavexURI + "/%operationName%", true, 27, "Autenticar", RavexURI + "/Autenticar"},
-        {&SiviraFullWebServiceHttpGetTypeInfo, "{B967EE7D-5068-8102-A688-E873E4CF59D9}", RavexURI, "utf-8", "",
-         false, 11, "Autenticar", ""},
-        {&SiviraFullWebServiceHttpPostTypeInfo, "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", RavexURI, "utf-8", "",
-         false, 11, "GravarLog", ""},
-        {&WSTransacionalTypeInfo, "{A6A849BF-5D18-B19D-674A-39B261FB9539}", PamCardURI, "", "", true, 1, "execute",
-         ""},
+        {&SiviraFullWebServiceHttpGetTypeInfo, "{B967EE7D-5068-8102-A688-E873E4CF59D9}", RavexURI, "utf-8", "", false,
+         11, "Autenticar", ""},
+        {&SiviraFullWebServiceHttpPostTypeInfo, "{6C49A10C-1583-6431-6EDC-3E776CC236E0}", RavexURI, "utf-8", "", false,
+         11, "GravarLog", ""},
+        {&WSTransacionalTypeInfo, "{A6A849BF-5D18-B19D-674A-39B261FB9539}", PamCardURI, "", "", true, 1, "execute", ""},
         {&ATMWebSvrPortTypeTypeInfo, "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", "urn:ATMWebSvr", "ISO-8859-1",
          "urn:ATMWebSvr#%operationName%", false, 7, "averbaCTe20", "urn:ATMWebSvr#averbaCTe20"},
         {&ISDMTypeInfo, "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", "urn:U_SDM-ISDM", "utf-8",
@@ -67,8 +66,8 @@ TEST_F(OtherBindings, PortTypesAreRegisteredAsTheirServicesDescribe) {
          "urn:U_SDM-ISDMCep#%operationName%", false, 9, "ConsultaCep", "urn:U_SDM-ISDMCep#ConsultaCep"},
         {&VisiLog_Rotas_PRO_WSSoapTypeInfo, "{9077118E-58D1-808B-0617-66BCB229FBDB}", TempuriURI, "utf-8",
          TempuriURI + "%operationName%", true, 3, "getRotasPer", TempuriURI + "getRotasPer"},
-        {&LeitorCarnesWSTypeInfo, "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", "http://ws.safetrace.com.br", "UTF-8",
-         "", true, 1, "xml", ""},
+        {&LeitorCarnesWSTypeInfo, "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", "http://ws.safetrace.com.br", "UTF-8", "",
+         true, 1, "xml", ""},
         {&InvoiceCareServicesSoapTypeInfo, "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", TempuriURI, "utf-8",
          TempuriURI + "%operationName%", true, 2, "ObterListagemNFe", TempuriURI + "ObterListagemNFe"},
     };
@@ -107,8 +106,8 @@ NamespaceCounts CountNamespace(const std::string& uri) {
 
 TEST_F(OtherBindings, TypeRegistriesHoldTheCountsTheBindingsState) {
     const std::pair<std::string, NamespaceCounts> rows[] = {
-        {RavexURI, {35, 16, 6}},         {PamCardURI, {2, 1, 1}},        {"urn:U_SDM", {1, 1, 0}},
-        {"urn:ActionWebService", {1, 1, 0}}, {TempuriURI, {0, 2, 0}},
+        {RavexURI, {35, 16, 6}}, {PamCardURI, {2, 1, 1}}, {"urn:U_SDM", {1, 1, 0}}, {"urn:ActionWebService", {1, 1, 0}},
+        {TempuriURI, {0, 2, 0}},
     };
     for (const auto& [uri, counts] : rows) {
         SCOPED_TRACE(uri);
@@ -132,23 +131,40 @@ TEST_F(OtherBindings, TypeRegistriesHoldTheCountsTheBindingsState) {
 
 TEST_F(OtherBindings, ContractsHaveTheElementCountsOfTheirTables) {
     const std::pair<const TTypeInfo*, std::size_t> rows[] = {
-        {&Retorno::TypeInfo, 3},          {&StatusVeiculo::TypeInfo, 3},
-        {&sgrAdicionarProgramacaoResult::TypeInfo, 3}, {&sgrEditarProgramacaoResult::TypeInfo, 3},
-        {&ReturnDataset::TypeInfo, 1},    {&ReturnDataset2::TypeInfo, 1},
-        {&sgrCancelaProgramacaoResult::TypeInfo, 2}, {&sgrRetornaReservasClienteResult::TypeInfo, 1},
-        {&sgrRetornaReservasCliente::TypeInfo, 1}, {&Table1::TypeInfo, 24},
-        {&programacao::TypeInfo, 9},      {&DestinatarioProgramacao::TypeInfo, 9},
-        {&Ravex_Viagem::TypeInfo, 32},    {&Entrega::TypeInfo, 21},
-        {&Ravex_NotaFiscal::TypeInfo, 37}, {&Item::TypeInfo, 15},
-        {&ViagemPlanejada::TypeInfo, 24}, {&EntregaPlanejada::TypeInfo, 14},
-        {&RoteiroViagem::TypeInfo, 4},    {&CoordenadaRoteiro::TypeInfo, 3},
-        {&Anomalia::TypeInfo, 21},        {&ItemAnomalia::TypeInfo, 12},
-        {&RetornoDevolucao::TypeInfo, 10}, {&ItemDevolucao::TypeInfo, 8},
-        {&NotaEntregue::TypeInfo, 10},    {&Indicadores::TypeInfo, 8},
-        {&Ravex_Pessoa::TypeInfo, 6},     {&Ravex_Motorista::TypeInfo, 24},
-        {&Ravex_Cliente::TypeInfo, 10},   {&Transportadora::TypeInfo, 20},
-        {&Ravex_Produto::TypeInfo, 7},    {&requestTO::TypeInfo, 2},
-        {&fieldTO::TypeInfo, 2},          {&NFeStruct::TypeInfo, 14},
+        {&Retorno::TypeInfo, 3},
+        {&StatusVeiculo::TypeInfo, 3},
+        {&sgrAdicionarProgramacaoResult::TypeInfo, 3},
+        {&sgrEditarProgramacaoResult::TypeInfo, 3},
+        {&ReturnDataset::TypeInfo, 1},
+        {&ReturnDataset2::TypeInfo, 1},
+        {&sgrCancelaProgramacaoResult::TypeInfo, 2},
+        {&sgrRetornaReservasClienteResult::TypeInfo, 1},
+        {&sgrRetornaReservasCliente::TypeInfo, 1},
+        {&Table1::TypeInfo, 24},
+        {&programacao::TypeInfo, 9},
+        {&DestinatarioProgramacao::TypeInfo, 9},
+        {&Ravex_Viagem::TypeInfo, 32},
+        {&Entrega::TypeInfo, 21},
+        {&Ravex_NotaFiscal::TypeInfo, 37},
+        {&Item::TypeInfo, 15},
+        {&ViagemPlanejada::TypeInfo, 24},
+        {&EntregaPlanejada::TypeInfo, 14},
+        {&RoteiroViagem::TypeInfo, 4},
+        {&CoordenadaRoteiro::TypeInfo, 3},
+        {&Anomalia::TypeInfo, 21},
+        {&ItemAnomalia::TypeInfo, 12},
+        {&RetornoDevolucao::TypeInfo, 10},
+        {&ItemDevolucao::TypeInfo, 8},
+        {&NotaEntregue::TypeInfo, 10},
+        {&Indicadores::TypeInfo, 8},
+        {&Ravex_Pessoa::TypeInfo, 6},
+        {&Ravex_Motorista::TypeInfo, 24},
+        {&Ravex_Cliente::TypeInfo, 10},
+        {&Transportadora::TypeInfo, 20},
+        {&Ravex_Produto::TypeInfo, 7},
+        {&requestTO::TypeInfo, 2},
+        {&fieldTO::TypeInfo, 2},
+        {&NFeStruct::TypeInfo, 14},
         {&CepStruct::TypeInfo, 6},
     };
     for (const auto& [contract, count] : rows) {
@@ -179,14 +195,15 @@ void ExpectElements(const TTypeInfo& contract, const std::vector<ElementRow>& ro
         EXPECT_EQ(contract.Elements[i].Name, rows[i].name);
         EXPECT_EQ(contract.Elements[i].Type, rows[i].type);
         EXPECT_EQ(contract.Elements[i].Marks, rows[i].marks);
-        EXPECT_EQ(OptionValue(RemClassRegistry().GetExternalPropName(contract, rows[i].name), "ArrayItemName")
-                      .value_or(""),
-                  rows[i].itemName);
+        EXPECT_EQ(
+            OptionValue(RemClassRegistry().GetExternalPropName(contract, rows[i].name), "ArrayItemName").value_or(""),
+            rows[i].itemName);
     }
 }
 
 TEST_F(OtherBindings, FreightPaymentCardElementsTravelUnqualifiedAndItsFieldsUnbounded) {
-    ExpectElements(requestTO::TypeInfo, {{"context", &XSString, 9, ""}, {"fields", &responseTO::TypeInfo, 15, "fields"}});
+    ExpectElements(requestTO::TypeInfo,
+                   {{"context", &XSString, 9, ""}, {"fields", &responseTO::TypeInfo, 15, "fields"}});
     ExpectElements(fieldTO::TypeInfo, {{"key", &XSString, 9, ""}, {"value", &XSString, 9, ""}});
     EXPECT_EQ(RemClassRegistry().FindEntry("responseTO")->XmlName(), "responseTO");
 
@@ -299,25 +316,30 @@ TEST_F(OtherBindings, TripMonitoringNamesTheItemsOfSixArraysOnly) {
     nota->SetNumero("123");
     entrega.SetNotasFiscais(Ravex_ArrayOfNotaFiscal{nota});
     const std::string written = ContractToXML(entrega, "Entrega", RavexURI);
-    EXPECT_NE(written.find("<NotasFiscais><NotaFiscal><Sequencia>0</Sequencia><Numero>123</Numero>"),
-              std::string::npos)
+    EXPECT_NE(written.find("<NotasFiscais><NotaFiscal><Sequencia>0</Sequencia><Numero>123</Numero>"), std::string::npos)
         << written;
 }
 
 TEST_F(OtherBindings, ElementsAreSpelledAndMarkedAsTheServicesHaveThem) {
-    ExpectElements(Retorno::TypeInfo, {{"Id", &XSInt, 0, ""}, {"Mensagem", &XSString, 1, ""},
-                                       {"Identificador", &XSString, 1, ""}});
+    ExpectElements(Retorno::TypeInfo,
+                   {{"Id", &XSInt, 0, ""}, {"Mensagem", &XSString, 1, ""}, {"Identificador", &XSString, 1, ""}});
     ExpectElements(CoordenadaRoteiro::TypeInfo, {{"Latitude", &TXSDecimal::TypeInfo, 0, ""},
                                                  {"Longitude", &TXSDecimal::TypeInfo, 0, ""},
                                                  {"Orderm", &XSInt, 0, ""}});
-    ExpectElements(ItemDevolucao::TypeInfo,
-                   {{"Codigo", &XSString, 1, ""}, {"QtdeDevolvida", &TXSDecimal::TypeInfo, 4, ""},
-                    {"ValorDevolvido", &TXSDecimal::TypeInfo, 4, ""}, {"PesoBrutoDevolvido", &TXSDecimal::TypeInfo, 4, ""},
-                    {"PesoLiquidoDevolvido", &TXSDecimal::TypeInfo, 4, ""}, {"CubagemDevolida", &TXSDecimal::TypeInfo, 4, ""},
-                    {"NFDevolucao", &XSString, 1, ""}, {"SerieNFDevolucao", &XSString, 1, ""}});
-    ExpectElements(CepStruct::TypeInfo, {{"cod_munic", &XSString, 0, ""}, {"cep", &XSString, 0, ""},
-                                         {"endereco", &XSString, 0, ""}, {"uf", &XSString, 0, ""},
-                                         {"nome_munic", &XSString, 0, ""}, {"bairro", &XSString, 0, ""}});
+    ExpectElements(ItemDevolucao::TypeInfo, {{"Codigo", &XSString, 1, ""},
+                                             {"QtdeDevolvida", &TXSDecimal::TypeInfo, 4, ""},
+                                             {"ValorDevolvido", &TXSDecimal::TypeInfo, 4, ""},
+                                             {"PesoBrutoDevolvido", &TXSDecimal::TypeInfo, 4, ""},
+                                             {"PesoLiquidoDevolvido", &TXSDecimal::TypeInfo, 4, ""},
+                                             {"CubagemDevolida", &TXSDecimal::TypeInfo, 4, ""},
+                                             {"NFDevolucao", &XSString, 1, ""},
+                                             {"SerieNFDevolucao", &XSString, 1, ""}});
+    ExpectElements(CepStruct::TypeInfo, {{"cod_munic", &XSString, 0, ""},
+                                         {"cep", &XSString, 0, ""},
+                                         {"endereco", &XSString, 0, ""},
+                                         {"uf", &XSString, 0, ""},
+                                         {"nome_munic", &XSString, 0, ""},
+                                         {"bairro", &XSString, 0, ""}});
     EXPECT_EQ(Item::TypeInfo.Elements[0].Type, &XSByte);
     EXPECT_EQ(Entrega::TypeInfo.Elements[0].Type, &XSSmallInt);
 }

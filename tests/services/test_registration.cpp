@@ -110,9 +110,11 @@ TEST(Registration, CargoArraysWriteTheirItemsNamedAfterTheItemType) {
     const std::string in = " xmlns=\"" + ArraysURI + "\">";
     EXPECT_EQ(ContractToXML(carga, "carga", "http://tempuri.org/"),
               "<carga xmlns=\"http://tempuri.org/\">"
-              "<DiasRestricaoEntrega xmlns=\"" + TestURI + "\"><DiaSemana xmlns=\"" + EnumeradoresURI +
+              "<DiasRestricaoEntrega xmlns=\"" +
+                  TestURI + "\"><DiaSemana xmlns=\"" + EnumeradoresURI +
                   "\">Sabado</DiaSemana></DiasRestricaoEntrega>"
-                  "<ProtocolosPedidos xmlns=\"" + TestURI + "\"><int" + in + "7</int><int" + in + "8</int><int" + in +
+                  "<ProtocolosPedidos xmlns=\"" +
+                  TestURI + "\"><int" + in + "7</int><int" + in + "8</int><int" + in +
                   "9</int></ProtocolosPedidos></carga>");
 }
 

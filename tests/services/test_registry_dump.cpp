@@ -66,8 +66,7 @@ TEST_F(RegistryDump, ShowsPortTypesWithTheirRegistrationData) {
     EXPECT_EQ(cargas["namespace"].toString(), "http://tempuri.org/");
     EXPECT_EQ(cargas["wsdlEncoding"].toString(), "utf-8");
     EXPECT_EQ(cargas["defaultSOAPAction"].toString(), "http://tempuri.org/ICargas/%operationName%");
-    EXPECT_EQ(cargas["options"].toArray(),
-              (QJsonArray{"ioDocument", "ioHasDefaultSOAPAction", "ioHasNamespace"}));
+    EXPECT_EQ(cargas["options"].toArray(), (QJsonArray{"ioDocument", "ioHasDefaultSOAPAction", "ioHasNamespace"}));
 }
 
 TEST_F(RegistryDump, ShowsEveryTypeInRegistrationOrderWithItsDescription) {
@@ -133,39 +132,91 @@ struct PortTypeRow {
 };
 
 const PortTypeRow FiscalPortTypes[] = {
-    {"INFe", 82, {
-        "BuscarNotasFiscaisVinculadas", "EnviarStreamImagemCanhoto", "EnviarImagemCanhotoLeituraOCR",
-        "EnviarImagemCanhoto", "BuscarCargasAguardandoNotasFiscais",
-        "ConfirmarRecebimentoCargaAguardandoNotasFiscais", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais",
-        "IntegrarNotasFiscaisComAverbacaoeValePedagio", "IntegrarNotaFiscal", "InformarCancelamentoNotaFiscal",
-        "IntegrarNotaFiscalPorPedido", "SolicitarNotasFiscais", "BuscarCanhotosAvulsos",
-        "BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario",
-        "ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario", "ExcluirNotaFiscalPorChave",
-        "ExcluirNotaFiscal", "RemoverNotaFiscal", "InformarNotasFiscaisPorNumeroControle",
-        "InformarDadosContabeisNotaFiscal", "IntegrarDadosNotasFiscais", "EnviarStreamImagemOcorrencia",
-        "EnviarDigitalizacaoCanhoto", "EnviarImagemOcorrencia", "BuscarCanhotosNotasFiscaisDigitalizados",
-        "ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", "BuscarCanhoto", "BuscarCanhotoPorChaveNFe",
-        "SolicitarCancelamentoDoPedido", "EnvioNFeColeta", "BuscarNotasPorNumeroCarga", "EnviarXMLNotaFiscal",
-        "VincularNotaFiscal"}},
-    {"ICTe", 110, {
-        "BuscarAverbacaoCTes", "BuscarCTes", "BuscarCTesTk", "BuscarCTesPorCarga", "BuscarCTesPorOcorrencia",
-        "BuscarCTesPorBoleto", "BuscarCTesPorPeriodo", "BuscarCTesPorPeriodoTk",
-        "BuscarCTesComplementaresAguardandoIntegracao", "ConfirmarIntegracaoCTeComplementar", "GerarCCe",
-        "EnviarCCe", "ConfirmarRecebimentoCancelamentoCTeComplementar", "BuscarCTePorProtocolo",
-        "InformarPrevisaoPagamentoCTe", "ConfirmarPagamentoCTe",
-        "BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", "BuscarTitulosPorPeriodo",
-        "BuscarCTeCanceladoPorProtocolo", "ConfirmarConsultaCTeCancelado", "BuscarOutrosDocsPorPeriodo",
-        "BuscarFaturaCTes", "QuitarTituloCTe", "BuscarFaturasCTePorProtocolo", "BuscarNotaFiscal",
-        "BuscarCTesFaturadosPendenteDeIntegracao", "ConfirmarIntegracaoCTeFaturado", "VerificarSituacaoCTe",
-        "EnviarArquivoXMLCTe", "AnularCTe", "IntegrarDadosCTesAnteriores", "IntegrarCTesAnteriores",
-        "ReemitirCTesRejeitados", "RetornarIntegracaoPagamento", "BuscarCTePorChave", "EnviarCTeAnterior",
-        "EnviarDadosAverbacao", "BuscarDadosAverbacao", "SalvarDadosDoMercante", "IntegrarDadosCTeAnteriores",
-        "RealizarAnulacaoGerencial", "EnviarCTe"}},
-    {"IMDFe", 28, {
-        "BuscarMDFes", "BuscarMDFesPorCarga", "BuscarMDFesPorPeriodo", "BuscarMDFePorProtocolo",
-        "SolicitarEncerramentoMDFePorChaveCTe", "EnviarArquivoXMLMDFe", "ConsultaStatusMDFePorChaveCTe",
-        "SolicitarEmissaoMDFe", "BuscarMDFesPorMDFeManual", "EnviarMDFeAquaviario",
-        "AtualizarSituacaoMDFeAquaviario"}},
+    {"INFe",
+     82,
+     {"BuscarNotasFiscaisVinculadas",
+      "EnviarStreamImagemCanhoto",
+      "EnviarImagemCanhotoLeituraOCR",
+      "EnviarImagemCanhoto",
+      "BuscarCargasAguardandoNotasFiscais",
+      "ConfirmarRecebimentoCargaAguardandoNotasFiscais",
+      "EnviarArquivoXMLNFe",
+      "IntegrarNotasFiscais",
+      "IntegrarNotasFiscaisComAverbacaoeValePedagio",
+      "IntegrarNotaFiscal",
+      "InformarCancelamentoNotaFiscal",
+      "IntegrarNotaFiscalPorPedido",
+      "SolicitarNotasFiscais",
+      "BuscarCanhotosAvulsos",
+      "BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario",
+      "ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario",
+      "ExcluirNotaFiscalPorChave",
+      "ExcluirNotaFiscal",
+      "RemoverNotaFiscal",
+      "InformarNotasFiscaisPorNumeroControle",
+      "InformarDadosContabeisNotaFiscal",
+      "IntegrarDadosNotasFiscais",
+      "EnviarStreamImagemOcorrencia",
+      "EnviarDigitalizacaoCanhoto",
+      "EnviarImagemOcorrencia",
+      "BuscarCanhotosNotasFiscaisDigitalizados",
+      "ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais",
+      "BuscarCanhoto",
+      "BuscarCanhotoPorChaveNFe",
+      "SolicitarCancelamentoDoPedido",
+      "EnvioNFeColeta",
+      "BuscarNotasPorNumeroCarga",
+      "EnviarXMLNotaFiscal",
+      "VincularNotaFiscal"}},
+    {"ICTe",
+     110,
+     {"BuscarAverbacaoCTes",
+      "BuscarCTes",
+      "BuscarCTesTk",
+      "BuscarCTesPorCarga",
+      "BuscarCTesPorOcorrencia",
+      "BuscarCTesPorBoleto",
+      "BuscarCTesPorPeriodo",
+      "BuscarCTesPorPeriodoTk",
+      "BuscarCTesComplementaresAguardandoIntegracao",
+      "ConfirmarIntegracaoCTeComplementar",
+      "GerarCCe",
+      "EnviarCCe",
+      "ConfirmarRecebimentoCancelamentoCTeComplementar",
+      "BuscarCTePorProtocolo",
+      "InformarPrevisaoPagamentoCTe",
+      "ConfirmarPagamentoCTe",
+      "BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta",
+      "BuscarTitulosPorPeriodo",
+      "BuscarCTeCanceladoPorProtocolo",
+      "ConfirmarConsultaCTeCancelado",
+      "BuscarOutrosDocsPorPeriodo",
+      "BuscarFaturaCTes",
+      "QuitarTituloCTe",
+      "BuscarFaturasCTePorProtocolo",
+      "BuscarNotaFiscal",
+      "BuscarCTesFaturadosPendenteDeIntegracao",
+      "ConfirmarIntegracaoCTeFaturado",
+      "VerificarSituacaoCTe",
+      "EnviarArquivoXMLCTe",
+      "AnularCTe",
+      "IntegrarDadosCTesAnteriores",
+      "IntegrarCTesAnteriores",
+      "ReemitirCTesRejeitados",
+      "RetornarIntegracaoPagamento",
+      "BuscarCTePorChave",
+      "EnviarCTeAnterior",
+      "EnviarDadosAverbacao",
+      "BuscarDadosAverbacao",
+      "SalvarDadosDoMercante",
+      "IntegrarDadosCTeAnteriores",
+      "RealizarAnulacaoGerencial",
+      "EnviarCTe"}},
+    {"IMDFe",
+     28,
+     {"BuscarMDFes", "BuscarMDFesPorCarga", "BuscarMDFesPorPeriodo", "BuscarMDFePorProtocolo",
+      "SolicitarEncerramentoMDFePorChaveCTe", "EnviarArquivoXMLMDFe", "ConsultaStatusMDFePorChaveCTe",
+      "SolicitarEmissaoMDFe", "BuscarMDFesPorMDFeManual", "EnviarMDFeAquaviario", "AtualizarSituacaoMDFeAquaviario"}},
 };
 
 TEST_F(RegistryDump, ShowsTheFiscalPortTypesWithEveryOperationInOrder) {
@@ -191,11 +242,12 @@ TEST_F(RegistryDump, ShowsTheFiscalPortTypesWithEveryOperationInOrder) {
             const QJsonArray parameters = operation["parameters"].toArray();
             entries += parameters.size();
             ASSERT_FALSE(parameters.isEmpty());
-            EXPECT_EQ(parameters.last().toObject(),
-                      (QJsonObject{{"name", result},
-                                   {"externalName", ""},
-                                   {"options", "[Namespace=\"http://schemas.datacontract.org/2004/07/VUD.WebService\"]"},
-                                   {"flags", QJsonArray{"nillable"}}}));
+            EXPECT_EQ(
+                parameters.last().toObject(),
+                (QJsonObject{{"name", result},
+                             {"externalName", ""},
+                             {"options", "[Namespace=\"http://schemas.datacontract.org/2004/07/VUD.WebService\"]"},
+                             {"flags", QJsonArray{"nillable"}}}));
         }
         EXPECT_EQ(entries, row.parameterEntries);
     }
@@ -215,17 +267,25 @@ TEST_F(RegistryDump, ShowsTheParameterEntriesThatEachParameterTypeGets) {
     const QString carga = "[Namespace=\"" + root + "Dominio.ObjetosDeValor.WebService.Carga\"]";
     const QString retorno = "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.Enumeradores\"]";
     const ParameterRow rows[] = {
-        {"INFe", "EnviarImagemCanhoto",
-         {{"latitude", ""}, {"longitude", ""}, {"tokenImagem", ""}, {"dataEntregaNotaCliente", ""},
-          {"chaveNFe", ""}, {"cnpjCpfEmissor", ""}},
+        {"INFe",
+         "EnviarImagemCanhoto",
+         {{"latitude", ""},
+          {"longitude", ""},
+          {"tokenImagem", ""},
+          {"dataEntregaNotaCliente", ""},
+          {"chaveNFe", ""},
+          {"cnpjCpfEmissor", ""}},
          {true, true, true, true, true, true}},
         {"INFe", "EnviarStreamImagemCanhoto", {{"imagem", message}}, {false}},
-        {"INFe", "EnvioNFeColeta",
-         {{"numeroOS", ""}, {"numeroContainer", ""},
+        {"INFe",
+         "EnvioNFeColeta",
+         {{"numeroOS", ""},
+          {"numeroContainer", ""},
           {"listaLacres", "[Namespace=\"" + arrays + "\", ArrayItemName=\"string\"]"},
           {"listaChaves", "[Namespace=\"" + arrays + "\", ArrayItemName=\"string\"]"}},
          {true, true, true, true}},
-        {"INFe", "IntegrarNotasFiscaisComAverbacaoeValePedagio",
+        {"INFe",
+         "IntegrarNotasFiscaisComAverbacaoeValePedagio",
          {{"protocolo", carga},
           {"TokensXMLNotasFiscais",
            "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.NFe\", ArrayItemName=\"TokenNF\"]"},
@@ -233,24 +293,30 @@ TEST_F(RegistryDump, ShowsTheParameterEntriesThatEachParameterTypeGets) {
           {"ValePedagio", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.MDFe\"]"}},
          {true, true, true, true}},
         {"INFe", "BuscarCanhoto", {}, {}},
-        {"ICTe", "BuscarCTesTk", {{"protocolo", carga}, {"tipoDocumentoRetorno", retorno}, {"token", ""}},
+        {"ICTe",
+         "BuscarCTesTk",
+         {{"protocolo", carga}, {"tipoDocumentoRetorno", retorno}, {"token", ""}},
          {true, false, true}},
         {"ICTe", "QuitarTituloCTe", {{"dataPagamento", ""}, {"observacao", ""}}, {true, true}},
-        {"ICTe", "IntegrarCTesAnteriores",
+        {"ICTe",
+         "IntegrarCTesAnteriores",
          {{"protocolo", carga},
           {"TokensXMLCtes",
            "[Namespace=\"" + root + "Dominio.ObjetosDeValor.Embarcador.CTe\", ArrayItemName=\"TokenCte\"]"}},
          {true, true}},
         {"ICTe", "EnviarArquivoXMLCTe", {{"arquivo", message}}, {false}},
-        {"IMDFe", "AtualizarSituacaoMDFeAquaviario",
+        {"IMDFe",
+         "AtualizarSituacaoMDFeAquaviario",
          {{"chaveMDFe", ""},
           {"statusMDFe", "[Namespace=\"" + root + "Dominio.Enumeradores\"]"},
           {"protocolo", ""},
           {"mensagemRetornoSefaz", ""},
           {"motivo", ""}},
          {true, false, true, true, true}},
-        {"IMDFe", "SolicitarEmissaoMDFe",
-         {{"mdfeManual", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.WebService.MDFe\"]"}}, {true}},
+        {"IMDFe",
+         "SolicitarEmissaoMDFe",
+         {{"mdfeManual", "[Namespace=\"" + root + "Dominio.ObjetosDeValor.WebService.MDFe\"]"}},
+         {true}},
     };
     const QJsonArray portTypes = dump["portTypes"].toArray();
     for (const ParameterRow& row : rows) {
@@ -302,8 +368,8 @@ QJsonArray Signatures(const TInterfaceInfo& info) {
     for (const TMethodInfo& method : info.Methods) {
         QJsonArray params;
         for (const TParamInfo& param : method.Params)
-            params.append(QJsonObject{{"name", Text(param.Name)}, {"type", Text(param.Type->Name)},
-                                      {"mode", ModeText(param.Mode)}});
+            params.append(QJsonObject{
+                {"name", Text(param.Name)}, {"type", Text(param.Type->Name)}, {"mode", ModeText(param.Mode)}});
         operations.append(QJsonObject{{"name", Text(method.Name)},
                                       {"parameters", params},
                                       {"result", method.Result ? Text(method.Result->Name) : QString()}});
@@ -312,11 +378,16 @@ QJsonArray Signatures(const TInterfaceInfo& info) {
 }
 
 TEST_F(RegistryDump, ShowsEveryPortTypeOperationParameterAndTypeOfTheSmallerServices) {
-    const TInterfaceInfo* portTypes[] = {
-        &SiviraFullWebServiceSoapTypeInfo, &SiviraFullWebServiceHttpGetTypeInfo,
-        &SiviraFullWebServiceHttpPostTypeInfo, &WSTransacionalTypeInfo, &ATMWebSvrPortTypeTypeInfo, &ISDMTypeInfo,
-        &ISDMCepTypeInfo, &VisiLog_Rotas_PRO_WSSoapTypeInfo, &LeitorCarnesWSTypeInfo,
-        &InvoiceCareServicesSoapTypeInfo};
+    const TInterfaceInfo* portTypes[] = {&SiviraFullWebServiceSoapTypeInfo,
+                                         &SiviraFullWebServiceHttpGetTypeInfo,
+                                         &SiviraFullWebServiceHttpPostTypeInfo,
+                                         &WSTransacionalTypeInfo,
+                                         &ATMWebSvrPortTypeTypeInfo,
+                                         &ISDMTypeInfo,
+                                         &ISDMCepTypeInfo,
+                                         &VisiLog_Rotas_PRO_WSSoapTypeInfo,
+                                         &LeitorCarnesWSTypeInfo,
+                                         &InvoiceCareServicesSoapTypeInfo};
     const QJsonArray dumped = dump["portTypes"].toArray();
     for (const TInterfaceInfo* info : portTypes) {
         SCOPED_TRACE(info->Name);
@@ -335,15 +406,15 @@ TEST_F(RegistryDump, ShowsEveryPortTypeOperationParameterAndTypeOfTheSmallerServ
             EXPECT_EQ(entry["namespace"].toString(), QString::fromStdString(type->Namespace->URI()));
             if (type->Kind == TTypeKind::ElementClass)
                 EXPECT_EQ(entry["contract"].toString(), Text(type->Parent->Name));
-            else
-                EXPECT_EQ(entry["elements"].toArray().size(), qsizetype(type->Elements.size()));
+            else EXPECT_EQ(entry["elements"].toArray().size(), qsizetype(type->Elements.size()));
         }
     }
     const QJsonArray fields = Named(types, "requestTO")["elements"].toArray();
-    EXPECT_EQ(fields[1].toObject(), (QJsonObject{{"name", "fields"},
-                                                 {"type", "responseTO"},
-                                                 {"marks", QJsonArray{"optional", "unbounded", "nillable", "unqualified"}},
-                                                 {"itemName", "fields"}}));
+    EXPECT_EQ(fields[1].toObject(),
+              (QJsonObject{{"name", "fields"},
+                           {"type", "responseTO"},
+                           {"marks", QJsonArray{"optional", "unbounded", "nillable", "unqualified"}},
+                           {"itemName", "fields"}}));
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ TEST(DataContract, ArraysOfContractsThenObjectsAreFreedInDeclarationOrder) {
         pedido->SetItem(new LoggedItem(destroyed, "Item"));
         pedido->SetValor(new LoggedDecimal(destroyed));
         pedido->SetData(new LoggedDateTime(destroyed));
-        pedido->SetItens(ArrayOfTestItem{new LoggedItem(destroyed, "Itens0"), nullptr,
-                                         new LoggedItem(destroyed, "Itens2")});
+        pedido->SetItens(
+            ArrayOfTestItem{new LoggedItem(destroyed, "Itens0"), nullptr, new LoggedItem(destroyed, "Itens2")});
         pedido->SetProtocolos(TestArrayOfint{1, 2});
         std::unique_ptr<TestPedido> asContract = std::move(pedido);
         EXPECT_TRUE(destroyed.log.empty());

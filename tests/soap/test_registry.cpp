@@ -38,8 +38,11 @@ TEST(RemClassRegistry, SecondRegistrationLeavesTheFirstUnchanged) {
 
 TEST(RemClassRegistry, LookUpYieldsTheFirstEntryOfNamespaceAndXmlName) {
     static constexpr TTypeInfo contract = Contract("Porto", "Porto");
-    static constexpr TTypeInfo element{.Kind = TTypeKind::ElementClass, .Name = "Porto_Element", .XmlName = "Porto",
-                                       .Namespace = &TestNamespace, .Parent = &contract};
+    static constexpr TTypeInfo element{.Kind = TTypeKind::ElementClass,
+                                       .Name = "Porto_Element",
+                                       .XmlName = "Porto",
+                                       .Namespace = &TestNamespace,
+                                       .Parent = &contract};
     RemClassRegistry().RegisterXSClass(contract, "urn:look-up", "Porto", "");
     RemClassRegistry().RegisterXSClass(element, "urn:look-up", "Porto_Element", "Porto");
     EXPECT_EQ(RemClassRegistry().FindType("urn:look-up", "Porto"), &contract);

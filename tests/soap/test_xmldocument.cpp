@@ -13,7 +13,7 @@ std::string Verbatim(std::string_view name) { return std::string(name); }
 
 inline constexpr TXSNamespace DocumentNamespace{"urn:documents", &Verbatim};
 
-#define ELEMENTS_TestDataset(OPT, REQ)        \
+#define ELEMENTS_TestDataset(OPT, REQ)       \
     REQ(schema, xs_XMLDocument, xoReference) \
     OPT(anexo, xs_XMLDocument, xoNillable)
 DECLARE_TYPE_CLASS(TestDataset, "Dataset", DocumentNamespace)
@@ -92,7 +92,8 @@ TEST(XMLDocument, HoldersShareOneDocumentThatGoesWithTheLastReference) {
 TEST(XMLDocument, ReferencedElementIsTheDocumentsOwnElementOnTheWire) {
     TestDataset dataset;
     // A required element is written even without a document.
-    EXPECT_EQ(ContractToXML(dataset, "Dataset", "urn:documents"), "<Dataset xmlns=\"urn:documents\"><schema/></Dataset>");
+    EXPECT_EQ(ContractToXML(dataset, "Dataset", "urn:documents"),
+              "<Dataset xmlns=\"urn:documents\"><schema/></Dataset>");
     dataset.Setschema(LoadXMLData(Schema));
     dataset.Setanexo(nullptr);
     EXPECT_EQ(ContractToXML(dataset, "Dataset", "urn:documents"),

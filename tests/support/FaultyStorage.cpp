@@ -40,7 +40,9 @@ struct File {
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-int Read(sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), data, n, at); }
+int Read(sqlite3_file* f, void* data, int n, sqlite3_int64 at) {
+    return Real(f)->pMethods->xRead(Real(f), data, n, at);
+}
 int Write(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
     const int rc = Meet(Call::Write);
     if (rc != SQLITE_OK) return rc;
@@ -66,9 +68,25 @@ int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCh
 // Version 1: no shared memory (no WAL) and no memory mapping, so every page
 // goes through xWrite.
 const sqlite3_io_methods kMethods = {
-    1,        Close,     Read,          Write,       Truncate,   Sync,    FileSize, Lock, Unlock,
-    CheckReservedLock,   FileControl,   SectorSize,  DeviceCharacteristics,
-    nullptr,  nullptr,   nullptr,       nullptr,     nullptr,    nullptr,
+    1,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -82,9 +100,9 @@ int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int
 
 int DefaultCode(Call call) {
     switch (call) {
-    case Call::Write: return SQLITE_IOERR_WRITE;
-    case Call::Sync: return SQLITE_IOERR_FSYNC;
-    case Call::Lock: return SQLITE_IOERR_LOCK;
+        case Call::Write: return SQLITE_IOERR_WRITE;
+        case Call::Sync: return SQLITE_IOERR_FSYNC;
+        case Call::Lock: return SQLITE_IOERR_LOCK;
     }
     return SQLITE_IOERR;
 }
@@ -93,9 +111,9 @@ int DefaultCode(Call call) {
 
 const char* CallName(Call call) {
     switch (call) {
-    case Call::Write: return "write";
-    case Call::Sync: return "sync";
-    case Call::Lock: return "lock";
+        case Call::Write: return "write";
+        case Call::Sync: return "sync";
+        case Call::Lock: return "lock";
     }
     return "?";
 }

@@ -50,13 +50,14 @@ protected:
         std::remove(path_.c_str());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE GRUPO (SEQUENCIAL NUMBER PRIMARY KEY, CODIGO NUMBER, DESCRICAO VARCHAR2(30));"
-                               "INSERT INTO GRUPO VALUES (1, 10, 'Alfa');"
-                               "INSERT INTO GRUPO VALUES (2, 20, 'Beta');"
-                               "INSERT INTO GRUPO VALUES (3, 30, 'Gama');",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE GRUPO (SEQUENCIAL NUMBER PRIMARY KEY, CODIGO NUMBER, DESCRICAO VARCHAR2(30));"
+                         "INSERT INTO GRUPO VALUES (1, 10, 'Alfa');"
+                         "INSERT INTO GRUPO VALUES (2, 20, 'Beta');"
+                         "INSERT INTO GRUPO VALUES (3, 30, 'Gama');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
         database_ = std::make_unique<TDatabase>(nullptr);
         database_->SetDatabaseName("Data_Base");
@@ -66,8 +67,8 @@ protected:
 
         form_ = LibraryForm();
         update_ = new TUpdateSQL(form_);
-        SetLines(*update_->ModifySQL(), {"update GRUPO set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO",
-                                         "where SEQUENCIAL = :OLD_SEQUENCIAL"});
+        SetLines(*update_->ModifySQL(),
+                 {"update GRUPO set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO", "where SEQUENCIAL = :OLD_SEQUENCIAL"});
         query_ = new TQuery(form_);
         query_->SetDatabaseName("Data_Base");
         SetLines(*query_->SQL(), {"select * from GRUPO order by SEQUENCIAL"});
@@ -83,8 +84,7 @@ protected:
         std::remove(path_.c_str());
     }
 
-    template <class T>
-    T* Control(const std::string& name) {
+    template <class T> T* Control(const std::string& name) {
         auto* control = new T(form_);
         control->SetName(name);
         control->SetParent(form_);

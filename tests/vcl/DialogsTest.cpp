@@ -46,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Types, MessageDlgTest,
 // closes it.
 std::vector<std::string> PopupTexts() {
     TPopupMenu menu(nullptr);
-    for (auto [caption, shortCut] : {std::pair{"&Novo", ShortCut(VK_INSERT, 0)}, std::pair{"&Altera", ShortCut(VK_RETURN, ssAlt)},
-                                     std::pair{"&Exclui", ShortCut(VK_DELETE, ssCtrl)}}) {
+    for (auto [caption, shortCut] :
+         {std::pair{"&Novo", ShortCut(VK_INSERT, 0)}, std::pair{"&Altera", ShortCut(VK_RETURN, ssAlt)},
+          std::pair{"&Exclui", ShortCut(VK_DELETE, ssCtrl)}}) {
         auto* item = new TMenuItem(&menu);
         item->SetCaption(caption);
         item->SetShortCut(shortCut);
@@ -76,7 +77,9 @@ TEST_F(VclTest, MessageDialogsSpeakTheStandardLanguageAndTakeEsc) {
     };
     const Case cases[] = {
         {1, "Confirmação", {"&Sim", "&Não", "Cancelar"}, {"&Novo\tIns", "&Altera\tAlt+Enter", "&Exclui\tCtrl+Del"}},
-        {2, "Confirmación", {"&Sí", "&No", "Cancelar"},
+        {2,
+         "Confirmación",
+         {"&Sí", "&No", "Cancelar"},
          {"&Novo\tInsertar", "&Altera\tAlt+Retorno", "&Exclui\tControl+Suprimir"}},
         {3, "Confirm", {"&Yes", "&No", "Cancel"}, {"&Novo\tIns", "&Altera\tAlt+Return", "&Exclui\tCtrl+Del"}},
     };

@@ -23,8 +23,7 @@
 
 namespace {
 
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const std::string& name) {
+template <class T> T* Make(TComponent* owner, TWinControl* parent, const std::string& name) {
     auto* control = new T(owner);
     control->SetName(name);
     control->SetParent(parent);
@@ -83,11 +82,11 @@ TEST_P(ModalResultTest, ShowModalReturnsTheResultThatEndedTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModalResultTest,
-    ::testing::Values(
-        ModalCase{"ButtonWithModalResult", [](TForm&, TButton& b) { static_cast<QAbstractButton*>(b.Widget())->click(); }, mrOk},
-        ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
-        ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
-        ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),
+    ::testing::Values(ModalCase{"ButtonWithModalResult",
+                                [](TForm&, TButton& b) { static_cast<QAbstractButton*>(b.Widget())->click(); }, mrOk},
+                      ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
+                      ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
+                      ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(VclTest, CloseHandlersRunWhenAModalFormEnds) {
@@ -499,8 +498,7 @@ TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {
         static_cast<QAbstractButton*>(b->Widget())->click();
 
     EXPECT_EQ(hostErrors_, (std::vector<std::string>{"host error"}));
-    EXPECT_EQ(libraryErrors_,
-              (std::vector<std::string>{"'x' is not a valid integer value", "bad alloc somewhere"}));
+    EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"'x' is not a valid integer value", "bad alloc somewhere"}));
 }
 
 TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
@@ -854,8 +852,8 @@ TEST_F(VclTest, AMouseClickRunsOnClickOnceWhateverTheControl) {
             QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
             QApplication::sendEvent(widget, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
             QApplication::sendEvent(widget, &release);
         }
         EXPECT_EQ(clicks, 2) << control->Name();

@@ -81,12 +81,11 @@ private:
 };
 
 std::vector<std::string> MarkNames(std::uint8_t marks) {
-    static constexpr std::array<std::pair<std::uint8_t, std::string_view>, 5> names{
-        {{xoOptional, "optional"},
-         {xoUnbounded, "unbounded"},
-         {xoNillable, "nillable"},
-         {xoUnqualified, "unqualified"},
-         {xoReference, "reference"}}};
+    static constexpr std::array<std::pair<std::uint8_t, std::string_view>, 5> names{{{xoOptional, "optional"},
+                                                                                     {xoUnbounded, "unbounded"},
+                                                                                     {xoNillable, "nillable"},
+                                                                                     {xoUnqualified, "unqualified"},
+                                                                                     {xoReference, "reference"}}};
     std::vector<std::string> result;
     for (const auto& [mark, name] : names)
         if (marks & mark) result.emplace_back(name);

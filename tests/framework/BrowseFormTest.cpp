@@ -4,6 +4,7 @@
 #include "platform/report/qrPreview.h"
 #include "library/U_TULVA.h"
 #include "tests/framework/BrowseForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -38,7 +39,7 @@ protected:
     void FilterWithCriterion(const std::string& criterion) {
         FilterWith([&](TF_FiltroGlobal& dialog) {
             dialog.MemoWhere->SetText(criterion);
-            Press(dialog.B_OK);
+            WindowClick(dialog.B_OK);
         });
     }
 
@@ -142,7 +143,7 @@ TEST_F(BrowseForm, TitleClicksToggleTheOrderWithOneOrderByLineAndOneWrapping) {
         for (int i = 0; i < order.Count(); ++i) offered.push_back(order[i]);
         TStrings& rest = dialog.ListFieldOrder->Items();
         for (int i = 0; i < rest.Count(); ++i) available.push_back(rest[i]);
-        Press(dialog.B_OK);
+        WindowClick(dialog.B_OK);
     });
     EXPECT_THAT(offered, ElementsAre("DATA_VENCIMENTO"));
     EXPECT_THAT(available, Not(Contains("DATA_VENCIMENTO")));
@@ -293,6 +294,7 @@ TEST_F(BrowseForm, AtualizaValueFieldsRefusesWhileChangesArePending) {
 }
 
 TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
+    form_->B_Print->SetEnabled(true);  // as descendants do: a user cannot click the base's disabled button
     ShowBrowse();
     struct Preview {
         std::vector<std::string> texts;
@@ -308,7 +310,7 @@ TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
     } resetHook;
 
     form_->Grid = nullptr;
-    Press(form_->B_Print);
+    WindowClick(form_->B_Print);
     EXPECT_THAT(previews, IsEmpty()) << "nothing to print";
 
     form_->Grid = form_->DBGrid1;
@@ -323,10 +325,10 @@ TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
     }
     form_->Grid = nullptr;
     form_->cxGridTV = view;
-    Press(form_->B_Print);
+    WindowClick(form_->B_Print);
     form_->cxGridTV = nullptr;
     form_->cxGridBandTV = banded;
-    Press(form_->B_Print);
+    WindowClick(form_->B_Print);
 
     ASSERT_EQ(previews.size(), 3u);
     for (std::size_t i = 0; i < previews.size(); ++i) {
@@ -341,7 +343,7 @@ TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
     EXPECT_THAT(errors_, IsEmpty());
 
     qrSetPreviewHook({});
-    Press(form_->B_Print);
+    WindowClick(form_->B_Print);
     EXPECT_THAT(errors_, IsEmpty()) << "the scripted preview ends by itself";
 }
 

@@ -85,10 +85,6 @@ void BrowseForms::TearDown() {
     LibraryForms::TearDown();
 }
 
-void BrowseForms::Press(TControl* button) {
-    vcl::Guarded(button, [button] { button->Click(); });
-}
-
 void BrowseForms::ShowBrowse() {
     form_->Show();
     form_->DBGrid1->SetFocus();

@@ -29,9 +29,6 @@ public:
 
 class BrowseForms : public LibraryForms {
 protected:
-    // Clicks as the user does: an error goes to the application, an abort
-    // ends silently.
-    static void Press(TControl* button);
     void SetUp() override;
     void TearDown() override;
 

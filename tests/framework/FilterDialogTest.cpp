@@ -64,7 +64,7 @@ protected:
     static void Do(TF_FiltroGlobal& dialog, const Step& step) {
         dialog.ListFieldWhere->SetItemIndex(step.field ? dialog.ListFieldWhere->Items().IndexOf(step.field) : -1);
         for (const std::string& answer : step.answers) VclScript::AnswerInputBox(answer);
-        Press(dialog.*step.button);
+        WindowClick(dialog.*step.button);
     }
 
     // Runs the case through the dialog; returns the browse's SQL text.
@@ -74,7 +74,7 @@ protected:
         form_->ULTIMO_ORDER_BY_Filtro = c.order;
         Filter([&](TF_FiltroGlobal& dialog) {
             for (const Step& step : c.steps) Do(dialog, step);
-            Press(dialog.B_OK);
+            WindowClick(dialog.B_OK);
         });
         return BrowseSql();
     }
@@ -303,7 +303,7 @@ TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseU
     std::string criterion;
     Filter([&](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" >> 1");
-        Press(dialog.B_OK);
+        WindowClick(dialog.B_OK);
         open = dialog.Visible() && dialog.ModalResult() == mrNone;
         criterion = dialog.MemoWhere->Text();
         dialog.B_Cancela->Click();
@@ -328,7 +328,7 @@ TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
         VclScript::ClearShown();
         Filter([&](TF_FiltroGlobal& dialog) {
             dialog.MemoWhere->SetText(criterion);
-            Press(dialog.B_OK);
+            WindowClick(dialog.B_OK);
             dialog.B_Cancela->Click();
         });
         ASSERT_EQ(Messages().size(), 1u);
@@ -340,7 +340,7 @@ TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
 TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
     Filter([&](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");
-        Press(dialog.B_OK);
+        WindowClick(dialog.B_OK);
         dialog.B_Cancela->Click();
     });
     ASSERT_EQ(Messages().size(), 1u);
@@ -374,7 +374,7 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
         VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog"));
         dialog.PageControl1->SetActivePage(dialog.TabSheet2);
         VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog_order"));
-        Press(dialog.B_OK);
+        WindowClick(dialog.B_OK);
     });
     EXPECT_THAT(available, ElementsAre("DATA_VENCIMENTO", "SEQUENCIAL_TITULO_RECEBER"));
     EXPECT_THAT(chosen, ElementsAre("VALOR desc", "DESCRICAO"));

@@ -8,12 +8,12 @@
 #include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QTableView>
 
@@ -82,17 +82,6 @@ protected:
     }
 
     QTableView& Grid() const { return *static_cast<QTableView*>(window_->DBGrid1->Widget()); }
-    // A click on the row (from 0) of the window's grid, as a person makes it.
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* viewport = Grid().viewport();
-        const QPoint at = Grid().visualRect(Grid().model()->index(row, 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          modifiers);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            modifiers);
-        QApplication::sendEvent(viewport, &press);
-        QApplication::sendEvent(viewport, &release);
-    }
     // The numbers of the selected bills; the list stays on its row.
     std::vector<int> SelectedNumbers() const {
         const TBookmark here = Fretes().GetBookmark();
@@ -162,19 +151,19 @@ TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
     for (int row = 0; row < Grid().model()->rowCount(); ++row)
         EXPECT_FALSE(Grid().model()->index(row, 1).data(Qt::BackgroundRole).isValid()) << row;
 
-    ClickRow(1);
-    ClickRow(4, Qt::ShiftModifier);
+    WindowClickCell(&Grid(), 1, 1);
+    WindowClickCell(&Grid(), 4, 1, Qt::ShiftModifier);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
-    ClickRow(2, Qt::ControlModifier);
+    WindowClickCell(&Grid(), 2, 1, Qt::ControlModifier);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5353, 5354));
-    ClickRow(6, Qt::ControlModifier | Qt::ShiftModifier);  // from the anchor, 5352, besides
+    WindowClickCell(&Grid(), 6, 1, Qt::ControlModifier | Qt::ShiftModifier);  // from the anchor, 5352, besides
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354, 5355, 5356));
-    ClickRow(7);
+    WindowClickCell(&Grid(), 7, 1);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5357));
 
     window_->DBGrid1->SetFocus();
     ASSERT_EQ(QApplication::focusWidget(), &Grid());
-    ClickRow(1);
+    WindowClickCell(&Grid(), 1, 1);
     for (int i = 0; i < 3; ++i) VclScript::PressKey(VK_DOWN, ssShift);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
     VclScript::PressKey(VK_UP, ssShift);
@@ -184,7 +173,7 @@ TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
         if (item.Linha == 3 && item.Coluna == 120) printed.push_back(item.Texto);
     EXPECT_THAT(printed, ElementsAre("005351", "005352", "005353"));
 
-    ClickRow(5);
+    WindowClickCell(&Grid(), 5, 1);
     VclScript::PressKey(VK_DOWN);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5356));
     VclScript::PressKey(VK_END, ssShift);

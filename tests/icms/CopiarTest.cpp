@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -156,7 +157,7 @@ TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
             Type(*copy.nEdit3, c.natureza);
             Type(*copy.Edit2, c.situacao);
             if (c.aliquota) Type(*copy.nEdit5, c.aliquota);
-            Click(copy.SpeedButton5);
+            WindowClick(copy.SpeedButton5);
             EXPECT_EQ(copy.ModalResult(), mrNone) << "open for another choice";
             if (c.foco) {
                 EXPECT_EQ(copy.ActiveControl()->Name(), c.foco);

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -246,7 +247,7 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupWithACodeInUseGetsNoItem) {
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit1, "100");
         Type(*form.DBEdit2, "Grupo novo");
-        Click(form.b_adiciona);
+        WindowClick(form.b_adiciona);
         EXPECT_NE(browse.Q_Grupo_Icms->State(), dsEdit) << "no other group put into edit";
         VclScript::AnswerDialog(mrNo);
     });
@@ -271,7 +272,7 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupGetsItsItemsWhateverTheListShows) {
             Type(*form.DBEdit2, std::string("Grupo ") + codigo);
             InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
                 FillItem(editor, "MT");
-                Click(editor.B_Grava);
+                WindowClick(editor.B_Grava);
             });
             EXPECT_EQ(form.DBEdit2->Text(), std::string("Grupo ") + codigo);
         });
@@ -295,7 +296,7 @@ TEST_F(GrupoIcmsDetalhe, ANewGroupNotFoundAgainClosesTheForm) {
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit1, "808");
         Type(*form.DBEdit2, "Grupo novo");
-        Click(form.b_adiciona);
+        WindowClick(form.b_adiciona);
         fechado = form.ModalResult();
     });
     EXPECT_EQ(fechado, mrCancel) << "no other group left under the user's hand";

@@ -5,6 +5,7 @@
 #include "platform/report/qrPreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +59,7 @@ TEST_F(GrupoIcms, ANewGroupCanBeChangedAndDeletedInTheListThatMadeIt) {
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit1, "707");
         Type(*form.DBEdit2, "Bebidas");
-        Click(form.B_Grava);
+        WindowClick(form.B_Grava);
     });
     EXPECT_EQ(
         browse.Q_Grupo_Icms->FieldByName("SEQUENCIAL_GRUPO_ICMS")->AsInteger(),
@@ -66,12 +67,12 @@ TEST_F(GrupoIcms, ANewGroupCanBeChangedAndDeletedInTheListThatMadeIt) {
     SelectGroup(707);
     InGroupForm(browse.B_Altera, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit2, "Bebidas frias");
-        Click(form.B_Grava);
+        WindowClick(form.B_Grava);
     });
     EXPECT_EQ(DescriptionOf(707), "Bebidas frias");
     SelectGroup(707);
     VclScript::AnswerDialog(mrYes);
-    Click(browse.B_Exclui);
+    WindowClick(browse.B_Exclui);
     EXPECT_EQ(GroupsWithCode(707), 0);
     EXPECT_THAT(Messages(), ElementsAre("Deseja excluir registro?"));
 }

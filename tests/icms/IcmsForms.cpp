@@ -4,8 +4,6 @@
 #include "plugin/Tulva.h"
 #include "platform/vcl/VclScript.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -32,17 +30,6 @@ void IcmsForms::TearDown() {
 
 void IcmsForms::Press(TControl* control) {
     vcl::Guarded(control, [control] { control->Click(); });
-}
-
-void IcmsForms::Click(TControl* control) {
-    QWidget* widget = control->Widget();
-    ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << control->Name() << " cannot be clicked";
-    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
 }
 
 void IcmsForms::Type(TWinControl& edit, const std::string& text) {

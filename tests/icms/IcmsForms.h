@@ -33,8 +33,6 @@ protected:
     // Clicks as the user does: an error goes to the application, an abort
     // ends silently.
     static void Press(TControl* control);
-    // A left mouse click in the middle of the control, as the user's.
-    static void Click(TControl* control);
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);
     // Clicks the page's tab: the tabs take the focus first, so the field

@@ -6,6 +6,7 @@
 #include "library/LibraryApplication.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -60,7 +61,7 @@ TEST_F(ItemAbertura, AnItemNobodyTouchedClosesWithoutAQuestionAndStaysAsStored) 
                 EXPECT_EQ(editor.DBEdit6->Text(), "10,0000");
                 EXPECT_TRUE(editor.DBEdit6->Enabled());
             }
-            Click(editor.B_Sair);  // a question would be answered Yes
+            WindowClick(editor.B_Sair);  // a question would be answered Yes
         });
         EXPECT_THAT(Messages(), Not(Contains(kPergunta)));
         EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", item, colunas), antes);
@@ -74,9 +75,9 @@ TEST_F(ItemAbertura, ABenefitOpenedKeepsItsAccountOfAnotherCompany) {
         VclScript::OnModalForm([&](TCustomForm& form) {
             auto& beneficio = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(form);
             EXPECT_EQ(beneficio.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->AsInteger(), 10);
-            Click(beneficio.B_Sair);
+            WindowClick(beneficio.B_Sair);
         });
-        Click(editor.Spb_AtualizaBeneficioFiscal);
+        WindowClick(editor.Spb_AtualizaBeneficioFiscal);
     });
     EXPECT_THAT(Messages(), Not(Contains(kPergunta)));
     EXPECT_EQ(Stored("grupo_icms_beneficio_fiscal", "id_grupo_icms_beneficio_fiscal", 4, "conta_contabil_retencao"),
@@ -98,13 +99,13 @@ TEST_F(ItemAbertura, PriceGuidelineRowsAloneLeaveTheItemUnchanged) {
             VclScript::OnModalForm([&](TCustomForm&) {
                 TF_GrupoIcmsItemProdutoPauta& produto = *F_GrupoIcmsItemProdutoPauta;
                 Type(*produto.edtProduto, c.produto);
-                Click(produto.B_Grava);
+                WindowClick(produto.B_Grava);
             });
-            Click(editor.b_AdicionaProduto);
+            WindowClick(editor.b_AdicionaProduto);
             ASSERT_TRUE(editor.Q_ItemProdutosPauta->Locate("CODIGO_PRODUTO", Variant(c.produto), {}));
             VclScript::AnswerDialog(mrYes);
-            Click(editor.b_ExcluiProduto);
-            Click(editor.B_Sair);
+            WindowClick(editor.b_ExcluiProduto);
+            WindowClick(editor.B_Sair);
         });
         EXPECT_THAT(Messages(), ElementsAre("Deseja excluir registro?"));
     }
@@ -130,11 +131,11 @@ TEST_F(ItemAbertura, TheCstLocksHoldAndTheSaveRefusesWhatTheyForbid) {
             TDBEdit* travado = std::string(c.coluna) == "reducao" ? editor.DBEdit6 : editor.DBEdit5;
             EXPECT_FALSE(travado->Enabled());
             EXPECT_FALSE(travado->CanFocus());
-            Click(editor.B_Grava);
+            WindowClick(editor.B_Grava);
             EXPECT_EQ(editor.ActiveControl(), editor.DBEdit3);
             EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, c.coluna), "10");
             VclScript::PressKey(VK_TAB);
-            Click(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
         EXPECT_THAT(Messages(), ElementsAre(std::string("Atenção! A Situação Tributária \"") + c.cst +
                                             "\" não permite o campo \"" + c.campo + "\"."));
@@ -149,7 +150,7 @@ TEST_F(ItemAbertura, TheCstLocksHoldAndTheSaveRefusesWhatTheyForbid) {
 TEST_F(ItemAbertura, ARetentionWithoutItsCostObjectIsRefusedOnItsPage) {
     InStoredItem(300, 30, [&](TF_Grupo_Icms_Item& editor) {
         EXPECT_TRUE(editor.TabSheet1->TabVisible());
-        Click(editor.B_Grava);
+        WindowClick(editor.B_Grava);
         EXPECT_EQ(editor.PageControl1->ActivePage()->Name(), "TabSheet1");
         EXPECT_EQ(editor.ActiveControl(), editor.DBEdit16);
     });

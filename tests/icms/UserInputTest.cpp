@@ -83,7 +83,7 @@ TEST_F(UserInput, TheModalListsPreviewComesUpInFrontTakesTheKeysAndClosesWithEsc
         VclScript::SetScripted(true);
         printing = false;
         auto& browse = dynamic_cast<TF_Grupo_Icms&>(list);
-        WindowClick(browse.B_Sair->Widget(), browse.B_Sair->Widget()->rect().center());
+        WindowClick(browse.B_Sair);
         seen.listClosed = list.ModalResult() != mrNone;
     });
     executa_grupo_icms(true);  // as the host's export runs it

@@ -1,9 +1,14 @@
 #include "tests/support/WindowInput.h"
 
+#include "platform/vcl/Controls.h"
+
 #include <QPoint>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace tulva::testing {
 
@@ -25,8 +30,21 @@ void WindowDoubleClick(QWidget* widget, const QPoint& at) {
 
 void WindowDoubleClick(QWidget* widget) { WindowDoubleClick(widget, widget->rect().center()); }
 
-void WindowClick(QWidget* widget, const QPoint& at) {
-    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, at));
+void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
+}
+
+void WindowClick(TControl* control) {
+    QWidget* widget = control->Widget();
+    if (!widget->isVisible() || !widget->isEnabled()) {
+        ADD_FAILURE() << control->Name() << " cannot be clicked";
+        return;
+    }
+    WindowClick(widget, widget->rect().center());
+}
+
+void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers) {
+    WindowClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center(), modifiers);
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

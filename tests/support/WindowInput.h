@@ -7,14 +7,21 @@
 #include <Qt>
 
 class QPoint;
+class QTableView;
 class QWidget;
+class TControl;
 
 namespace tulva::testing {
 
 // At a point of the widget (its centre when none is given).
 void WindowDoubleClick(QWidget* widget, const QPoint& at);
 void WindowDoubleClick(QWidget* widget);
-void WindowClick(QWidget* widget, const QPoint& at);
+void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// At the control's centre; a control the user cannot click (hidden or
+// disabled) fails the test instead.
+void WindowClick(TControl* control);
+// At the centre of a cell of the table (row and column from 0).
+void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -1,7 +1,6 @@
 #include "platform/vcl/Controls.h"
 
 #include "platform/rtl/TryFinally.h"
-#include "platform/vcl/Menus.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QApplication>
@@ -158,17 +157,6 @@ void TControl::SetCursor(TCursor value) {
     cursor_ = value;
     if (value == crDefault) widget_->unsetCursor();
     else widget_->setCursor(vcl::detail::CursorShapeOf(value));
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-    if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
-    popupMenu_ = menu;
-    if (menu) menu->FreeNotification(this);
-}
-
-void TControl::Notification(TComponent* AComponent, TOperation Operation) {
-    TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
 }
 
 void TControl::Click() {

@@ -136,6 +136,7 @@ public:
     void SetCursor(TCursor value);
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
+    // With Notification, in Menus.cpp: the controls do not depend on the menus.
     void SetPopupMenu(TPopupMenu* menu);
 
     // Runs OnClick. A program's click runs the handler also when the control

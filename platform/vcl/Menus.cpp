@@ -108,3 +108,19 @@ void TPopupMenu::Popup(int x, int y) {
     const auto found = actions.find(chosen);
     if (found != actions.end()) found->second->Click();
 }
+
+// ---------------------------------------------------- TControl's pop-up menu
+
+// Here, where both classes are known, so that the controls do not depend on
+// the menus.
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
+    popupMenu_ = menu;
+    if (menu) menu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
+}

@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "framework/ConstrutorDeLayout.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
@@ -16,66 +17,25 @@
 #include <span>
 #include <string>
 #include <utility>
-#include <variant>
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
 namespace {
 
 using F = TF_Grupo_Icms_Item;
-template <class T> using Membro = T* F::*;
+using layout::kAlturaCampo;
+// Each page's rows; positions are in pixels of the container.
+using TCampo = layout::TCampo<F>;
+using TCodigo = layout::TCodigo<F, F::TPesquisaCodigo>;
+using TConstrutor = layout::TConstrutor<F, F::TPesquisaCodigo>;
 
 // The member and the component's name, which is the member's.
 #define COMPONENTE(membro) &F::membro, #membro
 
-constexpr int kAlturaCampo = 21;
 constexpr int kAlturaCliente = 640;
 // The installation country whose layout has no pages.
 constexpr double kPaisRubro = 5860;
 constexpr int kLarguraBotao = 22;
-
-// ------------------------------------------------------------------ layout
-// One row of a page: a data control, the label left of it and the unit
-// right of it. Positions are in pixels of the container.
-using ControleDeDados = std::variant<Membro<TDBEdit>, Membro<TDBCheckBox>, Membro<TDBMemo>, Membro<TDBRadioGroup>,
-                                     Membro<TDBLookupComboBox>>;
-
-struct TCampo {
-    ControleDeDados controle;
-    const char* nome;
-    const char* campo;
-    int rotuloX;
-    const char* rotulo;  // a check box's or a radio group's own caption
-    int x, y, largura;
-    const char* unidade = nullptr;
-    int altura = kAlturaCampo;
-    Membro<TLabel> rotuloMembro = nullptr;
-    const char* rotuloNome = nullptr;
-    Membro<TLabel> unidadeMembro = nullptr;
-    const char* unidadeNome = nullptr;
-};
-
-// A code field: its label, the edit, the look-up button and what shows the
-// description of the code.
-using Descricao = std::variant<Membro<TDBText>, Membro<TDBEdit>, Membro<TLabel>>;
-
-struct TCodigo {
-    Membro<TDBEdit> edit;
-    const char* nome;
-    const char* campo;
-    int rotuloX;
-    const char* rotulo;
-    int x, y, largura;
-    Membro<TSpeedButton> botao;
-    const char* botaoNome;
-    Descricao descricao;
-    const char* descricaoNome;
-    const char* descricaoCampo;  // the caption "-" for a label
-    int descricaoLargura;
-    F::TPesquisaCodigo pesquisa;
-    Membro<TLabel> rotuloMembro = nullptr;
-    const char* rotuloNome = nullptr;
-};
 
 constexpr auto kSempre = F::TPesquisaCodigo::TFoco::Sempre;
 constexpr auto kSePuder = F::TPesquisaCodigo::TFoco::SePuder;
@@ -305,136 +265,16 @@ void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda g
     }
 }
 
-// Builds the controls of the tables on the form, each bound to one column
-// of the item row.
-class TConstrutor {
-public:
-    TConstrutor(F& form, TDataSource* item) : form_(form), item_(item) {}
-
-    template <class T> T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
-        auto* controle = new T(&form_);
-        controle->SetName(nome);
-        controle->SetParent(pai);
-        controle->SetBounds(x, y, largura, altura);
-        return controle;
-    }
-
-    TLabel* Rotulo(TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {
-        auto* rotulo = new TLabel(&form_);
-        rotulo->SetName(nome);
-        rotulo->SetParent(pai);
-        rotulo->SetLeft(x);
-        rotulo->SetTop(y);
-        rotulo->SetCaption(texto);
-        return rotulo;
-    }
-
-    void Campos(TWinControl* pai, std::span<const TCampo> campos) {
-        for (const TCampo& campo : campos) {
-            std::visit([&](auto membro) { Campo(pai, campo, membro); }, campo.controle);
-            if (campo.unidade) {
-                const std::string nome =
-                    campo.unidadeNome ? campo.unidadeNome : std::string("Lbl_") + campo.nome + "_Unidade";
-                TLabel* unidade = Rotulo(pai, nome, campo.unidade, campo.x + campo.largura + 4, campo.y + 3);
-                if (campo.unidadeMembro) form_.*campo.unidadeMembro = unidade;
-            }
-        }
-    }
-
-    void Codigos(TWinControl* pai, std::span<const TCodigo> codigos) {
-        for (const TCodigo& codigo : codigos) {
-            TLabel* rotulo = Rotulo(pai, codigo.rotuloNome ? codigo.rotuloNome : std::string("Lbl_") + codigo.nome,
-                                    codigo.rotulo, codigo.rotuloX, codigo.y + 3);
-            if (codigo.rotuloMembro) form_.*codigo.rotuloMembro = rotulo;
-            TDBEdit* edit =
-                Liga(Cria<TDBEdit>(pai, codigo.nome, codigo.x, codigo.y, codigo.largura, kAlturaCampo), codigo.campo);
-            form_.*codigo.edit = edit;
-            const int botaoX = codigo.x + codigo.largura + 2;
-            auto* botao = Cria<TSpeedButton>(pai, codigo.botaoNome, botaoX, codigo.y, kLarguraBotao, kAlturaCampo);
-            botao->SetCaption("...");
-            form_.*codigo.botao = botao;
-            const int descricaoX = botaoX + kLarguraBotao + 6;
-            std::visit([&](auto membro) { Descreve(pai, codigo, membro, descricaoX); }, codigo.descricao);
-            LigaPesquisa(edit, botao, codigo.pesquisa);
-        }
-    }
-
-    template <class T> T* Liga(T* controle, const std::string& campo) {
-        controle->SetDataSource(item_);
-        controle->SetDataField(campo);
-        return controle;
-    }
-
-private:
-    void LigaPesquisa(TDBEdit* edit, TSpeedButton* botao, const F::TPesquisaCodigo& pesquisa) {
-        F& form = form_;
-        botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
-        edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
-        if (pesquisa.f3)
-            edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
-                if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
-            };
-    }
-
-    TLabel* RotuloDe(TWinControl* pai, const TCampo& campo) {
-        TLabel* rotulo = Rotulo(pai, campo.rotuloNome ? campo.rotuloNome : std::string("Lbl_") + campo.nome,
-                                campo.rotulo, campo.rotuloX, campo.y + 3);
-        if (campo.rotuloMembro) form_.*campo.rotuloMembro = rotulo;
-        return rotulo;
-    }
-
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBEdit> membro) {
-        RotuloDe(pai, campo);
-        form_.*membro =
-            Liga(Cria<TDBEdit>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBMemo> membro) {
-        RotuloDe(pai, campo);
-        auto* memo = Liga(Cria<TDBMemo>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-        memo->SetScrollBars(ssVertical);
-        form_.*membro = memo;
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBLookupComboBox> membro) {
-        RotuloDe(pai, campo);
-        form_.*membro =
-            Liga(Cria<TDBLookupComboBox>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBCheckBox> membro) {
-        auto* caixa = Liga(Cria<TDBCheckBox>(pai, campo.nome, campo.x, campo.y, campo.largura, 17), campo.campo);
-        caixa->SetCaption(campo.rotulo);
-        caixa->SetValueChecked("1");
-        caixa->SetValueUnchecked("0");
-        form_.*membro = caixa;
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBRadioGroup> membro) {
-        auto* grupo =
-            Liga(Cria<TDBRadioGroup>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-        grupo->SetCaption(campo.rotulo);
-        form_.*membro = grupo;
-    }
-
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBText> membro, int x) {
-        auto* texto = Liga(Cria<TDBText>(pai, codigo.descricaoNome, x, codigo.y + 3, codigo.descricaoLargura, 15),
-                           codigo.descricaoCampo);
-        texto->SetAutoSize(false);
-        form_.*membro = texto;
-    }
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBEdit> membro, int x) {
-        auto* edit = Liga(Cria<TDBEdit>(pai, codigo.descricaoNome, x, codigo.y, codigo.descricaoLargura, kAlturaCampo),
-                          codigo.descricaoCampo);
-        edit->SetReadOnly(true);
-        edit->SetTabStop(false);
-        edit->SetColor(clBtnFace);
-        form_.*membro = edit;
-    }
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TLabel> membro, int x) {
-        TLabel* rotulo = Rotulo(pai, codigo.descricaoNome, codigo.descricaoCampo, x, codigo.y + 3);
-        form_.*membro = rotulo;
-    }
-
-    F& form_;
-    TDataSource* item_;
-};
+// The look-up button, F3 and the exit of a code field all go to the
+// editor's one handler.
+void LigaPesquisa(F& form, const TCodigo& codigo, TDBEdit* edit, TSpeedButton* botao) {
+    botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
+    edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
+    if (codigo.uso.f3)
+        edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
+            if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
+        };
+}
 
 void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> opcoes, int colunas) {
     for (const auto& [texto, valor] : opcoes) {
@@ -517,9 +357,12 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     SetClientHeight(kAlturaCliente);
 
     TConstrutor construtor(*this, FonteDoItem(AOwner));
+    const auto liga = [this](const TCodigo& codigo, TDBEdit* edit, TSpeedButton* botao) {
+        LigaPesquisa(*this, codigo, edit, botao);
+    };
 
     Panel3 = Painel(*this, this, "Panel3", alTop, 123);
-    construtor.Codigos(Panel3, kCabecalho);
+    construtor.Codigos(Panel3, kCabecalho, liga);
     construtor.Campos(Panel3, kCabecalhoAliquota);
     DBEdit4->SetCharCase(ecUpperCase);
     SpB_TributacaoMonofasica =
@@ -642,7 +485,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Crédito Presumido (MS)"
     auto* retencao = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Retencao", 8, 8, 640, 200);
     retencao->SetCaption("Retenção");
-    construtor.Codigos(retencao, kRetencao);
+    construtor.Codigos(retencao, kRetencao, liga);
     construtor.Campos(retencao, kRetencaoTitulo);
     auto* presumido = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Presumido", 660, 8, 190, 56);
     presumido->SetCaption("Presumido");
@@ -702,7 +545,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     ckbPossuiExcecaoSimplesNacional->SetTop(simples->Top());
     pCliente = Painel(*this, simples, "pCliente", alNone, 160);
     pCliente->SetBounds(8, 20, 540, 160);
-    construtor.Codigos(pCliente, kClienteSimples);
+    construtor.Codigos(pCliente, kClienteSimples, liga);
     construtor.Campos(pCliente, kClienteSimplesCampos);
     memObsSimplesNacional->SetMaxLength(350);
     // … and three note lines below, shared with the final-consumer page.
@@ -729,7 +572,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Consumidor Final"
     pConsumidor = Painel(*this, tabConsumidorFinal, "pConsumidor", alNone, 160);
     pConsumidor->SetBounds(8, 8, 540, 160);
-    construtor.Codigos(pConsumidor, kClienteConsumidor);
+    construtor.Codigos(pConsumidor, kClienteConsumidor, liga);
     construtor.Campos(pConsumidor, kClienteConsumidorCampos);
     edtObservacaoConsumidorFinal->SetMaxLength(350);
     notas(tabConsumidorFinal, "Lbl_NotaConsumidor", 180);
@@ -742,7 +585,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
 
     // "Fundersul"
     construtor.Campos(TBS_Fundersul, kFundersulTopo);
-    construtor.Codigos(TBS_Fundersul, kFundersul);
+    construtor.Codigos(TBS_Fundersul, kFundersul, liga);
     for (TControl* travado : std::initializer_list<TControl*>{
              DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto, B_EmpresaLocalFundersul,
              B_EspecieFundersul, B_FornecedorFundersul, B_ContaContabilFundersul, B_ObjetoCustoFundersul})
@@ -967,7 +810,7 @@ void TF_Grupo_Icms_Item::LigaEventos() {
 
 void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender) {
     const TCodigo& codigo = CodigoDoEdit(*this, edit);
-    const TPesquisaCodigo& pesquisa = codigo.pesquisa;
+    const TPesquisaCodigo& pesquisa = codigo.uso;
     TSpeedButton* botao = this->*codigo.botao;
     // A locked button (its group switched off, or the read-only mode) does
     // not open its look-up from the keyboard either.

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
@@ -41,6 +42,19 @@ constexpr auto kSempre = F::TPesquisaCodigo::TFoco::Sempre;
 constexpr auto kSePuder = F::TPesquisaCodigo::TFoco::SePuder;
 constexpr auto kNumero = F::TPesquisaCodigo::TGuarda::Numero;
 constexpr auto kValor = F::TPesquisaCodigo::TGuarda::Valor;
+constexpr auto kPorNumero = F::TPesquisaCodigo::TLeitura::Numero;
+constexpr auto kRegiao = F::TPesquisaCodigo::TLeitura::Regiao;
+constexpr auto kLimpaDescricao = F::TPesquisaCodigo::TVazio::LimpaDescricao;
+constexpr auto kLimpaCodigo = F::TPesquisaCodigo::TVazio::LimpaCodigo;
+constexpr auto kPara = F::TPesquisaCodigo::TVazio::Para;
+constexpr auto kRecusaChave = F::TPesquisaCodigo::TRecusa::Chave;
+constexpr auto kRecusaChaveComFoco = F::TPesquisaCodigo::TRecusa::ChaveSoComFoco;
+constexpr auto kRecusaDescricao = F::TPesquisaCodigo::TRecusa::Descricao;
+constexpr auto kRecusaSemFoco = F::TPesquisaCodigo::TRecusa::DescricaoSemFoco;
+
+constexpr const char* kTabelaCst = "Tulva_fis.Situacao_Tributaria";
+constexpr const char* kChaveCst = "codigo_situacao_tributaria";
+constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 
 // The three CST fields list the same table.
 const std::vector<std::string> kListaCst = {
@@ -51,13 +65,13 @@ const std::vector<std::string> kListaCst = {
 // clang-format off
 const TCodigo kCabecalho[] = {
     {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
-     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .confere = &F::DBEdit4Exit}},
+     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .depois = &F::AplicaDestino}},
     {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
-     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .confere = &F::DBEdit2Exit}},
+     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .depois = &F::AplicaNatureza}},
     {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
-     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .confere = &F::DBEdit1Exit}},
+     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
     {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .confere = &F::DBEdit3Exit}, COMPONENTE(Label7)},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCst}, COMPONENTE(Label7)},
 };
 
 const TCampo kCabecalhoAliquota[] = {
@@ -120,15 +134,15 @@ const TCampo kPauta[] = {
 
 const TCodigo kRetencao[] = {
     {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390,
-     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .confere = &F::DBEdit12Exit}},
+     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .tabela = "Tulva_fis.empresa", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA"}},
     {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390,
-     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .confere = &F::DBEdit13Exit}},
+     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .tabela = "TULVA_FIN.ESPECIE_TITULO", .descricao = "DESCRICAO", .chaveTabela = "CODIGO_ESPECIE"}},
     {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit14Exit}},
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR"}},
     {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390,
-     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit15Exit}},
+     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .leitura = kPorNumero, .vazio = kPara, .antes = &F::LeContaRetencao, .depois = &F::ConfereContaRetencao}},
     {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390,
-     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit16Exit}},
+     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .leitura = kPorNumero, .vazio = kPara, .depois = &F::ConfereObjetoCustoRetencao}},
 };
 
 const TCampo kRetencaoTitulo[] = {
@@ -174,7 +188,7 @@ const TCampo kExcecaoSimples[] = {
 // their places.
 const TCodigo kClienteSimples[] = {
     {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .confere = &F::edtCSTSimplesNacionalExit}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstSimplesNacional}},
 };
 
 const TCampo kClienteSimplesCampos[] = {
@@ -199,7 +213,7 @@ const TCampo kCreditoSimples[] = {
 
 const TCodigo kClienteConsumidor[] = {
     {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .confere = &F::edt_CST_CONSUMIDOR_FINALExit}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstConsumidorFinal}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -224,15 +238,15 @@ const TCampo kFundersulTopo[] = {
 
 const TCodigo kFundersul[] = {
     {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500,
-     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_EmpresaLocalExit}},
+     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.EMPRESA", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaSemFoco, .naoEncontrado = "Empresa não encontrada. Verifique!"}},
     {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500,
-     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .confere = &F::DBE_EspecieExit}},
+     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .busca = &F::DescricaoEspecieFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Espécie não encontrada, por favor, verifique!", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_FornecedorExit}},
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Fornecedor não encontrado. por favor, verifique!", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500,
-     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ContaContabilExit}},
+     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .condicaoDoForm = &F::CondicaoContaFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Conta Contábil não encontrada, por favor, verifique", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500,
-     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ObjetoCustoExit}},
+     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Objeto Custo não encontrado, por favor, verifique!", .tipoMensagem = mtWarning}},
 };
 
 const TCampo kDesoneracao[] = {
@@ -808,7 +822,93 @@ void TF_Grupo_Icms_Item::LigaEventos() {
     }
 }
 
-void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender) {
+namespace {
+
+using TP = F::TPesquisaCodigo;
+
+bool Vazio(const TControl* edit) { return edit->Text().empty(); }
+
+Variant CodigoLido(const TField& campo, TP::TLeitura leitura) {
+    switch (leitura) {
+        case TP::TLeitura::Texto: return Variant(campo.AsString());
+        case TP::TLeitura::Numero: return Variant(campo.AsFloat());
+        case TP::TLeitura::Regiao: return Variant(UpperCase(Trim(campo.AsString())));
+    }
+    return Variant::Null();
+}
+
+std::string Condicao(F& form, const TP& uso) {
+    return uso.condicaoDoForm ? (form.*uso.condicaoDoForm)() : uso.condicao;
+}
+
+Variant DescricaoDe(F& form, const TP& uso, const Variant& codigo) {
+    if (uso.busca) return (form.*uso.busca)();
+    return BuscaValorCampo(uso.tabela, uso.descricao, uso.chaveTabela, Condicao(form, uso), codigo);
+}
+
+bool Existe(F& form, const TP& uso, const Variant& codigo) {
+    return !BuscaValorCampo(uso.tabela, uso.chaveTabela, uso.chaveTabela, Condicao(form, uso), codigo).IsNull();
+}
+
+// The label shows the description found; a code not found is told and,
+// unless it is blank, refused with the cursor back in its edit.
+void MostraNoRotulo(TLabel* rotulo, TWinControl* edit, const Variant& descricao, const TP& uso) {
+    const bool preenchido = !Trim(edit->Text()).empty();
+    if (descricao.IsNull()) {
+        MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
+        if (uso.recusa == TP::TRecusa::DescricaoSemFoco) Abort();
+        if (preenchido) {
+            if (edit->CanFocus()) edit->SetFocus();
+            rotulo->SetCaption("");
+            Abort();
+        }
+    }
+    rotulo->SetCaption(preenchido ? descricao.AsString() : "");
+}
+
+// Writes the description into the item row and refuses a code its table
+// does not hold; false when the exit ends quietly.
+bool Descreve(F& form, const TCodigo& linha, bool vazio) {
+    const TP& uso = linha.uso;
+    TDataSet& item = *form.MainTable;
+    TField* codigo = item.FieldByName(linha.campo);
+    TField* descricao = item.FieldByName(linha.descricaoCampo);
+    if (vazio && uso.vazio == TP::TVazio::LimpaDescricao) {
+        descricao->Clear();
+        return false;
+    }
+    if (!uso.descreveEditando || item.State() == dsEdit || item.State() == dsInsert) {
+        if (vazio && uso.vazio == TP::TVazio::LimpaCodigo) codigo->Clear();
+        else descricao->SetValue(DescricaoDe(form, uso, CodigoLido(*codigo, uso.leitura)));
+    }
+    const bool confere = uso.recusa == TP::TRecusa::Chave || uso.recusa == TP::TRecusa::ChaveSoComFoco;
+    if (vazio || !confere || Existe(form, uso, CodigoLido(*codigo, uso.leitura))) return true;
+    TDBEdit* edit = form.*linha.edit;
+    if (uso.recusa == TP::TRecusa::ChaveSoComFoco && !edit->CanFocus()) return false;
+    if (edit->CanFocus()) edit->SetFocus();
+    MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
+    Abort();
+}
+
+// The exit check of a code as its row states it.
+void Confere(F& form, const TCodigo& linha) {
+    const TP& uso = linha.uso;
+    TDBEdit* edit = form.*linha.edit;
+    const bool vazio = Vazio(edit);
+    if (vazio && uso.vazio == TP::TVazio::Para) return;
+    if (uso.antes) (form.*uso.antes)();
+    if (const auto* rotulo = std::get_if<layout::Membro<F, TLabel>>(&linha.descricao)) {
+        const TField& codigo = *form.MainTable->FieldByName(linha.campo);
+        MostraNoRotulo(form.**rotulo, edit, DescricaoDe(form, uso, CodigoLido(codigo, uso.leitura)), uso);
+    } else if (!Descreve(form, linha, vazio)) {
+        return;
+    }
+    if (uso.depois) (form.*uso.depois)();
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject*) {
     const TCodigo& codigo = CodigoDoEdit(*this, edit);
     const TPesquisaCodigo& pesquisa = codigo.uso;
     TSpeedButton* botao = this->*codigo.botao;
@@ -830,7 +930,7 @@ void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sende
         if (escolha.IsNull()) return;
         Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);
     }
-    (this->*pesquisa.confere)(Sender);
+    Confere(*this, codigo);
 }
 
 void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {

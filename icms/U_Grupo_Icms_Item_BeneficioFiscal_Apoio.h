@@ -28,8 +28,8 @@ extern const char* const kEmpresaNaoPermitida;
 extern const char* const kContaNaoCadastrada;
 extern const char* const kPagarRetencaoSemCreditoPresumido;
 
-// The form's rows: labels without names, fields from their labels' top
-// less 4, the magnifier beside a code with its hint, descriptions in navy.
+// The form's rows: labels without names, 4 below their fields' top,
+// the magnifier beside a code with its hint, descriptions in navy.
 inline constexpr layout::TGeometria kGeometriaBeneficio{
     .rotuloDy = 4,
     .rotulosSemNome = true,

@@ -8,6 +8,18 @@
 
 TF_GrupoIcmsItemProdutoPauta* F_GrupoIcmsItemProdutoPauta = nullptr;
 
+namespace {
+
+using P = TF_GrupoIcmsItemProdutoPauta;
+
+// clang-format off
+const layout::TCodigo<P> kProduto[] = {
+    {&P::edtProduto, "edtProduto", "CODIGO_PRODUTO", 8, "Produto", 8, 60, 90, &P::btnProduto, "btnProduto", &P::txtProduto, "txtProduto", "DESCRICAO_PRODUTO", 294, {}, &P::lblProduto, "lblProduto"},
+};
+// clang-format on
+
+}  // namespace
+
 TF_GrupoIcmsItemProdutoPauta::TF_GrupoIcmsItemProdutoPauta(TF_Grupo_Icms_Item* AOwner)
     : TF_DetailGrid5(AOwner, InheritedForm), item_(*AOwner) {
     SetFormName(*this, "F_GrupoIcmsItemProdutoPauta");
@@ -15,11 +27,7 @@ TF_GrupoIcmsItemProdutoPauta::TF_GrupoIcmsItemProdutoPauta(TF_Grupo_Icms_Item* A
     SetClientWidth(430);
     SetClientHeight(100);
 
-    TDataSource& source = *AOwner->DS_ItemProdutosPauta;
-    lblProduto = NovoRotulo(*this, "lblProduto", "Produto", 8, 44);
-    edtProduto = NovoCampo(*this, "edtProduto", source, "CODIGO_PRODUTO", 8, 60, 90);
-    btnProduto = NovoBotaoPesquisa(*this, "btnProduto", 100, 59);
-    txtProduto = NovoTexto(*this, "txtProduto", source, "DESCRICAO_PRODUTO", 128, 64, 294);
+    layout::TConstrutor<P>(*this, AOwner->DS_ItemProdutosPauta, kGeometriaLinhaDoItem).Codigos(this, kProduto);
 
     edtProduto->OnChange = [this](TObject* Sender) { edtProdutoChange(Sender); };
     edtProduto->OnKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) {

@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Detalhe.h"
 
+#include "framework/ConstrutorDeLayout.h"
 #include "icms/ColunasDoItem.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
@@ -61,16 +62,17 @@ void EscreveExclusao(TStrings& sql) {
     sql.Add(std::string("  ") + kChaveItem + " = :OLD_" + kChaveItem);
 }
 
-TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left,
-               int top) {
-    auto* label = new TLabel(dono);
-    label->SetName(nome);
-    label->SetParent(pai);
-    label->SetCaption(texto);
-    label->SetLeft(left);
-    label->SetTop(top);
-    return label;
-}
+using D = TF_Grupo_Icms_Detalhe;
+
+// Labels above their fields.
+constexpr layout::TGeometria kGeometriaGrupo{.rotuloDy = -16};
+
+// clang-format off
+const layout::TCampo<D> kGrupo[] = {
+    {&D::DBEdit1, "DBEdit1", "CODIGO_GRUPO_ICMS", 8, "Grupo Icms", 8, 24, 96, nullptr, layout::kAlturaCampo, &D::Label1, "Label1"},
+    {&D::DBEdit2, "DBEdit2", "DESCRICAO", 112, "Descrição", 112, 24, 320, nullptr, layout::kAlturaCampo, &D::Label2, "Label2"},
+};
+// clang-format on
 
 TSpeedButton* BotaoDoPainel(TComponent* dono, TPanel* painel, const std::string& nome, const std::string& texto,
                             int top) {
@@ -111,25 +113,10 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     Panel1->SetAlign(alTop);
     Panel1->SetHeight(56);
     Panel1->SetCaption("");
-    Label1 = Rotulo(this, Panel1, "Label1", "Grupo Icms", 8, 8);
-    Label2 = Rotulo(this, Panel1, "Label2", "Descrição", 112, 8);
     // The group's fields are those of the list window's query.
     auto* lista = dynamic_cast<TF_Grupo_Icms*>(Owner());
-    TDataSource* grupo = lista ? lista->DS_Grupo_Icms : nullptr;
-    DBEdit1 = new TDBEdit(this);
-    DBEdit1->SetName("DBEdit1");
-    DBEdit1->SetParent(Panel1);
-    DBEdit1->SetBounds(8, 24, 96, 21);
-    DBEdit1->SetDataSource(grupo);
-    DBEdit1->SetDataField("CODIGO_GRUPO_ICMS");
-    DBEdit1->SetTabOrder(0);
-    DBEdit2 = new TDBEdit(this);
-    DBEdit2->SetName("DBEdit2");
-    DBEdit2->SetParent(Panel1);
-    DBEdit2->SetBounds(112, 24, 320, 21);
-    DBEdit2->SetDataSource(grupo);
-    DBEdit2->SetDataField("DESCRICAO");
-    DBEdit2->SetTabOrder(1);
+    layout::TConstrutor<TF_Grupo_Icms_Detalhe>(*this, lista ? lista->DS_Grupo_Icms : nullptr, kGeometriaGrupo)
+        .Campos(Panel1, kGrupo);
 
     Panel2 = new TPanel(this);
     Panel2->SetName("Panel2");

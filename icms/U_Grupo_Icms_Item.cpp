@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "framework/ConstrutorDeLayout.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
@@ -23,64 +24,37 @@ TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 namespace {
 
 using F = TF_Grupo_Icms_Item;
-template <class T> using Membro = T* F::*;
+using layout::kAlturaCampo;
+// Each page's rows; positions are in pixels of the container.
+using TCampo = layout::TCampo<F>;
+using TCodigo = layout::TCodigo<F, F::TPesquisaCodigo>;
+using TConstrutor = layout::TConstrutor<F, F::TPesquisaCodigo>;
 
 // The member and the component's name, which is the member's.
 #define COMPONENTE(membro) &F::membro, #membro
 
-constexpr int kAlturaCampo = 21;
 constexpr int kAlturaCliente = 640;
 // The installation country whose layout has no pages.
 constexpr double kPaisRubro = 5860;
 constexpr int kLarguraBotao = 22;
 
-// ------------------------------------------------------------------ layout
-// One row of a page: a data control, the label left of it and the unit
-// right of it. Positions are in pixels of the container.
-using ControleDeDados = std::variant<Membro<TDBEdit>, Membro<TDBCheckBox>, Membro<TDBMemo>, Membro<TDBRadioGroup>,
-                                     Membro<TDBLookupComboBox>>;
-
-struct TCampo {
-    ControleDeDados controle;
-    const char* nome;
-    const char* campo;
-    int rotuloX;
-    const char* rotulo;  // a check box's or a radio group's own caption
-    int x, y, largura;
-    const char* unidade = nullptr;
-    int altura = kAlturaCampo;
-    Membro<TLabel> rotuloMembro = nullptr;
-    const char* rotuloNome = nullptr;
-    Membro<TLabel> unidadeMembro = nullptr;
-    const char* unidadeNome = nullptr;
-};
-
-// A code field: its label, the edit, the look-up button and what shows the
-// description of the code.
-using Descricao = std::variant<Membro<TDBText>, Membro<TDBEdit>, Membro<TLabel>>;
-
-struct TCodigo {
-    Membro<TDBEdit> edit;
-    const char* nome;
-    const char* campo;
-    int rotuloX;
-    const char* rotulo;
-    int x, y, largura;
-    Membro<TSpeedButton> botao;
-    const char* botaoNome;
-    Descricao descricao;
-    const char* descricaoNome;
-    const char* descricaoCampo;  // the caption "-" for a label
-    int descricaoLargura;
-    F::TPesquisaCodigo pesquisa;
-    Membro<TLabel> rotuloMembro = nullptr;
-    const char* rotuloNome = nullptr;
-};
-
 constexpr auto kSempre = F::TPesquisaCodigo::TFoco::Sempre;
 constexpr auto kSePuder = F::TPesquisaCodigo::TFoco::SePuder;
 constexpr auto kNumero = F::TPesquisaCodigo::TGuarda::Numero;
 constexpr auto kValor = F::TPesquisaCodigo::TGuarda::Valor;
+constexpr auto kPorNumero = F::TPesquisaCodigo::TLeitura::Numero;
+constexpr auto kRegiao = F::TPesquisaCodigo::TLeitura::Regiao;
+constexpr auto kLimpaDescricao = F::TPesquisaCodigo::TVazio::LimpaDescricao;
+constexpr auto kLimpaCodigo = F::TPesquisaCodigo::TVazio::LimpaCodigo;
+constexpr auto kPara = F::TPesquisaCodigo::TVazio::Para;
+constexpr auto kRecusaChave = F::TPesquisaCodigo::TRecusa::Chave;
+constexpr auto kRecusaChaveComFoco = F::TPesquisaCodigo::TRecusa::ChaveSoComFoco;
+constexpr auto kRecusaDescricao = F::TPesquisaCodigo::TRecusa::Descricao;
+constexpr auto kRecusaSemFoco = F::TPesquisaCodigo::TRecusa::DescricaoSemFoco;
+
+constexpr const char* kTabelaCst = "Tulva_fis.Situacao_Tributaria";
+constexpr const char* kChaveCst = "codigo_situacao_tributaria";
+constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 
 // The three CST fields list the same table.
 const std::vector<std::string> kListaCst = {
@@ -91,13 +65,13 @@ const std::vector<std::string> kListaCst = {
 // clang-format off
 const TCodigo kCabecalho[] = {
     {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
-     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .confere = &F::DBEdit4Exit}},
+     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .depois = &F::AplicaDestino}},
     {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
-     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .confere = &F::DBEdit2Exit}},
+     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .depois = &F::AplicaNatureza}},
     {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
-     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .confere = &F::DBEdit1Exit}},
+     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
     {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .confere = &F::DBEdit3Exit}, COMPONENTE(Label7)},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCst}, COMPONENTE(Label7)},
 };
 
 const TCampo kCabecalhoAliquota[] = {
@@ -160,15 +134,15 @@ const TCampo kPauta[] = {
 
 const TCodigo kRetencao[] = {
     {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390,
-     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .confere = &F::DBEdit12Exit}},
+     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .tabela = "Tulva_fis.empresa", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA"}},
     {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390,
-     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .confere = &F::DBEdit13Exit}},
+     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .tabela = "TULVA_FIN.ESPECIE_TITULO", .descricao = "DESCRICAO", .chaveTabela = "CODIGO_ESPECIE"}},
     {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit14Exit}},
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR"}},
     {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390,
-     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit15Exit}},
+     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .leitura = kPorNumero, .vazio = kPara, .antes = &F::LeContaRetencao, .depois = &F::ConfereContaRetencao}},
     {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390,
-     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .confere = &F::DBEdit16Exit}},
+     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .leitura = kPorNumero, .vazio = kPara, .depois = &F::ConfereObjetoCustoRetencao}},
 };
 
 const TCampo kRetencaoTitulo[] = {
@@ -214,7 +188,7 @@ const TCampo kExcecaoSimples[] = {
 // their places.
 const TCodigo kClienteSimples[] = {
     {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .confere = &F::edtCSTSimplesNacionalExit}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstSimplesNacional}},
 };
 
 const TCampo kClienteSimplesCampos[] = {
@@ -239,7 +213,7 @@ const TCampo kCreditoSimples[] = {
 
 const TCodigo kClienteConsumidor[] = {
     {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .confere = &F::edt_CST_CONSUMIDOR_FINALExit}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstConsumidorFinal}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -264,15 +238,15 @@ const TCampo kFundersulTopo[] = {
 
 const TCodigo kFundersul[] = {
     {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500,
-     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_EmpresaLocalExit}},
+     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.EMPRESA", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaSemFoco, .naoEncontrado = "Empresa não encontrada. Verifique!"}},
     {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500,
-     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .confere = &F::DBE_EspecieExit}},
+     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .busca = &F::DescricaoEspecieFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Espécie não encontrada, por favor, verifique!", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_FornecedorExit}},
+     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Fornecedor não encontrado. por favor, verifique!", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500,
-     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ContaContabilExit}},
+     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .condicaoDoForm = &F::CondicaoContaFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Conta Contábil não encontrada, por favor, verifique", .tipoMensagem = mtWarning}},
     {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500,
-     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .confere = &F::DBE_ObjetoCustoExit}},
+     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Objeto Custo não encontrado, por favor, verifique!", .tipoMensagem = mtWarning}},
 };
 
 const TCampo kDesoneracao[] = {
@@ -305,136 +279,16 @@ void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda g
     }
 }
 
-// Builds the controls of the tables on the form, each bound to one column
-// of the item row.
-class TConstrutor {
-public:
-    TConstrutor(F& form, TDataSource* item) : form_(form), item_(item) {}
-
-    template <class T> T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
-        auto* controle = new T(&form_);
-        controle->SetName(nome);
-        controle->SetParent(pai);
-        controle->SetBounds(x, y, largura, altura);
-        return controle;
-    }
-
-    TLabel* Rotulo(TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {
-        auto* rotulo = new TLabel(&form_);
-        rotulo->SetName(nome);
-        rotulo->SetParent(pai);
-        rotulo->SetLeft(x);
-        rotulo->SetTop(y);
-        rotulo->SetCaption(texto);
-        return rotulo;
-    }
-
-    void Campos(TWinControl* pai, std::span<const TCampo> campos) {
-        for (const TCampo& campo : campos) {
-            std::visit([&](auto membro) { Campo(pai, campo, membro); }, campo.controle);
-            if (campo.unidade) {
-                const std::string nome =
-                    campo.unidadeNome ? campo.unidadeNome : std::string("Lbl_") + campo.nome + "_Unidade";
-                TLabel* unidade = Rotulo(pai, nome, campo.unidade, campo.x + campo.largura + 4, campo.y + 3);
-                if (campo.unidadeMembro) form_.*campo.unidadeMembro = unidade;
-            }
-        }
-    }
-
-    void Codigos(TWinControl* pai, std::span<const TCodigo> codigos) {
-        for (const TCodigo& codigo : codigos) {
-            TLabel* rotulo = Rotulo(pai, codigo.rotuloNome ? codigo.rotuloNome : std::string("Lbl_") + codigo.nome,
-                                    codigo.rotulo, codigo.rotuloX, codigo.y + 3);
-            if (codigo.rotuloMembro) form_.*codigo.rotuloMembro = rotulo;
-            TDBEdit* edit =
-                Liga(Cria<TDBEdit>(pai, codigo.nome, codigo.x, codigo.y, codigo.largura, kAlturaCampo), codigo.campo);
-            form_.*codigo.edit = edit;
-            const int botaoX = codigo.x + codigo.largura + 2;
-            auto* botao = Cria<TSpeedButton>(pai, codigo.botaoNome, botaoX, codigo.y, kLarguraBotao, kAlturaCampo);
-            botao->SetCaption("...");
-            form_.*codigo.botao = botao;
-            const int descricaoX = botaoX + kLarguraBotao + 6;
-            std::visit([&](auto membro) { Descreve(pai, codigo, membro, descricaoX); }, codigo.descricao);
-            LigaPesquisa(edit, botao, codigo.pesquisa);
-        }
-    }
-
-    template <class T> T* Liga(T* controle, const std::string& campo) {
-        controle->SetDataSource(item_);
-        controle->SetDataField(campo);
-        return controle;
-    }
-
-private:
-    void LigaPesquisa(TDBEdit* edit, TSpeedButton* botao, const F::TPesquisaCodigo& pesquisa) {
-        F& form = form_;
-        botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
-        edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
-        if (pesquisa.f3)
-            edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
-                if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
-            };
-    }
-
-    TLabel* RotuloDe(TWinControl* pai, const TCampo& campo) {
-        TLabel* rotulo = Rotulo(pai, campo.rotuloNome ? campo.rotuloNome : std::string("Lbl_") + campo.nome,
-                                campo.rotulo, campo.rotuloX, campo.y + 3);
-        if (campo.rotuloMembro) form_.*campo.rotuloMembro = rotulo;
-        return rotulo;
-    }
-
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBEdit> membro) {
-        RotuloDe(pai, campo);
-        form_.*membro =
-            Liga(Cria<TDBEdit>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBMemo> membro) {
-        RotuloDe(pai, campo);
-        auto* memo = Liga(Cria<TDBMemo>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-        memo->SetScrollBars(ssVertical);
-        form_.*membro = memo;
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBLookupComboBox> membro) {
-        RotuloDe(pai, campo);
-        form_.*membro =
-            Liga(Cria<TDBLookupComboBox>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBCheckBox> membro) {
-        auto* caixa = Liga(Cria<TDBCheckBox>(pai, campo.nome, campo.x, campo.y, campo.largura, 17), campo.campo);
-        caixa->SetCaption(campo.rotulo);
-        caixa->SetValueChecked("1");
-        caixa->SetValueUnchecked("0");
-        form_.*membro = caixa;
-    }
-    void Campo(TWinControl* pai, const TCampo& campo, Membro<TDBRadioGroup> membro) {
-        auto* grupo =
-            Liga(Cria<TDBRadioGroup>(pai, campo.nome, campo.x, campo.y, campo.largura, campo.altura), campo.campo);
-        grupo->SetCaption(campo.rotulo);
-        form_.*membro = grupo;
-    }
-
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBText> membro, int x) {
-        auto* texto = Liga(Cria<TDBText>(pai, codigo.descricaoNome, x, codigo.y + 3, codigo.descricaoLargura, 15),
-                           codigo.descricaoCampo);
-        texto->SetAutoSize(false);
-        form_.*membro = texto;
-    }
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TDBEdit> membro, int x) {
-        auto* edit = Liga(Cria<TDBEdit>(pai, codigo.descricaoNome, x, codigo.y, codigo.descricaoLargura, kAlturaCampo),
-                          codigo.descricaoCampo);
-        edit->SetReadOnly(true);
-        edit->SetTabStop(false);
-        edit->SetColor(clBtnFace);
-        form_.*membro = edit;
-    }
-    void Descreve(TWinControl* pai, const TCodigo& codigo, Membro<TLabel> membro, int x) {
-        TLabel* rotulo = Rotulo(pai, codigo.descricaoNome, codigo.descricaoCampo, x, codigo.y + 3);
-        form_.*membro = rotulo;
-    }
-
-    F& form_;
-    TDataSource* item_;
-};
+// The look-up button, F3 and the exit of a code field all go to the
+// editor's one handler.
+void LigaPesquisa(F& form, const TCodigo& codigo, TDBEdit* edit, TSpeedButton* botao) {
+    botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
+    edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
+    if (codigo.uso.f3)
+        edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
+            if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
+        };
+}
 
 void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> opcoes, int colunas) {
     for (const auto& [texto, valor] : opcoes) {
@@ -517,9 +371,12 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     SetClientHeight(kAlturaCliente);
 
     TConstrutor construtor(*this, FonteDoItem(AOwner));
+    const auto liga = [this](const TCodigo& codigo, TDBEdit* edit, TSpeedButton* botao) {
+        LigaPesquisa(*this, codigo, edit, botao);
+    };
 
     Panel3 = Painel(*this, this, "Panel3", alTop, 123);
-    construtor.Codigos(Panel3, kCabecalho);
+    construtor.Codigos(Panel3, kCabecalho, liga);
     construtor.Campos(Panel3, kCabecalhoAliquota);
     DBEdit4->SetCharCase(ecUpperCase);
     SpB_TributacaoMonofasica =
@@ -642,7 +499,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Crédito Presumido (MS)"
     auto* retencao = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Retencao", 8, 8, 640, 200);
     retencao->SetCaption("Retenção");
-    construtor.Codigos(retencao, kRetencao);
+    construtor.Codigos(retencao, kRetencao, liga);
     construtor.Campos(retencao, kRetencaoTitulo);
     auto* presumido = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Presumido", 660, 8, 190, 56);
     presumido->SetCaption("Presumido");
@@ -702,7 +559,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     ckbPossuiExcecaoSimplesNacional->SetTop(simples->Top());
     pCliente = Painel(*this, simples, "pCliente", alNone, 160);
     pCliente->SetBounds(8, 20, 540, 160);
-    construtor.Codigos(pCliente, kClienteSimples);
+    construtor.Codigos(pCliente, kClienteSimples, liga);
     construtor.Campos(pCliente, kClienteSimplesCampos);
     memObsSimplesNacional->SetMaxLength(350);
     // … and three note lines below, shared with the final-consumer page.
@@ -729,7 +586,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Consumidor Final"
     pConsumidor = Painel(*this, tabConsumidorFinal, "pConsumidor", alNone, 160);
     pConsumidor->SetBounds(8, 8, 540, 160);
-    construtor.Codigos(pConsumidor, kClienteConsumidor);
+    construtor.Codigos(pConsumidor, kClienteConsumidor, liga);
     construtor.Campos(pConsumidor, kClienteConsumidorCampos);
     edtObservacaoConsumidorFinal->SetMaxLength(350);
     notas(tabConsumidorFinal, "Lbl_NotaConsumidor", 180);
@@ -742,7 +599,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
 
     // "Fundersul"
     construtor.Campos(TBS_Fundersul, kFundersulTopo);
-    construtor.Codigos(TBS_Fundersul, kFundersul);
+    construtor.Codigos(TBS_Fundersul, kFundersul, liga);
     for (TControl* travado : std::initializer_list<TControl*>{
              DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto, B_EmpresaLocalFundersul,
              B_EspecieFundersul, B_FornecedorFundersul, B_ContaContabilFundersul, B_ObjetoCustoFundersul})
@@ -965,9 +822,95 @@ void TF_Grupo_Icms_Item::LigaEventos() {
     }
 }
 
-void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender) {
+namespace {
+
+using TP = F::TPesquisaCodigo;
+
+bool Vazio(const TControl* edit) { return edit->Text().empty(); }
+
+Variant CodigoLido(const TField& campo, TP::TLeitura leitura) {
+    switch (leitura) {
+        case TP::TLeitura::Texto: return Variant(campo.AsString());
+        case TP::TLeitura::Numero: return Variant(campo.AsFloat());
+        case TP::TLeitura::Regiao: return Variant(UpperCase(Trim(campo.AsString())));
+    }
+    return Variant::Null();
+}
+
+std::string Condicao(F& form, const TP& uso) {
+    return uso.condicaoDoForm ? (form.*uso.condicaoDoForm)() : uso.condicao;
+}
+
+Variant DescricaoDe(F& form, const TP& uso, const Variant& codigo) {
+    if (uso.busca) return (form.*uso.busca)();
+    return BuscaValorCampo(uso.tabela, uso.descricao, uso.chaveTabela, Condicao(form, uso), codigo);
+}
+
+bool Existe(F& form, const TP& uso, const Variant& codigo) {
+    return !BuscaValorCampo(uso.tabela, uso.chaveTabela, uso.chaveTabela, Condicao(form, uso), codigo).IsNull();
+}
+
+// The label shows the description found; a code not found is told and,
+// unless it is blank, refused with the cursor back in its edit.
+void MostraNoRotulo(TLabel* rotulo, TWinControl* edit, const Variant& descricao, const TP& uso) {
+    const bool preenchido = !Trim(edit->Text()).empty();
+    if (descricao.IsNull()) {
+        MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
+        if (uso.recusa == TP::TRecusa::DescricaoSemFoco) Abort();
+        if (preenchido) {
+            if (edit->CanFocus()) edit->SetFocus();
+            rotulo->SetCaption("");
+            Abort();
+        }
+    }
+    rotulo->SetCaption(preenchido ? descricao.AsString() : "");
+}
+
+// Writes the description into the item row and refuses a code its table
+// does not hold; false when the exit ends quietly.
+bool Descreve(F& form, const TCodigo& linha, bool vazio) {
+    const TP& uso = linha.uso;
+    TDataSet& item = *form.MainTable;
+    TField* codigo = item.FieldByName(linha.campo);
+    TField* descricao = item.FieldByName(linha.descricaoCampo);
+    if (vazio && uso.vazio == TP::TVazio::LimpaDescricao) {
+        descricao->Clear();
+        return false;
+    }
+    if (!uso.descreveEditando || item.State() == dsEdit || item.State() == dsInsert) {
+        if (vazio && uso.vazio == TP::TVazio::LimpaCodigo) codigo->Clear();
+        else descricao->SetValue(DescricaoDe(form, uso, CodigoLido(*codigo, uso.leitura)));
+    }
+    const bool confere = uso.recusa == TP::TRecusa::Chave || uso.recusa == TP::TRecusa::ChaveSoComFoco;
+    if (vazio || !confere || Existe(form, uso, CodigoLido(*codigo, uso.leitura))) return true;
+    TDBEdit* edit = form.*linha.edit;
+    if (uso.recusa == TP::TRecusa::ChaveSoComFoco && !edit->CanFocus()) return false;
+    if (edit->CanFocus()) edit->SetFocus();
+    MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
+    Abort();
+}
+
+// The exit check of a code as its row states it.
+void Confere(F& form, const TCodigo& linha) {
+    const TP& uso = linha.uso;
+    TDBEdit* edit = form.*linha.edit;
+    const bool vazio = Vazio(edit);
+    if (vazio && uso.vazio == TP::TVazio::Para) return;
+    if (uso.antes) (form.*uso.antes)();
+    if (const auto* rotulo = std::get_if<layout::Membro<F, TLabel>>(&linha.descricao)) {
+        const TField& codigo = *form.MainTable->FieldByName(linha.campo);
+        MostraNoRotulo(form.**rotulo, edit, DescricaoDe(form, uso, CodigoLido(codigo, uso.leitura)), uso);
+    } else if (!Descreve(form, linha, vazio)) {
+        return;
+    }
+    if (uso.depois) (form.*uso.depois)();
+}
+
+}  // namespace
+
+void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject*) {
     const TCodigo& codigo = CodigoDoEdit(*this, edit);
-    const TPesquisaCodigo& pesquisa = codigo.pesquisa;
+    const TPesquisaCodigo& pesquisa = codigo.uso;
     TSpeedButton* botao = this->*codigo.botao;
     // A locked button (its group switched off, or the read-only mode) does
     // not open its look-up from the keyboard either.
@@ -987,7 +930,7 @@ void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sende
         if (escolha.IsNull()) return;
         Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);
     }
-    (this->*pesquisa.confere)(Sender);
+    Confere(*this, codigo);
 }
 
 void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {

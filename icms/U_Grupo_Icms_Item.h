@@ -18,6 +18,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RadioGroup.h"
@@ -377,14 +378,51 @@ public:
     void DBEdit3Exit(TObject* Sender);
     void edtCSTSimplesNacionalExit(TObject* Sender);
     void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
-    // A code field's look-up as its layout row states it: the list (the
-    // lines of F_PesquisaGlobal, without its search panel, or the select of
-    // F_PesquisaGlobal2 searching its second column "Contendo"), the column
-    // of the choice, the key column it goes to and how, where the cursor
-    // goes first, and the exit check that describes or refuses the code.
+    // What the rules do after a code's exit check: the destination's
+    // DIFAL, the DIEF page of the operation nature, what each CST opens and
+    // locks, the retention account's and cost object's own checks.
+    void AplicaDestino();
+    void AplicaNatureza();
+    void AplicaCst();
+    void AplicaCstSimplesNacional();
+    void AplicaCstConsumidorFinal();
+    void LeContaRetencao();
+    void ConfereContaRetencao();
+    void ConfereObjetoCustoRetencao();
+    // A code field's look-up and exit check as its layout row states them.
+    // The look-up: the list (the lines of F_PesquisaGlobal, without its
+    // search panel, or the select of F_PesquisaGlobal2 searching its second
+    // column "Contendo"), the column of the choice, the key column it goes
+    // to and how, where the cursor goes first. The exit: the description of
+    // the code (a column of its table, found by the code read as text, as a
+    // number or as a region code, or the editor's own look-up), what an
+    // empty code does, the refusal of a code not found with its message,
+    // and the rules that run before and after.
     struct TPesquisaCodigo {
         enum class TFoco { Nenhum, Sempre, SePuder };
         enum class TGuarda { Texto, Numero, Valor };
+        enum class TLeitura { Texto, Numero, Regiao };
+        enum class TVazio {
+            // Looked up as any other code.
+            Descreve,
+            // Its description is cleared and the exit ends.
+            LimpaDescricao,
+            // The code is cleared instead of looked up; the checks go on.
+            LimpaCodigo,
+            // The exit ends.
+            Para,
+        };
+        enum class TRecusa {
+            Nenhuma,
+            // A code its table does not hold; the cursor goes back when it can.
+            Chave,
+            // The same, where the cursor can go back; elsewhere the exit ends quietly.
+            ChaveSoComFoco,
+            // A code without a description; a blank code is told and kept.
+            Descricao,
+            // The same, the cursor left where it is.
+            DescricaoSemFoco,
+        };
         std::vector<std::string> linhas{};
         const char* select = nullptr;
         std::string (TF_Grupo_Icms_Item::*lista)() = nullptr;
@@ -396,7 +434,21 @@ public:
         bool soHabilitado = false;
         // F3 in the edit clicks the button while the button is enabled.
         bool f3 = true;
-        void (TF_Grupo_Icms_Item::*confere)(TObject*) = nullptr;
+        const char* tabela = nullptr;
+        const char* descricao = nullptr;
+        const char* chaveTabela = nullptr;
+        const char* condicao = "";
+        std::string (TF_Grupo_Icms_Item::*condicaoDoForm)() = nullptr;
+        Variant (TF_Grupo_Icms_Item::*busca)() = nullptr;
+        TLeitura leitura = TLeitura::Texto;
+        TVazio vazio = TVazio::Descreve;
+        // Described only while the item is being edited.
+        bool descreveEditando = false;
+        TRecusa recusa = TRecusa::Nenhuma;
+        const char* naoEncontrado = nullptr;
+        TMsgDlgType tipoMensagem = mtError;
+        void (TF_Grupo_Icms_Item::*antes)() = nullptr;
+        void (TF_Grupo_Icms_Item::*depois)() = nullptr;
     };
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
@@ -441,10 +493,9 @@ public:
     void B_FornecedorFundersulClick(TObject* Sender);
     void B_ContaContabilFundersulClick(TObject* Sender);
     void B_ObjetoCustoFundersulClick(TObject* Sender);
-    // The label shows the description found; a code not found is told and,
-    // unless it is blank, refused with the focus in its edit.
-    static void MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo, const Variant& descricao,
-                                         const std::string& naoEncontrado);
+    // The Fundersul species as its list shows it: code and description.
+    Variant DescricaoEspecieFundersul();
+    std::string CondicaoContaFundersul();
     // Aggregated taxes and products
     // Creates their row editors and hands them to the lists' buttons.
     void LigaImpostosProdutos();

@@ -63,85 +63,103 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TComponen
 
 TF_Grupo_Icms_Item_BeneficioFiscal::~TF_Grupo_Icms_Item_BeneficioFiscal() { DoDestroy(); }
 
-void TF_Grupo_Icms_Item_BeneficioFiscal::BuildBeneficio() {
-    TDataSource* fonte = F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr;
-    TLayout layout{*this, fonte};
+namespace {
 
-    Pnl_BeneficioFiscal = layout.Painel("Pnl_BeneficioFiscal", alTop, 40, 100);
-    Label_BeneficioFiscal = layout.Rotulo(*Pnl_BeneficioFiscal, "Benefício Fiscal", 12, 14);
-    DBLookupComboBox1 = new TDBLookupComboBox(this);
-    DBLookupComboBox1->SetName("DBLookupComboBox1");
-    DBLookupComboBox1->SetParent(Pnl_BeneficioFiscal);
-    DBLookupComboBox1->SetBounds(kColunaCampo, 10, 380, 21);
+using B = TF_Grupo_Icms_Item_BeneficioFiscal;
+using layout::kAlturaCampo;
+
+// clang-format off
+const layout::TCampo<B> kBeneficio[] = {
+    {&B::DBLookupComboBox1, "DBLookupComboBox1", "BENEFICIO_FISCAL", 12, "Benefício Fiscal", kColunaCampo, 10, 380, nullptr, kAlturaCampo, &B::Label_BeneficioFiscal},
+};
+
+const layout::TCodigo<B> kEmpresa[] = {
+    {&B::Edit_CodigoEmpresa, "Edit_CodigoEmpresa", "CODIGO_EMPRESA", 12, "Empresa", kColunaCampo, 4, 70, &B::SpB_Empresa, "SpB_Empresa", &B::DBText2, "DBText2", "RAZAO_SOCIAL", 330, {}, &B::Label_Empresa},
+};
+
+const layout::TCampo<B> kAliquota[] = {
+    {&B::DBEdit3, "DBEdit3", "ALIQUOTA_CREDITO_PRESUMIDO", 12, "Alíquota", kColunaCampo, 4, 70, "%", kAlturaCampo, &B::Label_Aliquota, nullptr, &B::Label_AliquotaPercentual},
+};
+
+const layout::TCampo<B> kDecreto[] = {
+    {&B::DBEdit4, "DBEdit4", "DECRETO", 12, "Decreto", kColunaCampo, 4, 470, nullptr, kAlturaCampo, &B::Label_Decreto},
+    {&B::DBEdit6, "DBEdit6", "ALIQUOTA_CUSTO_ICMS", 12, "Alíquota Custo ICMS", kColunaCampo, 30, 70, "%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)", kAlturaCampo, &B::Label_AliquotaCustoIcms, nullptr, &B::Label_NotaCustoIcms},
+};
+
+// Its label stands higher than a row's.
+const layout::TCampo<B> kFormula[] = {
+    {&B::DBMemo2, "DBMemo2", "FORMULA", 0, nullptr, kColunaCampo, 58, 470, nullptr, 58},
+};
+
+const layout::TCampo<B> kPossuiResolucao[] = {
+    {&B::CkB_PossuiResolucao, "CkB_PossuiResolucao", "POSSUI_RESOLUCAO_SEFAZ_33", 0, "Possui Resolução SEFAZ nº 33", 12, 10, 260},
+    {&B::Edit_ReducaoBeneficioFiscal, "Edit_ReducaoBeneficioFiscal", "REDUCAO_BENEFICIO_FISCAL", 12, "Redução", kColunaCampo, 38, 70, "%", kAlturaCampo, &B::Label_Reducao, nullptr, &B::Label_ReducaoPercentual},
+    {&B::DBEdit8, "DBEdit8", "ALIQUOTA_BENEFICIO_FISCAL", 12, "Alíquota", kColunaCampo, 64, 70, "%", kAlturaCampo, &B::Label_AliquotaBeneficio, nullptr, &B::Label_AliquotaBeneficioPercentual},
+};
+
+const layout::TCampo<B> kAjustes[] = {
+    {&B::DBEdit5, "DBEdit5", "CODIGO_AJUSTE_APURACAO", 12, "Código Ajuste Apuração ICMS", 186, 22, 100, nullptr, kAlturaCampo, &B::Label_CodigoAjusteApuracao},
+    {&B::DBEdit1, "DBEdit1", "CODIGO_AJUSTE", 330, "Código Ajuste Doc. Fiscal", 490, 22, 100, nullptr, kAlturaCampo, &B::Label_CodigoAjuste},
+};
+
+const layout::TCodigo<B> kHistorico[] = {
+    {&B::DBEdit2, "DBEdit2", "ID_HISTORICO_ICMS", 12, "Histórico", 186, 50, 70, &B::B_HistoricoEFD, "B_HistoricoEFD", &B::DBText1, "DBText1", "HISTORICO_ICMS", 320, {}, &B::Label_Historico},
+};
+
+const layout::TCampo<B> kObservacao[] = {
+    {&B::DBM_Observacao, "DBM_Observacao", "OBSERVACAO", 12, "Observação", 186, 78, 392, nullptr, 86, &B::Label_Observacao},
+};
+// clang-format on
+
+}  // namespace
+
+void TF_Grupo_Icms_Item_BeneficioFiscal::BuildBeneficio() {
+    TConstrutorBeneficio construtor(*this, FonteDosBeneficios(), kGeometriaBeneficio);
+
+    Pnl_BeneficioFiscal = Painel(*this, "Pnl_BeneficioFiscal", alTop, 40, 100);
+    construtor.Campos(Pnl_BeneficioFiscal, kBeneficio);
     DBLookupComboBox1->SetListSource(DS_V_BeneficioFiscal);
     DBLookupComboBox1->SetKeyField("CODIGO_BENEFICIO_FISCAL");
     DBLookupComboBox1->SetListField("DESCRICAO_BENEFICIO_FISCAL");
-    DBLookupComboBox1->SetDataSource(fonte);
-    DBLookupComboBox1->SetDataField("BENEFICIO_FISCAL");
     FirstTabField = DBLookupComboBox1;
 
-    Pnl_Empresa = layout.Painel("Pnl_Empresa", alTop, 32, 200);
-    Label_Empresa = layout.Rotulo(*Pnl_Empresa, "Empresa", 12, 8);
-    Edit_CodigoEmpresa = layout.Edit(*Pnl_Empresa, "Edit_CodigoEmpresa", kColunaCampo, 4, 70, "CODIGO_EMPRESA");
-    SpB_Empresa = layout.BotaoPesquisa(*Pnl_Empresa, "SpB_Empresa", kColunaCampo + 72, 4);
-    DBText2 = layout.Texto(*Pnl_Empresa, "DBText2", kColunaCampo + 100, 8, 330, "RAZAO_SOCIAL");
-    Label_UF = layout.Rotulo(*Pnl_Empresa, "UF", 580, 8);
-    DBText3 = layout.Texto(*Pnl_Empresa, "DBText3", 600, 8, 28, "UF");
+    Pnl_Empresa = Painel(*this, "Pnl_Empresa", alTop, 32, 200);
+    construtor.Codigos(Pnl_Empresa, kEmpresa);
+    Label_UF = construtor.Rotulo(Pnl_Empresa, "", "UF", 580, 8);
+    DBText3 = construtor.Liga(construtor.Cria<TDBText>(Pnl_Empresa, "DBText3", 600, 8, 28, 15), "UF");
+    DBText3->Font().SetColor(clNavy);
 
-    Pnl_Aliquota = layout.Painel("Pnl_Aliquota", alTop, 32, 300);
-    Label_Aliquota = layout.Rotulo(*Pnl_Aliquota, "Alíquota", 12, 8);
-    DBEdit3 = layout.Edit(*Pnl_Aliquota, "DBEdit3", kColunaCampo, 4, 70, "ALIQUOTA_CREDITO_PRESUMIDO");
-    Label_AliquotaPercentual = layout.Rotulo(*Pnl_Aliquota, "%", kColunaCampo + 74, 8);
+    Pnl_Aliquota = Painel(*this, "Pnl_Aliquota", alTop, 32, 300);
+    construtor.Campos(Pnl_Aliquota, kAliquota);
 
-    Pnl_Descreto = layout.Painel("Pnl_Descreto", alTop, 122, 400);
-    Label_Decreto = layout.Rotulo(*Pnl_Descreto, "Decreto", 12, 8);
-    DBEdit4 = layout.Edit(*Pnl_Descreto, "DBEdit4", kColunaCampo, 4, 470, "DECRETO");
-    Label_AliquotaCustoIcms = layout.Rotulo(*Pnl_Descreto, "Alíquota Custo ICMS", 12, 34);
-    DBEdit6 = layout.Edit(*Pnl_Descreto, "DBEdit6", kColunaCampo, 30, 70, "ALIQUOTA_CUSTO_ICMS");
-    Label_NotaCustoIcms = layout.Rotulo(*Pnl_Descreto, "%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)",
-                                        kColunaCampo + 74, 34);
-    Label_Formula = layout.Rotulo(*Pnl_Descreto, "Fórmula para Cálculo", 12, 60);
-    DBMemo2 = layout.Memo(*Pnl_Descreto, "DBMemo2", kColunaCampo, 58, 470, 58, "FORMULA");
+    Pnl_Descreto = Painel(*this, "Pnl_Descreto", alTop, 122, 400);
+    construtor.Campos(Pnl_Descreto, kDecreto);
+    Label_Formula = construtor.Rotulo(Pnl_Descreto, "", "Fórmula para Cálculo", 12, 60);
+    construtor.Campos(Pnl_Descreto, kFormula);
     DBMemo2->SetReadOnly(true);
     DBMemo2->SetTabStop(false);
     DBMemo2->SetColor(clMenu);
 
-    Pnl_PossuiResolucao = layout.Painel("Pnl_PossuiResolucao", alTop, kAlturaPossuiResolucao, 500);
-    CkB_PossuiResolucao = layout.CheckBox(*Pnl_PossuiResolucao, "CkB_PossuiResolucao", "Possui Resolução SEFAZ nº 33",
-                                          12, 10, 260, "POSSUI_RESOLUCAO_SEFAZ_33");
-    Label_Reducao = layout.Rotulo(*Pnl_PossuiResolucao, "Redução", 12, 42);
-    Edit_ReducaoBeneficioFiscal = layout.Edit(*Pnl_PossuiResolucao, "Edit_ReducaoBeneficioFiscal", kColunaCampo, 38, 70,
-                                              "REDUCAO_BENEFICIO_FISCAL");
+    Pnl_PossuiResolucao = Painel(*this, "Pnl_PossuiResolucao", alTop, kAlturaPossuiResolucao, 500);
+    construtor.Campos(Pnl_PossuiResolucao, kPossuiResolucao);
     Edit_ReducaoBeneficioFiscal->SetEnabled(false);
-    Label_ReducaoPercentual = layout.Rotulo(*Pnl_PossuiResolucao, "%", kColunaCampo + 74, 42);
-    Label_AliquotaBeneficio = layout.Rotulo(*Pnl_PossuiResolucao, "Alíquota", 12, 68);
-    DBEdit8 = layout.Edit(*Pnl_PossuiResolucao, "DBEdit8", kColunaCampo, 64, 70, "ALIQUOTA_BENEFICIO_FISCAL");
-    Label_AliquotaBeneficioPercentual = layout.Rotulo(*Pnl_PossuiResolucao, "%", kColunaCampo + 74, 68);
     Pnl_PossuiResolucao->SetVisible(false);
 }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::BuildApuracaoEFD() {
-    TLayout layout{*this, F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr};
+    TConstrutorBeneficio construtor(*this, FonteDosBeneficios(), kGeometriaBeneficio);
 
-    Pnl_ApuracaoEFD = layout.Painel("Pnl_ApuracaoEFD", alBottom, 176, 900);
-    GroupBox2 = layout.Grupo(*Pnl_ApuracaoEFD, "GroupBox2", "Apuração e EFD");
-    Label_CodigoAjusteApuracao = layout.Rotulo(*GroupBox2, "Código Ajuste Apuração ICMS", 12, 26);
-    DBEdit5 = layout.Edit(*GroupBox2, "DBEdit5", 186, 22, 100, "CODIGO_AJUSTE_APURACAO");
-    Label_CodigoAjuste = layout.Rotulo(*GroupBox2, "Código Ajuste Doc. Fiscal", 330, 26);
-    DBEdit1 = layout.Edit(*GroupBox2, "DBEdit1", 490, 22, 100, "CODIGO_AJUSTE");
-    Label_Historico = layout.Rotulo(*GroupBox2, "Histórico", 12, 54);
-    DBEdit2 = layout.Edit(*GroupBox2, "DBEdit2", 186, 50, 70, "ID_HISTORICO_ICMS");
-    B_HistoricoEFD = layout.BotaoPesquisa(*GroupBox2, "B_HistoricoEFD", 258, 50);
-    DBText1 = layout.Texto(*GroupBox2, "DBText1", 286, 54, 320, "HISTORICO_ICMS");
-    Label_Observacao = layout.Rotulo(*GroupBox2, "Observação", 12, 82);
-    DBM_Observacao = layout.Memo(*GroupBox2, "DBM_Observacao", 186, 78, 392, 86, "OBSERVACAO");
+    Pnl_ApuracaoEFD = Painel(*this, "Pnl_ApuracaoEFD", alBottom, 176, 900);
+    GroupBox2 = Grupo(*this, *Pnl_ApuracaoEFD, "GroupBox2", "Apuração e EFD");
+    construtor.Campos(GroupBox2, kAjustes);
+    construtor.Codigos(GroupBox2, kHistorico);
+    construtor.Campos(GroupBox2, kObservacao);
     DBM_Observacao->SetScrollBars(ssVertical);
-    DBM_Observacao->SetTabStop(true);
     B_AdicionaVariavelDados =
-        layout.BotaoImagem(*GroupBox2, "B_AdicionaVariavelDados", 582, 78, TGlyphPesquisa::Localiza);
+        BotaoImagem(*this, *GroupBox2, "B_AdicionaVariavelDados", 582, 78, TGlyphPesquisa::Localiza);
     B_AdicionaVariavelDados->SetHint("Campos de Substituição (F3)");
     B_SubstituirVariavelDados =
-        layout.BotaoImagem(*GroupBox2, "B_SubstituirVariavelDados", 582, 108, TGlyphPesquisa::Ok);
+        BotaoImagem(*this, *GroupBox2, "B_SubstituirVariavelDados", 582, 108, TGlyphPesquisa::Ok);
     B_SubstituirVariavelDados->SetHint("Incluir Observações Anteriores");
 }
 

@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
 
+#include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 
@@ -10,19 +11,21 @@ const char* const kContaNaoCadastrada = "Conta Contábil não cadastrada para a 
 const char* const kPagarRetencaoSemCreditoPresumido =
     "A configuração não utiliza Crédito Presumido: o Título Pagar Retenção não pode ser gerado.";
 
-TPanel* TLayout::Painel(const std::string& name, TAlign align, int height, int top) const {
-    auto* painel = new TPanel(&Form);
+TDataSource* FonteDosBeneficios() { return F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr; }
+
+TPanel* Painel(TCustomForm& form, const std::string& name, TAlign align, int height, int top) {
+    auto* painel = new TPanel(&form);
     painel->SetName(name);
     painel->SetCaption("");
-    painel->SetParent(&Form);
+    painel->SetParent(&form);
     painel->SetBevelOuter(bvNone);
     painel->SetBounds(0, top, kLarguraForm, height);
     painel->SetAlign(align);
     return painel;
 }
 
-TGroupBox* TLayout::Grupo(TPanel& painel, const std::string& name, const std::string& caption) const {
-    auto* grupo = new TGroupBox(&Form);
+TGroupBox* Grupo(TCustomForm& form, TPanel& painel, const std::string& name, const std::string& caption) {
+    auto* grupo = new TGroupBox(&form);
     grupo->SetName(name);
     grupo->SetParent(&painel);
     grupo->SetCaption(caption);
@@ -30,76 +33,9 @@ TGroupBox* TLayout::Grupo(TPanel& painel, const std::string& name, const std::st
     return grupo;
 }
 
-TLabel* TLayout::Rotulo(TWinControl& parent, const std::string& caption, int left, int top) const {
-    auto* rotulo = new TLabel(&Form);
-    rotulo->SetParent(&parent);
-    rotulo->SetCaption(caption);
-    rotulo->SetLeft(left);
-    rotulo->SetTop(top);
-    return rotulo;
-}
-
-TDBEdit* TLayout::Edit(TWinControl& parent, const std::string& name, int left, int top, int width,
-                       const std::string& field) const {
-    auto* edit = new TDBEdit(&Form);
-    edit->SetName(name);
-    edit->SetParent(&parent);
-    edit->SetBounds(left, top, width, 21);
-    edit->SetTabStop(true);
-    edit->SetColor(clWindow);
-    edit->SetDataSource(Fonte);
-    edit->SetDataField(field);
-    return edit;
-}
-
-TDBText* TLayout::Texto(TWinControl& parent, const std::string& name, int left, int top, int width,
-                        const std::string& field) const {
-    auto* texto = new TDBText(&Form);
-    texto->SetName(name);
-    texto->SetParent(&parent);
-    texto->SetBounds(left, top, width, 15);
-    texto->Font().SetColor(clNavy);
-    texto->SetDataSource(Fonte);
-    texto->SetDataField(field);
-    return texto;
-}
-
-TDBMemo* TLayout::Memo(TWinControl& parent, const std::string& name, int left, int top, int width, int height,
-                       const std::string& field) const {
-    auto* memo = new TDBMemo(&Form);
-    memo->SetName(name);
-    memo->SetParent(&parent);
-    memo->SetBounds(left, top, width, height);
-    memo->SetColor(clWindow);
-    memo->SetDataSource(Fonte);
-    memo->SetDataField(field);
-    return memo;
-}
-
-TDBCheckBox* TLayout::CheckBox(TWinControl& parent, const std::string& name, const std::string& caption, int left,
-                               int top, int width, const std::string& field) const {
-    auto* caixa = new TDBCheckBox(&Form);
-    caixa->SetName(name);
-    caixa->SetParent(&parent);
-    caixa->SetCaption(caption);
-    caixa->SetBounds(left, top, width, 17);
-    caixa->SetTabStop(true);
-    caixa->SetValueChecked("1");
-    caixa->SetValueUnchecked("0");
-    caixa->SetDataSource(Fonte);
-    caixa->SetDataField(field);
-    return caixa;
-}
-
-TSpeedButton* TLayout::BotaoPesquisa(TWinControl& parent, const std::string& name, int left, int top) const {
-    TSpeedButton* botao = BotaoImagem(parent, name, left, top, TGlyphPesquisa::Localiza);
-    botao->SetHint("Pesquisa (F3)");
-    return botao;
-}
-
-TSpeedButton* TLayout::BotaoImagem(TWinControl& parent, const std::string& name, int left, int top,
-                                   TGlyphPesquisa glyph) const {
-    TSpeedButton* botao = BuildBotaoPesquisa(Form, parent, name, "", 24, glyph);
+TSpeedButton* BotaoImagem(TCustomForm& form, TWinControl& parent, const std::string& name, int left, int top,
+                          TGlyphPesquisa glyph) {
+    TSpeedButton* botao = BuildBotaoPesquisa(form, parent, name, "", 24, glyph);
     botao->SetBounds(left, top, 24, 22);
     botao->SetShowHint(true);
     return botao;

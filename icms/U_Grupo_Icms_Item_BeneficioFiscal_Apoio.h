@@ -5,6 +5,7 @@
 // of a company and of an account of the current company.
 
 #include "framework/C_PesquisaGlobalForm.h"
+#include "framework/ConstrutorDeLayout.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"
@@ -14,6 +15,8 @@
 
 #include <memory>
 #include <string>
+
+class TF_Grupo_Icms_Item_BeneficioFiscal;
 
 namespace beneficio_apoio {
 
@@ -25,29 +28,32 @@ extern const char* const kEmpresaNaoPermitida;
 extern const char* const kContaNaoCadastrada;
 extern const char* const kPagarRetencaoSemCreditoPresumido;
 
-// Controls of the form, bound to the benefit rows' data source.
-struct TLayout {
-    TCustomForm& Form;
-    TDataSource* Fonte;
-
-    // top only orders the panels of one side (see AlignControls).
-    TPanel* Painel(const std::string& name, TAlign align, int height, int top) const;
-    TGroupBox* Grupo(TPanel& painel, const std::string& name, const std::string& caption) const;
-    TLabel* Rotulo(TWinControl& parent, const std::string& caption, int left, int top) const;
-    TDBEdit* Edit(TWinControl& parent, const std::string& name, int left, int top, int width,
-                  const std::string& field) const;
-    TDBText* Texto(TWinControl& parent, const std::string& name, int left, int top, int width,
-                   const std::string& field) const;
-    TDBMemo* Memo(TWinControl& parent, const std::string& name, int left, int top, int width, int height,
-                  const std::string& field) const;
-    // Ticked is "1", not ticked "0".
-    TDBCheckBox* CheckBox(TWinControl& parent, const std::string& name, const std::string& caption, int left, int top,
-                          int width, const std::string& field) const;
-    // The magnifier beside a code.
-    TSpeedButton* BotaoPesquisa(TWinControl& parent, const std::string& name, int left, int top) const;
-    TSpeedButton* BotaoImagem(TWinControl& parent, const std::string& name, int left, int top,
-                              TGlyphPesquisa glyph) const;
+// The form's rows: labels without names, 4 below their fields' top,
+// the magnifier beside a code with its hint, descriptions in navy.
+inline constexpr layout::TGeometria kGeometriaBeneficio{
+    .rotuloDy = 4,
+    .rotulosSemNome = true,
+    .unidadeDy = 4,
+    .rolagemMemo = std::nullopt,
+    .botaoLupa = true,
+    .botaoLargura = 24,
+    .botaoAltura = 22,
+    .botaoDica = "Pesquisa (F3)",
+    .descricaoDx = 4,
+    .descricaoDy = 4,
+    .descricaoAltura = 15,
+    .descricaoCor = clNavy,
 };
+
+using TConstrutorBeneficio = layout::TConstrutor<TF_Grupo_Icms_Item_BeneficioFiscal>;
+
+// The item editor's benefit rows, which the form's controls edit.
+TDataSource* FonteDosBeneficios();
+// top only orders the panels of one side (see AlignControls).
+TPanel* Painel(TCustomForm& form, const std::string& name, TAlign align, int height, int top);
+TGroupBox* Grupo(TCustomForm& form, TPanel& painel, const std::string& name, const std::string& caption);
+TSpeedButton* BotaoImagem(TCustomForm& form, TWinControl& parent, const std::string& name, int left, int top,
+                          TGlyphPesquisa glyph);
 
 // The row is being edited or inserted.
 bool EmEdicao(const TDataSet& linha);

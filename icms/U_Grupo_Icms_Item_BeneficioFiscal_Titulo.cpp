@@ -118,49 +118,41 @@ Variant Pesquisa(TDBEdit& edit, const std::string& sql, int coluna) {
 
 }  // namespace
 
+namespace {
+
+using B = TF_Grupo_Icms_Item_BeneficioFiscal;
+using layout::kAlturaCampo;
+
+// clang-format off
+const layout::TCampo<B> kGeraTitulo[] = {
+    {&B::DBCheckBox1, "DBCheckBox1", "GERAR_TITULO_PAGAR_RETENCAO", 0, "Gera Título Pagar Retenção", 12, 12, 220},
+    {&B::DBEdit17, "DBEdit17", "ALIQUOTA_RETENCAO", 12, "Alíquota Retenção", kColunaCampo - 6, 36, 70, "%", kAlturaCampo, &B::Label_AliquotaRetencao, nullptr, &B::Label_AliquotaRetencaoPercentual},
+};
+
+const layout::TCodigo<B> kCodigosRetencao[] = {
+    {&B::DBEdit12, "DBEdit12", "EMPRESA_LOCAL_RETENCAO", 12, "Empresa Local", kColunaCampo - 6, 62, 90, &B::B_EmpresaLocal, "B_EmpresaLocal", &B::DBText5, "DBText5", "NOME_EMPRESA", 350, {}, &B::Label_EmpresaLocal},
+    {&B::DBEdit13, "DBEdit13", "CODIGO_ESPECIE", 12, "Espécie", kColunaCampo - 6, 87, 90, &B::B_Especie, "B_Especie", &B::DBText6, "DBText6", "NOME_ESPECIE", 350, {}, &B::Label_Especie},
+    {&B::DBEdit14, "DBEdit14", "FORNECEDOR_RETENCAO", 12, "Fornecedor", kColunaCampo - 6, 112, 90, &B::B_Fornecedor, "B_Fornecedor", &B::DBText7, "DBText7", "NOME_FORNECEDOR", 350, {}, &B::Label_Fornecedor},
+    {&B::DBEdit15, "DBEdit15", "CONTA", 12, "Conta Contábil", kColunaCampo - 6, 137, 90, &B::B_ContaContabil, "B_ContaContabil", &B::DBText8, "DBText8", "NOME_CONTA_CONTABIL", 350, {}, &B::Label_ContaContabil},
+    {&B::DBEdit16, "DBEdit16", "OBJETO_CUSTO_RETENCAO", 12, "Objeto Custo", kColunaCampo - 6, 162, 90, &B::B_Objeto_Custo, "B_Objeto_Custo", &B::DBText9, "DBText9", "NOME_OBJ_CUSTO", 350, {}, &B::Label_ObjetoCusto},
+};
+// clang-format on
+
+// The payable's descriptions stand further from their buttons.
+constexpr layout::TGeometria kGeometriaRetencao = [] {
+    layout::TGeometria geometria = kGeometriaBeneficio;
+    geometria.descricaoDx = 6;
+    return geometria;
+}();
+
+}  // namespace
+
 void TF_Grupo_Icms_Item_BeneficioFiscal::BuildRetencao() {
-    TLayout layout{*this, F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr};
-
-    Pnl_GeraTitulo = layout.Painel("Pnl_GeraTitulo", alBottom, 196, 800);
-    GroupBox1 = layout.Grupo(*Pnl_GeraTitulo, "GroupBox1", "");
-    DBCheckBox1 = layout.CheckBox(*GroupBox1, "DBCheckBox1", "Gera Título Pagar Retenção", 12, 12, 220,
-                                  "GERAR_TITULO_PAGAR_RETENCAO");
-    Label_AliquotaRetencao = layout.Rotulo(*GroupBox1, "Alíquota Retenção", 12, 40);
-    DBEdit17 = layout.Edit(*GroupBox1, "DBEdit17", kColunaCampo - 6, 36, 70, "ALIQUOTA_RETENCAO");
-    Label_AliquotaRetencaoPercentual = layout.Rotulo(*GroupBox1, "%", kColunaCampo + 68, 40);
-
-    struct TLinha {
-        TLabel*& Rotulo;
-        const char* Caption;
-        TDBEdit*& Edit;
-        const char* EditName;
-        const char* Field;
-        TSpeedButton*& Botao;
-        const char* BotaoName;
-        TDBText*& Texto;
-        const char* TextoName;
-        const char* NomeField;
-    };
-    const TLinha linhas[] = {
-        {Label_EmpresaLocal, "Empresa Local", DBEdit12, "DBEdit12", "EMPRESA_LOCAL_RETENCAO", B_EmpresaLocal,
-         "B_EmpresaLocal", DBText5, "DBText5", "NOME_EMPRESA"},
-        {Label_Especie, "Espécie", DBEdit13, "DBEdit13", "CODIGO_ESPECIE", B_Especie, "B_Especie", DBText6, "DBText6",
-         "NOME_ESPECIE"},
-        {Label_Fornecedor, "Fornecedor", DBEdit14, "DBEdit14", "FORNECEDOR_RETENCAO", B_Fornecedor, "B_Fornecedor",
-         DBText7, "DBText7", "NOME_FORNECEDOR"},
-        {Label_ContaContabil, "Conta Contábil", DBEdit15, "DBEdit15", "CONTA", B_ContaContabil, "B_ContaContabil",
-         DBText8, "DBText8", "NOME_CONTA_CONTABIL"},
-        {Label_ObjetoCusto, "Objeto Custo", DBEdit16, "DBEdit16", "OBJETO_CUSTO_RETENCAO", B_Objeto_Custo,
-         "B_Objeto_Custo", DBText9, "DBText9", "NOME_OBJ_CUSTO"},
-    };
-    int top = 62;
-    for (const TLinha& linha : linhas) {
-        linha.Rotulo = layout.Rotulo(*GroupBox1, linha.Caption, 12, top + 4);
-        linha.Edit = layout.Edit(*GroupBox1, linha.EditName, kColunaCampo - 6, top, 90, linha.Field);
-        linha.Botao = layout.BotaoPesquisa(*GroupBox1, linha.BotaoName, kColunaCampo + 86, top);
-        linha.Texto = layout.Texto(*GroupBox1, linha.TextoName, kColunaCampo + 116, top + 4, 350, linha.NomeField);
-        top += 25;
-    }
+    Pnl_GeraTitulo = Painel(*this, "Pnl_GeraTitulo", alBottom, 196, 800);
+    GroupBox1 = Grupo(*this, *Pnl_GeraTitulo, "GroupBox1", "");
+    TConstrutorBeneficio construtor(*this, FonteDosBeneficios(), kGeometriaRetencao);
+    construtor.Campos(GroupBox1, kGeraTitulo);
+    construtor.Codigos(GroupBox1, kCodigosRetencao);
     DBEdit13->SetCharCase(ecUpperCase);
 }
 

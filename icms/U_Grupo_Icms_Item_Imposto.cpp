@@ -7,6 +7,33 @@
 
 TF_Grupo_Icms_Item_Imposto* F_Grupo_Icms_Item_Imposto = nullptr;
 
+namespace {
+
+using I = TF_Grupo_Icms_Item_Imposto;
+using layout::kAlturaCampo;
+
+#define COMPONENTE(membro) &I::membro, #membro
+
+// clang-format off
+const layout::TCampo<I> kOrdem[] = {
+    {COMPONENTE(DBEdit3), "ORDEM", 8, "Ordem", 8, 60, 50, nullptr, kAlturaCampo, COMPONENTE(Label1)},
+};
+
+const layout::TCodigo<I> kTipoImposto[] = {
+    {COMPONENTE(DBEdit1), "CODIGO_TIPO_IMPOSTO", 70, "Tipo Imposto", 70, 60, 60, COMPONENTE(b_tipo_imposto), COMPONENTE(DBText4), "DESCRICAO_TIPO_IMPOSTO", 262, {}, COMPONENTE(Label2)},
+};
+
+const layout::TCampo<I> kValores[] = {
+    {COMPONENTE(DBEdit2), "ALIQUOTA", 8, "Alíquota", 8, 104, 80, "%", kAlturaCampo, COMPONENTE(Label3), COMPONENTE(Label4)},
+    {COMPONENTE(DBFormula), "FORMULA", 8, "Fórmula Venda", 8, 148, 414, nullptr, 76, COMPONENTE(lbFormula)},
+    {COMPONENTE(DBFormulaDevolucao), "FORMULA_DEVOLUCAO", 8, "Fórmula Devolução", 8, 248, 414, nullptr, 76, COMPONENTE(Label5)},
+};
+// clang-format on
+
+#undef COMPONENTE
+
+}  // namespace
+
 TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(TF_Grupo_Icms_Item* AOwner)
     : TF_DetailGrid2(AOwner, InheritedForm) {
     SetFormName(*this, "F_Grupo_Icms_Item_Imposto");
@@ -14,20 +41,10 @@ TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(TF_Grupo_Icms_Item* AOwne
     SetClientWidth(430);
     SetClientHeight(330);
 
-    TDataSource* source = AOwner->DS_Imposto;
-    Label1 = NovoRotulo(*this, "Label1", "Ordem", 8, 44);
-    DBEdit3 = NovoCampo(*this, "DBEdit3", *source, "ORDEM", 8, 60, 50);
-    Label2 = NovoRotulo(*this, "Label2", "Tipo Imposto", 70, 44);
-    DBEdit1 = NovoCampo(*this, "DBEdit1", *source, "CODIGO_TIPO_IMPOSTO", 70, 60, 60);
-    b_tipo_imposto = NovoBotaoPesquisa(*this, "b_tipo_imposto", 132, 59);
-    DBText4 = NovoTexto(*this, "DBText4", *source, "DESCRICAO_TIPO_IMPOSTO", 160, 64, 262);
-    Label3 = NovoRotulo(*this, "Label3", "Alíquota", 8, 88);
-    DBEdit2 = NovoCampo(*this, "DBEdit2", *source, "ALIQUOTA", 8, 104, 80);
-    Label4 = NovoRotulo(*this, "Label4", "%", 92, 108);
-    lbFormula = NovoRotulo(*this, "lbFormula", "Fórmula Venda", 8, 132);
-    DBFormula = NovoMemo(*this, "DBFormula", *source, "FORMULA", 8, 148, 414, 76);
-    Label5 = NovoRotulo(*this, "Label5", "Fórmula Devolução", 8, 232);
-    DBFormulaDevolucao = NovoMemo(*this, "DBFormulaDevolucao", *source, "FORMULA_DEVOLUCAO", 8, 248, 414, 76);
+    layout::TConstrutor<I> construtor(*this, AOwner->DS_Imposto, kGeometriaLinhaDoItem);
+    construtor.Campos(this, kOrdem);
+    construtor.Codigos(this, kTipoImposto);
+    construtor.Campos(this, kValores);
 
     for (TDBEdit* edit : {DBEdit3, DBEdit1}) {
         edit->OnExit = [this](TObject* Sender) { DBEdit1Exit(Sender); };

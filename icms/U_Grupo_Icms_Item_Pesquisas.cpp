@@ -1,26 +1,19 @@
-// The checks that run when the item editor's header and tax-situation codes
-// are left; their look-ups stand in their layout rows.
+// The rules that follow the exit checks of the item editor's header and
+// tax-situation codes; their look-ups, descriptions and refusals stand in
+// their layout rows.
 
 #include "icms/U_Grupo_Icms_Item.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "library/U_TULVA.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/vcl/Dialogs.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
-
 Variant DaSituacaoTributaria(const std::string& coluna, const std::string& cst) {
     return BuscaValorCampo("Tulva_fis.Situacao_Tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
-}
-
-bool ExisteSituacaoTributaria(const std::string& cst) {
-    return !DaSituacaoTributaria("codigo_situacao_tributaria", cst).IsNull();
 }
 
 // A flag the table leaves empty is neither 1 nor 0.
@@ -29,13 +22,6 @@ bool Igual(const Variant& valor, int esperado) { return !valor.IsNull() && valor
 bool Editando(const TDataSet& item) { return item.State() == dsEdit || item.State() == dsInsert; }
 
 bool Vazio(const TControl* edit) { return edit->Text().empty(); }
-
-// The message of an unknown CST, with the focus kept in its field.
-[[noreturn]] void RecusaCst(TWinControl* edit) {
-    if (edit->CanFocus()) edit->SetFocus();
-    MessageDlg(kCstNaoEncontrada, mtError, mbOK);
-    Abort();
-}
 
 }  // namespace
 
@@ -81,40 +67,30 @@ void TF_Grupo_Icms_Item::SpB_TributacaoMonofasicaClick(TObject*) {
 
 // -------------------------------------------------------------------- exits
 
-void TF_Grupo_Icms_Item::DBEdit2Exit(TObject*) {
-    TField* nome = MainTable->FieldByName("NOME");
-    if (Vazio(DBEdit2)) {
-        nome->SetAsString("");
-        return;
-    }
-    const double codigo = MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat();
-    nome->SetValue(
-        BuscaValorCampo("Tulva_mat.Natureza_operacao", "nome", "codigo_natureza_operacao", "", Variant(codigo)));
-    if (!nome->AsString().empty()) MostraPaginaDief(NaturezaDief(codigo));
+void TF_Grupo_Icms_Item::DBEdit2Exit(TObject* Sender) { UsaCodigo(DBEdit2, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit4Exit(TObject* Sender) { UsaCodigo(DBEdit4, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit1Exit(TObject* Sender) { UsaCodigo(DBEdit1, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit3Exit(TObject* Sender) { UsaCodigo(DBEdit3, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject* Sender) {
+    UsaCodigo(edtCSTSimplesNacional, TUsoCodigo::Saida, Sender);
+}
+void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(TObject* Sender) {
+    UsaCodigo(edt_CST_CONSUMIDOR_FINAL, TUsoCodigo::Saida, Sender);
 }
 
-// The region codes are stored in capitals without blanks, so the trimmed,
-// capitalised text finds them by their key.
-void TF_Grupo_Icms_Item::DBEdit4Exit(TObject*) {
-    const std::string destino = UpperCase(Trim(MainTable->FieldByName("DESTINO")->AsString()));
-    MainTable->FieldByName("DESCRICAO_DESTINO")
-        ->SetValue(BuscaValorCampo("Tulva_fis.Regiao_UF", "descricao", "codigo_regiao_uf", "", Variant(destino)));
-    usaDifal();
+// --------------------------------------------------------- after the checks
+
+void TF_Grupo_Icms_Item::AplicaNatureza() {
+    if (MainTable->FieldByName("NOME")->AsString().empty()) return;
+    MostraPaginaDief(NaturezaDief(MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat()));
 }
 
-void TF_Grupo_Icms_Item::DBEdit1Exit(TObject*) {
-    const double categoria = MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
-    MainTable->FieldByName("DESCRICAO_CATEGORIA")
-        ->SetValue(BuscaValorCampo("Tulva_ven.Categoria_Pedido", "descricao", "sequencial_categoria_pedido",
-                                   "ativa = 1", Variant(categoria)));
-}
+void TF_Grupo_Icms_Item::AplicaDestino() { usaDifal(); }
 
-void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
+void TF_Grupo_Icms_Item::AplicaCst() {
     TDataSet& item = *MainTable;
     const std::string cst = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-    item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(DaSituacaoTributaria("descricao", cst));
     if (!Vazio(DBEdit3)) {
-        if (!ExisteSituacaoTributaria(cst)) RecusaCst(DBEdit3);
         DBEdit6->SetEnabled(false);
         DBEdit6->SetColor(clBtnFace);
         if (Vazio(DBEdit6)) item.FieldByName("REDUCAO")->SetAsFloat(0);
@@ -141,20 +117,10 @@ void TF_Grupo_Icms_Item::DBEdit3Exit(TObject*) {
     AjustaTributacaoMonofasica(regras);
 }
 
-void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject*) {
+void TF_Grupo_Icms_Item::AplicaCstSimplesNacional() {
     TDataSet& item = *MainTable;
-    TField* campoCst = item.FieldByName("CST_SIMPLES_NACIONAL");
-    const std::string cst = campoCst->AsString();
-    if (Editando(item)) {
-        if (!cst.empty())
-            item.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL")->SetValue(DaSituacaoTributaria("descricao", cst));
-        else campoCst->Clear();
-    }
+    const std::string cst = item.FieldByName("CST_SIMPLES_NACIONAL")->AsString();
     if (!Vazio(edtCSTSimplesNacional)) {
-        if (!ExisteSituacaoTributaria(cst)) {
-            if (edtCSTSimplesNacional->CanFocus()) RecusaCst(edtCSTSimplesNacional);
-            return;
-        }
         if (Vazio(edtReducaoSimplesNacional) && Editando(item))
             item.FieldByName("REDUCAO_SIMPLES_NACIONAL")->SetAsFloat(0);
         const bool substituicao = Igual(DaSituacaoTributaria("SUBSTITUICAO_TRIBUTARIA", cst), 1);
@@ -174,20 +140,12 @@ void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject*) {
     }
 }
 
-void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(TObject*) {
+void TF_Grupo_Icms_Item::AplicaCstConsumidorFinal() {
     TDataSet& item = *MainTable;
-    TField* campoCst = item.FieldByName("CST_CONSUMIDOR_FINAL");
-    const std::string cst = campoCst->AsString();
-    if (!cst.empty())
-        item.FieldByName("DESCRICAO_CST_CONSUMIDOR_FINAL")->SetValue(DaSituacaoTributaria("descricao", cst));
-    else campoCst->Clear();
+    const std::string cst = item.FieldByName("CST_CONSUMIDOR_FINAL")->AsString();
     TDBEdit* const parametros[] = {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC};
     bool substituicao = false;
     if (!Vazio(edt_CST_CONSUMIDOR_FINAL)) {
-        if (!ExisteSituacaoTributaria(cst)) {
-            if (edt_CST_CONSUMIDOR_FINAL->CanFocus()) RecusaCst(edt_CST_CONSUMIDOR_FINAL);
-            return;
-        }
         if (Vazio(edtReducaoConsumidorFinal)) item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
         substituicao = Igual(DaSituacaoTributaria("SUBSTITUICAO_TRIBUTARIA", cst), 1);
         pSubstituicaoTributariaC->SetEnabled(substituicao || cst == "060");

@@ -19,8 +19,6 @@ void PoeEmEdicao(TDataSet& item) {
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
 }
 
-bool Vazio(const TControl* edit) { return edit->Text().empty(); }
-
 bool PlanoContasUnificado() { return F_Grupo_Icms_Detalhe->plano_contas_unificado == 1; }
 
 std::string EmpresaAtualNoTexto() { return std::to_string(EmpresaAtual().AsInteger()); }
@@ -186,34 +184,17 @@ std::string TF_Grupo_Icms_Item::ListaObjetosCustoRetencao() {
            std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) + ") ORDER BY \"Código\"";
 }
 
-void TF_Grupo_Icms_Item::DBEdit12Exit(TObject*) {
-    TDataSet& item = *MainTable;
-    item.FieldByName("NOME_EMPRESA")
-        ->SetValue(BuscaValorCampo("Tulva_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
-                                   Variant(item.FieldByName("EMPRESA_LOCAL_RETENCAO")->AsString())));
+void TF_Grupo_Icms_Item::DBEdit12Exit(TObject* Sender) { UsaCodigo(DBEdit12, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit13Exit(TObject* Sender) { UsaCodigo(DBEdit13, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit14Exit(TObject* Sender) { UsaCodigo(DBEdit14, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit15Exit(TObject* Sender) { UsaCodigo(DBEdit15, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBEdit16Exit(TObject* Sender) { UsaCodigo(DBEdit16, TUsoCodigo::Saida, Sender); }
+
+void TF_Grupo_Icms_Item::LeContaRetencao() {
+    if (PlanoContasUnificado()) verifica_conta_contabil(MainTable->FieldByName("CONTA")->AsFloat());
 }
 
-void TF_Grupo_Icms_Item::DBEdit13Exit(TObject*) {
-    TDataSet& item = *MainTable;
-    item.FieldByName("NOME_ESPECIE")
-        ->SetValue(BuscaValorCampo("TULVA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", "",
-                                   Variant(item.FieldByName("CODIGO_ESPECIE")->AsString())));
-}
-
-void TF_Grupo_Icms_Item::DBEdit14Exit(TObject*) {
-    TDataSet& item = *MainTable;
-    item.FieldByName("NOME_FORNECEDOR")
-        ->SetValue(BuscaValorCampo("TULVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
-                                   Variant(item.FieldByName("FORNECEDOR_RETENCAO")->AsString())));
-}
-
-void TF_Grupo_Icms_Item::DBEdit15Exit(TObject*) {
-    if (Vazio(DBEdit15)) return;
-    TDataSet& item = *MainTable;
-    const double conta = item.FieldByName("CONTA")->AsFloat();
-    if (PlanoContasUnificado()) verifica_conta_contabil(conta);
-    item.FieldByName("NOME_CONTA_CONTABIL")
-        ->SetAsString(BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "", Variant(conta)).AsString());
+void TF_Grupo_Icms_Item::ConfereContaRetencao() {
     auto situacao = QueryOn("Data_Base", {"Select /*PRG# */ ativa, visivel_financeiro from tulva_fis.conta_contabil ",
                                           " Where conta = :conta "});
     situacao->ParamByName("conta")->SetAsString(DBEdit15->Text());
@@ -224,14 +205,8 @@ void TF_Grupo_Icms_Item::DBEdit15Exit(TObject*) {
         Recusa(DBEdit15, "Conta não permitida para Financeiro!!", mtWarning);
 }
 
-void TF_Grupo_Icms_Item::DBEdit16Exit(TObject*) {
-    TDataSet& item = *MainTable;
-    TField* objeto = item.FieldByName("OBJETO_CUSTO_RETENCAO");
-    if (!Vazio(DBEdit16))
-        item.FieldByName("NOME_OBJ_CUSTO")
-            ->SetAsString(BuscaValorCampo("TULVA_GER.OBJETO_CUSTO", "Descricao", "CODIGO_OBJETO_CUSTO", "",
-                                          Variant(objeto->AsFloat()))
-                              .AsString());
+void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {
+    const TField* objeto = MainTable->FieldByName("OBJETO_CUSTO_RETENCAO");
     if (objeto->AsString().empty()) return;
     auto ativo = QueryOn("Data_Base", {"Select /*PRG# 4434*/ Ativo From Tulva_Ger.Objeto_Custo ",
                                        " Where Codigo_Objeto_Custo = :codigo_objeto_custo "});
@@ -307,69 +282,27 @@ void TF_Grupo_Icms_Item::ForcaOnExit() {
     }
 }
 
-void TF_Grupo_Icms_Item::MostraDescricaoFundersul(TDBEdit* edit, TLabel* rotulo, const Variant& descricao,
-                                                  const std::string& naoEncontrado) {
-    const bool preenchido = !Trim(edit->Text()).empty();
-    if (descricao.IsNull()) {
-        MessageDlg(naoEncontrado, mtWarning, mbOK);
-        if (preenchido) {
-            Foca(edit);
-            rotulo->SetCaption("");
-            Abort();
-        }
-    } else {
-        rotulo->SetCaption(descricao.AsString());
-    }
-    if (!preenchido) rotulo->SetCaption("");
+void TF_Grupo_Icms_Item::DBE_EmpresaLocalExit(TObject* Sender) {
+    UsaCodigo(DBE_EmpresaLocal, TUsoCodigo::Saida, Sender);
 }
-
-void TF_Grupo_Icms_Item::DBE_EmpresaLocalExit(TObject*) {
-    if (Vazio(DBE_EmpresaLocal)) return;
-    const Variant nome = BuscaValorCampo("TULVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "",
-                                         Variant(MainTable->FieldByName("EMPRESA_LOCAL_FUNDERSUL")->AsFloat()));
-    if (nome.IsNull()) {
-        MessageDlg("Empresa não encontrada. Verifique!", mtError, mbOK);
-        Abort();
-    }
-    LBL_DescEmpresa->SetCaption(Trim(DBE_EmpresaLocal->Text()).empty() ? "" : nome.AsString());
+void TF_Grupo_Icms_Item::DBE_EspecieExit(TObject* Sender) { UsaCodigo(DBE_Especie, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBE_FornecedorExit(TObject* Sender) { UsaCodigo(DBE_Fornecedor, TUsoCodigo::Saida, Sender); }
+void TF_Grupo_Icms_Item::DBE_ContaContabilExit(TObject* Sender) {
+    UsaCodigo(DBE_ContaContabil, TUsoCodigo::Saida, Sender);
 }
+void TF_Grupo_Icms_Item::DBE_ObjetoCustoExit(TObject* Sender) { UsaCodigo(DBE_ObjetoCusto, TUsoCodigo::Saida, Sender); }
 
-void TF_Grupo_Icms_Item::DBE_EspecieExit(TObject*) {
-    if (Vazio(DBE_Especie)) return;
+Variant TF_Grupo_Icms_Item::DescricaoEspecieFundersul() {
     auto especie = QueryOn("Data_Base", {"SELECT (CODIGO_ESPECIE||' - '||DESCRICAO) FROM TULVA_FIN.ESPECIE_TITULO",
                                          " WHERE SEQUENCIAL_ESPECIE_TITULO = :sequencial_especie_titulo"});
     especie->ParamByName("sequencial_especie_titulo")
         ->SetAsFloat(MainTable->FieldByName("ESPECIE_FUNDERSUL")->AsFloat());
     especie->Open();
-    MostraDescricaoFundersul(DBE_Especie, LBL_DescEspecie,
-                             especie->IsEmpty() ? Variant::Null() : especie->Fields()[0]->Value(),
-                             "Espécie não encontrada, por favor, verifique!");
+    return especie->IsEmpty() ? Variant::Null() : especie->Fields()[0]->Value();
 }
 
-void TF_Grupo_Icms_Item::DBE_FornecedorExit(TObject*) {
-    if (Vazio(DBE_Fornecedor)) return;
-    MostraDescricaoFundersul(DBE_Fornecedor, LBL_DescFornecedor,
-                             BuscaValorCampo("TULVA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "",
-                                             Variant(MainTable->FieldByName("FORNECEDOR_FUNDERSUL")->AsFloat())),
-                             "Fornecedor não encontrado. por favor, verifique!");
-}
-
-void TF_Grupo_Icms_Item::DBE_ContaContabilExit(TObject*) {
-    if (Vazio(DBE_ContaContabil)) return;
-    MostraDescricaoFundersul(DBE_ContaContabil, LBL_DescContaContabil,
-                             // Only an account its look-up offers.
-                             BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ContasOferecidas(""),
-                                             Variant(MainTable->FieldByName("CONTA_CONTABIL_FUNDERSUL")->AsString())),
-                             "Conta Contábil não encontrada, por favor, verifique");
-}
-
-void TF_Grupo_Icms_Item::DBE_ObjetoCustoExit(TObject*) {
-    if (Vazio(DBE_ObjetoCusto)) return;
-    MostraDescricaoFundersul(DBE_ObjetoCusto, LBL_DescObjetoCusto,
-                             BuscaValorCampo("TULVA_GER.OBJETO_CUSTO", "Descricao", "CODIGO_OBJETO_CUSTO", "",
-                                             Variant(MainTable->FieldByName("OBJETO_CUSTO_FUNDERSUL")->AsString())),
-                             "Objeto Custo não encontrado, por favor, verifique!");
-}
+// Only an account its look-up offers.
+std::string TF_Grupo_Icms_Item::CondicaoContaFundersul() { return ContasOferecidas(""); }
 
 void TF_Grupo_Icms_Item::DBE_AliquotaExit(TObject*) {
     const TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDERSUL");

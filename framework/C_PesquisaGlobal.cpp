@@ -1,10 +1,13 @@
 #include "framework/C_PesquisaGlobal.h"
 
+#include "library/LibraryApplication.h"
 #include "platform/vcl/Dialogs.h"
 
 #include <memory>
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
+TF_PesquisaGlobal& PesquisaGlobal() { return MadeOnFirstUse(F_PesquisaGlobal); }
 
 namespace {
 

@@ -67,7 +67,10 @@ private:
     void LigaPadrao(const std::string& texto);
 };
 
+// Made on its first use by PesquisaGlobal(), owned by the library's application
+// object; nullptr before and once LibExit freed it.
 extern TF_PesquisaGlobal* F_PesquisaGlobal;
+TF_PesquisaGlobal& PesquisaGlobal();
 
 // Sorts the query behind the grid by the column, ascending, or descending
 // when it is sorted ascending by it already. A sort the database rejects

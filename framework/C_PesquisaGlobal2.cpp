@@ -1,6 +1,10 @@
 #include "framework/C_PesquisaGlobal2.h"
 
+#include "library/LibraryApplication.h"
+
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2& PesquisaGlobal2() { return MadeOnFirstUse(F_PesquisaGlobal2); }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner)
     : TF_PesquisaConsulta(AOwner, "F_PesquisaGlobal2",

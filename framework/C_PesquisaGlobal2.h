@@ -29,4 +29,7 @@ protected:
     TWinControl& Grade() const override { return *DBGrid1; }
 };
 
+// Made on its first use by PesquisaGlobal2(), owned by the library's application
+// object; nullptr before and once LibExit freed it.
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+TF_PesquisaGlobal2& PesquisaGlobal2();

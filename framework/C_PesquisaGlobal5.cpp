@@ -1,6 +1,10 @@
 #include "framework/C_PesquisaGlobal5.h"
 
+#include "library/LibraryApplication.h"
+
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+TF_PesquisaGlobal5& PesquisaGlobal5() { return MadeOnFirstUse(F_PesquisaGlobal5); }
 
 namespace {
 

@@ -36,4 +36,7 @@ protected:
     void CamposListados() override;
 };
 
+// Made on its first use by PesquisaGlobal5(), owned by the library's application
+// object; nullptr before and once LibExit freed it.
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+TF_PesquisaGlobal5& PesquisaGlobal5();

@@ -1,9 +1,12 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 
+#include "library/LibraryApplication.h"
 #include "library/U_DataModule_Library.h"
 #include "platform/vcl/Dialogs.h"
 
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+TF_PesquisaGlobal5Report& PesquisaGlobal5Report() { return MadeOnFirstUse(F_PesquisaGlobal5Report); }
 
 namespace {
 

@@ -87,4 +87,7 @@ private:
     bool pesquisaSuspensa_ = false;
 };
 
+// Made on its first use by PesquisaGlobal5Report(), owned by the library's application
+// object; nullptr before and once LibExit freed it.
 extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+TF_PesquisaGlobal5Report& PesquisaGlobal5Report();

@@ -61,7 +61,7 @@ void TF_GrupoIcmsItemProdutoPauta::edtProdutoKeyDown(TObject*, Word& Key, TShift
 
 void TF_GrupoIcmsItemProdutoPauta::btnProdutoClick(TObject*) {
     edtProduto->SetFocus();
-    const Variant escolhido = F_PesquisaGlobal5->Open(
+    const Variant escolhido = PesquisaGlobal5().Open(
         "SELECT /*PRG# 8373*/ Descricao \"Descrição\", Codigo_Produto \"Código\"   FROM TULVA_VEN.Produto P "
         "WHERE SEQUENCIAL_GRUPO_ICMS = " +
             GrupoDoItem() + " ORDER BY P.DESCRICAO",

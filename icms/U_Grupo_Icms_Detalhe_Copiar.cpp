@@ -69,11 +69,12 @@ template <class Edit> Edit* Campo(TComponent* dono, TWinControl* pai, const std:
 // The lookup dialog over one statement; the second column is the result,
 // Null when the user cancels.
 Variant Pesquisa(const std::string& sql) {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL()->SetText(sql);
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = false;
-    return F_PesquisaGlobal->Open();
+    TF_PesquisaGlobal& dialogo = PesquisaGlobal();
+    dialogo.Query->Close();
+    dialogo.Query->SQL()->SetText(sql);
+    dialogo.ResultField = 2;
+    dialogo.WordSearch = false;
+    return dialogo.Open();
 }
 
 void PesquisaComF3(Word Key, TSpeedButton* botao) {

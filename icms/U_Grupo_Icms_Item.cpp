@@ -924,8 +924,8 @@ void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject*) {
         if (pesquisa.foco == TPesquisaCodigo::TFoco::SePuder && edit->CanFocus()) edit->SetFocus();
         const Variant escolha =
             pesquisa.linhas.empty()
-                ? F_PesquisaGlobal2->Open(pesquisa.lista ? (this->*pesquisa.lista)() : std::string(pesquisa.select),
-                                          pesquisa.coluna, 2, 1, pgWordSearch)
+                ? PesquisaGlobal2().Open(pesquisa.lista ? (this->*pesquisa.lista)() : std::string(pesquisa.select),
+                                         pesquisa.coluna, 2, 1, pgWordSearch)
                 : EscolheNaPesquisa(pesquisa.linhas, pesquisa.coluna);
         if (escolha.IsNull()) return;
         Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);

@@ -300,7 +300,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Edit_CodigoEmpresaKeyDown(TObject*, Wor
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::SpB_EmpresaClick(TObject*) {
     Edit_CodigoEmpresa->SetFocus();
-    const Variant escolha = F_PesquisaGlobal5->Open(kPesquisaEmpresa, 1, 2, 3, pgWordSearch, "");
+    const Variant escolha = PesquisaGlobal5().Open(kPesquisaEmpresa, 1, 2, 3, pgWordSearch, "");
     if (escolha.IsNull()) return;
     Campo("CODIGO_EMPRESA")->SetAsString(escolha.AsString());
     Edit_CodigoEmpresaExit(Edit_CodigoEmpresa);
@@ -346,7 +346,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2KeyDown(TObject*, Word& Key, TSh
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::B_HistoricoEFDClick(TObject*) {
     DBEdit2->SetFocus();
-    const Variant escolha = F_PesquisaGlobal5->Open(
+    const Variant escolha = PesquisaGlobal5().Open(
         " Select id_historico_icms \"Código Histórico\"                     ,  descricao  \"Descrição\"          "
         "                         ,  Tipo \"Tipo\"                                              ,  Estorno "
         "\"Estorno\"                                        ,  codigo_subitem \"Código SubItem\"                  "
@@ -370,7 +370,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBM_ObservacaoKeyDown(TObject*, Word& K
 void TF_Grupo_Icms_Item_BeneficioFiscal::B_AdicionaVariavelDadosClick(TObject*) {
     DBM_Observacao->SetFocus();
     // The benefit code is a bound value, never SQL text.
-    const Variant escolha = F_PesquisaGlobal5->Open(
+    const Variant escolha = PesquisaGlobal5().Open(
         "SELECT TMP.CAMPO       \"Campo\"         ,   TMP.SIGNIFICADO \"Significado\"     FROM "
         "TABLE(TULVA_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.PPL_VARIAVEIS_DADOS_INF_EFD ) TMP        WHERE "
         "TMP.BENEFICIO_FISCAL  = :BENEFICIO_FISCAL",

@@ -113,7 +113,7 @@ void VerificaCodigo(TQuery& beneficio, const TVerificacaoCodigo& verificacao, TD
 // The chosen value goes into the field, and the field's exit check runs.
 Variant Pesquisa(TDBEdit& edit, const std::string& sql, int coluna) {
     edit.SetFocus();
-    return F_PesquisaGlobal5->Open(sql, coluna, 2, 3, pgWordSearch, "");
+    return PesquisaGlobal5().Open(sql, coluna, 2, 3, pgWordSearch, "");
 }
 
 }  // namespace

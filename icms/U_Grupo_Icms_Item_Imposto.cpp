@@ -84,7 +84,8 @@ void TF_Grupo_Icms_Item_Imposto::DBEdit1KeyDown(TObject*, Word& Key, TShiftState
 
 void TF_Grupo_Icms_Item_Imposto::b_tipo_impostoClick(TObject*) {
     DBEdit1->SetFocus();
-    TStrings& sql = *F_PesquisaGlobal->Query->SQL();
+    TF_PesquisaGlobal& dialogo = PesquisaGlobal();
+    TStrings& sql = *dialogo.Query->SQL();
     sql.Clear();
     sql.Add("SELECT t.descricao \"Nome\", t.codigo_tipo_imposto \"Código\" ");
     sql.Add("  FROM tulva_fis.tipo_imposto t, tulva_fis.pais_tipo_imposto pi, tulva_fis.empresa e");
@@ -92,10 +93,10 @@ void TF_Grupo_Icms_Item_Imposto::b_tipo_impostoClick(TObject*) {
     sql.Add("   AND t.codigo_tipo_imposto = pi.codigo_tipo_imposto ");
     sql.Add("   AND t.saida               = 1 ");
     sql.Add("   AND e.codigo_empresa      = :codigo_empresa ");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = false;
-    F_PesquisaGlobal->Query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    dialogo.ResultField = 2;
+    dialogo.WordSearch = false;
+    dialogo.Query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
+    const Variant escolhido = dialogo.Open();
     if (escolhido.IsNull()) return;
     MainTable->FieldByName("codigo_tipo_imposto")->SetAsFloat(escolhido.AsFloat());
     DBEdit1Exit(DBEdit1);

@@ -30,7 +30,7 @@ void TF_Grupo_Icms_Item::LigaPesquisas() {
 }
 
 Variant TF_Grupo_Icms_Item::EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna) {
-    TF_PesquisaGlobal& dialogo = *F_PesquisaGlobal;
+    TF_PesquisaGlobal& dialogo = PesquisaGlobal();
     dialogo.Query->Close();
     dialogo.Query->SQL()->Clear();
     for (const std::string& linha : linhas) dialogo.Query->SQL()->Add(linha);

@@ -10,3 +10,11 @@
 TApplication& LibraryApplication();
 // Destroys it together with every window it still owns.
 void FreeLibraryApplication();
+
+// The library's one object of a kind, made into its global on its first use
+// (loading the library builds no window) and owned by the application
+// object; whoever frees it clears the global first.
+template <class Object> Object& MadeOnFirstUse(Object*& global) {
+    if (!global) global = new Object(&LibraryApplication());
+    return *global;
+}

@@ -1,6 +1,8 @@
 // The plug-in's load and unload: the loader runs LibEntry when the host
 // loads the shared object and LibUnload when the host unloads it.
 
+#include "plugin/LibEntry.h"
+
 #include "library/LibraryApplication.h"
 #include "plugin/Tulva.h"
 #include "platform/rtl/Units.h"
@@ -58,9 +60,13 @@ __attribute__((constructor)) void LibEntry() {
     libraryUnits = new UnitList;
     ReportFailure("start-up", [] { libraryUnits->Initialize(AllUnits()); });
     StartLibrary();
-    std::atexit(EndLibrary);
+    RegisterLibraryEnd();
 }
 
 __attribute__((destructor)) void LibUnload() { EndLibrary(); }
 
 }  // namespace
+
+// The handlers are the shared object's own: unloading it runs them (the
+// first ends the library, the others find nothing left to do).
+void RegisterLibraryEnd() { std::atexit(EndLibrary); }

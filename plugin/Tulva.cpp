@@ -25,6 +25,10 @@ constexpr double kToleranciaRelogio = 0.125;  // days: three hours
 // A global is cleared before its object is freed.
 template <class T> void FreeGlobal(T*& global) { delete std::exchange(global, nullptr); }
 
+// Neither LibExit ran nor the start routine failed; the error dialog reads
+// its texts through the data module's database.
+bool Iniciada() { return DataModule_Library != nullptr; }
+
 void ShowGrupoIcmsModal(TF_Grupo_Icms& form) {
     if (RelogioDivergente(Now(), DataServidor()))
         MessageDlg("Data/hora do servidor é muito diferente do computador local.", mtWarning, mbOK);
@@ -33,27 +37,22 @@ void ShowGrupoIcmsModal(TF_Grupo_Icms& form) {
 
 }  // namespace
 
+// The dialogs are made on their first use: building them at the load cost
+// most of its time (their text measures load Qt's font database).
 void LibInit() {
     dxInitialize();
-    TApplication& application = LibraryApplication();
-    F_PesquisaGlobal = new TF_PesquisaGlobal(&application);
-    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(&application);
-    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(&application);
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(&application);
-    F_Erro = new TF_Erro(&application);
-    DataModule_Library = new TDataModule_Library(&application);
+    DataModule_Library = new TDataModule_Library(&LibraryApplication());
     LibraryFormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
 void DBSync(dbengine::hDBIDb handle) {
-    // After LibExit, or when the start routine failed.
-    if (!DataModule_Library || !F_Erro) throw Exception("A biblioteca não foi iniciada.");
+    if (!Iniciada()) throw Exception("A biblioteca não foi iniciada.");
     TApplication& application = LibraryApplication();
     application.CreateHandle();
-    // Looks the dialog up on each error, so that an error after LibExit
-    // gets the default box instead of a freed dialog.
+    // Asks on each error, so that an error after LibExit gets the default
+    // box instead of a dialog made anew.
     application.OnException = [&application](TObject* Sender, Exception& E) {
-        if (F_Erro) F_Erro->Translate(Sender, E);
+        if (Iniciada()) DialogoErro().Translate(Sender, E);
         else application.ShowException(E);
     };
     TDatabase& database = *DataModule_Library->Database1;
@@ -97,7 +96,8 @@ bool RelogioDivergente(TDateTime local, TDateTime servidor) {
 }
 
 void LibExit() {
-    // F_PesquisaGlobal5Report holds a grid: it goes before dxFinalize.
+    // Only the dialogs in use were made. F_PesquisaGlobal5Report holds a
+    // grid: it goes before dxFinalize.
     FreeGlobal(F_PesquisaGlobal);
     FreeGlobal(F_PesquisaGlobal2);
     FreeGlobal(F_PesquisaGlobal5);

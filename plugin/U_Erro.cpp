@@ -2,6 +2,7 @@
 
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Clipbrd.h"
+#include "library/LibraryApplication.h"
 #include "library/LibraryQuery.h"
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
@@ -11,6 +12,8 @@
 #include <utility>
 
 TF_Erro* F_Erro = nullptr;
+
+TF_Erro& DialogoErro() { return MadeOnFirstUse(F_Erro); }
 
 namespace {
 
@@ -222,8 +225,8 @@ void TF_Erro::MostraMensagemBruta(const std::string& mensagem, const std::string
     Memo1->SetText(mensagem);
 }
 
-// The dialog is made at the library's start, and most sessions never show
-// it: its pictures are drawn on its first showing.
+// An error of the online accounting makes the dialog without showing it:
+// its pictures are drawn on its first showing.
 void TF_Erro::FormShow(TObject*) {
     if (!Image1->Picture().Bitmap().Empty()) return;
     Draw(*Image1, DesenhaFundo);

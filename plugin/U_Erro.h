@@ -42,4 +42,8 @@ private:
     void MostraMensagemBruta(const std::string& mensagem, const std::string& falha);
 };
 
+// Made on its first use by DialogoErro() (the first error, as a rule), owned
+// by the library's application object; nullptr before and once LibExit
+// freed it.
 extern TF_Erro* F_Erro;
+TF_Erro& DialogoErro();

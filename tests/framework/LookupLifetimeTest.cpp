@@ -7,10 +7,12 @@
 #include "platform/vcl/VclScript.h"
 #include "tests/plugin/LibraryDatabase.h"
 
+#include <functional>
+
 namespace tulva::testing {
 namespace {
 
-// The lookup dialogs as the start routine leaves them.
+// The lookup dialogs from the start routine on.
 class LookupLifetime : public LibraryDatabase {
 protected:
     void SetUp() override {
@@ -29,16 +31,32 @@ protected:
     }
 };
 
-TEST_F(LookupLifetime, LibInitMakesTheFourDialogsHiddenAndOwnedAndLibExitClearsThemFirst) {
+TEST_F(LookupLifetime, EachDialogIsMadeOnFirstUseHiddenAndOwnedAndLibExitClearsThemFirst) {
     TApplication& application = LibraryApplication();
-    const TForm* dialogs[] = {F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report};
-    int position = 0;
-    for (const TForm* dialog : dialogs) {
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->Owner(), &application);
-        EXPECT_FALSE(dialog->Visible());
-        EXPECT_EQ(application.Components(position++), dialog) << "created in this order, before F_Erro";
+    const int started = application.ComponentCount();
+    struct Case {
+        const char* name;
+        std::function<TForm&()> use;
+        std::function<TForm*()> global;
+    };
+    const Case cases[] = {
+        {"F_PesquisaGlobal", []() -> TForm& { return PesquisaGlobal(); }, [] { return F_PesquisaGlobal; }},
+        {"F_PesquisaGlobal2", []() -> TForm& { return PesquisaGlobal2(); }, [] { return F_PesquisaGlobal2; }},
+        {"F_PesquisaGlobal5", []() -> TForm& { return PesquisaGlobal5(); }, [] { return F_PesquisaGlobal5; }},
+        {"F_PesquisaGlobal5Report", []() -> TForm& { return PesquisaGlobal5Report(); },
+         [] { return F_PesquisaGlobal5Report; }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.global(), nullptr) << c.name << " made by the start routine";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm& dialog = c.use();
+        EXPECT_EQ(c.global(), &dialog);
+        EXPECT_EQ(&c.use(), &dialog) << "every caller gets the same dialog";
+        EXPECT_EQ(dialog.Name(), c.name);
+        EXPECT_EQ(dialog.Owner(), &application);
+        EXPECT_FALSE(dialog.Visible());
     }
+    EXPECT_EQ(application.ComponentCount(), started + 4);
     EXPECT_EQ(F_PesquisaGlobal5Report->parametrosPesquisa.DefaultOperator.AsInteger(), 3) << "FormCreate reset it";
 
     // Each global is cleared before its object goes, so a dialog being
@@ -47,10 +65,7 @@ TEST_F(LookupLifetime, LibInitMakesTheFourDialogsHiddenAndOwnedAndLibExitClearsT
     F_PesquisaGlobal5Report->OnDestroy = [&](TObject*) { clearedFirst = F_PesquisaGlobal5Report == nullptr; };
     LibExit();
     EXPECT_TRUE(clearedFirst);
-    EXPECT_EQ(F_PesquisaGlobal, nullptr);
-    EXPECT_EQ(F_PesquisaGlobal2, nullptr);
-    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
-    EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+    for (const Case& c : cases) EXPECT_EQ(c.global(), nullptr) << c.name;
     EXPECT_EQ(application.ComponentCount(), 0);
     LibInit();  // for the tear-down's LibExit
 }

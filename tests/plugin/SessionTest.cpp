@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <exception>
 #include <memory>
 
 namespace tulva::testing {
@@ -55,8 +56,9 @@ protected:
 
 TEST_F(Session, StartsWithItsObjectsOwnedByTheLibrarysApplication) {
     TApplication& application = LibraryApplication();
-    EXPECT_EQ(F_Erro->Owner(), &application);
+    EXPECT_EQ(application.ComponentCount(), 1) << "the data module; the dialogs are made on first use";
     EXPECT_EQ(DataModule_Library->Owner(), &application);
+    EXPECT_EQ(DialogoErro().Owner(), &application);
     EXPECT_FALSE(Database1().Connected());
     EXPECT_EQ(Database1().Params()->Count(), 21) << "its stored settings";
     EXPECT_FALSE(application.OnException);
@@ -193,6 +195,7 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
         SCOPED_TRACE(c.why);
         VclScript::ClearShown();
         ServerAhead(c.serverAhead);
+        const int owned = LibraryApplication().ComponentCount();
         executa_grupo_icms(true);
         EXPECT_EQ(ShownOf(VclScript::ShownKind::ModalForm), c.shown ? 1 : 0);
         EXPECT_EQ(ShownOf(VclScript::ShownKind::MessageDialog), c.shown ? 0 : 1);
@@ -201,8 +204,8 @@ TEST_F(GrupoIcms, TheModalFormRunsOnlyWhileTheClocksAgree) {
             EXPECT_EQ(VclScript::Shown().back().Type, mtWarning);
         }
         EXPECT_EQ(F_Grupo_Icms, nullptr);
-        EXPECT_EQ(LibraryApplication().ComponentCount(), 6)
-            << "the form was freed; the start routine's six objects stay";
+        EXPECT_EQ(LibraryApplication().ComponentCount(), owned)
+            << "the form was freed; the start routine's objects stay";
     }
 }
 
@@ -223,12 +226,14 @@ TEST_F(GrupoIcms, AServerClockThatFailsReturnsToTheHostAndFreesTheForm) {
     // Detached with no settings, the clock's query cannot connect.
     Database1().SetHandle(nullptr);
     Database1().Params()->Clear();
+    const int owned = LibraryApplication().ComponentCount();
     EXPECT_THROW(executa_grupo_icms(true), EDatabaseError);
     EXPECT_EQ(F_Grupo_Icms, nullptr);
-    EXPECT_EQ(LibraryApplication().ComponentCount(), 6);
+    EXPECT_EQ(LibraryApplication().ComponentCount(), owned);
 }
 
 TEST_F(GrupoIcms, ModelessFormsStayAndHideWhenClosed) {
+    const int owned = LibraryApplication().ComponentCount();
     executa_grupo_icms(false);
     TF_Grupo_Icms* first = F_Grupo_Icms;
     executa_grupo_icms(false);
@@ -242,7 +247,7 @@ TEST_F(GrupoIcms, ModelessFormsStayAndHideWhenClosed) {
     LibraryApplication().ProcessMessages();
     EXPECT_FALSE(first->Visible());
     EXPECT_TRUE(second->Visible());
-    EXPECT_EQ(LibraryApplication().ComponentCount(), 8) << "hidden, still owned";
+    EXPECT_EQ(LibraryApplication().ComponentCount(), owned + 2) << "hidden, still owned";
     EXPECT_EQ(F_Grupo_Icms, second);
 }
 
@@ -258,6 +263,28 @@ TEST_F(Session, LibExitClearsAndFreesItsObjectsAndFinalizesTheGridSuite) {
     EXPECT_NO_THROW(dxUnitsLoader().CheckFinalized());
     EXPECT_EQ(LibraryApplication().ComponentCount(), 0);
     EXPECT_THROW(DBSync(host_), Exception) << "no session after LibExit";
+}
+
+TEST_F(Session, ErrorsShareOneDialogMadeAtTheFirstAndGetTheDefaultBoxAfterLibExit) {
+    DBSync(host_);
+    const auto raise = [] {
+        LibraryApplication().HandleException(nullptr, std::make_exception_ptr(Exception("ORA-00054: resource busy")));
+    };
+    EXPECT_EQ(F_Erro, nullptr);
+    raise();
+    const TF_Erro* dialog = F_Erro;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Owner(), &LibraryApplication());
+    raise();
+    EXPECT_EQ(F_Erro, dialog);
+    ASSERT_EQ(ShownOf(VclScript::ShownKind::ModalForm), 2);
+    EXPECT_EQ(VclScript::Shown().back().Text, "F_Erro");
+
+    LibExit();
+    raise();
+    EXPECT_EQ(F_Erro, nullptr) << "not made anew";
+    EXPECT_EQ(VclScript::Shown().back().Kind, VclScript::ShownKind::MessageBox);
+    EXPECT_EQ(VclScript::Shown().back().Text, "ORA-00054: resource busy.");
 }
 
 }  // namespace

@@ -47,11 +47,8 @@ EditsForm MakeEditsForm(TForm* form) {
 }
 
 std::string FocusedName() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        const QVariant v = w->property("vclControl");
-        if (v.isValid()) return reinterpret_cast<TControl*>(v.value<quintptr>())->Name();
-    }
-    return "";
+    const TControl* control = vcl::detail::ControlOfWidget(QApplication::focusWidget());
+    return control ? control->Name() : "";
 }
 
 }  // namespace
@@ -408,6 +405,24 @@ TEST_F(VclTest, TabKeyMovesInTabOrder) {
     EXPECT_EQ(FocusedName(), "Edit1");
     VclScript::PressKey(VK_TAB, ssShift);
     EXPECT_EQ(FocusedName(), "Edit3");
+}
+
+TEST_F(VclTest, FreeingAPanelMovesTheFocusOnFromTheEditInIt) {
+    TForm* form = LibraryForm();
+    auto* panel = Make<TPanel>(form, form, "Panel1");
+    auto* inPanel = Make<TEdit>(form, panel, "Edit1");
+    Make<TEdit>(form, panel, "Edit3")->SetTop(30);
+    auto* after = Make<TEdit>(form, form, "Edit2");
+    after->SetTop(100);
+    int enters = 0;
+    after->OnEnter = [&](TObject*) { ++enters; };
+    form->Show();
+    tulva::testing::WindowClick(inPanel->Widget(), inPanel->Widget()->rect().center());
+    ASSERT_EQ(FocusedName(), "Edit1");
+    delete panel;
+    EXPECT_EQ(FocusedName(), "Edit2");
+    EXPECT_EQ(form->ActiveControl(), after);
+    EXPECT_EQ(enters, 1);
 }
 
 // ------------------------------------------------------- exit validation

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
@@ -872,6 +873,39 @@ TEST_F(VclTest, AMouseClickRunsOnClickOnceWhateverTheControl) {
             QApplication::sendEvent(widget, &release);
         }
         EXPECT_EQ(clicks, 2) << control->Name();
+    }
+}
+
+// A label takes the size Qt's own label asks for its caption.
+TEST_F(VclTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
+    struct Case {
+        const char* caption;
+        TAlignment alignment;
+        int size;
+        TFontStyles style;
+    };
+    const Case cases[] = {
+        {"", taLeftJustify, 8, 0},
+        {"Código", taLeftJustify, 8, 0},
+        {"&Alíquota de ICMS (%)", taRightJustify, 8, fsBold},
+        {"Redução da base\nde cálculo", taCenter, 10, 0},
+        {"Tributação monofásica sobre combustíveis, conforme o convênio", taLeftJustify, 12, fsBold},
+    };
+    TForm* form = LibraryForm();
+    for (const Case& c : cases) {
+        auto* label = Make<TLabel>(form, form, "");
+        label->SetCaption("Antes");
+        label->SetAlignment(c.alignment);
+        label->Font().SetSize(c.size);
+        label->Font().SetStyle(c.style);
+        label->SetCaption(c.caption);
+        QLabel qt;
+        qt.setTextFormat(Qt::PlainText);
+        qt.setAlignment(static_cast<QLabel*>(label->Widget())->alignment());
+        qt.setFont(label->Widget()->font());
+        qt.setText("Antes");
+        qt.setText(static_cast<QLabel*>(label->Widget())->text());
+        EXPECT_EQ(QSize(label->Width(), label->Height()), qt.sizeHint()) << c.caption;
     }
 }
 

@@ -152,8 +152,12 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     Erase(AComponent->freeNotifies_, this);
 }
 
+// An insertion is the owner's news alone: no component keeps a link to a
+// sibling being inserted, and telling them all made building a form
+// quadratic.
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove) RemoveFreeNotification(AComponent);
+    if (Operation != opRemove) return;
+    RemoveFreeNotification(AComponent);
     NotifyOwned(AComponent, Operation);
 }
 

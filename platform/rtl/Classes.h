@@ -102,7 +102,8 @@ protected:
     void Destroying();
 
     // Default: drops a free-notification link to a removed component and
-    // passes the notification on to the owned components.
+    // passes the removal on to the owned components (an insertion only the
+    // owner hears of).
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:

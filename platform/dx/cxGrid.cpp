@@ -341,7 +341,14 @@ public:
                          [this] { footer_->update(); });
     }
 
-    ~GridSite() { Show(nullptr); }
+    // The grid goes, and its table with it: the table is only cut off from
+    // the view, whose model it lets go of as either goes (showing none would
+    // connect it to Qt's empty model, at a far higher cost).
+    void Release() {
+        QObject::disconnect(rowPicked_);
+        shown_ = nullptr;
+        footer_->view = nullptr;
+    }
 
     void SetBaseColor(const QColor& color) {
         QPalette palette = table_->palette();
@@ -358,8 +365,8 @@ public:
         table_->setModel(view ? view->model_.get() : nullptr);
         delete replaced;
         if (view)
-            QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
-                             [this](const QModelIndex& current) { RowPicked(current); });
+            rowPicked_ = QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
+                                          [this](const QModelIndex& current) { RowPicked(current); });
         ApplyLayout();
     }
 
@@ -406,6 +413,7 @@ private:
     GridTable* table_;
     GridFooter* footer_;
     TcxGridDBTableView* shown_ = nullptr;
+    QMetaObject::Connection rowPicked_;
     bool syncing_ = false;
 };
 
@@ -698,8 +706,9 @@ TcxGrid::TcxGrid(TComponent* AOwner)
 }
 
 TcxGrid::~TcxGrid() {
-    site_->Show(nullptr);
+    Destroying();  // the views leave without being shown again
     for (const auto& level : levels_.levels_) level->SetGridView(nullptr);
+    site_->Release();
 }
 
 TcxGridDBTableView* TcxGrid::ActiveView() const { return levels_.Count() > 0 ? levels_.Items(0)->GridView() : nullptr; }

@@ -40,6 +40,12 @@ void Erase(std::vector<TComponent*>& list, TComponent* component) {
     list.erase(std::remove(list.begin(), list.end(), component), list.end());
 }
 
+// Components mostly go last-created first: the search starts at the end.
+void EraseOwned(std::vector<TComponent*>& list, TComponent* component) {
+    const auto found = std::find(list.rbegin(), list.rend(), component);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
+
 }  // namespace
 
 std::string TObject::ClassName() const { return UnqualifiedName(Demangled(typeid(*this).name())); }
@@ -51,7 +57,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-    MarkDestroying();
+    Destroying();
     while (!freeNotifies_.empty()) {
         TComponent* linked = freeNotifies_.back();
         freeNotifies_.pop_back();
@@ -59,13 +65,15 @@ TComponent::~TComponent() {
         linked->Notification(this, opRemove);
     }
     DestroyComponents();
-    if (owner_ != nullptr) owner_->RemoveComponent(this);
+    if (owner_ == nullptr) return;
+    if (owner_->destroying_) owner_->RemoveGoingComponent(this);
+    else owner_->RemoveComponent(this);
 }
 
-void TComponent::MarkDestroying() {
+void TComponent::Destroying() {
     destroying_ = true;
     for (TComponent* component : components_) {
-        if (!component->destroying_) component->MarkDestroying();
+        if (!component->destroying_) component->Destroying();
     }
 }
 
@@ -107,21 +115,25 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 void TComponent::RemoveComponent(TComponent* AComponent) {
     if (AComponent->owner_ != this) return;
     Notification(AComponent, opRemove);
-    Erase(components_, AComponent);
+    EraseOwned(components_, AComponent);
     AComponent->owner_ = nullptr;
+}
+
+// Only a component linked by FreeNotification announces its going; the
+// others leave without notifications, their siblings going too.
+void TComponent::RemoveGoingComponent(TComponent* AComponent) {
+    if (AComponent->freeNotification_) {
+        RemoveComponent(AComponent);
+    } else {
+        EraseOwned(components_, AComponent);
+        AComponent->owner_ = nullptr;
+    }
 }
 
 void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* component = components_.back();
-        // Only a component linked by FreeNotification announces its going;
-        // the others leave without notifications, their siblings going too.
-        if (component->freeNotification_) {
-            RemoveComponent(component);
-        } else {
-            components_.pop_back();
-            component->owner_ = nullptr;
-        }
+        RemoveGoingComponent(component);
         delete component;
     }
 }
@@ -140,8 +152,12 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     Erase(AComponent->freeNotifies_, this);
 }
 
+// An insertion is the owner's news alone: no component keeps a link to a
+// sibling being inserted, and telling them all made building a form
+// quadratic.
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove) RemoveFreeNotification(AComponent);
+    if (Operation != opRemove) return;
+    RemoveFreeNotification(AComponent);
     NotifyOwned(AComponent, Operation);
 }
 

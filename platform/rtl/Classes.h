@@ -53,7 +53,10 @@ enum TOperation { opInsert, opRemove };
 // Notification(AComponent, opRemove) reaches, while AComponent is being
 // destroyed, its owner (which passes it on to all the components it owns)
 // and every component linked with FreeNotification; handlers compare the
-// pointer and drop their link, nothing more.
+// pointer and drop their link, nothing more. While the owner frees its
+// components or is being destroyed itself, only a component linked with
+// FreeNotification is announced so: its siblings go too and hold no other
+// link.
 class PLATFORM_API TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -93,12 +96,18 @@ public:
     bool IsDestroying() const { return destroying_; }
 
 protected:
+    // Marks this component and those it owns as being destroyed. A class
+    // that frees components in its own destructor (a window control its
+    // child controls) calls it first, so that they leave quietly.
+    void Destroying();
+
     // Default: drops a free-notification link to a removed component and
-    // passes the notification on to the owned components.
+    // passes the removal on to the owned components (an insertion only the
+    // owner hears of).
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:
-    void MarkDestroying();
+    void RemoveGoingComponent(TComponent* AComponent);
     void ValidateRename(const TComponent* AComponent, const std::string& newName) const;
     void NotifyOwned(TComponent* AComponent, TOperation Operation);
 

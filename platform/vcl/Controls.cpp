@@ -4,26 +4,37 @@
 #include "platform/vcl/QtBridge.h"
 
 #include <QApplication>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vcl::detail {
 
 namespace {
 
-const char* const kControlProperty = "vclControl";
+// The control of each wrapped widget: a control enters when it takes its
+// widget and leaves before freeing it. Never freed, as controls may still
+// go while the process ends.
+std::unordered_map<const QWidget*, TControl*>& WrappedWidgets() {
+    static auto* const controls = new std::unordered_map<const QWidget*, TControl*>();
+    return *controls;
+}
 
 }  // namespace
 
 TControl* ControlOfWidget(const QWidget* widget) {
+    const auto& controls = WrappedWidgets();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant v = w->property(kControlProperty);
-        if (v.isValid()) return reinterpret_cast<TControl*>(v.value<quintptr>());
+        if (const auto found = controls.find(w); found != controls.end()) return found->second;
         if (w->isWindow()) break;
     }
     return nullptr;
+}
+
+bool HoldsFocus(const QWidget& widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &widget || widget.isAncestorOf(focus));
 }
 
 Qt::CursorShape CursorShapeOf(TCursor cursor) {
@@ -47,7 +58,7 @@ using vcl::detail::S;
 
 TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), widget_(widget) {
     vcl::detail::EnsureEventBridge();
-    widget_->setProperty(vcl::detail::kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    vcl::detail::WrappedWidgets().emplace(widget_, this);
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     font_.OnChange = [this](TObject*) { ApplyFont(); };
 }
@@ -61,7 +72,7 @@ bool TControl::SetTranslatedText(const std::string& property, const std::string&
 
 TControl::~TControl() {
     if (parent_) parent_->RemoveControl(this);
-    widget_->setProperty(vcl::detail::kControlProperty, QVariant());
+    vcl::detail::WrappedWidgets().erase(widget_);
     delete widget_;
 }
 
@@ -180,8 +191,9 @@ TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner,
 }
 
 TWinControl::~TWinControl() {
+    Destroying();
     if (Parent()) Parent()->DescendantDestroyed(this);
-    aligning_ = true;  // no realignment while the children go
+    freeingControls_ = true;
     while (!controls_.empty()) delete controls_.back();
 }
 
@@ -207,10 +219,7 @@ bool TWinControl::CanFocus() const {
     return true;
 }
 
-bool TWinControl::Focused() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == Widget() || Widget()->isAncestorOf(focus));
-}
+bool TWinControl::Focused() const { return vcl::detail::HoldsFocus(*Widget()); }
 
 void TWinControl::SetFocus() {
     if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
@@ -262,6 +271,9 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+    // A child freed with its parent goes with its widget where it is; one
+    // holding the focus is hidden first, so that the focus moves on as ever.
+    if (freeingControls_ && !vcl::detail::HoldsFocus(*control->Widget())) return;
     control->Widget()->hide();
     control->Widget()->setParent(nullptr);
     Realign();
@@ -273,7 +285,7 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWinControl::Realign() {
-    if (aligning_) return;
+    if (aligning_ || freeingControls_) return;
     aligning_ = true;
     TryFinally([&] { AlignControls(); }, [&] { aligning_ = false; });
 }

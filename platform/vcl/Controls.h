@@ -267,6 +267,7 @@ private:
     std::vector<TWinControl*> tabList_;
     bool tabStop_ = false;
     bool aligning_ = false;
+    bool freeingControls_ = false;  // in the destructor, its children going
 };
 
 // A window control with no widget class of its own (a plain container).

@@ -310,9 +310,11 @@ TDBGrid::TDBGrid(TComponent* AOwner)
     SetOptions(options_);
 }
 
+// The view lets go of its model as the model goes; setting none instead
+// would connect the view to Qt's empty model, at a far higher cost.
 TDBGrid::~TDBGrid() {
     link_.reset();
-    view_->setModel(nullptr);
+    model_.reset();
 }
 
 TDataSource* TDBGrid::DataSource() const { return link_->DataSource(); }

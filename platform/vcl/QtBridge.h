@@ -51,6 +51,8 @@ struct ControlCanvasData {
 
 // The control a widget belongs to: the nearest one up its parent chain.
 TControl* ControlOfWidget(const QWidget* widget);
+// Whether the application's focus is on the widget or inside it.
+bool HoldsFocus(const QWidget& widget);
 // Installs the application-wide event filter once a QApplication exists.
 void EnsureEventBridge();
 

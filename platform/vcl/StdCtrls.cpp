@@ -210,6 +210,21 @@ QString WithoutAccelerator(const std::string& caption) {
     return result;
 }
 
+// QLabel's size hint for its one-line plain text, measured once: the hint
+// measures the text three times, for the minimum size too. A label of ours
+// has no frame, margin, indent, picture or buddy. Without text, the hint
+// (cheap then) also depends on whether the label ever had any.
+QSize OneLineTextSize(QLabel& label) {
+    if (label.text().isEmpty()) return label.sizeHint();
+    label.ensurePolished();
+    const QMargins margins = label.contentsMargins();
+    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect box = label.fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, label.text());
+    return (box.size() + extra).expandedTo(label.minimumSize());
+}
+
 void SetBaseColor(QWidget* widget, TColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, vcl::detail::ToQColor(color));
@@ -269,7 +284,7 @@ void TLabel::ApplyColor() {
 
 void TLabel::Resize() {
     if (!autoSize_) return;
-    const QSize size = wordWrap_ ? QSize(Width(), label_->heightForWidth(Width())) : label_->sizeHint();
+    const QSize size = wordWrap_ ? QSize(Width(), label_->heightForWidth(Width())) : OneLineTextSize(*label_);
     SetBounds(Left(), Top(), size.width(), size.height());
 }
 

@@ -155,6 +155,27 @@ TEST_F(ComponentTest, FreeNotificationAcrossOwners) {
     EXPECT_EQ(log, (std::vector<std::string>{"free Form1", "free DBEdit1"}));
 }
 
+// Frees its components itself, first created first, as a window control
+// frees its child controls before its own components go.
+class TFreesItsOwn : public TProbe {
+public:
+    using TProbe::TProbe;
+    ~TFreesItsOwn() override {
+        Destroying();
+        while (ComponentCount() > 0) delete Components(0);
+    }
+};
+
+TEST_F(ComponentTest, AGoingOwnerStillTellsSiblingsLinkedByFreeNotification) {
+    auto* owner = new TFreesItsOwn(nullptr, "Form1", log);
+    auto* source = new TProbe(owner, "DataSource1", log);
+    auto* control = new TProbe(owner, "DBEdit1", log);
+    control->link = source;
+    source->FreeNotification(control);
+    delete owner;
+    EXPECT_EQ(log, (std::vector<std::string>{"free DataSource1", "DBEdit1 drops link", "free DBEdit1", "free Form1"}));
+}
+
 TEST_F(ComponentTest, RemovedFreeNotificationIsNotCalled) {
     TProbe a(nullptr, "A", log);
     auto* b = new TProbe(nullptr, "B", log);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
@@ -47,11 +48,8 @@ EditsForm MakeEditsForm(TForm* form) {
 }
 
 std::string FocusedName() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        const QVariant v = w->property("vclControl");
-        if (v.isValid()) return reinterpret_cast<TControl*>(v.value<quintptr>())->Name();
-    }
-    return "";
+    const TControl* control = vcl::detail::ControlOfWidget(QApplication::focusWidget());
+    return control ? control->Name() : "";
 }
 
 }  // namespace
@@ -408,6 +406,24 @@ TEST_F(VclTest, TabKeyMovesInTabOrder) {
     EXPECT_EQ(FocusedName(), "Edit1");
     VclScript::PressKey(VK_TAB, ssShift);
     EXPECT_EQ(FocusedName(), "Edit3");
+}
+
+TEST_F(VclTest, FreeingAPanelMovesTheFocusOnFromTheEditInIt) {
+    TForm* form = LibraryForm();
+    auto* panel = Make<TPanel>(form, form, "Panel1");
+    auto* inPanel = Make<TEdit>(form, panel, "Edit1");
+    Make<TEdit>(form, panel, "Edit3")->SetTop(30);
+    auto* after = Make<TEdit>(form, form, "Edit2");
+    after->SetTop(100);
+    int enters = 0;
+    after->OnEnter = [&](TObject*) { ++enters; };
+    form->Show();
+    tulva::testing::WindowClick(inPanel->Widget(), inPanel->Widget()->rect().center());
+    ASSERT_EQ(FocusedName(), "Edit1");
+    delete panel;
+    EXPECT_EQ(FocusedName(), "Edit2");
+    EXPECT_EQ(form->ActiveControl(), after);
+    EXPECT_EQ(enters, 1);
 }
 
 // ------------------------------------------------------- exit validation
@@ -857,6 +873,39 @@ TEST_F(VclTest, AMouseClickRunsOnClickOnceWhateverTheControl) {
             QApplication::sendEvent(widget, &release);
         }
         EXPECT_EQ(clicks, 2) << control->Name();
+    }
+}
+
+// A label takes the size Qt's own label asks for its caption.
+TEST_F(VclTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
+    struct Case {
+        const char* caption;
+        TAlignment alignment;
+        int size;
+        TFontStyles style;
+    };
+    const Case cases[] = {
+        {"", taLeftJustify, 8, 0},
+        {"Código", taLeftJustify, 8, 0},
+        {"&Alíquota de ICMS (%)", taRightJustify, 8, fsBold},
+        {"Redução da base\nde cálculo", taCenter, 10, 0},
+        {"Tributação monofásica sobre combustíveis, conforme o convênio", taLeftJustify, 12, fsBold},
+    };
+    TForm* form = LibraryForm();
+    for (const Case& c : cases) {
+        auto* label = Make<TLabel>(form, form, "");
+        label->SetCaption("Antes");
+        label->SetAlignment(c.alignment);
+        label->Font().SetSize(c.size);
+        label->Font().SetStyle(c.style);
+        label->SetCaption(c.caption);
+        QLabel qt;
+        qt.setTextFormat(Qt::PlainText);
+        qt.setAlignment(static_cast<QLabel*>(label->Widget())->alignment());
+        qt.setFont(label->Widget()->font());
+        qt.setText("Antes");
+        qt.setText(static_cast<QLabel*>(label->Widget())->text());
+        EXPECT_EQ(QSize(label->Width(), label->Height()), qt.sizeHint()) << c.caption;
     }
 }
 

@@ -272,12 +272,17 @@ class PLATFORM_API TFields {
 public:
     int Count() const { return static_cast<int>(fields_.size()); }
     TField* operator[](int index) const { return Fields(index); }
-    TField* Fields(int index) const;
+    // Inline: forms and the update cache read fields by position per value.
+    TField* Fields(int index) const {
+        if (index < 0 || index >= Count()) OutOfBounds(index);
+        return fields_[static_cast<std::size_t>(index)].get();
+    }
     // Without regard to case; nullptr when there is none.
     TField* FindField(const std::string& fieldName) const;
 
 private:
     friend class TDataSet;
+    [[noreturn]] static void OutOfBounds(int index);
     void Add(std::unique_ptr<TField> field);
     void Clear() { fields_.clear(); }
     std::vector<std::unique_ptr<TField>> fields_;
@@ -482,8 +487,15 @@ protected:
         int size = 0;
     };
 
-    // Opens the cursor: fills the columns and rows (values as fetched).
+    // Opens the cursor: fills the columns and rows (values as fetched). A
+    // cursor that reads its rows one by one may make the fields first
+    // (CreateFields) and keep each row in its fields' kinds as it reads it
+    // (KeepInFieldKinds), while the row is at hand; for one that does not,
+    // the dataset does both once the cursor is open.
     virtual void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) = 0;
+    void CreateFields(const std::vector<TColumn>& columns);
+    // Raises what a field raises for a value it cannot take.
+    void KeepInFieldKinds(std::vector<Variant>& row) const;
     virtual void CloseCursor() {}
     // Raises "Cannot modify a read-only dataset" unless CanModify.
     void CheckCanModify() const;
@@ -505,8 +517,8 @@ private:
 
     void OpenDataSet();
     void CloseDataSet();
-    void CreateFields(const std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows);
     std::unique_ptr<TField> CreateField(const TColumn& column);
+    void ClearFields();
     void SetState(TDataSetState state);
     void DataEvent(TDataEvent event, TField* field = nullptr);
     void Notify(TDataEvent event, TField* field);
@@ -532,6 +544,7 @@ private:
     TDataSetState state_ = dsInactive;
     TFields fields_;
     std::vector<TBlobField*> blobFields_;
+    std::vector<TVarType> storageTypes_;  // of the fields, by index
     std::vector<TRecordPtr> records_;
     std::vector<TRecordPtr> pending_;
     TBookmark nextId_ = 1;

@@ -150,9 +150,8 @@ TMemoField::TMemoField(TDataSet* dataSet, std::string fieldName) : TBlobField(da
 
 // ------------------------------------------------------------------ TFields
 
-TField* TFields::Fields(int index) const {
-    if (index < 0 || index >= Count()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
-    return fields_[static_cast<std::size_t>(index)].get();
+void TFields::OutOfBounds(int index) {
+    throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 TField* TFields::FindField(const std::string& fieldName) const {

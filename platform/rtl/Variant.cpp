@@ -38,9 +38,6 @@ bool RoundToInteger(double value, std::int64_t& result) {
 
 }  // namespace
 
-Variant::Variant(bool value) : type_(varBoolean) { SetPayload(value); }
-Variant::Variant(IntegerTag, std::int64_t value) : type_(varInteger) { SetPayload(value); }
-Variant::Variant(double value) : type_(varDouble) { SetPayload(value); }
 Variant::Variant(const char* value) : Variant(std::string_view(value)) {}
 Variant::Variant(const std::string& value) : Variant(std::string_view(value)) {}
 Variant::Variant(std::string_view value) : type_(varString) { SetText(value); }
@@ -68,18 +65,6 @@ std::string_view Variant::Text() const {
     std::size_t size;
     std::memcpy(&size, block, sizeof size);
     return {block + sizeof size, size};
-}
-
-Variant Variant::Null() {
-    Variant value;
-    value.type_ = varNull;
-    return value;
-}
-
-Variant Variant::FromDateTime(TDateTime value) {
-    Variant result(value);
-    result.type_ = varDate;
-    return result;
 }
 
 std::string Variant::AsString() const { return AsString(DefaultSettings()); }

@@ -32,12 +32,13 @@ enum TVarType { varEmpty, varNull, varBoolean, varInteger, varDouble, varString,
 class PLATFORM_API Variant {
 public:
     Variant() = default;  // Unassigned
-    Variant(bool value);
+    // The scalar kinds inline: a fetch makes one per field and row.
+    Variant(bool value) : type_(varBoolean) { SetPayload(value); }
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) Variant(T value)
         : Variant(IntegerTag{}, static_cast<std::int64_t>(value)) {}
     Variant(char) = delete;  // a character is text: pass a string
-    Variant(double value);
+    Variant(double value) : type_(varDouble) { SetPayload(value); }
     Variant(const char* value);
     Variant(const std::string& value);
     Variant(std::string_view value);
@@ -63,8 +64,16 @@ public:
         if (HoldsHeapText()) FreeHeapText();
     }
 
-    static Variant Null();
-    static Variant FromDateTime(TDateTime value);
+    static Variant Null() {
+        Variant value;
+        value.type_ = varNull;
+        return value;
+    }
+    static Variant FromDateTime(TDateTime value) {
+        Variant result(value);
+        result.type_ = varDate;
+        return result;
+    }
 
     TVarType Type() const { return static_cast<TVarType>(type_); }
     bool IsNull() const { return type_ == varNull; }
@@ -96,7 +105,7 @@ public:
 
 private:
     struct IntegerTag {};
-    Variant(IntegerTag, std::int64_t value);
+    Variant(IntegerTag, std::int64_t value) : type_(varInteger) { SetPayload(value); }
 
     // Datasets hold one per field and row, so a variant takes 16 bytes:
     // text of up to kInlineText bytes lives inside it, longer text in one

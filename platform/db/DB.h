@@ -155,12 +155,22 @@ protected:
     TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int size);
 
     const TFormatSettings& Settings() const;
-    // The stored form of a value assigned to this field; Null for nothing.
-    virtual Variant Coerce(const Variant& value) const = 0;
+    // The stored form of a value assigned to this field; Null for nothing. A
+    // value of the kind the field keeps, but empty text, is stored as it is
+    // (inline: a form or the update cache writes one per field and row).
+    Variant Coerce(const Variant& value) const {
+        if (value.Type() == StorageType() && (value.Type() != varString || !value.Text().empty())) return value;
+        return Convert(value);
+    }
+    // The stored form of any other value; by default its text.
+    virtual Variant Convert(const Variant& value) const;
     // Text of a value for showing or for editing; empty for Null.
     virtual std::string FormatText(const Variant& value, bool displayText) const;
-    // The kind values are kept in.
-    virtual TVarType StorageType() const = 0;
+    // The kind values are kept in: numbers as doubles, dates as dates, the
+    // rest as text.
+    TVarType StorageType() const {
+        return dataType_ == ftFloat ? varDouble : (dataType_ == ftDateTime ? varDate : varString);
+    }
 
 private:
     friend class TDataSet;
@@ -182,10 +192,6 @@ private:
 class PLATFORM_API TStringField : public TField {
 public:
     TStringField(TDataSet* dataSet, std::string fieldName, int size);
-
-protected:
-    Variant Coerce(const Variant& value) const override;
-    TVarType StorageType() const override { return varString; }
 };
 
 class PLATFORM_API TNumericField : public TField {
@@ -210,9 +216,8 @@ public:
     TFloatField(TDataSet* dataSet, std::string fieldName);
 
 protected:
-    Variant Coerce(const Variant& value) const override;
+    Variant Convert(const Variant& value) const override;
     std::string FormatText(const Variant& value, bool displayText) const override;
-    TVarType StorageType() const override { return varDouble; }
 };
 
 class PLATFORM_API TDateTimeField : public TField {
@@ -224,9 +229,8 @@ public:
     void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
 
 protected:
-    Variant Coerce(const Variant& value) const override;
+    Variant Convert(const Variant& value) const override;
     std::string FormatText(const Variant& value, bool displayText) const override;
-    TVarType StorageType() const override { return varDate; }
 
 private:
     std::string displayFormat_;
@@ -246,12 +250,10 @@ public:
 
 protected:
     TBlobField(TDataSet* dataSet, std::string fieldName, TFieldType dataType);
-    Variant Coerce(const Variant& value) const override;
     // Text and display text are "(BLOB)", or "(Blob)" when null; AsString
     // gives the bytes.
     std::string FormatText(const Variant& value, bool displayText) const override;
     virtual const char* DisplayTag() const { return "BLOB"; }
-    TVarType StorageType() const override { return varString; }
 
 private:
     friend class TDataSet;
@@ -520,7 +522,10 @@ private:
     std::unique_ptr<TField> CreateField(const TColumn& column);
     void ClearFields();
     void SetState(TDataSetState state);
-    void DataEvent(TDataEvent event, TField* field = nullptr);
+    // Inline: most datasets have no source, and a written field raises one.
+    void DataEvent(TDataEvent event, TField* field = nullptr) {
+        if (!dataSources_.empty() && (disableCount_ == 0 || event == deUpdateRecord)) Notify(event, field);
+    }
     void Notify(TDataEvent event, TField* field);
     void BeginInsert(bool append);
     void InternalPost();

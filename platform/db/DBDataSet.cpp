@@ -152,12 +152,6 @@ void TDataSet::SetState(TDataSetState state) {
     DataEvent(deUpdateState);
 }
 
-void TDataSet::DataEvent(TDataEvent event, TField* field) {
-    // Most datasets have no source: nothing to do per field written.
-    if (dataSources_.empty() || (disableCount_ > 0 && event != deUpdateRecord)) return;
-    Notify(event, field);
-}
-
 void TDataSet::Notify(TDataEvent event, TField* field) {
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, field);
 }

@@ -243,9 +243,10 @@ int DeclaredLength(const std::string& declType) {
 enum class TBoundValueLies { Elsewhere, InCachedRow };
 
 // Blobs travel as bytes, everything else by its value. index is the
-// parameter's position in the statement's ParamNames().
-void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value,
-               TBoundValueLies lies = TBoundValueLies::Elsewhere) {
+// parameter's position in the statement's ParamNames(). Inlined: the update
+// cache binds one per field and row.
+[[gnu::always_inline]] inline void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType,
+                                             const Variant& value, TBoundValueLies lies = TBoundValueLies::Elsewhere) {
     if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty()) statement.BindBlobAt(index, value.AsString());
     else if (lies == TBoundValueLies::InCachedRow) statement.BindReferenceAt(index, value);
     else statement.BindAt(index, value);

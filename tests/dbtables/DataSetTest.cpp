@@ -299,6 +299,43 @@ TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase) {
     database_->SetFormatSettings(nullptr);
 }
 
+// A value written to a field is kept in the field's kind; empty text is Null.
+TEST_F(DataSetTest, WrittenValuesTakeTheKindsOfTheirFields) {
+    auto query = Query({"select SEQUENCIAL, DESCRICAO, DATA, OBS, FOTO from GRUPO"});
+    query->SetCachedUpdates(true);
+    query->SetUpdateObject(update_.get());
+    query->Open();
+    query->Edit();
+    struct Case {
+        const char* field;
+        Variant written;
+        TVarType kept;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"SEQUENCIAL", 7, varDouble, "7"},
+        {"SEQUENCIAL", 2.5, varDouble, "2,5"},
+        {"SEQUENCIAL", "2,5", varDouble, "2,5"},
+        {"SEQUENCIAL", "", varNull, ""},
+        {"DESCRICAO", "Alfa", varString, "Alfa"},
+        {"DESCRICAO", 2.5, varString, "2,5"},
+        {"DESCRICAO", "", varNull, ""},
+        {"DATA", "15/12/2026", varDate, "15/12/2026"},
+        {"DATA", 46371.0, varDate, "15/12/2026"},
+        {"DATA", Variant::FromDateTime(46371.0), varDate, "15/12/2026"},
+        {"OBS", 12, varString, "12"},
+        {"OBS", "", varNull, ""},
+        {"FOTO", "bytes", varString, "bytes"},
+        {"FOTO", "", varNull, ""},
+    };
+    for (const Case& c : cases) {
+        TField* field = query->FieldByName(c.field);
+        field->SetValue(c.written);
+        EXPECT_EQ(field->Value().Type(), c.kept) << c.field << " <- " << c.written.AsString();
+        EXPECT_EQ(field->AsString(), c.text) << c.field << " <- " << c.written.AsString();
+    }
+}
+
 TEST_F(DataSetTest, NullFieldsReadAsEmptyAndZero) {
     auto query = EditableQuery();
     query->Open();

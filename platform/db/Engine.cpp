@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -751,12 +752,14 @@ Variant Statement::Value(int i) const {
 void Statement::ReadRow(std::vector<Variant>& row) const {
     if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
     impl_->Conn();
-    // Sized first: a value moved into its slot costs less than an append.
+    // Each value is made in its slot, which holds an Unassigned (nothing to
+    // free): a value made aside and copied in makes the copy wait for it.
     row.clear();
     row.resize(impl_->columns.size());
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         const Column& col = impl_->columns[i];
-        row[i] = ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber);
+        new (&row[i])
+            Variant(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
     }
 }
 

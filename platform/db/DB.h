@@ -156,8 +156,9 @@ protected:
 
     const TFormatSettings& Settings() const;
     // The stored form of a value assigned to this field; Null for nothing. A
-    // value of the kind the field keeps, but empty text, is stored as it is
-    // (inline: a form or the update cache writes one per field and row).
+    // value already of the kind the field keeps (empty text aside) is stored
+    // as it is (inline: a form or the update cache writes one per field and
+    // row).
     Variant Coerce(const Variant& value) const {
         if (value.Type() == StorageType() && (value.Type() != varString || !value.Text().empty())) return value;
         return Convert(value);

@@ -155,12 +155,23 @@ protected:
     TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int size);
 
     const TFormatSettings& Settings() const;
-    // The stored form of a value assigned to this field; Null for nothing.
-    virtual Variant Coerce(const Variant& value) const = 0;
+    // The stored form of a value assigned to this field; Null for nothing. A
+    // value already of the kind the field keeps (empty text aside) is stored
+    // as it is (inline: a form or the update cache writes one per field and
+    // row).
+    Variant Coerce(const Variant& value) const {
+        if (value.Type() == StorageType() && (value.Type() != varString || !value.Text().empty())) return value;
+        return Convert(value);
+    }
+    // The stored form of any other value; by default its text.
+    virtual Variant Convert(const Variant& value) const;
     // Text of a value for showing or for editing; empty for Null.
     virtual std::string FormatText(const Variant& value, bool displayText) const;
-    // The kind values are kept in.
-    virtual TVarType StorageType() const = 0;
+    // The kind values are kept in: numbers as doubles, dates as dates, the
+    // rest as text.
+    TVarType StorageType() const {
+        return dataType_ == ftFloat ? varDouble : (dataType_ == ftDateTime ? varDate : varString);
+    }
 
 private:
     friend class TDataSet;
@@ -182,10 +193,6 @@ private:
 class PLATFORM_API TStringField : public TField {
 public:
     TStringField(TDataSet* dataSet, std::string fieldName, int size);
-
-protected:
-    Variant Coerce(const Variant& value) const override;
-    TVarType StorageType() const override { return varString; }
 };
 
 class PLATFORM_API TNumericField : public TField {
@@ -210,9 +217,8 @@ public:
     TFloatField(TDataSet* dataSet, std::string fieldName);
 
 protected:
-    Variant Coerce(const Variant& value) const override;
+    Variant Convert(const Variant& value) const override;
     std::string FormatText(const Variant& value, bool displayText) const override;
-    TVarType StorageType() const override { return varDouble; }
 };
 
 class PLATFORM_API TDateTimeField : public TField {
@@ -224,9 +230,8 @@ public:
     void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
 
 protected:
-    Variant Coerce(const Variant& value) const override;
+    Variant Convert(const Variant& value) const override;
     std::string FormatText(const Variant& value, bool displayText) const override;
-    TVarType StorageType() const override { return varDate; }
 
 private:
     std::string displayFormat_;
@@ -246,12 +251,10 @@ public:
 
 protected:
     TBlobField(TDataSet* dataSet, std::string fieldName, TFieldType dataType);
-    Variant Coerce(const Variant& value) const override;
     // Text and display text are "(BLOB)", or "(Blob)" when null; AsString
     // gives the bytes.
     std::string FormatText(const Variant& value, bool displayText) const override;
     virtual const char* DisplayTag() const { return "BLOB"; }
-    TVarType StorageType() const override { return varString; }
 
 private:
     friend class TDataSet;
@@ -272,12 +275,17 @@ class PLATFORM_API TFields {
 public:
     int Count() const { return static_cast<int>(fields_.size()); }
     TField* operator[](int index) const { return Fields(index); }
-    TField* Fields(int index) const;
+    // Inline: forms and the update cache read fields by position per value.
+    TField* Fields(int index) const {
+        if (index < 0 || index >= Count()) OutOfBounds(index);
+        return fields_[static_cast<std::size_t>(index)].get();
+    }
     // Without regard to case; nullptr when there is none.
     TField* FindField(const std::string& fieldName) const;
 
 private:
     friend class TDataSet;
+    [[noreturn]] static void OutOfBounds(int index);
     void Add(std::unique_ptr<TField> field);
     void Clear() { fields_.clear(); }
     std::vector<std::unique_ptr<TField>> fields_;
@@ -482,8 +490,15 @@ protected:
         int size = 0;
     };
 
-    // Opens the cursor: fills the columns and rows (values as fetched).
+    // Opens the cursor: fills the columns and rows (values as fetched). A
+    // cursor that reads its rows one by one may make the fields first
+    // (CreateFields) and keep each row in its fields' kinds as it reads it
+    // (KeepInFieldKinds), while the row is at hand; for one that does not,
+    // the dataset does both once the cursor is open.
     virtual void OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) = 0;
+    void CreateFields(const std::vector<TColumn>& columns);
+    // Raises what a field raises for a value it cannot take.
+    void KeepInFieldKinds(std::vector<Variant>& row) const;
     virtual void CloseCursor() {}
     // Raises "Cannot modify a read-only dataset" unless CanModify.
     void CheckCanModify() const;
@@ -505,10 +520,13 @@ private:
 
     void OpenDataSet();
     void CloseDataSet();
-    void CreateFields(const std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows);
     std::unique_ptr<TField> CreateField(const TColumn& column);
+    void ClearFields();
     void SetState(TDataSetState state);
-    void DataEvent(TDataEvent event, TField* field = nullptr);
+    // Inline: most datasets have no source, and a written field raises one.
+    void DataEvent(TDataEvent event, TField* field = nullptr) {
+        if (!dataSources_.empty() && (disableCount_ == 0 || event == deUpdateRecord)) Notify(event, field);
+    }
     void Notify(TDataEvent event, TField* field);
     void BeginInsert(bool append);
     void InternalPost();
@@ -532,6 +550,7 @@ private:
     TDataSetState state_ = dsInactive;
     TFields fields_;
     std::vector<TBlobField*> blobFields_;
+    std::vector<TVarType> storageTypes_;  // of the fields, by index
     std::vector<TRecordPtr> records_;
     std::vector<TRecordPtr> pending_;
     TBookmark nextId_ = 1;

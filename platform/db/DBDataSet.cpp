@@ -74,10 +74,12 @@ void TDataSet::OpenDataSet() {
     std::vector<std::vector<Variant>> rows;
     try {
         OpenCursor(columns, rows);
-        CreateFields(columns, rows);
+        if (fields_.Count() == 0) {
+            CreateFields(columns);
+            for (auto& row : rows) KeepInFieldKinds(row);
+        }
     } catch (...) {
-        fields_.Clear();
-        blobFields_.clear();
+        ClearFields();
         CloseCursor();
         throw;
     }
@@ -106,28 +108,33 @@ std::unique_ptr<TField> TDataSet::CreateField(const TColumn& column) {
     }
 }
 
-void TDataSet::CreateFields(const std::vector<TColumn>& columns, std::vector<std::vector<Variant>>& rows) {
+void TDataSet::CreateFields(const std::vector<TColumn>& columns) {
     for (const TColumn& column : columns) {
         std::unique_ptr<TField> field = CreateField(column);
         if (auto* blob = dynamic_cast<TBlobField*>(field.get())) blobFields_.push_back(blob);
+        storageTypes_.push_back(field->StorageType());
         fields_.Add(std::move(field));
     }
-    // Values arrive in the engine's kinds; keep each in its field's kind.
-    std::vector<TVarType> storage;
-    for (int c = 0; c < fields_.Count(); ++c) storage.push_back(fields_[c]->StorageType());
-    for (auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            Variant& value = row[c];
-            if (value.Type() != storage[c] && !value.IsNull()) value = fields_[static_cast<int>(c)]->Coerce(value);
-        }
+}
+
+// Values arrive in the engine's kinds; each is kept in its field's kind.
+void TDataSet::KeepInFieldKinds(std::vector<Variant>& row) const {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        Variant& value = row[c];
+        if (value.Type() != storageTypes_[c] && !value.IsNull()) value = fields_[static_cast<int>(c)]->Coerce(value);
     }
+}
+
+void TDataSet::ClearFields() {
+    blobFields_.clear();
+    storageTypes_.clear();
+    fields_.Clear();
 }
 
 void TDataSet::CloseDataSet() {
     SetState(dsInactive);
     CloseCursor();
-    blobFields_.clear();
-    fields_.Clear();
+    ClearFields();
     records_.clear();
     pending_.clear();
     buffer_.clear();
@@ -143,11 +150,6 @@ void TDataSet::SetState(TDataSetState state) {
     if (state_ == state) return;
     state_ = state;
     DataEvent(deUpdateState);
-}
-
-void TDataSet::DataEvent(TDataEvent event, TField* field) {
-    if (disableCount_ > 0 && event != deUpdateRecord) return;
-    Notify(event, field);
 }
 
 void TDataSet::Notify(TDataEvent event, TField* field) {

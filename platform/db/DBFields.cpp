@@ -79,6 +79,11 @@ std::string TField::GetText(bool displayText) const {
     return text;
 }
 
+Variant TField::Convert(const Variant& value) const {
+    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
+    return Variant(value.AsString(Settings()));
+}
+
 std::string TField::FormatText(const Variant& value, bool) const {
     return IsNothing(value) ? std::string() : value.AsString(Settings());
 }
@@ -86,18 +91,11 @@ std::string TField::FormatText(const Variant& value, bool) const {
 TStringField::TStringField(TDataSet* dataSet, std::string fieldName, int size)
     : TField(dataSet, std::move(fieldName), ftString, size) {}
 
-Variant TStringField::Coerce(const Variant& value) const {
-    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
-    if (value.Type() == varString) return value;
-    return Variant(value.AsString(Settings()));
-}
-
 TFloatField::TFloatField(TDataSet* dataSet, std::string fieldName)
     : TNumericField(dataSet, std::move(fieldName), ftFloat, 0) {}
 
-Variant TFloatField::Coerce(const Variant& value) const {
+Variant TFloatField::Convert(const Variant& value) const {
     if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
-    if (value.Type() == varDouble) return value;
     if (value.Type() == varString) return Variant(StrToFloat(value.AsString(), Settings()));
     return Variant(value.AsFloat());
 }
@@ -111,9 +109,8 @@ std::string TFloatField::FormatText(const Variant& value, bool displayText) cons
 TDateTimeField::TDateTimeField(TDataSet* dataSet, std::string fieldName)
     : TField(dataSet, std::move(fieldName), ftDateTime, 0) {}
 
-Variant TDateTimeField::Coerce(const Variant& value) const {
+Variant TDateTimeField::Convert(const Variant& value) const {
     if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
-    if (value.Type() == varDate) return value;
     if (value.Type() == varString) return Variant::FromDateTime(StrToDateTime(value.AsString(), Settings()));
     return Variant::FromDateTime(value.AsFloat());
 }
@@ -128,11 +125,6 @@ TBlobField::TBlobField(TDataSet* dataSet, std::string fieldName) : TBlobField(da
 
 TBlobField::TBlobField(TDataSet* dataSet, std::string fieldName, TFieldType dataType)
     : TField(dataSet, std::move(fieldName), dataType, 0) {}
-
-Variant TBlobField::Coerce(const Variant& value) const {
-    if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
-    return Variant(value.AsString(Settings()));
-}
 
 std::string TBlobField::FormatText(const Variant& value, bool) const {
     std::string tag = DisplayTag();
@@ -150,9 +142,8 @@ TMemoField::TMemoField(TDataSet* dataSet, std::string fieldName) : TBlobField(da
 
 // ------------------------------------------------------------------ TFields
 
-TField* TFields::Fields(int index) const {
-    if (index < 0 || index >= Count()) throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
-    return fields_[static_cast<std::size_t>(index)].get();
+void TFields::OutOfBounds(int index) {
+    throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 TField* TFields::FindField(const std::string& fieldName) const {

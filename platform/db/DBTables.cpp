@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 
 // ----------------------------------------------------------------- TSession
@@ -242,9 +243,10 @@ int DeclaredLength(const std::string& declType) {
 enum class TBoundValueLies { Elsewhere, InCachedRow };
 
 // Blobs travel as bytes, everything else by its value. index is the
-// parameter's position in the statement's ParamNames().
-void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType, const Variant& value,
-               TBoundValueLies lies = TBoundValueLies::Elsewhere) {
+// parameter's position in the statement's ParamNames(). Inlined: the update
+// cache binds one per field and row.
+[[gnu::always_inline]] inline void BindValue(dbengine::Statement& statement, std::size_t index, TFieldType dataType,
+                                             const Variant& value, TBoundValueLies lies = TBoundValueLies::Elsewhere) {
     if (dataType == ftBlob && !value.IsNull() && !value.IsEmpty()) statement.BindBlobAt(index, value.AsString());
     else if (lies == TBoundValueLies::InCachedRow) statement.BindReferenceAt(index, value);
     else statement.BindAt(index, value);
@@ -274,7 +276,21 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
     for (int i = 0; i < count; ++i)
         columns.push_back({statement.ColumnName(i), DataTypeOfColumn(statement.ColumnType(i)),
                            DeclaredLength(statement.ColumnDeclType(i))});
-    for (; more; more = statement.Fetch()) statement.ReadRow(rows.emplace_back());
+    CreateFields(columns);
+    // A value its field refuses is raised once the read has ended, as the
+    // read's own errors come first.
+    std::exception_ptr refused;
+    for (; more; more = statement.Fetch()) {
+        std::vector<Variant>& row = rows.emplace_back();
+        statement.ReadRow(row);
+        if (refused) continue;
+        try {
+            KeepInFieldKinds(row);
+        } catch (...) {
+            refused = std::current_exception();
+        }
+    }
+    if (refused) std::rethrow_exception(refused);
 }
 
 void TQuery::CloseCursor() {
@@ -324,11 +340,17 @@ TUpdateKind KindOf(TUpdateStatus status) {
     }
 }
 
-// An update statement with, for each of its parameters, the field it takes
-// and whether it takes the value as read (":OLD_name").
+// What a parameter of an update statement takes: the value of a field, as
+// read (":OLD_name") or as it is now.
+struct ParamSource {
+    int index;
+    TFieldType dataType;
+    bool old;
+};
+
 struct UpdateStatement {
     dbengine::Statement* statement = nullptr;
-    std::vector<std::pair<int, bool>> sources;
+    std::vector<ParamSource> sources;
 };
 
 }  // namespace
@@ -349,7 +371,7 @@ void TQuery::ApplyUpdates() {
             const bool old = name.size() > 4 && SameText(name.substr(0, 4), "OLD_");
             const TField* field = FindField(old ? name.substr(4) : name);
             if (!field) DatabaseError("No value for parameter '" + name + "'", this);
-            update.sources.emplace_back(field->Index(), old);
+            update.sources.push_back({field->Index(), field->DataType(), old});
         }
         return slot.emplace(std::move(update));
     };
@@ -382,10 +404,11 @@ void TQuery::ApplyUpdates() {
     auto apply = [&](TRecord& rec) {
         UpdateStatement& update = statementFor(KindOf(rec.status));
         for (std::size_t p = 0; p < update.sources.size(); ++p) {
-            const auto [index, old] = update.sources[p];
-            BindValue(*update.statement, p, Fields()[index]->DataType(),
-                      old ? OriginalValue(rec, index) : rec.values[static_cast<std::size_t>(index)],
-                      TBoundValueLies::InCachedRow);
+            const ParamSource& source = update.sources[p];
+            BindValue(
+                *update.statement, p, source.dataType,
+                source.old ? OriginalValue(rec, source.index) : rec.values[static_cast<std::size_t>(source.index)],
+                TBoundValueLies::InCachedRow);
         }
         update.statement->Execute();
         // Anything but one row means the row is not as it was read.

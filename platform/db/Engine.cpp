@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -349,30 +350,28 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 }
 
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
-// Oracle numbers with integers switched off. put receives what the value is
-// made of, so that a row's values are made where they are stored.
-template <class Put> decltype(auto) ReadColumn(sqlite3_stmt* stmt, int i, bool date, bool number, Put&& put) {
-    switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_NULL: return put(NullVariant());
+// Oracle numbers with integers switched off. The column is looked up once
+// and read through its value: each sqlite3_column_ call looks it up again.
+// The value is unprotected, which is safe on a connection only one thread
+// uses (SQLITE_OPEN_NOMUTEX). Inlined: a fetch reads one per field and row.
+[[gnu::always_inline]] inline Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+    sqlite3_value* column = sqlite3_column_value(stmt, i);
+    switch (sqlite3_value_type(column)) {
+        case SQLITE_NULL: return Variant::Null();
         case SQLITE_INTEGER: {
-            const std::int64_t value = sqlite3_column_int64(stmt, i);
-            if (date) return put(Variant::FromDateTime(static_cast<double>(value)));
-            if (number) return put(static_cast<double>(value));
-            return put(value);
+            const std::int64_t value = sqlite3_value_int64(column);
+            if (date) return Variant::FromDateTime(static_cast<double>(value));
+            if (number) return static_cast<double>(value);
+            return value;
         }
         case SQLITE_FLOAT:
-            if (date) return put(Variant::FromDateTime(sqlite3_column_double(stmt, i)));
-            return put(sqlite3_column_double(stmt, i));
+            if (date) return Variant::FromDateTime(sqlite3_value_double(column));
+            return sqlite3_value_double(column);
         default: {
-            const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-            return put(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+            const char* p = static_cast<const char*>(sqlite3_value_blob(column));
+            return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column)));
         }
     }
-}
-
-Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
-    return ReadColumn(stmt, i, date, number,
-                      [](auto&& value) { return Variant(std::forward<decltype(value)>(value)); });
 }
 
 ColumnKind KindOfDeclType(const std::string& declType) {
@@ -441,13 +440,14 @@ struct Statement::Impl {
 
     sqlite3* Db() const { return Conn().impl().db; }
 
-    // At the end of a run: the caller's values are no longer read.
+    // At the end of a run: the caller's values are no longer read. SQLite
+    // keeps pointing at them until the next run, which binds every
+    // parameter anew before its first step.
     void DropReferences() {
         if (!std::exchange(referencesBound, false)) return;
+        const Variant* null = &NullVariant();
         for (BoundValue& b : binds)
-            if (std::exchange(b.forOneRun, false)) b.reference = &NullVariant();
-        for (sqlite3_stmt* s : stmts)
-            if (s) sqlite3_clear_bindings(s);
+            if (std::exchange(b.forOneRun, false)) b.reference = null;
     }
 
     void ApplyBinds(sqlite3_stmt* s) {
@@ -752,12 +752,14 @@ Variant Statement::Value(int i) const {
 void Statement::ReadRow(std::vector<Variant>& row) const {
     if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
     impl_->Conn();
+    // Each value is made in its slot, which holds an Unassigned (nothing to
+    // free): a value made aside and copied in makes the copy wait for it.
     row.clear();
-    row.reserve(impl_->columns.size());
+    row.resize(impl_->columns.size());
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         const Column& col = impl_->columns[i];
-        ReadColumn(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber,
-                   [&row](auto&& value) { row.emplace_back(std::forward<decltype(value)>(value)); });
+        new (&row[i])
+            Variant(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
     }
 }
 

@@ -475,9 +475,10 @@ private:
 
     int ParamIndex(const std::string& name) {
         std::string key = CanonicalName(name);
-        for (size_t i = 0; i < tr_.params.size(); ++i)
-            if (CanonicalName(tr_.params[i]) == key) return static_cast<int>(i) + 1;
+        for (size_t i = 0; i < paramKeys_.size(); ++i)
+            if (paramKeys_[i] == key) return static_cast<int>(i) + 1;
         tr_.params.push_back(name);
+        paramKeys_.push_back(std::move(key));
         return static_cast<int>(tr_.params.size());
     }
 
@@ -1020,6 +1021,9 @@ private:
     const std::vector<Token>& in_;
     const Catalog& catalog_;
     Translation& tr_;
+    // CanonicalName of each of tr_.params, so that a statement of many binds
+    // does not rebuild them per bind.
+    std::vector<std::string> paramKeys_;
     std::vector<std::string> dateColumns_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
     std::string CreatedName(size_t i) const {

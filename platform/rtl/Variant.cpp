@@ -38,17 +38,16 @@ bool RoundToInteger(double value, std::int64_t& result) {
 
 }  // namespace
 
-Variant::Variant(bool value) : type_(varBoolean) { SetPayload(value); }
-Variant::Variant(IntegerTag, std::int64_t value) : type_(varInteger) { SetPayload(value); }
-Variant::Variant(double value) : type_(varDouble) { SetPayload(value); }
 Variant::Variant(const char* value) : Variant(std::string_view(value)) {}
 Variant::Variant(const std::string& value) : Variant(std::string_view(value)) {}
-Variant::Variant(std::string_view value) : type_(varString) { SetText(value); }
+Variant::Variant(std::string_view value) { SetText(value); }
 
 void Variant::SetText(std::string_view text) {
     if (text.size() <= kInlineText) {
-        std::memcpy(bytes_, text.data(), text.size());
-        textSize_ = static_cast<std::uint8_t>(text.size());
+        std::uint64_t words[2] = {0, Meta(varString, text.size())};
+        std::memcpy(words, text.data(), text.size());
+        words_[0] = words[0];
+        words_[1] = words[1];
         return;
     }
     char* block = static_cast<char*>(::operator new(sizeof(std::size_t) + text.size()));
@@ -56,30 +55,18 @@ void Variant::SetText(std::string_view text) {
     std::memcpy(block, &size, sizeof size);
     std::memcpy(block + sizeof size, text.data(), size);
     SetPayload(block);
-    textSize_ = kHeapText;
+    words_[1] = Meta(varString, kHeapText);
 }
 
 void Variant::FreeHeapText() { ::operator delete(Payload<char*>()); }
 
 std::string_view Variant::Text() const {
-    if (type_ != varString) return {};
-    if (textSize_ != kHeapText) return {bytes_, textSize_};
+    if (Type() != varString) return {};
+    if (!HoldsHeapText()) return {reinterpret_cast<const char*>(words_), (words_[1] >> 48) & 0xFF};
     const char* block = Payload<const char*>();
     std::size_t size;
     std::memcpy(&size, block, sizeof size);
     return {block + sizeof size, size};
-}
-
-Variant Variant::Null() {
-    Variant value;
-    value.type_ = varNull;
-    return value;
-}
-
-Variant Variant::FromDateTime(TDateTime value) {
-    Variant result(value);
-    result.type_ = varDate;
-    return result;
 }
 
 std::string Variant::AsString() const { return AsString(DefaultSettings()); }
@@ -165,20 +152,20 @@ bool Variant::AsBoolean(const TFormatSettings& fs) const {
 TDateTime Variant::AsDateTime() const { return AsDateTime(DefaultSettings()); }
 
 TDateTime Variant::AsDateTime(const TFormatSettings& fs) const {
-    if (type_ == varNull) CastError(Type(), "Date");
-    if (type_ != varString) return AsFloat(fs);
+    if (Type() == varNull) CastError(Type(), "Date");
+    if (Type() != varString) return AsFloat(fs);
     TDateTime value = 0;
     if (!TryStrToDateTime(std::string(Text()), value, fs)) CastError(Type(), "Date");
     return value;
 }
 
 bool Variant::operator==(const Variant& other) const {
-    if (type_ == varNull || other.type_ == varNull) return type_ == other.type_;
-    if (type_ == varEmpty && other.type_ == varEmpty) return true;
-    if (type_ == varString && other.type_ == varString) return Text() == other.Text();
-    if ((type_ == varEmpty && other.type_ == varString) || (type_ == varString && other.type_ == varEmpty))
+    if (Type() == varNull || other.Type() == varNull) return Type() == other.Type();
+    if (Type() == varEmpty && other.Type() == varEmpty) return true;
+    if (Type() == varString && other.Type() == varString) return Text() == other.Text();
+    if ((Type() == varEmpty && other.Type() == varString) || (Type() == varString && other.Type() == varEmpty))
         return Text().empty() && other.Text().empty();
-    if (type_ == varInteger && other.type_ == varInteger)
+    if (Type() == varInteger && other.Type() == varInteger)
         return Payload<std::int64_t>() == other.Payload<std::int64_t>();
     return AsFloat() == other.AsFloat();
 }

@@ -10,6 +10,7 @@
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <bit>
 #include <concepts>
 #include <cstring>
 #include <cstdint>
@@ -29,46 +30,52 @@ public:
 
 enum TVarType { varEmpty, varNull, varBoolean, varInteger, varDouble, varString, varDate };
 
+static_assert(std::endian::native == std::endian::little, "Variant keeps inline text before its size and type");
+
 class PLATFORM_API Variant {
 public:
     Variant() = default;  // Unassigned
-    Variant(bool value);
+    // The scalar kinds inline: a fetch makes one per field and row.
+    Variant(bool value) : words_{0, Meta(varBoolean)} { SetPayload(value); }
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) Variant(T value)
         : Variant(IntegerTag{}, static_cast<std::int64_t>(value)) {}
     Variant(char) = delete;  // a character is text: pass a string
-    Variant(double value);
+    Variant(double value) : words_{0, Meta(varDouble)} { SetPayload(value); }
     Variant(const char* value);
     Variant(const std::string& value);
     Variant(std::string_view value);
 
     // Inline: a dataset copies, moves and frees one per field and row.
-    Variant(const Variant& other) : textSize_(other.textSize_), type_(other.type_) {
+    Variant(const Variant& other) : words_{other.words_[0], other.words_[1]} {
         if (HoldsHeapText()) SetText(other.Text());
-        else std::memcpy(bytes_, other.bytes_, sizeof bytes_);
     }
-    Variant(Variant&& other) noexcept : textSize_(other.textSize_), type_(other.type_) {
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        other.type_ = varEmpty;
-    }
+    Variant(Variant&& other) noexcept : words_{other.words_[0], other.words_[1]} { other.words_[1] = Meta(varEmpty); }
     Variant& operator=(Variant other) noexcept {
         if (HoldsHeapText()) FreeHeapText();
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        textSize_ = other.textSize_;
-        type_ = other.type_;
-        other.type_ = varEmpty;
+        words_[0] = other.words_[0];
+        words_[1] = other.words_[1];
+        other.words_[1] = Meta(varEmpty);
         return *this;
     }
     ~Variant() {
         if (HoldsHeapText()) FreeHeapText();
     }
 
-    static Variant Null();
-    static Variant FromDateTime(TDateTime value);
+    static Variant Null() {
+        Variant value;
+        value.words_[1] = Meta(varNull);
+        return value;
+    }
+    static Variant FromDateTime(TDateTime value) {
+        Variant result(value);
+        result.words_[1] = Meta(varDate);
+        return result;
+    }
 
-    TVarType Type() const { return static_cast<TVarType>(type_); }
-    bool IsNull() const { return type_ == varNull; }
-    bool IsEmpty() const { return type_ == varEmpty; }  // Unassigned
+    TVarType Type() const { return static_cast<TVarType>(words_[1] >> 56); }
+    bool IsNull() const { return Type() == varNull; }
+    bool IsEmpty() const { return Type() == varEmpty; }  // Unassigned
 
     // Null and Unassigned give empty text; numbers FloatToStr, dates
     // DateTimeToStr, booleans "True"/"False".
@@ -96,7 +103,7 @@ public:
 
 private:
     struct IntegerTag {};
-    Variant(IntegerTag, std::int64_t value);
+    Variant(IntegerTag, std::int64_t value) : words_{0, Meta(varInteger)} { SetPayload(value); }
 
     // Datasets hold one per field and row, so a variant takes 16 bytes:
     // text of up to kInlineText bytes lives inside it, longer text in one
@@ -107,15 +114,22 @@ private:
 
     template <class T> T Payload() const {
         T value;
-        std::memcpy(&value, bytes_, sizeof value);
+        std::memcpy(&value, &words_[0], sizeof value);
         return value;
     }
-    template <class T> void SetPayload(T value) { std::memcpy(bytes_, &value, sizeof value); }
-    bool HoldsHeapText() const { return type_ == varString && textSize_ == kHeapText; }
+    template <class T> void SetPayload(T value) { std::memcpy(&words_[0], &value, sizeof value); }
+    // The second word of a value of the type without text: the type is its
+    // top byte, the size of inline text the one below.
+    static constexpr std::uint64_t Meta(TVarType type, std::uint64_t textSize = 0) {
+        return static_cast<std::uint64_t>(type) << 56 | textSize << 48;
+    }
+    bool HoldsHeapText() const { return words_[1] >> 48 == Meta(varString, kHeapText) >> 48; }
     void SetText(std::string_view text);
     void FreeHeapText();
 
-    alignas(8) char bytes_[kInlineText] = {};
-    std::uint8_t textSize_ = 0;
-    std::uint8_t type_ = varEmpty;
+    // Two words, copied whole: a copy in smaller pieces makes the next read of
+    // the copy wait (the processor forwards a store only to a read within it),
+    // at one copy per field and row. Inline text fills the bytes before the
+    // size and the type.
+    std::uint64_t words_[2] = {0, Meta(varEmpty)};
 };

@@ -39,6 +39,38 @@ TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes) {
     EXPECT_EQ(query->Fields()[1], query->FindField("descricao"));
 }
 
+// What the database keeps in another kind than its column's takes its
+// field's kind as it is fetched. A value a field refuses fails the open only
+// once the read has ended: no lock of the read outlives the failure.
+TEST_F(DataSetTest, FetchedValuesTakeTheKindsOfTheirFields) {
+    dbengine::EngineSession& engine = dbengine::EngineSession::Default();
+    dbengine::hDBIDb other = engine.OpenDatabase("TESTDB", EngineParams());
+    other->SetLockWait([](int) { return false; });
+    other->Prepare("update GRUPO set DATA = '15/12/2026' where SEQUENCIAL = 2")->Execute();
+    auto query = Query({"select CODIGO + 1 SOMA, DATA from GRUPO order by SEQUENCIAL"});
+    query->Open();
+    query->Next();
+    EXPECT_EQ(query->FieldByName("SOMA")->Value().Type(), varDouble);
+    EXPECT_EQ(query->FieldByName("SOMA")->AsFloat(), 21);
+    EXPECT_EQ(query->FieldByName("DATA")->Value().Type(), varDate);
+    EXPECT_EQ(query->FieldByName("DATA")->AsString(), "15/12/2026");
+    query->Close();
+
+    other->Prepare("update GRUPO set CODIGO = 'abc' where SEQUENCIAL = 1")->Execute();
+    auto refusing = Query({"select SEQUENCIAL, CODIGO from GRUPO order by SEQUENCIAL"});
+    refusing->Prepare();
+    try {
+        refusing->Open();
+        ADD_FAILURE() << "opened";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_FALSE(refusing->Active());
+    EXPECT_EQ(refusing->FieldCount(), 0);
+    EXPECT_NO_THROW(other->Prepare("update GRUPO set DESCRICAO = 'Delta' where SEQUENCIAL = 3")->Execute());
+    engine.CloseDatabase(other);
+}
+
 TEST_F(DataSetTest, NavigatesTheRowsInOrder) {
     auto query = Query({"select CODIGO from GRUPO order by CODIGO"});
     query->Open();
@@ -265,6 +297,43 @@ TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase) {
     valor->SetAsFloat(1234.5);
     EXPECT_EQ(valor->DisplayText(), "1,234.50");
     database_->SetFormatSettings(nullptr);
+}
+
+// A value written to a field is kept in the field's kind; empty text is Null.
+TEST_F(DataSetTest, WrittenValuesTakeTheKindsOfTheirFields) {
+    auto query = Query({"select SEQUENCIAL, DESCRICAO, DATA, OBS, FOTO from GRUPO"});
+    query->SetCachedUpdates(true);
+    query->SetUpdateObject(update_.get());
+    query->Open();
+    query->Edit();
+    struct Case {
+        const char* field;
+        Variant written;
+        TVarType kept;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"SEQUENCIAL", 7, varDouble, "7"},
+        {"SEQUENCIAL", 2.5, varDouble, "2,5"},
+        {"SEQUENCIAL", "2,5", varDouble, "2,5"},
+        {"SEQUENCIAL", "", varNull, ""},
+        {"DESCRICAO", "Alfa", varString, "Alfa"},
+        {"DESCRICAO", 2.5, varString, "2,5"},
+        {"DESCRICAO", "", varNull, ""},
+        {"DATA", "15/12/2026", varDate, "15/12/2026"},
+        {"DATA", 46371.0, varDate, "15/12/2026"},
+        {"DATA", Variant::FromDateTime(46371.0), varDate, "15/12/2026"},
+        {"OBS", 12, varString, "12"},
+        {"OBS", "", varNull, ""},
+        {"FOTO", "bytes", varString, "bytes"},
+        {"FOTO", "", varNull, ""},
+    };
+    for (const Case& c : cases) {
+        TField* field = query->FieldByName(c.field);
+        field->SetValue(c.written);
+        EXPECT_EQ(field->Value().Type(), c.kept) << c.field << " <- " << c.written.AsString();
+        EXPECT_EQ(field->AsString(), c.text) << c.field << " <- " << c.written.AsString();
+    }
 }
 
 TEST_F(DataSetTest, NullFieldsReadAsEmptyAndZero) {

@@ -97,6 +97,7 @@ TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner, new QWidget) { Wi
 void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
 
 void TTabSheet::SetTabVisible(bool value) {
+    if (value == tabVisible_) return;
     tabVisible_ = value;
     if (pageControl_) pageControl_->RebuildTabs();
 }

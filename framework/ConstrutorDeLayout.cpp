@@ -1,5 +1,7 @@
 #include "framework/ConstrutorDeLayout.h"
 
+#include "framework/C_PesquisaGlobalForm.h"
+
 namespace layout::detail {
 
 TLabel* Rotulo(TCustomForm& form, TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {

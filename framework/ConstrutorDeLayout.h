@@ -8,7 +8,6 @@
 // field (label, unit, button, description) is the table's geometry, so
 // forms of different layouts share the rows.
 
-#include "framework/C_PesquisaGlobalForm.h"
 #include "platform/db/DB.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"

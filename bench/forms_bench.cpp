@@ -77,7 +77,9 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void RunEvents() { QCoreApplication::processEvents(); }
+// Until none is pending: a window's expose waits behind posted events, so
+// one pass can leave a window shown but not yet painted.
+void RunEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
 // ------------------------------------------------------------ plain Qt
 
@@ -275,6 +277,7 @@ private:
         InGroupForm([&](TF_Grupo_Icms_Detalhe& form, Clock::time_point) {
             if (!form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(kItem), {}))
                 return Fail("the demo item is missing");
+            RunEvents();  // the user presses on the form as painted, the item picked
             bool shown = false;
             VclScript::OnModalForm([&](TCustomForm& editor) {
                 shown = true;
@@ -292,6 +295,7 @@ private:
         TF_Grupo_Icms& list = *F_Grupo_Icms;
         if (!list.Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(kGroup), {}))
             return Fail("the demo group is missing");
+        RunEvents();
         Clock::time_point start;
         bool shown = false;
         VclScript::OnModalForm([&](TCustomForm& form) {

@@ -1,6 +1,7 @@
 #include "platform/dx/cxGrid.h"
 
 #include "platform/dx/cxLocalizer.h"
+#include "platform/vcl/ActivationBlindTable.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StandardTexts.h"
 
@@ -226,7 +227,7 @@ private:
 };
 
 // The rows, with the empty-grid text over an empty view.
-class GridTable : public QTableView {
+class GridTable : public vcl::detail::ActivationBlindTable {
 public:
     explicit GridTable(const TcxGrid& grid) : grid_(grid) {}
 

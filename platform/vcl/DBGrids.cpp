@@ -1,6 +1,7 @@
 #include "platform/vcl/DBGrids.h"
 
 #include "platform/rtl/TryFinally.h"
+#include "platform/vcl/ActivationBlindTable.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QAbstractTableModel>
@@ -87,6 +88,12 @@ public:
         if (rows > 0 && columnCount({}) > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount({}) - 1));
         emit headerDataChanged(Qt::Vertical, 0, std::max(rows - 1, 0));
     }
+    // Cell by cell, as the view repaints a range of cells as its whole area;
+    // the row's indicator stays (a header change would lay the view out anew).
+    void RefreshRow(int row) {
+        for (int column = 0; column < columnCount({}); ++column)
+            emit dataChanged(index(row, column), index(row, column));
+    }
 
 private:
     TDataSet* DataSetOf() const;
@@ -119,7 +126,7 @@ private:
 };
 
 // The table keeps the keys held at a press: its click says nothing of them.
-class GridView : public QTableView {
+class GridView : public ActivationBlindTable {
 public:
     Qt::KeyboardModifiers pressModifiers;
 
@@ -142,7 +149,7 @@ protected:
         grid_.LayoutChanged();
     }
     void DataSetChanged() override { grid_.DataChanged(); }
-    void RecordChanged(TField*) override { grid_.DataChanged(); }
+    void RecordChanged(TField*) override { grid_.RecordChanged(); }
 
 private:
     TDBGrid& grid_;
@@ -389,10 +396,23 @@ void TDBGrid::DataChanged() {
     TDataSet* dataSet = link_->DataSet();
     const int rows = dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
     if (rows != model_->rows) model_->Reset(rows);
-    if (dataSet && dataSet->Active() && dataSet->RecNo() > 0)
-        model_->rowBookmarks[dataSet->RecNo() - 1] = dataSet->GetBookmark();
+    NoteCurrentBookmark();
     model_->Refresh();
     SyncCurrentCell();
+}
+
+void TDBGrid::RecordChanged() {
+    const int row = model_->CurrentRow();
+    if (row < 0 || link_->DataSet()->RecordCount() != model_->rows) return DataChanged();
+    NoteCurrentBookmark();
+    model_->RefreshRow(row);
+    SyncCurrentCell();
+}
+
+void TDBGrid::NoteCurrentBookmark() {
+    TDataSet* dataSet = link_->DataSet();
+    if (dataSet && dataSet->Active() && dataSet->RecNo() > 0)
+        model_->rowBookmarks[dataSet->RecNo() - 1] = dataSet->GetBookmark();
 }
 
 void TDBGrid::SyncCurrentCell() {

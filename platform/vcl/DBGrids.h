@@ -183,6 +183,9 @@ private:
 
     void LayoutChanged();
     void DataChanged();
+    // A change inside the current record: only its row is repainted.
+    void RecordChanged();
+    void NoteCurrentBookmark();
     void SyncCurrentCell();
     void CellPicked(int row, int column);
     // A click selects its row alone, with Ctrl toggles it, with Shift

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -32,6 +34,25 @@ void SetLines(TStrings& strings, const std::vector<std::string>& lines) {
     strings.Clear();
     for (const auto& line : lines) strings.Add(line);
 }
+
+// The regions of a widget painted again, from the window system's paint events.
+class Repaints : public QObject {
+public:
+    explicit Repaints(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~Repaints() override { widget_->removeEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
 }  // namespace
 
@@ -304,6 +325,38 @@ TEST_F(DBGridTest, ARealDoubleClickReachesTheHandlerOnceOnTheRowUnderThePointer)
     auto* listView = qobject_cast<QListWidget*>(list->Widget());
     tulva::testing::WindowDoubleClick(listView->viewport(), listView->visualItemRect(listView->item(1)).center());
     EXPECT_EQ(heard, (std::vector<std::string>{"grid 2", "list 1"}));
+}
+
+// Only what changes on screen is painted again: an edit of the current
+// record its row, a window opening and closing over the grid's none of its
+// cells (the focus elsewhere: a focused view repaints as it loses it).
+TEST_F(DBGridTest, AnEditRepaintsItsRowAndAWindowOverTheGridNone) {
+    query_->Open();
+    auto* edit = Control<TEdit>("Edit1");
+    edit->SetBounds(0, 130, 120, 21);
+    form_->Show();
+    edit->SetFocus();
+    Settle();
+    const QRect row = View()
+                          ->visualRect(View()->model()->index(0, 0))
+                          .united(View()->visualRect(View()->model()->index(0, View()->model()->columnCount() - 1)));
+    {
+        Repaints painted(View()->viewport());
+        query_->Edit();
+        query_->FieldByName("DESCRICAO")->SetAsString("Alfa 2");
+        Settle();
+        EXPECT_FALSE(painted.region.isEmpty());
+        EXPECT_TRUE(row.contains(painted.region.boundingRect()))
+            << "painted " << painted.region.boundingRect().height() << " px high";
+        EXPECT_EQ(View()->model()->index(0, 2).data().toString().toStdString(), "Alfa 2");
+    }
+    Repaints painted(View()->viewport());
+    TForm* other = LibraryForm("F_Outro");
+    other->Show();
+    Settle();
+    other->Hide();
+    Settle();
+    EXPECT_TRUE(painted.region.isEmpty()) << "painted " << painted.region.boundingRect().height() << " px high";
 }
 
 TEST_F(DBGridTest, SelectedRowsStayInTheDatasetsOrder) {

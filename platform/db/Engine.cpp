@@ -104,12 +104,26 @@ void Connection::Impl::CheckOpen() const {
     if (!db) throw EDBEngineError("The database is not open.");
 }
 
+const Translation& Connection::Impl::Translated(const std::string& oracleSql) {
+    if (translatedAtChange_ != catalog.impl().changes || translations_.size() >= kKeptTranslations) {
+        translations_.clear();
+        translatedAtChange_ = catalog.impl().changes;
+    }
+    auto found = translations_.find(oracleSql);
+    if (found == translations_.end())
+        found = translations_.emplace(oracleSql, TranslateOracle(oracleSql, catalog, language)).first;
+    return found->second;
+}
+
 // ------------------------------------------------------------------ catalog
 
 Catalog::Catalog() : impl_(std::make_unique<Impl>()) {}
 Catalog::~Catalog() = default;
 
-void Catalog::AddSchema(const std::string& name) { impl_->schemas.insert(CanonicalName(name)); }
+void Catalog::AddSchema(const std::string& name) {
+    impl_->schemas.insert(CanonicalName(name));
+    ++impl_->changes;
+}
 bool Catalog::IsSchema(const std::string& name) const { return impl_->schemas.count(CanonicalName(name)) > 0; }
 
 void Catalog::AddFunction(const std::string& qualifiedName, int minArgs, int maxArgs, Function fn) {
@@ -117,6 +131,7 @@ void Catalog::AddFunction(const std::string& qualifiedName, int minArgs, int max
     r.minArgs = minArgs;
     r.maxArgs = maxArgs;
     r.function = std::move(fn);
+    ++impl_->changes;
 }
 
 void Catalog::AddProcedure(const std::string& qualifiedName, int minArgs, int maxArgs, Procedure fn) {
@@ -124,16 +139,22 @@ void Catalog::AddProcedure(const std::string& qualifiedName, int minArgs, int ma
     r.minArgs = minArgs;
     r.maxArgs = maxArgs;
     r.procedure = std::move(fn);
+    ++impl_->changes;
 }
 
 void Catalog::AddSequence(const std::string& qualifiedName, double startWith) {
     impl_->sequences[CanonicalName(qualifiedName)] = startWith;
+    ++impl_->changes;
 }
 
-void Catalog::SetRoleCheck(RoleCheck check) { impl_->roleCheck = std::move(check); }
+void Catalog::SetRoleCheck(RoleCheck check) {
+    impl_->roleCheck = std::move(check);
+    ++impl_->changes;
+}
 
 void Catalog::ProtectColumn(const std::string& table, const std::string& column) {
     impl_->protectedColumns[CanonicalName(table)].insert(CanonicalName(column));
+    ++impl_->changes;
 }
 
 bool Catalog::IsFunction(const std::string& n) const { return impl_->FindFunction(CanonicalName(n)) != nullptr; }
@@ -566,7 +587,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     auto st = std::make_unique<Statement::Impl>();
-    st->translation = TranslateOracle(oracleSql, impl_->catalog, impl_->language);
+    st->translation = impl_->Translated(oracleSql);
     // Every catalog function, also those that only views call.
     for (const auto& [name, routine] : impl_->catalog.impl().functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);

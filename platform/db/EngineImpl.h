@@ -3,12 +3,14 @@
 // Internals of the engine shared by its source files.
 
 #include "platform/db/Engine.h"
+#include "platform/db/Translator.h"
 
 #include <exception>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3_stmt;
 
@@ -32,6 +34,8 @@ struct Catalog::Impl {
     RoleCheck roleCheck;
     // Table -> its protected columns, in capitals.
     std::map<std::string, std::set<std::string>> protectedColumns;
+    // Counts the changes above: what a name is depends on them.
+    unsigned long changes = 0;
 
     const Routine* FindFunction(const std::string& canonicalName) const;
     const Routine* FindProcedure(const std::string& canonicalName) const;
@@ -65,6 +69,17 @@ struct Connection::Impl {
 
     void Exec(const char* sql);
     void CheckOpen() const;
+    // The translation of a statement, made once while the catalog stays as
+    // it is (a refusal is not kept: it is raised again in the session's
+    // language).
+    const Translation& Translated(const std::string& oracleSql);
+
+private:
+    // A connection that writes its values into its texts makes a new text
+    // each time: it keeps this many at most.
+    static constexpr std::size_t kKeptTranslations = 512;
+    std::unordered_map<std::string, Translation> translations_;
+    unsigned long translatedAtChange_ = 0;
 };
 
 // The error of a failed SQLite call, in Oracle's words where one fits; a

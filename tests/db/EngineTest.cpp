@@ -292,6 +292,16 @@ TEST_F(EngineTest, BlockCallsCatalogProceduresWithBinds) {
     EXPECT_EQ(State().calls[1][0].AsString(), "SETUP");
 }
 
+// A text prepared again means what the catalog says now: a name read as a
+// column while no routine had it is the function added since.
+TEST_F(EngineTest, ATextPreparedAgainFollowsTheCatalogAsItIsNow) {
+    const std::string sql = "select app.pkg.later from dual";
+    for (int time = 0; time < 2; ++time) EXPECT_FALSE(ErrorOf([&] { Scalar(*db, sql); }).empty());
+    db->GetCatalog().AddFunction("APP.PKG.LATER", 0, 0,
+                                 [](Connection&, const std::vector<Variant>&) { return Variant(42.0); });
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(Scalar(*db, sql).AsFloat(), 42);
+}
+
 TEST_F(EngineTest, BlockWithDmlRunsAllOrNothing) {
     Exec(*db, "insert into app.grupo (sequencial, descricao) values (1, 'G')");
     Exec(*db, "BEGIN  APP.PKG.RECORD;  DELETE APP.GRUPO;END;");

@@ -30,8 +30,9 @@ protected:
     const char* user_ = kUser;
     const char* password_ = kPassword;
 
-    // Clicks as the user does: an error goes to the application, an abort
-    // ends silently.
+    // Runs the control's click handler as a program's click does (also when
+    // the control is disabled or on a page not in front); an error goes to
+    // the application, an abort ends silently, as for a user's click.
     static void Press(TControl* control);
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);

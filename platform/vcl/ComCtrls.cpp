@@ -99,7 +99,9 @@ void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageContro
 void TTabSheet::SetTabVisible(bool value) {
     if (value == tabVisible_) return;
     tabVisible_ = value;
-    if (pageControl_) pageControl_->RebuildTabs();
+    if (!pageControl_) return;
+    if (value) pageControl_->ShowTab(*this);
+    else pageControl_->HideTab(*this);
 }
 
 int TTabSheet::PageIndex() const {
@@ -137,19 +139,20 @@ void TPageControl::InsertControl(TControl* control) {
     pages_.push_back(page);
     page->pageControl_ = this;
     stack_->addWidget(page->Widget());
-    // The first page becomes the active one, which builds its tab; a later
-    // one only adds its tab at the end.
-    if (activePage_) {
-        page->TControl::SetVisible(false);
-        AppendTab(*page);
-    } else {
+    if (page->TabVisible()) ShowTab(*page);
+    // The first page becomes the active one; a later one takes its size hidden.
+    if (!activePage_) {
         SetActivePage(page);
+    } else {
+        page->TControl::SetVisible(false);
+        if (!page->TabVisible()) Realign();
     }
 }
 
 void TPageControl::RemoveControl(TControl* control) {
     const auto page = std::find_if(pages_.begin(), pages_.end(), [control](TTabSheet* p) { return p == control; });
     if (page != pages_.end()) {
+        HideTab(**page);
         (*page)->pageControl_ = nullptr;
         stack_->removeWidget(control->Widget());
         const bool wasActive = *page == activePage_;
@@ -158,7 +161,6 @@ void TPageControl::RemoveControl(TControl* control) {
             activePage_ = nullptr;
             if (!pages_.empty()) SetActivePage(pages_.front());
         }
-        RebuildTabs();
     }
     TWinControl::RemoveControl(control);
 }
@@ -171,7 +173,8 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         page->TControl::SetVisible(true);
         stack_->setCurrentWidget(page->Widget());
     }
-    RebuildTabs();
+    ShowActiveTab();
+    Realign();
     if (page && page->OnShow) page->OnShow(page);
 }
 
@@ -187,31 +190,42 @@ void TPageControl::SetStyle(TTabStyle value) {
     tabs_->setDrawBase(value == tsTabs);
 }
 
-void TPageControl::RebuildTabs() {
-    rebuilding_ = true;
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    tabPages_.clear();
-    for (TTabSheet* page : pages_) {
-        if (!page->TabVisible()) continue;
-        tabPages_.push_back(page);
-        tabs_->addTab(Q(page->Caption()));
+// The tab bar changes one tab at a time, as the pages' tabs come and go: it
+// keeps its scroll position, and Qt lays every tab out again on each change.
+void TPageControl::ShowTab(TTabSheet& page) {
+    int index = 0;
+    for (const TTabSheet* p : pages_) {
+        if (p == &page) break;
+        index += p->TabVisible();
     }
-    const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
-    if (active != tabPages_.end()) tabs_->setCurrentIndex(static_cast<int>(active - tabPages_.begin()));
-    rebuilding_ = false;
+    changingTabs_ = true;
+    tabPages_.insert(tabPages_.begin() + index, &page);
+    tabs_->insertTab(index, Q(page.Caption()));
+    changingTabs_ = false;
+    ShowActiveTab();
     Realign();
 }
 
-// Changes of one tab touch that tab only, leaving the tab bar as a rebuild
-// would make it.
-void TPageControl::AppendTab(TTabSheet& page) {
-    if (page.TabVisible()) {
-        rebuilding_ = true;
-        tabPages_.push_back(&page);
-        tabs_->addTab(Q(page.Caption()));
-        rebuilding_ = false;
-    }
+void TPageControl::HideTab(const TTabSheet& page) {
+    const auto tab = std::find(tabPages_.begin(), tabPages_.end(), &page);
+    if (tab == tabPages_.end()) return;
+    const int index = static_cast<int>(tab - tabPages_.begin());
+    changingTabs_ = true;
+    tabPages_.erase(tab);
+    tabs_->removeTab(index);
+    changingTabs_ = false;
+    ShowActiveTab();
     Realign();
+}
+
+// The active page's tab is the current one; an active page without a tab of
+// its own leaves the first tab current.
+void TPageControl::ShowActiveTab() {
+    if (tabPages_.empty()) return;
+    const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
+    changingTabs_ = true;
+    tabs_->setCurrentIndex(active != tabPages_.end() ? static_cast<int>(active - tabPages_.begin()) : 0);
+    changingTabs_ = false;
 }
 
 void TPageControl::RenameTab(const TTabSheet& page) {
@@ -222,7 +236,7 @@ void TPageControl::RenameTab(const TTabSheet& page) {
 }
 
 void TPageControl::TabPicked(int tabIndex) {
-    if (rebuilding_ || tabIndex < 0 || tabIndex >= static_cast<int>(tabPages_.size())) return;
+    if (changingTabs_ || tabIndex < 0 || tabIndex >= static_cast<int>(tabPages_.size())) return;
     TTabSheet* page = tabPages_[static_cast<size_t>(tabIndex)];
     if (page == activePage_) return;
     vcl::Guarded(this, [&] {

@@ -109,8 +109,9 @@ protected:
 
 private:
     friend class TTabSheet;
-    void RebuildTabs();
-    void AppendTab(TTabSheet& page);
+    void ShowTab(TTabSheet& page);
+    void HideTab(const TTabSheet& page);
+    void ShowActiveTab();
     void RenameTab(const TTabSheet& page);
     void TabPicked(int tabIndex);
 
@@ -120,5 +121,5 @@ private:
     std::vector<TTabSheet*> tabPages_;  // pages whose tab shows, in tab order
     TTabSheet* activePage_ = nullptr;
     TTabStyle style_ = tsTabs;
-    bool rebuilding_ = false;
+    bool changingTabs_ = false;
 };

@@ -731,6 +731,80 @@ TEST_F(VclTest, TheTabsFollowThePagesCaptions) {
     EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
+namespace {
+
+std::vector<TTabSheet*> Pages(TForm* form, TPageControl* pages, std::initializer_list<const char*> captions) {
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : captions) {
+        auto* page = new TTabSheet(form);
+        page->SetCaption(caption);
+        page->SetPageControl(pages);
+        sheets.push_back(page);
+    }
+    return sheets;
+}
+
+QStringList TabTexts(const QTabBar& tabs) {
+    QStringList texts;
+    for (int i = 0; i < tabs.count(); ++i) texts << tabs.tabText(i);
+    return texts;
+}
+
+}  // namespace
+
+// A tab hidden and shown again comes back in its page's place; the active
+// page's tab stays the current one, and with its own tab hidden the first is.
+TEST_F(VclTest, APagesTabComesBackInItsPlace) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = Pages(form, pages, {"Geral", "Impostos", "Fundersul", "DIFAL"});
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
+    ASSERT_EQ(pages->ActivePage(), sheets[2]);
+    sheets[1]->SetTabVisible(false);
+    EXPECT_EQ(TabTexts(*tabs), (QStringList{"Geral", "Fundersul", "DIFAL"}));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    sheets[1]->SetTabVisible(true);
+    EXPECT_EQ(TabTexts(*tabs), (QStringList{"Geral", "Impostos", "Fundersul", "DIFAL"}));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    sheets[2]->SetTabVisible(false);
+    EXPECT_EQ(TabTexts(*tabs), (QStringList{"Geral", "Impostos", "DIFAL"}));
+    EXPECT_EQ(pages->ActivePage(), sheets[2]);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
+    EXPECT_EQ(pages->ActivePage(), sheets[3]);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// A strip of tabs the user scrolled stays where it is when a tab in sight is
+// picked.
+TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 200, 200);
+    const auto sheets = Pages(form, pages,
+                              {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7", "Aba 8", "Aba 9",
+                               "Aba 10", "Aba 11", "Aba 12"});
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    auto* right = tabs->findChild<QAbstractButton*>(QStringLiteral("ScrollRightButton"));
+    ASSERT_NE(right, nullptr);
+    for (int i = 0; i < 4; ++i) tulva::testing::WindowClick(right, right->rect().center());
+    const int scrolled = tabs->tabRect(0).x();
+    ASSERT_LT(scrolled, 0);
+    const int picked = tabs->tabAt(QPoint(tabs->width() / 3, tabs->height() / 2));
+    ASSERT_GT(picked, 0);
+    tulva::testing::WindowClick(tabs, tabs->tabRect(picked).center());
+    EXPECT_EQ(pages->ActivePage(), sheets[static_cast<size_t>(picked)]);
+    EXPECT_EQ(tabs->tabRect(0).x(), scrolled);
+}
+
 // A box made list-only has no edit until it is made editable; then what
 // the user types goes after the picked item and reaches OnChange.
 TEST_F(VclTest, AComboBoxMadeListOnlyBecomesEditable) {

@@ -3,9 +3,16 @@
 // Internal to the windows layer: the table view the grids show their rows in.
 
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QPalette>
+#include <QSize>
+#include <QStyle>
+#include <QString>
 #include <QTableView>
+
+#include <map>
+#include <utility>
 
 namespace vcl::detail {
 
@@ -25,6 +32,44 @@ protected:
     }
 };
 
+// A header that measures each caption once while its font and style stay:
+// Qt measures every section again on each change of the columns, and a
+// style sheet makes each measure dear.
+class CaptionSizedHeader : public ActivationBlindView<QHeaderView> {
+public:
+    using ActivationBlindView<QHeaderView>::ActivationBlindView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        const QAbstractItemModel* source = model();
+        if (!source) return QHeaderView::sectionSizeFromContents(logicalIndex);
+        for (int role : {Qt::SizeHintRole, Qt::FontRole, Qt::DecorationRole})
+            if (source->headerData(logicalIndex, orientation(), role).isValid())
+                return QHeaderView::sectionSizeFromContents(logicalIndex);
+        // A new font or style reaches the header only after its parent may
+        // have measured it, so the sizes go as soon as either differs.
+        if (font() != measuredFont_ || style() != measuredStyle_) {
+            sizes_.clear();
+            measuredFont_ = font();
+            measuredStyle_ = style();
+        }
+        auto caption = std::pair(source->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(),
+                                 isSortIndicatorShown());
+        const auto known = sizes_.find(caption);
+        if (known != sizes_.end()) return known->second;
+        return sizes_.emplace(std::move(caption), QHeaderView::sectionSizeFromContents(logicalIndex)).first->second;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) sizes_.clear();
+        return ActivationBlindView<QHeaderView>::event(event);
+    }
+
+private:
+    mutable std::map<std::pair<QString, bool>, QSize> sizes_;  // by text and sort mark
+    mutable QFont measuredFont_;
+    mutable const QStyle* measuredStyle_ = nullptr;
+};
+
 // A table whose cells and headers are blind to the activation alike; the
 // headers are set up as Qt sets up its own.
 class ActivationBlindTable : public ActivationBlindView<QTableView> {
@@ -36,7 +81,7 @@ public:
 
 private:
     QHeaderView* Header(Qt::Orientation orientation) {
-        auto* header = new ActivationBlindView<QHeaderView>(orientation, this);
+        auto* header = new CaptionSizedHeader(orientation, this);
         header->setSectionsClickable(true);
         header->setHighlightSections(true);
         return header;

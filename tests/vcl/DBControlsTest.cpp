@@ -284,6 +284,28 @@ TEST_F(DBGridTest, DefaultColumnsFollowTheFieldsAndCodeColumnsReplaceThem) {
     EXPECT_EQ(grid_->VisibleColumn(0), descricao);
 }
 
+// The title row follows a caption of two lines, a larger font and a style
+// that pads the titles more or less.
+TEST_F(DBGridTest, TheTitleRowFollowsItsCaptionsFontAndStyle) {
+    query_->Open();
+    TColumn* codigo = grid_->Columns().Add();
+    codigo->SetFieldName("CODIGO");
+    codigo->Title().SetCaption("Grupo");
+    const QHeaderView& titles = *View()->horizontalHeader();
+    const int oneLine = titles.sizeHint().height();
+    codigo->Title().SetCaption("Grupo\nIcms");
+    const int twoLines = titles.sizeHint().height();
+    EXPECT_GT(twoLines, oneLine);
+    grid_->Font().SetSize(16);
+    const int larger = titles.sizeHint().height();
+    EXPECT_GT(larger, twoLines);
+    View()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 12px; }"));
+    const int padded = titles.sizeHint().height();
+    EXPECT_GT(padded, larger);
+    View()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 1px; }"));
+    EXPECT_LT(titles.sizeHint().height(), padded);
+}
+
 TEST_F(DBGridTest, SelectedColumnAndCellClicksMoveTheDataset) {
     query_->Open();
     grid_->SetSelectedIndex(2);

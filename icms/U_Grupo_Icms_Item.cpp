@@ -290,11 +290,14 @@ void LigaPesquisa(F& form, const TCodigo& codigo, TDBEdit* edit, TSpeedButton* b
         };
 }
 
+// The group makes its buttons once, for all the options.
 void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, const char*>> opcoes, int colunas) {
+    grupo->Items().BeginUpdate();
     for (const auto& [texto, valor] : opcoes) {
         grupo->Items().Add(texto);
         grupo->Values().Add(valor);
     }
+    grupo->Items().EndUpdate();
     grupo->SetColumns(colunas);
 }
 
@@ -337,7 +340,10 @@ TQuery* Consulta(F& form, const std::string& nome, std::initializer_list<std::st
     auto* consulta = new TQuery(&form);
     consulta->SetName(nome);
     consulta->SetDatabaseName("Data_Base");
+    // Its parameters are read once, from the whole text.
+    consulta->SQL()->BeginUpdate();
     for (const std::string& linha : linhas) consulta->SQL()->Add(linha);
+    consulta->SQL()->EndUpdate();
     return consulta;
 }
 

@@ -317,8 +317,8 @@ TPanel* Painel(F& form, TWinControl* pai, const std::string& nome, TAlign alinha
 TTabSheet* Pagina(F& form, TPageControl* paginas, const std::string& nome, const std::string& titulo) {
     auto* pagina = new TTabSheet(&form);
     pagina->SetName(nome);
+    pagina->SetCaption(titulo);  // its tab comes with it, laid out once
     pagina->SetPageControl(paginas);
-    pagina->SetCaption(titulo);
     return pagina;
 }
 

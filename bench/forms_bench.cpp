@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -135,8 +136,13 @@ struct Node {
     std::string qtClass;
     QRect geometry;
     bool visible = false;  // not hidden itself (its parent may be)
-    QString text;
+    QString text;          // a group box's title, another widget's text
+    QStringList tabs;      // a tab bar's, and its current one
+    int currentTab = -1;
 };
+
+// The property a widget shows its text in.
+const char* TextProperty(const QWidget& widget) { return qobject_cast<const QGroupBox*>(&widget) ? "title" : "text"; }
 
 using Tree = std::vector<Node>;
 
@@ -145,7 +151,13 @@ using Tree = std::vector<Node>;
 // Qt classes make again.
 void Snapshot(const QWidget& widget, int parent, Tree& tree) {
     const std::string qtClass = QtClassOf(widget);
-    tree.push_back({parent, qtClass, widget.geometry(), !widget.isHidden(), widget.property("text").toString()});
+    Node node{parent, qtClass, widget.geometry(), !widget.isHidden(), widget.property(TextProperty(widget)).toString(),
+              {},     -1};
+    if (const auto* bar = qobject_cast<const QTabBar*>(&widget)) {
+        for (int i = 0; i < bar->count(); ++i) node.tabs << bar->tabText(i);
+        node.currentTab = bar->currentIndex();
+    }
+    tree.push_back(std::move(node));
     const int self = static_cast<int>(tree.size()) - 1;
     std::multiset<std::pair<std::string, QString>> own = OwnChildren(qtClass);
     for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -167,7 +179,11 @@ void BuildWithPlainQt(const Tree& tree) {
         QWidget* parent = node.parent < 0 ? nullptr : widgets[static_cast<std::size_t>(node.parent)];
         QWidget* widget = QtClasses().at(node.qtClass)(parent);
         widget->setGeometry(node.geometry);
-        if (!node.text.isEmpty()) widget->setProperty("text", node.text);
+        if (!node.text.isEmpty()) widget->setProperty(TextProperty(*widget), node.text);
+        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (const QString& tab : node.tabs) bar->addTab(tab);
+            bar->setCurrentIndex(node.currentTab);
+        }
         if (parent) widget->setVisible(node.visible);
         widgets.push_back(widget);
     }

@@ -59,6 +59,7 @@ protected:
         if (known != sizes_.end()) return known->second;
         return sizes_.emplace(std::move(caption), QHeaderView::sectionSizeFromContents(logicalIndex)).first->second;
     }
+    // A style sheet changed in place keeps its style object.
     bool event(QEvent* event) override {
         if (event->type() == QEvent::StyleChange) sizes_.clear();
         return ActivationBlindView<QHeaderView>::event(event);

@@ -735,6 +735,7 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
         {"CODIGO_AJUSTE", "Código Ajuste Doc. Fiscal", 175},
         {"DECRETO", "Decreto", 200},
     };
+    View_BeneficioFiscal->BeginUpdate();
     for (const auto& [campo, titulo, largura] : colunasVista) {
         TcxGridDBColumn* coluna = View_BeneficioFiscal->CreateColumn();
         coluna->SetName(std::string("View_BeneficioFiscal") + campo);
@@ -742,6 +743,7 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
         coluna->SetCaption(titulo);
         coluna->SetWidth(largura);
     }
+    View_BeneficioFiscal->EndUpdate();
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using vcl::detail::Q;
 
@@ -649,12 +650,21 @@ void TcxGridDBTableView::ApplyBestFit() {
 
 void TcxGridDBTableView::RemoveColumn(TcxGridDBColumn* column) {
     std::erase(columns_, column);
+    std::erase(visible_, column);  // no longer shown, even while an update defers the layout
     for (const auto& item : dataController_.Summary().FooterSummaryItems().items_)
         if (item->column_ == column) item->column_ = nullptr;
     if (!IsDestroying()) LayoutChanged();
 }
 
+void TcxGridDBTableView::EndUpdate() {
+    if (--updating_ == 0 && std::exchange(changedWhileUpdating_, false)) LayoutChanged();
+}
+
 void TcxGridDBTableView::LayoutChanged() {
+    if (updating_) {
+        changedWhileUpdating_ = true;
+        return;
+    }
     visible_.clear();
     std::copy_if(columns_.begin(), columns_.end(), std::back_inserter(visible_),
                  [](const TcxGridDBColumn* column) { return column->Visible(); });
@@ -664,6 +674,10 @@ void TcxGridDBTableView::LayoutChanged() {
 }
 
 void TcxGridDBTableView::DataChanged() {
+    if (updating_) {
+        changedWhileUpdating_ = true;  // the layout reads the data again
+        return;
+    }
     const int rows = dataController_.RecordCount();
     if (rows != model_->rows) model_->Reset(rows);
     else model_->Refresh();

@@ -271,6 +271,10 @@ public:
     // Sizes the visible columns to their captions and texts.
     void ApplyBestFit();
 
+    // The changes between these are laid out once, at the outermost end.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     // A double click on a row, once it is the focused one.
     TNotifyEvent OnDblClick;
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
@@ -298,6 +302,8 @@ private:
     std::vector<TcxGridDBColumn*> columns_;
     std::vector<TcxGridDBColumn*> visible_;
     TcxGridLevel* level_ = nullptr;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
 };
 
 class PLATFORM_API TcxGridLevel : public TComponent {

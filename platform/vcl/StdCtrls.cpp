@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QWheelEvent>
+
+#include <utility>
 
 using vcl::detail::Q;
 using vcl::detail::S;
@@ -210,6 +213,33 @@ QString WithoutAccelerator(const std::string& caption) {
     return result;
 }
 
+// What a text measures in a font: the font's own equality leaves out the
+// resolution it is measured at.
+struct TextMeasure {
+    QFont font;
+    int dpi, width, flags;
+    QString text;
+
+    bool operator==(const TextMeasure&) const = default;
+};
+
+size_t qHash(const TextMeasure& measure, size_t seed = 0) {
+    return qHashMulti(seed, measure.font, measure.dpi, measure.width, measure.flags, measure.text);
+}
+
+// Shaping a caption costs more than all else a label does, and a form's
+// captions come back each time it opens; the sizes are kept by what decides
+// them, a bounded number of them.
+QRect TextBox(const QLabel& label, int width, int flags) {
+    static QHash<TextMeasure, QRect> measured;
+    TextMeasure measure{label.font(), label.logicalDpiY(), width, flags, label.text()};
+    if (const auto at = measured.constFind(measure); at != measured.cend()) return *at;
+    if (measured.size() >= 4096) measured.clear();
+    const QRect box = label.fontMetrics().boundingRect(0, 0, width, 2000, flags, label.text());
+    measured.insert(std::move(measure), box);
+    return box;
+}
+
 // QLabel's size hint for its one-line plain text, measured once: the hint
 // measures the text three times, for the minimum size too. A label of ours
 // has no frame, margin, indent, picture or buddy. Without text, the hint
@@ -221,8 +251,7 @@ QSize OneLineTextSize(QLabel& label) {
     const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
     const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags = QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect box = label.fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, label.text());
-    return (box.size() + extra).expandedTo(label.minimumSize());
+    return (TextBox(label, 2000 - extra.width(), flags).size() + extra).expandedTo(label.minimumSize());
 }
 
 void SetBaseColor(QWidget* widget, TColor color) {

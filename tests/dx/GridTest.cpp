@@ -229,3 +229,30 @@ TEST_F(GridTest, AViewMovedToAnotherLevelLeavesTheFirst) {
     EXPECT_EQ(second->GridView(), view_);
     EXPECT_EQ(grid_->ActiveView(), nullptr) << "the grid shows its first level";
 }
+
+TEST_F(GridTest, ChangesInsideAnUpdateAreLaidOutOnceAtItsEnd) {
+    query_->Open();
+    int resets = 0;
+    QObject::connect(Table()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    view_->BeginUpdate();
+    view_->BeginUpdate();
+    TcxGridDBColumn* added = view_->CreateColumn();
+    added->DataBinding().SetFieldName("CHAVE");
+    added->SetCaption("Chave de novo");
+    added->SetWidth(90);
+    Column(1)->SetVisible(false);
+    delete Column(0);
+    query_->Next();
+    view_->EndUpdate();
+    EXPECT_EQ(resets, 0) << "an inner end leaves the layout to the outer one";
+    view_->EndUpdate();
+    EXPECT_EQ(resets, 1);
+
+    QAbstractItemModel* model = Table()->model();
+    ASSERT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString().toStdString(), "Chave");
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString().toStdString(), "Chave de novo");
+    EXPECT_EQ(Table()->columnWidth(4), 90);
+    EXPECT_EQ(model->index(0, 4).data(), model->index(0, 0).data()) << "both show the key";
+    EXPECT_EQ(Table()->currentIndex().row(), 1) << "the row the dataset moved to while updating";
+}

@@ -966,21 +966,23 @@ TEST_F(VclTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
         {"Tributação monofásica sobre combustíveis, conforme o convênio", taLeftJustify, 12, fsBold},
     };
     TForm* form = LibraryForm();
-    for (const Case& c : cases) {
-        auto* label = Make<TLabel>(form, form, "");
-        label->SetCaption("Antes");
-        label->SetAlignment(c.alignment);
-        label->Font().SetSize(c.size);
-        label->Font().SetStyle(c.style);
-        label->SetCaption(c.caption);
-        QLabel qt;
-        qt.setTextFormat(Qt::PlainText);
-        qt.setAlignment(static_cast<QLabel*>(label->Widget())->alignment());
-        qt.setFont(label->Widget()->font());
-        qt.setText("Antes");
-        qt.setText(static_cast<QLabel*>(label->Widget())->text());
-        EXPECT_EQ(QSize(label->Width(), label->Height()), qt.sizeHint()) << c.caption;
-    }
+    // The second time round each caption comes back in a font a point larger.
+    for (int larger : {0, 1})
+        for (const Case& c : cases) {
+            auto* label = Make<TLabel>(form, form, "");
+            label->SetCaption("Antes");
+            label->SetAlignment(c.alignment);
+            label->Font().SetSize(c.size + larger);
+            label->Font().SetStyle(c.style);
+            label->SetCaption(c.caption);
+            QLabel qt;
+            qt.setTextFormat(Qt::PlainText);
+            qt.setAlignment(static_cast<QLabel*>(label->Widget())->alignment());
+            qt.setFont(label->Widget()->font());
+            qt.setText("Antes");
+            qt.setText(static_cast<QLabel*>(label->Widget())->text());
+            EXPECT_EQ(QSize(label->Width(), label->Height()), qt.sizeHint()) << c.caption;
+        }
 }
 
 TEST_F(VclTest, AFormCanBePicturedOffscreen) {

@@ -12,8 +12,11 @@
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,18 +34,75 @@ const QColor kShadeTop(0xFF, 0xFF, 0xFF);
 const QColor kShadeMiddle(0xE4, 0xEC, 0xF7);
 const QColor kShadeBottom(0xC5, 0xD5, 0xEB);
 const QColor kShadeLine(0x9E, 0xB6, 0xCE);
+const QColor kTitleLine(0x8B, 0xA0, 0xBC);
 const QColor kGridLine(0xD0, 0xDC, 0xEC);
 const QColor kFooterCell(0xF4, 0xF7, 0xFC);
 const QColor kFocusedRow(0x31, 0x6A, 0xC5);
 const QColor kInactiveRow(0xC5, 0xD5, 0xEE);
 const QColor kInfoText(0x80, 0x80, 0x80);
 
-const char* const kHeaderStyle =
-    "QHeaderView { background: #E4ECF7; border: none; }"
-    "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #FFFFFF, stop:0.45 #E4ECF7, stop:1 #C5D5EB);"
-    " color: #000000; border: none; border-right: 1px solid #9EB6CE;"
-    " border-bottom: 1px solid #8BA0BC; padding: 3px 4px; }";
+// The grid suite's look over the application's style: its grid lines and
+// its shaded column titles, with their padding. Drawn, not style-sheeted: a
+// style sheet makes every widget under the table costlier to make, measure
+// and paint.
+class GridStyle : public QProxyStyle {
+public:
+    explicit GridStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) { setParent(owner); }
+
+    // One for every grid, gone with the application.
+    static GridStyle& Shared() {
+        static QPointer<GridStyle> shared;
+        if (!shared) shared = new GridStyle(qApp);
+        return *shared;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Table_GridLineColor) return static_cast<int>(kGridLine.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (type != CT_HeaderSection) return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto& title = static_cast<const QStyleOptionHeader&>(*option);
+        return option->fontMetrics.size(0, title.text) + QSize(2 * kPaddingX + 1, 2 * kPaddingY + 1);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        if (element != SE_HeaderLabel) return QProxyStyle::subElementRect(element, option, widget);
+        return option->rect.adjusted(kPaddingX, kPaddingY, -kPaddingX - 1, -kPaddingY - 1);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        switch (element) {
+            case CE_HeaderSection: return DrawTitle(option->rect, *painter);
+            case CE_HeaderEmptyArea: return painter->fillRect(option->rect, kShadeMiddle);
+            case CE_HeaderLabel: {
+                QStyleOptionHeader title = static_cast<const QStyleOptionHeader&>(*option);
+                title.palette.setColor(QPalette::ButtonText, Qt::black);
+                return QProxyStyle::drawControl(element, &title, painter, widget);
+            }
+            default: return QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+private:
+    static constexpr int kPaddingX = 4, kPaddingY = 3;
+
+    static void DrawTitle(const QRect& rect, QPainter& painter) {
+        QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+        shade.setColorAt(0, kShadeTop);
+        shade.setColorAt(0.45, kShadeMiddle);
+        shade.setColorAt(1, kShadeBottom);
+        painter.fillRect(rect, shade);
+        painter.setPen(kShadeLine);
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.setPen(kTitleLine);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+};
 
 Qt::Alignment HorizontalOf(TAlignment alignment) {
     return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -310,7 +370,7 @@ public:
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
         QHeaderView* header = table_->horizontalHeader();
-        header->setStyleSheet(kHeaderStyle);
+        header->setStyle(&GridStyle::Shared());
         header->setHighlightSections(false);
         header->setSectionsClickable(false);
         header->setSectionResizeMode(QHeaderView::Interactive);
@@ -321,7 +381,7 @@ public:
             palette.setColor(group, QPalette::HighlightedText, active ? QColor(Qt::white) : QColor(Qt::black));
         }
         table_->setPalette(palette);
-        table_->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(kGridLine.name()));
+        table_->setStyle(&GridStyle::Shared());
         table_->setItemDelegate(new CellDelegate(grid, table_));
         QObject::connect(table_, &QTableView::doubleClicked, table_, [this](const QModelIndex& index) {
             if (!shown_ || !index.isValid()) return;

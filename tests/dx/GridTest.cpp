@@ -256,3 +256,23 @@ TEST_F(GridTest, ChangesInsideAnUpdateAreLaidOutOnceAtItsEnd) {
     EXPECT_EQ(model->index(0, 4).data(), model->index(0, 0).data()) << "both show the key";
     EXPECT_EQ(Table()->currentIndex().row(), 1) << "the row the dataset moved to while updating";
 }
+
+// The suite's look: titles shaded and bordered, cells ruled in its colours,
+// both in the form's font as the grid's other controls are.
+TEST_F(GridTest, TitlesAndCellsShowTheSuitesLookInTheFormsFont) {
+    query_->Open();
+    form_->Show();
+    QTableView* table = Table();
+    QHeaderView* header = table->horizontalHeader();
+    EXPECT_EQ(table->font(), form_->Widget()->font());
+    EXPECT_EQ(header->font(), form_->Widget()->font());
+    EXPECT_EQ(header->height(), QFontMetrics(header->font()).height() + 7) << "3 px around the caption, a line under";
+
+    const QImage titles = header->grab().toImage();
+    EXPECT_GT(titles.pixelColor(2, 0).lightness(), titles.pixelColor(2, header->height() - 2).lightness())
+        << "shaded from light down";
+    EXPECT_EQ(titles.pixelColor(header->sectionSize(0) - 1, header->height() / 2), QColor(0x9E, 0xB6, 0xCE));
+    EXPECT_EQ(titles.pixelColor(2, header->height() - 1), QColor(0x8B, 0xA0, 0xBC));
+    const QImage cells = table->viewport()->grab().toImage();
+    EXPECT_EQ(cells.pixelColor(table->columnWidth(0) - 1, table->rowHeight(0) + 2), QColor(0xD0, 0xDC, 0xEC));
+}

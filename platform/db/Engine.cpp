@@ -115,6 +115,39 @@ const Translation& Connection::Impl::Translated(const std::string& oracleSql) {
     return found->second;
 }
 
+sqlite3_stmt* Connection::Impl::TakeCompiled(const std::string& sql) {
+    const auto found = keptBySql_.find(sql);
+    if (found == keptBySql_.end()) return nullptr;
+    const auto kept = found->second;
+    keptBySql_.erase(found);
+    sqlite3_stmt* statement = kept->statement;
+    kept_.erase(kept);
+    return statement;
+}
+
+void Connection::Impl::KeepCompiled(const std::string& sql, sqlite3_stmt* statement) {
+    if (!statement) return;
+    // Unbound: the values it pointed at belong to the run that ended.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (kept_.size() == kKeptStatements) {
+        const auto oldest = std::prev(kept_.end());
+        auto from = keptBySql_.find(oldest->sql);
+        while (from->second != oldest) ++from;
+        keptBySql_.erase(from);
+        sqlite3_finalize(oldest->statement);
+        kept_.erase(oldest);
+    }
+    kept_.push_front({sql, statement});
+    keptBySql_.emplace(kept_.front().sql, kept_.begin());
+}
+
+void Connection::Impl::FinalizeKept() {
+    for (const Kept& kept : kept_) sqlite3_finalize(kept.statement);
+    keptBySql_.clear();
+    kept_.clear();
+}
+
 // ------------------------------------------------------------------ catalog
 
 Catalog::Catalog() : impl_(std::make_unique<Impl>()) {}
@@ -441,10 +474,14 @@ struct Statement::Impl {
     bool firstRowPending = false;
     bool hasRow = false;
     int rowsAffected = 0;
+    // How often SQLite had compiled the query again when it was described.
+    int describedAtCompile = 0;
 
     ~Impl() {
-        Finalize();
-        if (connection) connection->impl().statements.erase(this);
+        if (!connection) return;
+        for (std::size_t i = 0; i < stmts.size(); ++i)
+            connection->impl().KeepCompiled(translation.steps[i].sql, stmts[i]);
+        connection->impl().statements.erase(this);
     }
 
     void Finalize() {
@@ -552,8 +589,12 @@ struct Statement::Impl {
         c.Exec("RELEASE ORA_STATEMENT");
     }
 
+    // A change of the schema since the query was compiled (even by another
+    // connection) compiles it again as it starts, maybe with other columns.
     void DescribeQuery() {
         const TranslatedStep& step = translation.steps.front();
+        describedAtCompile = sqlite3_stmt_status(query, SQLITE_STMTSTATUS_REPREPARE, 0);
+        columns.clear();
         for (int i = 0; i < sqlite3_column_count(query); ++i) {
             Column col;
             col.name = sqlite3_column_name(query, i);
@@ -595,7 +636,7 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->statements.insert(st.get());
     for (const TranslatedStep& step : st->translation.steps) {
         sqlite3_stmt* s = nullptr;
-        if (!step.sql.empty()) {
+        if (!step.sql.empty() && !(s = impl_->TakeCompiled(step.sql))) {
             SqlWait waiting;  // reading the schema may wait on a lock
             int rc = sqlite3_prepare_v3(impl_->db, step.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) RaiseSqliteError(impl_->db, rc);
@@ -616,6 +657,7 @@ Connection::~Connection() {
         st->Finalize();
         st->connection = nullptr;
     }
+    impl_->FinalizeKept();
     if (impl_->db) sqlite3_close_v2(impl_->db);
 }
 
@@ -691,6 +733,7 @@ void Statement::Execute() {
     if (st.query) {
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
+        if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) st.DescribeQuery();
         st.firstRowPending = true;
         if (!st.hasRow) sqlite3_reset(st.query);
         return;

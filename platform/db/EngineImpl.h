@@ -7,9 +7,11 @@
 
 #include <exception>
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3_stmt;
@@ -73,8 +75,24 @@ struct Connection::Impl {
     // it is (a refusal is not kept: it is raised again in the session's
     // language).
     const Translation& Translated(const std::string& oracleSql);
+    // A statement compiled from this SQLite text by an earlier run, ready to
+    // run again; null when none is kept.
+    sqlite3_stmt* TakeCompiled(const std::string& sql);
+    // A statement done with: kept for the next run of its text, or finalized.
+    void KeepCompiled(const std::string& sql, sqlite3_stmt* statement);
+    void FinalizeKept();
 
 private:
+    // Compiling a statement over the views costs more than running it, and a
+    // form runs the same ones each time it opens: the last this many kept
+    // stay, by their texts.
+    static constexpr std::size_t kKeptStatements = 128;
+    struct Kept {
+        std::string sql;
+        sqlite3_stmt* statement;
+    };
+    std::list<Kept> kept_;  // the last kept first
+    std::unordered_multimap<std::string_view, std::list<Kept>::iterator> keptBySql_;
     // A connection that writes its values into its texts makes a new text
     // each time: it keeps this many at most.
     static constexpr std::size_t kKeptTranslations = 512;

@@ -265,6 +265,35 @@ TEST_F(FileEngineTest, TransactionIsSharedByEveryStatementOfTheHandle) {
     EXPECT_EQ(SeenElsewhere("select count(*) from app.grupo").AsInteger(), 1);
 }
 
+// A text run again is compiled once, yet reads its tables as they are now,
+// whichever connection changed them.
+TEST_F(FileEngineTest, ATextRunAgainReadsItsTablesAsTheyAreNow) {
+    const std::string sql = "select * from app.grupo";
+    const auto columns = [&] {
+        auto st = db->Prepare(sql);
+        st->Execute();
+        return st->ColumnCount();
+    };
+    const auto elsewhere = [&](const char* change) {
+        Connection* other = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(file.Path()));
+        Exec(*other, change);
+        EngineSession::Default().CloseDatabase(other);
+    };
+    EXPECT_EQ(columns(), 3);
+    elsewhere("alter table app.grupo add ativo number");
+    EXPECT_EQ(columns(), 4);
+    auto st = db->Prepare(sql);
+    elsewhere("alter table app.grupo add fim date");
+    st->Execute();
+    ASSERT_EQ(st->ColumnCount(), 5) << "changed between its compiling and its run";
+    EXPECT_EQ(st->ColumnName(4), "FIM");
+    EXPECT_EQ(st->ColumnType(4), dbengine::ColumnKind::Date);
+    st.reset();
+    elsewhere("drop table app.item");
+    elsewhere("drop table app.grupo");
+    EXPECT_NE(ErrorOf([&] { columns(); }).find("ORA-00942"), std::string::npos);
+}
+
 TEST_F(FileEngineTest, ViewsReachCatalogFunctions) {
     Exec(*db, "create view app.v as select app.pkg.answer x from dual");
     EXPECT_EQ(SeenElsewhere("select x from app.v").AsInteger(), 42);

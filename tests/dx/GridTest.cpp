@@ -233,7 +233,8 @@ TEST_F(GridTest, AViewMovedToAnotherLevelLeavesTheFirst) {
 TEST_F(GridTest, ChangesInsideAnUpdateAreLaidOutOnceAtItsEnd) {
     query_->Open();
     int resets = 0;
-    QObject::connect(Table()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const QMetaObject::Connection counting =
+        QObject::connect(Table()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     view_->BeginUpdate();
     view_->BeginUpdate();
     TcxGridDBColumn* added = view_->CreateColumn();
@@ -247,6 +248,7 @@ TEST_F(GridTest, ChangesInsideAnUpdateAreLaidOutOnceAtItsEnd) {
     EXPECT_EQ(resets, 0) << "an inner end leaves the layout to the outer one";
     view_->EndUpdate();
     EXPECT_EQ(resets, 1);
+    QObject::disconnect(counting);
 
     QAbstractItemModel* model = Table()->model();
     ASSERT_EQ(model->columnCount(), 5);

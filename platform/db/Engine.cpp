@@ -116,6 +116,7 @@ const Translation& Connection::Impl::Translated(const std::string& oracleSql) {
 }
 
 sqlite3_stmt* Connection::Impl::TakeCompiled(const std::string& sql) {
+    ForgetKeptOfAnOlderCatalog();
     const auto found = keptBySql_.find(sql);
     if (found == keptBySql_.end()) return nullptr;
     const auto kept = found->second;
@@ -126,10 +127,10 @@ sqlite3_stmt* Connection::Impl::TakeCompiled(const std::string& sql) {
 }
 
 void Connection::Impl::KeepCompiled(const std::string& sql, sqlite3_stmt* statement) {
-    if (!statement) return;
     // Unbound: the values it pointed at belong to the run that ended.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    ForgetKeptOfAnOlderCatalog();
     if (kept_.size() == kKeptStatements) {
         const auto oldest = std::prev(kept_.end());
         auto from = keptBySql_.find(oldest->sql);
@@ -140,6 +141,12 @@ void Connection::Impl::KeepCompiled(const std::string& sql, sqlite3_stmt* statem
     }
     kept_.push_front({sql, statement});
     keptBySql_.emplace(kept_.front().sql, kept_.begin());
+}
+
+void Connection::Impl::ForgetKeptOfAnOlderCatalog() {
+    if (keptAtChange_ == catalog.impl().changes) return;
+    FinalizeKept();
+    keptAtChange_ = catalog.impl().changes;
 }
 
 void Connection::Impl::FinalizeKept() {
@@ -476,12 +483,23 @@ struct Statement::Impl {
     int rowsAffected = 0;
     // How often SQLite had compiled the query again when it was described.
     int describedAtCompile = 0;
+    // The authorizer checks a statement only as it is compiled, and passes
+    // everything for the driver's own code: a statement compiled for it,
+    // under a catalog since changed, or compiled again as it ran is not kept.
+    bool forTheDriver = false;
+    unsigned long compiledAtChange = 0;
 
     ~Impl() {
         if (!connection) return;
-        for (std::size_t i = 0; i < stmts.size(); ++i)
-            connection->impl().KeepCompiled(translation.steps[i].sql, stmts[i]);
-        connection->impl().statements.erase(this);
+        Connection::Impl& c = connection->impl();
+        const bool keep = !forTheDriver && compiledAtChange == c.catalog.impl().changes;
+        for (std::size_t i = 0; i < stmts.size(); ++i) {
+            sqlite3_stmt* s = stmts[i];
+            if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
+                c.KeepCompiled(translation.steps[i].sql, s);
+            else sqlite3_finalize(s);
+        }
+        c.statements.erase(this);
     }
 
     void Finalize() {
@@ -633,6 +651,8 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     for (const auto& [name, routine] : impl_->catalog.impl().functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);
     st->connection = this;
+    st->forTheDriver = impl_->dictionaryAccess > 0;
+    st->compiledAtChange = impl_->catalog.impl().changes;
     impl_->statements.insert(st.get());
     for (const TranslatedStep& step : st->translation.steps) {
         sqlite3_stmt* s = nullptr;

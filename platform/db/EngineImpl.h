@@ -78,7 +78,8 @@ struct Connection::Impl {
     // A statement compiled from this SQLite text by an earlier run, ready to
     // run again; null when none is kept.
     sqlite3_stmt* TakeCompiled(const std::string& sql);
-    // A statement done with: kept for the next run of its text, or finalized.
+    // Keeps a statement done with for the next run of its text; the oldest
+    // kept goes when there is no more room.
     void KeepCompiled(const std::string& sql, sqlite3_stmt* statement);
     void FinalizeKept();
 
@@ -93,6 +94,9 @@ private:
     };
     std::list<Kept> kept_;  // the last kept first
     std::unordered_multimap<std::string_view, std::list<Kept>::iterator> keptBySql_;
+    // The catalog's count of changes they were compiled under.
+    unsigned long keptAtChange_ = 0;
+    void ForgetKeptOfAnOlderCatalog();
     // A connection that writes its values into its texts makes a new text
     // each time: it keeps this many at most.
     static constexpr std::size_t kKeptTranslations = 512;

@@ -64,6 +64,7 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
         const char* title;
         int width;
     } columns[] = {{"CODIGO_GRUPO_ICMS", "Grupo Icms", 105}, {"DESCRICAO", "Descrição", 425}};
+    DBGrid1->Columns().BeginUpdate();
     for (const auto& column : columns) {
         TColumn* added = DBGrid1->Columns().Add();
         added->SetFieldName(column.field);
@@ -71,6 +72,7 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
         added->Title().SetAlignment(taCenter);
         added->SetWidth(column.width);
     }
+    DBGrid1->Columns().EndUpdate();
 
     B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
     B_Altera->OnClick = [this](TObject* Sender) { B_AlteraClick(Sender); };

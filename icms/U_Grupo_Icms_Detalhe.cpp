@@ -192,6 +192,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                    {"NOME", "Nome", 250},  // room for the vertical scroll bar
                    {"ALIQUOTA", "Alíquota", 60},
                    {"REDUCAO", "Redução", 60}};
+    DBGrid1->Columns().BeginUpdate();
     for (const auto& column : columns) {
         TColumn* added = DBGrid1->Columns().Add();
         added->SetFieldName(column.field);
@@ -199,6 +200,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
         added->Title().SetAlignment(taCenter);
         added->SetWidth(column.width);
     }
+    DBGrid1->Columns().EndUpdate();
 
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }

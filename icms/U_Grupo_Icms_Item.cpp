@@ -327,12 +327,14 @@ TDBGrid* Grade(TConstrutor& construtor, TWinControl* pai, const std::string& nom
     auto* grade = construtor.Cria<TDBGrid>(pai, nome, 8, 18, 0, 0);
     grade->SetAlign(alClient);
     grade->SetDataSource(fonte);
+    grade->Columns().BeginUpdate();
     for (const auto& [campo, titulo, largura] : colunas) {
         TColumn* coluna = grade->Columns().Add();
         coluna->SetFieldName(campo);
         coluna->Title().SetCaption(titulo);
         coluna->SetWidth(largura);
     }
+    grade->Columns().EndUpdate();
     return grade;
 }
 

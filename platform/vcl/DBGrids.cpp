@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using vcl::detail::Q;
 
@@ -215,6 +216,10 @@ TColumn* TDBGridColumns::Add() {
     return columns_.back().get();
 }
 
+void TDBGridColumns::EndUpdate() {
+    if (--updating_ == 0 && std::exchange(changedWhileUpdating_, false)) grid_.LayoutChanged();
+}
+
 void TDBGridColumns::Clear() {
     columns_.clear();
     customized_ = false;
@@ -384,6 +389,7 @@ void TDBGrid::LayoutChanged() {
     visible_.clear();
     for (int i = 0; i < columns_.Count(); ++i)
         if (columns_[i]->Visible()) visible_.push_back(columns_[i]);
+    if (DeferredByColumnUpdate()) return;
     TDataSet* dataSet = link_->DataSet();
     model_->Reset(dataSet && dataSet->Active() ? dataSet->RecordCount() : 0);
     syncing_ = true;
@@ -392,7 +398,16 @@ void TDBGrid::LayoutChanged() {
     SetSelectedIndex(selectedIndex_);
 }
 
+// The columns' update lays out rows and columns anew at its end; meanwhile
+// the view hears nothing of them.
+bool TDBGrid::DeferredByColumnUpdate() {
+    if (!columns_.updating_) return false;
+    columns_.changedWhileUpdating_ = true;
+    return true;
+}
+
 void TDBGrid::DataChanged() {
+    if (DeferredByColumnUpdate()) return;
     TDataSet* dataSet = link_->DataSet();
     const int rows = dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
     if (rows != model_->rows) model_->Reset(rows);
@@ -402,6 +417,7 @@ void TDBGrid::DataChanged() {
 }
 
 void TDBGrid::RecordChanged() {
+    if (DeferredByColumnUpdate()) return;
     const int row = model_->CurrentRow();
     if (row < 0 || link_->DataSet()->RecordCount() != model_->rows) return DataChanged();
     NoteCurrentBookmark();

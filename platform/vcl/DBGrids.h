@@ -83,6 +83,9 @@ public:
     TColumn* operator[](int index) const { return Items(index); }
     TColumn* Add();
     void Clear();
+    // The changes between these are laid out once, at the outermost end.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
 
 private:
     friend class TDBGrid;
@@ -94,6 +97,8 @@ private:
     TDBGrid& grid_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     bool customized_ = false;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
 };
 
 // The rows selected in a multi-select grid, as bookmarks in the dataset's
@@ -183,6 +188,7 @@ private:
 
     void LayoutChanged();
     void DataChanged();
+    bool DeferredByColumnUpdate();
     // A change inside the current record: only its row is repainted.
     void RecordChanged();
     void NoteCurrentBookmark();

@@ -284,6 +284,30 @@ TEST_F(DBGridTest, DefaultColumnsFollowTheFieldsAndCodeColumnsReplaceThem) {
     EXPECT_EQ(grid_->VisibleColumn(0), descricao);
 }
 
+TEST_F(DBGridTest, ColumnsMadeInsideAnUpdateAreLaidOutOnceAtItsEnd) {
+    query_->Open();
+    int resets = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(View()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    grid_->Columns().BeginUpdate();
+    grid_->Columns().BeginUpdate();
+    TColumn* codigo = grid_->Columns().Add();
+    codigo->SetFieldName("CODIGO");
+    codigo->Title().SetCaption("Grupo Icms");
+    codigo->SetWidth(105);
+    query_->Next();
+    grid_->Columns().EndUpdate();
+    EXPECT_EQ(resets, 0) << "an inner end leaves the layout to the outer one";
+    grid_->Columns().EndUpdate();
+    EXPECT_EQ(resets, 1);
+    QObject::disconnect(counting);
+
+    ASSERT_EQ(View()->model()->columnCount(), 1);
+    EXPECT_EQ(View()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Grupo Icms");
+    EXPECT_EQ(View()->columnWidth(0), 105);
+    EXPECT_EQ(View()->currentIndex().row(), 1) << "the row the dataset moved to while updating";
+}
+
 // The title row follows a caption of two lines, a larger font and a style
 // that pads the titles more or less.
 TEST_F(DBGridTest, TheTitleRowFollowsItsCaptionsFontAndStyle) {

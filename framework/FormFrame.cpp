@@ -109,3 +109,15 @@ void EnterAsTab(TCustomForm& form, char& key, TEnterInMemo memo) {
     key = 0;
     form.SelectNext(active, true, true);
 }
+
+void AddGridColumns(TDBGrid& grid, std::initializer_list<TGridColumnSpec> columns, TAlignment titleAlignment) {
+    grid.Columns().BeginUpdate();
+    for (const TGridColumnSpec& spec : columns) {
+        TColumn* column = grid.Columns().Add();
+        column->SetFieldName(spec.field);
+        column->Title().SetCaption(spec.title);
+        column->Title().SetAlignment(titleAlignment);
+        column->SetWidth(spec.width);
+    }
+    grid.Columns().EndUpdate();
+}

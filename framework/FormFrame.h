@@ -10,7 +10,10 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
 
+#include <initializer_list>
 #include <string>
+
+class TDBGrid;
 
 // A form class builds its own components on top of its base's and then runs
 // the creation handlers once, from its own constructor: the base
@@ -71,3 +74,14 @@ enum class TEnterInMemo { MovesOn, NewLine };
 // with TEnterInMemo::NewLine; anything else loses the key and the focus moves
 // to the next control in tab order.
 void EnterAsTab(TCustomForm& form, char& key, TEnterInMemo memo);
+
+// A data grid's column made by code: its field, title and width.
+struct TGridColumnSpec {
+    const char* field;
+    const char* title;
+    int width;
+};
+
+// The grid's code columns, in order and in one update.
+void AddGridColumns(TDBGrid& grid, std::initializer_list<TGridColumnSpec> columns,
+                    TAlignment titleAlignment = taLeftJustify);

@@ -1,5 +1,6 @@
 #include "icms/U_Grupo_Icms.h"
 
+#include "framework/FormFrame.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "platform/vcl/Dialogs.h"
@@ -59,20 +60,7 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
     DBGrid1->SetDataSource(DS_Grupo_Icms);
     DBGrid1->OnDblClick = [this](TObject* Sender) { DBGrid1DblClick(Sender); };
     DBGrid1->OnTitleClick = [this](TColumn* Column) { OnCliqueTitulo(Column); };
-    const struct {
-        const char* field;
-        const char* title;
-        int width;
-    } columns[] = {{"CODIGO_GRUPO_ICMS", "Grupo Icms", 105}, {"DESCRICAO", "Descrição", 425}};
-    DBGrid1->Columns().BeginUpdate();
-    for (const auto& column : columns) {
-        TColumn* added = DBGrid1->Columns().Add();
-        added->SetFieldName(column.field);
-        added->Title().SetCaption(column.title);
-        added->Title().SetAlignment(taCenter);
-        added->SetWidth(column.width);
-    }
-    DBGrid1->Columns().EndUpdate();
+    AddGridColumns(*DBGrid1, {{"CODIGO_GRUPO_ICMS", "Grupo Icms", 105}, {"DESCRICAO", "Descrição", 425}}, taCenter);
 
     B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };
     B_Altera->OnClick = [this](TObject* Sender) { B_AlteraClick(Sender); };

@@ -1,6 +1,7 @@
 #include "icms/U_Grupo_Icms_Detalhe.h"
 
 #include "framework/ConstrutorDeLayout.h"
+#include "framework/FormFrame.h"
 #include "icms/ColunasDoItem.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
@@ -181,26 +182,15 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     DBGrid1->SetPopupMenu(PopupMenu2);
     DBGrid1->OnDblClick = [this](TObject* Sender) { DBGrid1DblClick(Sender); };
     DBGrid1->OnTitleClick = [this](TColumn* Column) { DBGrid1TitleClick(Column); };
-    const struct {
-        const char* field;
-        const char* title;
-        int width;
-    } columns[] = {{"DESTINO", "Destino", 50},
-                   {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
-                   {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
-                   {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
-                   {"NOME", "Nome", 250},  // room for the vertical scroll bar
-                   {"ALIQUOTA", "Alíquota", 60},
-                   {"REDUCAO", "Redução", 60}};
-    DBGrid1->Columns().BeginUpdate();
-    for (const auto& column : columns) {
-        TColumn* added = DBGrid1->Columns().Add();
-        added->SetFieldName(column.field);
-        added->Title().SetCaption(column.title);
-        added->Title().SetAlignment(taCenter);
-        added->SetWidth(column.width);
-    }
-    DBGrid1->Columns().EndUpdate();
+    AddGridColumns(*DBGrid1,
+                   {{"DESTINO", "Destino", 50},
+                    {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria Pedido", 100},
+                    {"CODIGO_NATUREZA_OPERACAO", "Nat. Operação", 86},
+                    {"CODIGO_SITUACAO_TRIBUTARIA", "Situação Trib.", 86},
+                    {"NOME", "Nome", 250},  // room for the vertical scroll bar
+                    {"ALIQUOTA", "Alíquota", 60},
+                    {"REDUCAO", "Redução", 60}},
+                   taCenter);
 
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
 }

@@ -323,18 +323,11 @@ TTabSheet* Pagina(F& form, TPageControl* paginas, const std::string& nome, const
 }
 
 TDBGrid* Grade(TConstrutor& construtor, TWinControl* pai, const std::string& nome, TDataSource* fonte,
-               std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
+               std::initializer_list<TGridColumnSpec> colunas) {
     auto* grade = construtor.Cria<TDBGrid>(pai, nome, 8, 18, 0, 0);
     grade->SetAlign(alClient);
     grade->SetDataSource(fonte);
-    grade->Columns().BeginUpdate();
-    for (const auto& [campo, titulo, largura] : colunas) {
-        TColumn* coluna = grade->Columns().Add();
-        coluna->SetFieldName(campo);
-        coluna->Title().SetCaption(titulo);
-        coluna->SetWidth(largura);
-    }
-    grade->Columns().EndUpdate();
+    AddGridColumns(*grade, colunas);
     return grade;
 }
 

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 
 using vcl::detail::Q;
 
@@ -717,14 +716,11 @@ void TcxGridDBTableView::RemoveColumn(TcxGridDBColumn* column) {
 }
 
 void TcxGridDBTableView::EndUpdate() {
-    if (--updating_ == 0 && std::exchange(changedWhileUpdating_, false)) LayoutChanged();
+    if (update_.End()) LayoutChanged();
 }
 
 void TcxGridDBTableView::LayoutChanged() {
-    if (updating_) {
-        changedWhileUpdating_ = true;
-        return;
-    }
+    if (update_.Defers()) return;
     visible_.clear();
     std::copy_if(columns_.begin(), columns_.end(), std::back_inserter(visible_),
                  [](const TcxGridDBColumn* column) { return column->Visible(); });
@@ -734,10 +730,7 @@ void TcxGridDBTableView::LayoutChanged() {
 }
 
 void TcxGridDBTableView::DataChanged() {
-    if (updating_) {
-        changedWhileUpdating_ = true;  // the layout reads the data again
-        return;
-    }
+    if (update_.Defers()) return;  // the layout reads the data again
     const int rows = dataController_.RecordCount();
     if (rows != model_->rows) model_->Reset(rows);
     else model_->Refresh();

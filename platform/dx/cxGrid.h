@@ -15,6 +15,7 @@
 #include "platform/db/DB.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
+#include "platform/rtl/UpdateDeferral.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
@@ -272,7 +273,7 @@ public:
     void ApplyBestFit();
 
     // The changes between these are laid out once, at the outermost end.
-    void BeginUpdate() { ++updating_; }
+    void BeginUpdate() { update_.Begin(); }
     void EndUpdate();
 
     // A double click on a row, once it is the focused one.
@@ -302,8 +303,7 @@ private:
     std::vector<TcxGridDBColumn*> columns_;
     std::vector<TcxGridDBColumn*> visible_;
     TcxGridLevel* level_ = nullptr;
-    int updating_ = 0;
-    bool changedWhileUpdating_ = false;
+    TUpdateDeferral update_;
 };
 
 class PLATFORM_API TcxGridLevel : public TComponent {

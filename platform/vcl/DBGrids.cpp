@@ -217,7 +217,7 @@ TColumn* TDBGridColumns::Add() {
 }
 
 void TDBGridColumns::EndUpdate() {
-    if (--updating_ == 0 && std::exchange(changedWhileUpdating_, false)) grid_.LayoutChanged();
+    if (update_.End()) grid_.LayoutChanged();
 }
 
 void TDBGridColumns::Clear() {
@@ -389,7 +389,8 @@ void TDBGrid::LayoutChanged() {
     visible_.clear();
     for (int i = 0; i < columns_.Count(); ++i)
         if (columns_[i]->Visible()) visible_.push_back(columns_[i]);
-    if (DeferredByColumnUpdate()) return;
+    // The columns' update lays out rows and columns anew at its end.
+    if (columns_.update_.Defers()) return;
     TDataSet* dataSet = link_->DataSet();
     model_->Reset(dataSet && dataSet->Active() ? dataSet->RecordCount() : 0);
     syncing_ = true;
@@ -398,16 +399,8 @@ void TDBGrid::LayoutChanged() {
     SetSelectedIndex(selectedIndex_);
 }
 
-// The columns' update lays out rows and columns anew at its end; meanwhile
-// the view hears nothing of them.
-bool TDBGrid::DeferredByColumnUpdate() {
-    if (!columns_.updating_) return false;
-    columns_.changedWhileUpdating_ = true;
-    return true;
-}
-
 void TDBGrid::DataChanged() {
-    if (DeferredByColumnUpdate()) return;
+    if (columns_.update_.Defers()) return;
     TDataSet* dataSet = link_->DataSet();
     const int rows = dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
     if (rows != model_->rows) model_->Reset(rows);
@@ -417,7 +410,7 @@ void TDBGrid::DataChanged() {
 }
 
 void TDBGrid::RecordChanged() {
-    if (DeferredByColumnUpdate()) return;
+    if (columns_.update_.Defers()) return;
     const int row = model_->CurrentRow();
     if (row < 0 || link_->DataSet()->RecordCount() != model_->rows) return DataChanged();
     NoteCurrentBookmark();

@@ -5,6 +5,7 @@
 
 #include "platform/db/DB.h"
 #include "platform/rtl/Platform.h"
+#include "platform/rtl/UpdateDeferral.h"
 #include "platform/vcl/Controls.h"
 
 #include <functional>
@@ -84,7 +85,7 @@ public:
     TColumn* Add();
     void Clear();
     // The changes between these are laid out once, at the outermost end.
-    void BeginUpdate() { ++updating_; }
+    void BeginUpdate() { update_.Begin(); }
     void EndUpdate();
 
 private:
@@ -97,8 +98,7 @@ private:
     TDBGrid& grid_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     bool customized_ = false;
-    int updating_ = 0;
-    bool changedWhileUpdating_ = false;
+    TUpdateDeferral update_;
 };
 
 // The rows selected in a multi-select grid, as bookmarks in the dataset's
@@ -188,7 +188,6 @@ private:
 
     void LayoutChanged();
     void DataChanged();
-    bool DeferredByColumnUpdate();
     // A change inside the current record: only its row is repainted.
     void RecordChanged();
     void NoteCurrentBookmark();

@@ -116,11 +116,14 @@ public:
     virtual void SetEnabled(bool value);
 
     // Caption and Text are one property under two names, as in the class
-    // library: a label's caption, an edit's text, a form's title.
+    // library: a label's caption, an edit's text, a form's title. As there,
+    // setting the text it already has changes nothing.
     std::string Caption() const { return GetText(); }
     void SetCaption(const std::string& value) { SetText(value); }
     std::string Text() const { return GetText(); }
-    void SetText(const std::string& value) { SetTextValue(value); }
+    void SetText(const std::string& value) {
+        if (GetText() != value) SetTextValue(value);
+    }
 
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }

@@ -352,7 +352,9 @@ void TCustomEdit::SetReadOnly(bool value) {
     edit_->setReadOnly(value);
 }
 
+// Qt puts the text back on each change of the limit, the caret at its end.
 void TCustomEdit::SetMaxLength(int value) {
+    if (value == maxLength_) return;
     maxLength_ = value;
     edit_->setMaxLength(value > 0 ? value : 32767);
 }

@@ -438,6 +438,39 @@ TEST_F(DBControlsTest, ControlsReportTheirExactClassNames) {
     EXPECT_FALSE(Control<TDBEdit>("H")->InheritsFrom<TEdit>());
 }
 
+// A record loaded again into controls that already show its texts leaves
+// them as the user left them: the selections stay and no OnChange runs.
+TEST_F(DBControlsTest, TheSameTextsLoadedAgainLeaveTheControlsAsTheUserLeftThem) {
+    auto* edit = Control<TDBEdit>("DBEdit1");
+    edit->SetDataSource(source_);
+    edit->SetDataField("DESCRICAO");
+    auto* memo = Control<TDBMemo>("DBMemo1");
+    memo->SetTop(30);
+    memo->SetDataSource(source_);
+    memo->SetDataField("DESCRICAO");
+    int changes = 0;
+    edit->OnChange = memo->OnChange = [&changes](TObject*) { ++changes; };
+    query_->Open();
+    form_->Show();
+    ASSERT_EQ(form_->ActiveControl(), edit);
+    VclScript::PressKey(VK_HOME);
+    VclScript::PressKey(VK_RIGHT, ssShift);
+    VclScript::PressKey(VK_RIGHT, ssShift);
+    memo->SetSelStart(1);
+    memo->SetSelLength(2);
+    changes = 0;
+    query_->Edit();  // each control of the record loads it again
+    ASSERT_EQ(query_->State(), dsEdit);
+    EXPECT_EQ(std::pair(edit->SelStart(), edit->SelLength()), std::pair(0, 2));
+    EXPECT_EQ(std::pair(memo->SelStart(), memo->SelLength()), std::pair(1, 2));
+    EXPECT_EQ(changes, 0);
+    query_->Cancel();
+    query_->Next();
+    EXPECT_EQ(edit->Text(), "Beta");
+    EXPECT_EQ(memo->Text(), "Beta");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(DBControlsTest, MemoAndComboFollowTheirFields) {
     auto* memo = Control<TDBMemo>("DBMemo1");
     memo->SetDataSource(source_);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 using vcl::detail::Q;
 using vcl::detail::S;
@@ -245,11 +246,21 @@ void TPageControl::TabPicked(int tabIndex) {
     });
 }
 
+// Qt lays every tab out again to give its size hint, on each page shown.
+int TPageControl::TabBarHeight() {
+    TabBarLook look{tabs_->font(), tabs_->style(), tabs_->documentMode()};
+    if (look != measuredLook_) {
+        tabBarHeight_ = tabs_->sizeHint().height();
+        measuredLook_ = std::move(look);
+    }
+    return tabBarHeight_;
+}
+
 void TPageControl::AlignControls() {
     const QRect area = Widget()->rect();
     const bool tabsShown = !tabPages_.empty();
     tabs_->setVisible(tabsShown);
-    const int tabHeight = tabsShown ? tabs_->sizeHint().height() : 0;
+    const int tabHeight = tabsShown ? TabBarHeight() : 0;
     tabs_->setGeometry(area.left(), area.top(), area.width(), tabHeight);
     stack_->setGeometry(area.left(), area.top() + tabHeight, area.width(), std::max(area.height() - tabHeight, 0));
     // Hidden pages take the size too, so that each is laid out when it comes up.

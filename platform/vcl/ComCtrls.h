@@ -5,9 +5,12 @@
 #include "platform/rtl/Platform.h"
 #include "platform/vcl/Controls.h"
 
+#include <QFont>
+
 #include <vector>
 
 class QStackedWidget;
+class QStyle;
 class QTabBar;
 
 namespace vcl::detail {
@@ -114,6 +117,16 @@ private:
     void ShowActiveTab();
     void RenameTab(const TTabSheet& page);
     void TabPicked(int tabIndex);
+    int TabBarHeight();
+
+    // What the height of the tab bar depends on: its tabs carry one line of
+    // text and no icon, so their captions do not count.
+    struct TabBarLook {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool documentMode = false;
+        bool operator==(const TabBarLook&) const = default;
+    };
 
     QTabBar* tabs_;
     QStackedWidget* stack_;
@@ -122,4 +135,6 @@ private:
     TTabSheet* activePage_ = nullptr;
     TTabStyle style_ = tsTabs;
     bool changingTabs_ = false;
+    TabBarLook measuredLook_;
+    int tabBarHeight_ = 0;
 };

@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -778,6 +779,31 @@ TEST_F(VclTest, APagesTabComesBackInItsPlace) {
     tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
     EXPECT_EQ(pages->ActivePage(), sheets[3]);
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// The strip of tabs takes the height of its tabs, anew when the form's font
+// or the strip's style changes, and the pages take the rest.
+TEST_F(VclTest, TheTabStripFollowsItsFontAndStyle) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = Pages(form, pages, {"Geral", "Impostos"});
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const std::function<void()> changes[] = {
+        [&] { form->Font().SetSize(16); },
+        [&] { pages->SetStyle(tsButtons); },
+        [&] { form->Font().SetSize(8); },
+    };
+    for (const auto& change : changes) {
+        change();
+        pages->SetBounds(0, 0, 400, 301);  // the next layout of the pages
+        pages->SetBounds(0, 0, 400, 300);
+        EXPECT_EQ(tabs->height(), tabs->sizeHint().height());
+        EXPECT_EQ(sheets[0]->Widget()->geometry(), QRect(0, 0, 400, 300 - tabs->height()));
+    }
 }
 
 // A strip of tabs the user scrolled stays where it is when a tab in sight is

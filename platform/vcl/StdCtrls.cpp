@@ -48,6 +48,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         if (!readOnly) QComboBox::wheelEvent(event);
     }
+    // Qt makes the drop-down list on the first font change, to hand it the
+    // font; a list not made yet takes the box's font when it is.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            return QWidget::changeEvent(event);
+        QComboBox::changeEvent(event);
+    }
 };
 
 // A line edit whose control may paint the text area itself and hear of the

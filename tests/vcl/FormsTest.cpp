@@ -10,6 +10,7 @@
 #include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -829,6 +830,32 @@ TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
     tulva::testing::WindowClick(tabs, tabs->tabRect(picked).center());
     EXPECT_EQ(pages->ActivePage(), sheets[static_cast<size_t>(picked)]);
     EXPECT_EQ(tabs->tabRect(0).x(), scrolled);
+}
+
+// A box's drop-down list comes up in the box's font, follows the form's
+// font after, and picks what the user clicks.
+TEST_F(VclTest, AComboBoxsListShowsInTheBoxsFont) {
+    TForm* form = LibraryForm();
+    form->Font().SetSize(12);
+    auto* box = new TComboBox(form, csDropDownList);
+    box->SetName("ComboBox1");
+    box->SetParent(form);
+    for (const char* item : {"Alfa", "Beta", "Gama"}) box->Items().Add(item);
+    form->Show();
+    auto* combo = static_cast<QComboBox*>(box->Widget());
+    tulva::testing::WindowClick(combo, combo->rect().center());
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    auto* list = popup->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(combo->font().pointSize(), 12);
+    EXPECT_EQ(list->font(), combo->font());
+    tulva::testing::WindowClick(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(box->Text(), "Beta");
+    EXPECT_FALSE(popup->isVisible());
+    form->Font().SetSize(9);
+    EXPECT_EQ(list->font(), combo->font());
+    EXPECT_EQ(list->font().pointSize(), 9);
 }
 
 // A box made list-only has no edit until it is made editable; then what

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <functional>
 #include <utility>
 
 using vcl::detail::Q;
@@ -127,14 +128,20 @@ private:
 };
 
 // The table keeps the keys held at a press: its click says nothing of them.
+// It hears of its first showing, when its grid gives it its rows.
 class GridView : public ActivationBlindTable {
 public:
     Qt::KeyboardModifiers pressModifiers;
+    std::function<void()> firstShown;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressModifiers = event->modifiers();
         QTableView::mousePressEvent(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        if (firstShown) std::exchange(firstShown, nullptr)();
+        ActivationBlindTable::showEvent(event);
     }
 };
 
@@ -296,7 +303,7 @@ TDBGrid::TDBGrid(TComponent* AOwner)
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
-    view_->setModel(model_.get());
+    view_->firstShown = [this] { vcl::Guarded(this, [this] { ShowRows(); }); };
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setWordWrap(false);
@@ -311,15 +318,32 @@ TDBGrid::TDBGrid(TComponent* AOwner)
                      [this](int section, int, int size) {
                          if (TColumn* column = VisibleColumn(section); column && !syncing_) column->width_ = size;
                      });
+    QObject::connect(view_, &QTableView::clicked, view_, [this] {
+        vcl::Guarded(this, [this] { RowClicked(vcl::detail::ShiftStateOf(view_->pressModifiers)); });
+    });
+    SetOptions(options_);
+}
+
+// Qt's table takes its model dearly (each view and header connects a score
+// of signals by name), so a grid never shown, as one on a page never
+// opened, goes without: the rows reach the table as it first shows.
+void TDBGrid::ShowRows() {
+    view_->setModel(model_.get());
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
                      [this](const QModelIndex& current) {
                          if (!syncing_ && current.isValid())
                              vcl::Guarded(this, [&] { CellPicked(current.row(), current.column()); });
                      });
-    QObject::connect(view_, &QTableView::clicked, view_, [this] {
-        vcl::Guarded(this, [this] { RowClicked(vcl::detail::ShiftStateOf(view_->pressModifiers)); });
-    });
-    SetOptions(options_);
+    ApplyColumnWidths();
+    SyncCurrentCell();
+}
+
+bool TDBGrid::ShowsRows() const { return view_->model() == model_.get(); }
+
+void TDBGrid::ApplyColumnWidths() {
+    syncing_ = true;
+    for (size_t i = 0; i < visible_.size(); ++i) view_->setColumnWidth(static_cast<int>(i), visible_[i]->Width());
+    syncing_ = false;
 }
 
 // The view lets go of its model as the model goes; setting none instead
@@ -393,9 +417,7 @@ void TDBGrid::LayoutChanged() {
     if (columns_.update_.Defers()) return;
     TDataSet* dataSet = link_->DataSet();
     model_->Reset(dataSet && dataSet->Active() ? dataSet->RecordCount() : 0);
-    syncing_ = true;
-    for (size_t i = 0; i < visible_.size(); ++i) view_->setColumnWidth(static_cast<int>(i), visible_[i]->Width());
-    syncing_ = false;
+    ApplyColumnWidths();
     SetSelectedIndex(selectedIndex_);
 }
 
@@ -426,7 +448,7 @@ void TDBGrid::NoteCurrentBookmark() {
 
 void TDBGrid::SyncCurrentCell() {
     const int row = model_->CurrentRow();
-    if (row < 0 || row >= model_->rows || visible_.empty()) return;
+    if (!ShowsRows() || row < 0 || row >= model_->rows || visible_.empty()) return;
     syncing_ = true;
     const QModelIndex index = model_->index(row, selectedIndex_);
     view_->setCurrentIndex(index);

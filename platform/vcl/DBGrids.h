@@ -186,6 +186,9 @@ private:
     friend class vcl::detail::GridLink;
     friend class vcl::detail::GridModel;
 
+    void ShowRows();
+    bool ShowsRows() const;
+    void ApplyColumnWidths();
     void LayoutChanged();
     void DataChanged();
     // A change inside the current record: only its row is repainted.

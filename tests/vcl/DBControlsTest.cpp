@@ -2,6 +2,7 @@
 
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/WindowInput.h"
@@ -13,11 +14,13 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTabBar>
 #include <QTableView>
 
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -256,6 +259,7 @@ protected:
         DBControlsTest::SetUp();
         grid_ = Control<TDBGrid>("DBGrid1");
         grid_->SetDataSource(source_);
+        form_->Show();
     }
     QTableView* View() const { return static_cast<QTableView*>(grid_->Widget()); }
     TDBGrid* grid_ = nullptr;
@@ -341,6 +345,42 @@ TEST_F(DBGridTest, SelectedColumnAndCellClicksMoveTheDataset) {
     EXPECT_EQ(grid_->SelectedIndex(), 1);
     query_->First();
     EXPECT_EQ(View()->currentIndex().row(), 0);
+}
+
+// A grid on a page not opened yet shows, as the page first opens, the rows,
+// column widths and current row of that moment, and its clicks move the
+// dataset.
+TEST_F(DBGridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
+    auto* pages = Control<TPageControl>("PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : {"Geral", "Itens"}) {
+        auto* page = new TTabSheet(form_);
+        page->SetCaption(caption);
+        page->SetPageControl(pages);
+        sheets.push_back(page);
+    }
+    auto* later = new TDBGrid(form_);
+    later->SetName("DBGrid2");
+    later->SetParent(sheets[1]);
+    later->SetDataSource(source_);
+    query_->Open();
+    TColumn* descricao = later->Columns().Add();
+    descricao->SetFieldName("DESCRICAO");
+    descricao->SetWidth(77);
+    query_->Next();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tulva::testing::WindowClick(tabs, tabs->tabRect(1).center());
+    ASSERT_EQ(pages->ActivePage(), sheets[1]);
+    auto* view = static_cast<QTableView*>(later->Widget());
+    ASSERT_NE(view->model(), nullptr);
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(1, 0).data().toString().toStdString(), "Beta");
+    EXPECT_EQ(view->columnWidth(0), 77);
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    tulva::testing::WindowClickCell(view, 2, 0);
+    EXPECT_EQ(query_->RecNo(), 3);
 }
 
 TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {

@@ -382,6 +382,10 @@ public:
         table_->setPalette(palette);
         table_->setStyle(&GridStyle::Shared());
         table_->setItemDelegate(new CellDelegate(grid, table_));
+        table_->firstShown = [this] {
+            GiveRows();
+            ApplyLayout();
+        };
         QObject::connect(table_, &QTableView::doubleClicked, table_, [this](const QModelIndex& index) {
             if (!shown_ || !index.isValid()) return;
             TcxGridDBTableView* view = shown_;
@@ -421,13 +425,7 @@ public:
         if (view == shown_) return;
         shown_ = view;
         footer_->view = view;
-        // The view does not free the selection model it replaces.
-        QItemSelectionModel* replaced = table_->selectionModel();
-        table_->setModel(view ? view->model_.get() : nullptr);
-        delete replaced;
-        if (view)
-            rowPicked_ = QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
-                                          [this](const QModelIndex& current) { RowPicked(current); });
+        if (!table_->firstShown) GiveRows();
         ApplyLayout();
     }
 
@@ -449,8 +447,19 @@ public:
     }
 
 private:
+    // The table shows the shown view's rows.
+    void GiveRows() {
+        // The table does not free the selection model it replaces.
+        QItemSelectionModel* replaced = table_->selectionModel();
+        table_->setModel(shown_ ? shown_->model_.get() : nullptr);
+        delete replaced;
+        if (shown_)
+            rowPicked_ = QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
+                                          [this](const QModelIndex& current) { RowPicked(current); });
+    }
+
     void SyncCurrentRow() {
-        if (!shown_) return;
+        if (!shown_ || !table_->model()) return;
         const int row = shown_->DataController().FocusedRecordIndex();
         syncing_ = true;
         if (row >= 0 && row < shown_->RowCount() && shown_->VisibleColumnCount() > 0) {

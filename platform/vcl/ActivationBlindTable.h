@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTableView>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -72,12 +73,24 @@ private:
 };
 
 // A table whose cells and headers are blind to the activation alike; the
-// headers are set up as Qt sets up its own.
+// headers are set up as Qt sets up its own. Qt's table takes a model dearly
+// (the view and each header connect a score of signals by name), so its
+// grid gives it one as it first shows: a grid never shown, as one on a page
+// never opened, goes without.
 class ActivationBlindTable : public ActivationBlindView<QTableView> {
 public:
     ActivationBlindTable() {
         setHorizontalHeader(Header(Qt::Horizontal));
         setVerticalHeader(Header(Qt::Vertical));
+    }
+
+    // Runs once, as the table first shows, before it paints.
+    std::function<void()> firstShown;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (firstShown) std::exchange(firstShown, nullptr)();
+        ActivationBlindView<QTableView>::showEvent(event);
     }
 
 private:

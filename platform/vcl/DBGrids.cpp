@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <map>
-#include <functional>
 #include <utility>
 
 using vcl::detail::Q;
@@ -128,20 +127,14 @@ private:
 };
 
 // The table keeps the keys held at a press: its click says nothing of them.
-// It hears of its first showing, when its grid gives it its rows.
 class GridView : public ActivationBlindTable {
 public:
     Qt::KeyboardModifiers pressModifiers;
-    std::function<void()> firstShown;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressModifiers = event->modifiers();
         QTableView::mousePressEvent(event);
-    }
-    void showEvent(QShowEvent* event) override {
-        if (firstShown) std::exchange(firstShown, nullptr)();
-        ActivationBlindTable::showEvent(event);
     }
 };
 
@@ -324,9 +317,6 @@ TDBGrid::TDBGrid(TComponent* AOwner)
     SetOptions(options_);
 }
 
-// Qt's table takes its model dearly (each view and header connects a score
-// of signals by name), so a grid never shown, as one on a page never
-// opened, goes without: the rows reach the table as it first shows.
 void TDBGrid::ShowRows() {
     view_->setModel(model_.get());
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,

@@ -2,15 +2,19 @@
 
 #include "platform/dx/cxGrid.h"
 #include "platform/dx/cxLocalizer.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StandardTexts.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTableView>
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,7 @@ protected:
             column->SetHeaderAlignmentHorz(taCenter);
         }
         grid_->Levels().Add()->SetGridView(view_);
+        form_->Show();
     }
 
     TcxGridDBColumn* Column(int index) const { return view_->Columns(index); }
@@ -170,6 +175,47 @@ TEST_F(GridTest, FocusedRowFollowsTheDatasetAndClicksMoveIt) {
     view_->DataController().SetFocusedRecordIndex(1);
     EXPECT_EQ(query_->RecNo(), 2);
     EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
+// A grid on a page not opened yet shows, as the page first opens, the rows,
+// column widths and focused row of that moment, and its clicks move the
+// dataset.
+TEST_F(GridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
+    grid_->SetAlign(alNone);
+    auto* pages = Control<TPageControl>("PageControl1");
+    pages->SetBounds(0, 0, 600, 300);
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : {"Geral", "Inconsistências"}) {
+        auto* page = new TTabSheet(form_);
+        page->SetCaption(caption);
+        page->SetPageControl(pages);
+        sheets.push_back(page);
+    }
+    auto* later = new TcxGrid(form_);
+    later->SetName("cxGrid2");
+    later->SetParent(sheets[1]);
+    later->SetAlign(alClient);
+    auto* laterView = new TcxGridDBTableView(form_);
+    laterView->DataController().SetDataSource(source_);
+    TcxGridDBColumn* empresa = laterView->CreateColumn();
+    empresa->DataBinding().SetFieldName("CODIGO_EMPRESA");
+    empresa->SetWidth(90);
+    later->Levels().Add()->SetGridView(laterView);
+    query_->Open();
+    for (int i = 0; i < 3; ++i) query_->Next();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tulva::testing::WindowClick(tabs, tabs->tabRect(1).center());
+    ASSERT_EQ(pages->ActivePage(), sheets[1]);
+    auto* table = later->Widget()->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->model(), nullptr);
+    EXPECT_EQ(table->model()->rowCount(), 6);
+    EXPECT_EQ(table->columnWidth(0), 90);
+    EXPECT_EQ(table->currentIndex().row(), 3);
+    tulva::testing::WindowClickCell(table, 5, 0);
+    EXPECT_EQ(query_->RecNo(), 6);
     EXPECT_TRUE(errors_.empty());
 }
 

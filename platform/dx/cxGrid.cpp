@@ -425,7 +425,7 @@ public:
         if (view == shown_) return;
         shown_ = view;
         footer_->view = view;
-        if (!table_->firstShown) GiveRows();
+        if (table_->ShownYet()) GiveRows();
         ApplyLayout();
     }
 
@@ -459,7 +459,7 @@ private:
     }
 
     void SyncCurrentRow() {
-        if (!shown_ || !table_->model()) return;
+        if (!shown_ || !table_->ShownYet()) return;
         const int row = shown_->DataController().FocusedRecordIndex();
         syncing_ = true;
         if (row >= 0 && row < shown_->RowCount() && shown_->VisibleColumnCount() > 0) {

@@ -86,10 +86,11 @@ public:
 
     // Runs once, as the table first shows, before it paints.
     std::function<void()> firstShown;
+    bool ShownYet() const { return shownYet_; }
 
 protected:
     void showEvent(QShowEvent* event) override {
-        if (firstShown) std::exchange(firstShown, nullptr)();
+        if (!std::exchange(shownYet_, true) && firstShown) firstShown();
         ActivationBlindView<QTableView>::showEvent(event);
     }
 
@@ -100,6 +101,8 @@ private:
         header->setHighlightSections(true);
         return header;
     }
+
+    bool shownYet_ = false;
 };
 
 }  // namespace vcl::detail

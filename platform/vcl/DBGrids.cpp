@@ -328,8 +328,6 @@ void TDBGrid::ShowRows() {
     SyncCurrentCell();
 }
 
-bool TDBGrid::ShowsRows() const { return view_->model() == model_.get(); }
-
 void TDBGrid::ApplyColumnWidths() {
     syncing_ = true;
     for (size_t i = 0; i < visible_.size(); ++i) view_->setColumnWidth(static_cast<int>(i), visible_[i]->Width());
@@ -438,7 +436,7 @@ void TDBGrid::NoteCurrentBookmark() {
 
 void TDBGrid::SyncCurrentCell() {
     const int row = model_->CurrentRow();
-    if (!ShowsRows() || row < 0 || row >= model_->rows || visible_.empty()) return;
+    if (!view_->ShownYet() || row < 0 || row >= model_->rows || visible_.empty()) return;
     syncing_ = true;
     const QModelIndex index = model_->index(row, selectedIndex_);
     view_->setCurrentIndex(index);

@@ -187,7 +187,6 @@ private:
     friend class vcl::detail::GridModel;
 
     void ShowRows();
-    bool ShowsRows() const;
     void ApplyColumnWidths();
     void LayoutChanged();
     void DataChanged();

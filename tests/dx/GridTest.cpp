@@ -4,17 +4,16 @@
 #include "platform/dx/cxLocalizer.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StandardTexts.h"
+#include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QTableView>
 
 #include <cstdio>
 #include <fstream>
-#include <vector>
 
 namespace {
 
@@ -185,13 +184,7 @@ TEST_F(GridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
     grid_->SetAlign(alNone);
     auto* pages = Control<TPageControl>("PageControl1");
     pages->SetBounds(0, 0, 600, 300);
-    std::vector<TTabSheet*> sheets;
-    for (const char* caption : {"Geral", "Inconsistências"}) {
-        auto* page = new TTabSheet(form_);
-        page->SetCaption(caption);
-        page->SetPageControl(pages);
-        sheets.push_back(page);
-    }
+    const auto sheets = tulva::testing::AddPages(form_, pages, {"Geral", "Inconsistências"});
     auto* later = new TcxGrid(form_);
     later->SetName("cxGrid2");
     later->SetParent(sheets[1]);
@@ -204,9 +197,7 @@ TEST_F(GridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
     later->Levels().Add()->SetGridView(laterView);
     query_->Open();
     for (int i = 0; i < 3; ++i) query_->Next();
-    auto* tabs = pages->Widget()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    tulva::testing::WindowClick(tabs, tabs->tabRect(1).center());
+    tulva::testing::WindowClickTab(pages, 1);
     ASSERT_EQ(pages->ActivePage(), sheets[1]);
     auto* table = later->Widget()->findChild<QTableView*>();
     ASSERT_NE(table, nullptr);

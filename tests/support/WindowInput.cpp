@@ -1,8 +1,10 @@
 #include "tests/support/WindowInput.h"
 
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
 
 #include <QPoint>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -45,6 +47,15 @@ void WindowClick(TControl* control) {
 
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers) {
     WindowClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center(), modifiers);
+}
+
+void WindowClickTab(TPageControl* pages, int tab) {
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    if (!tabs || tab >= tabs->count()) {
+        ADD_FAILURE() << pages->Name() << " has no tab " << tab;
+        return;
+    }
+    WindowClick(tabs, tabs->tabRect(tab).center());
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -10,6 +10,7 @@ class QPoint;
 class QTableView;
 class QWidget;
 class TControl;
+class TPageControl;
 
 namespace tulva::testing {
 
@@ -22,6 +23,8 @@ void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifi
 void WindowClick(TControl* control);
 // At the centre of a cell of the table (row and column from 0).
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// At the centre of a tab of the page control (from 0).
+void WindowClickTab(TPageControl* pages, int tab);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -5,6 +5,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QTabBar>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -115,6 +115,14 @@ protected:
         return control;
     }
 
+    // A data control on the query's field.
+    template <class T> T* FieldControl(const std::string& name, const std::string& field) {
+        auto* control = Control<T>(name);
+        control->SetDataSource(source_);
+        control->SetDataField(field);
+        return control;
+    }
+
     std::string path_;
     std::unique_ptr<TDatabase> database_;
     TForm* form_ = nullptr;
@@ -124,9 +132,7 @@ protected:
 };
 
 TEST_F(DBControlsTest, DataEditFollowsTheRecordAndWritesBackOnExit) {
-    auto* descricao = Control<TDBEdit>("DBEdit1");
-    descricao->SetDataSource(source_);
-    descricao->SetDataField("DESCRICAO");
+    auto* descricao = FieldControl<TDBEdit>("DBEdit1", "DESCRICAO");
     auto* other = Control<TEdit>("Edit1");
     other->SetTop(30);
     query_->Open();
@@ -154,9 +160,7 @@ TEST_F(DBControlsTest, DataEditFollowsTheRecordAndWritesBackOnExit) {
 }
 
 TEST_F(DBControlsTest, PostTakesThePendingTextOfTheFocusedEdit) {
-    auto* descricao = Control<TDBEdit>("DBEdit1");
-    descricao->SetDataSource(source_);
-    descricao->SetDataField("DESCRICAO");
+    auto* descricao = FieldControl<TDBEdit>("DBEdit1", "DESCRICAO");
     query_->Open();
     form_->Show();
     descricao->SetText("Omega");
@@ -166,9 +170,7 @@ TEST_F(DBControlsTest, PostTakesThePendingTextOfTheFocusedEdit) {
 
 TEST_F(DBControlsTest, WithoutAutoEditTypingInABrowsingDatasetIsUndone) {
     source_->SetAutoEdit(false);
-    auto* descricao = Control<TDBEdit>("DBEdit1");
-    descricao->SetDataSource(source_);
-    descricao->SetDataField("DESCRICAO");
+    auto* descricao = FieldControl<TDBEdit>("DBEdit1", "DESCRICAO");
     query_->Open();
     form_->Show();
     VclScript::TypeText("x");
@@ -180,9 +182,7 @@ TEST_F(DBControlsTest, WithoutAutoEditTypingInABrowsingDatasetIsUndone) {
 }
 
 TEST_F(DBControlsTest, AValueTheFieldRefusesKeepsTheFocusInTheEdit) {
-    auto* codigo = Control<TDBEdit>("DBEdit1");
-    codigo->SetDataSource(source_);
-    codigo->SetDataField("CODIGO");
+    auto* codigo = FieldControl<TDBEdit>("DBEdit1", "CODIGO");
     auto* other = Control<TEdit>("Edit1");
     query_->Open();
     form_->Show();
@@ -194,9 +194,7 @@ TEST_F(DBControlsTest, AValueTheFieldRefusesKeepsTheFocusInTheEdit) {
 }
 
 TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
-    auto* flag = Control<TDBCheckBox>("DBCheckBox1");
-    flag->SetDataSource(source_);
-    flag->SetDataField("CODIGO");
+    auto* flag = FieldControl<TDBCheckBox>("DBCheckBox1", "CODIGO");
     flag->SetValueChecked("20");
     flag->SetValueUnchecked("0");
 
@@ -353,13 +351,7 @@ TEST_F(DBGridTest, SelectedColumnAndCellClicksMoveTheDataset) {
 TEST_F(DBGridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
     auto* pages = Control<TPageControl>("PageControl1");
     pages->SetBounds(0, 0, 400, 300);
-    std::vector<TTabSheet*> sheets;
-    for (const char* caption : {"Geral", "Itens"}) {
-        auto* page = new TTabSheet(form_);
-        page->SetCaption(caption);
-        page->SetPageControl(pages);
-        sheets.push_back(page);
-    }
+    const auto sheets = tulva::testing::AddPages(form_, pages, {"Geral", "Itens"});
     auto* later = new TDBGrid(form_);
     later->SetName("DBGrid2");
     later->SetParent(sheets[1]);
@@ -369,9 +361,7 @@ TEST_F(DBGridTest, AGridOnAPageOpenedLaterShowsItsRowsAsTheyAreThen) {
     descricao->SetFieldName("DESCRICAO");
     descricao->SetWidth(77);
     query_->Next();
-    auto* tabs = pages->Widget()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    tulva::testing::WindowClick(tabs, tabs->tabRect(1).center());
+    tulva::testing::WindowClickTab(pages, 1);
     ASSERT_EQ(pages->ActivePage(), sheets[1]);
     auto* view = static_cast<QTableView*>(later->Widget());
     ASSERT_NE(view->model(), nullptr);
@@ -481,13 +471,9 @@ TEST_F(DBControlsTest, ControlsReportTheirExactClassNames) {
 // A record loaded again into controls that already show its texts leaves
 // them as the user left them: the selections stay and no OnChange runs.
 TEST_F(DBControlsTest, TheSameTextsLoadedAgainLeaveTheControlsAsTheUserLeftThem) {
-    auto* edit = Control<TDBEdit>("DBEdit1");
-    edit->SetDataSource(source_);
-    edit->SetDataField("DESCRICAO");
-    auto* memo = Control<TDBMemo>("DBMemo1");
+    auto* edit = FieldControl<TDBEdit>("DBEdit1", "DESCRICAO");
+    auto* memo = FieldControl<TDBMemo>("DBMemo1", "DESCRICAO");
     memo->SetTop(30);
-    memo->SetDataSource(source_);
-    memo->SetDataField("DESCRICAO");
     int changes = 0;
     edit->OnChange = memo->OnChange = [&changes](TObject*) { ++changes; };
     query_->Open();
@@ -512,9 +498,7 @@ TEST_F(DBControlsTest, TheSameTextsLoadedAgainLeaveTheControlsAsTheUserLeftThem)
 }
 
 TEST_F(DBControlsTest, MemoAndComboFollowTheirFields) {
-    auto* memo = Control<TDBMemo>("DBMemo1");
-    memo->SetDataSource(source_);
-    memo->SetDataField("DESCRICAO");
+    auto* memo = FieldControl<TDBMemo>("DBMemo1", "DESCRICAO");
     auto* combo = Control<TDBComboBox>("DBComboBox1");
     combo->Items().Add("Alfa");
     combo->Items().Add("Zeta");

@@ -7,6 +7,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
@@ -735,17 +736,6 @@ TEST_F(VclTest, TheTabsFollowThePagesCaptions) {
 
 namespace {
 
-std::vector<TTabSheet*> Pages(TForm* form, TPageControl* pages, std::initializer_list<const char*> captions) {
-    std::vector<TTabSheet*> sheets;
-    for (const char* caption : captions) {
-        auto* page = new TTabSheet(form);
-        page->SetCaption(caption);
-        page->SetPageControl(pages);
-        sheets.push_back(page);
-    }
-    return sheets;
-}
-
 QStringList TabTexts(const QTabBar& tabs) {
     QStringList texts;
     for (int i = 0; i < tabs.count(); ++i) texts << tabs.tabText(i);
@@ -761,7 +751,7 @@ TEST_F(VclTest, APagesTabComesBackInItsPlace) {
     form->SetBounds(0, 0, 400, 300);
     auto* pages = Make<TPageControl>(form, form, "PageControl1");
     pages->SetBounds(0, 0, 400, 300);
-    const auto sheets = Pages(form, pages, {"Geral", "Impostos", "Fundersul", "DIFAL"});
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos", "Fundersul", "DIFAL"});
     form->Show();
     auto* tabs = pages->Widget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
@@ -789,7 +779,7 @@ TEST_F(VclTest, TheTabStripFollowsItsFontAndStyle) {
     form->SetBounds(0, 0, 400, 300);
     auto* pages = Make<TPageControl>(form, form, "PageControl1");
     pages->SetBounds(0, 0, 400, 300);
-    const auto sheets = Pages(form, pages, {"Geral", "Impostos"});
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos"});
     form->Show();
     auto* tabs = pages->Widget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
@@ -814,9 +804,9 @@ TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
     form->SetBounds(0, 0, 400, 300);
     auto* pages = Make<TPageControl>(form, form, "PageControl1");
     pages->SetBounds(0, 0, 200, 200);
-    const auto sheets = Pages(form, pages,
-                              {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7", "Aba 8", "Aba 9",
-                               "Aba 10", "Aba 11", "Aba 12"});
+    const auto sheets = tulva::testing::AddPages(form, pages,
+                                                 {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7",
+                                                  "Aba 8", "Aba 9", "Aba 10", "Aba 11", "Aba 12"});
     form->Show();
     auto* tabs = pages->Widget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);

@@ -479,9 +479,9 @@ TEST_F(DBControlsTest, TheSameTextsLoadedAgainLeaveTheControlsAsTheUserLeftThem)
     query_->Open();
     form_->Show();
     ASSERT_EQ(form_->ActiveControl(), edit);
-    VclScript::PressKey(VK_HOME);
-    VclScript::PressKey(VK_RIGHT, ssShift);
-    VclScript::PressKey(VK_RIGHT, ssShift);
+    tulva::testing::WindowKey(edit->Widget(), Qt::Key_Home);
+    tulva::testing::WindowKey(edit->Widget(), Qt::Key_Right, Qt::ShiftModifier);
+    tulva::testing::WindowKey(edit->Widget(), Qt::Key_Right, Qt::ShiftModifier);
     memo->SetSelStart(1);
     memo->SetSelLength(2);
     changes = 0;

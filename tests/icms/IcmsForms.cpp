@@ -2,6 +2,7 @@
 
 #include "library/LibraryApplication.h"
 #include "plugin/Tulva.h"
+#include "platform/db/Engine.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QTabBar>
@@ -93,6 +94,20 @@ std::vector<std::string> IcmsForms::Messages() const {
             messages.push_back(item.Text);
     messages.insert(messages.end(), errors_.begin(), errors_.end());
     return messages;
+}
+
+Variant IcmsForms::CommittedValue(const std::string& sql) {
+    dbengine::EngineSession& engine = dbengine::EngineSession::Default();
+    dbengine::hDBIDb other =
+        engine.OpenDatabase("ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}});
+    Variant value;
+    {
+        auto statement = other->Prepare(sql);
+        statement->Execute();
+        value = statement->Fetch() ? statement->Value(0) : Variant::Null();
+    }
+    engine.CloseDatabase(other);
+    return value;
 }
 
 std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string& field) {

@@ -68,6 +68,8 @@ protected:
     std::vector<std::string> Messages() const;
     // Row values as the database holds them (first column of the first row).
     Variant DatabaseValue(const std::string& sql) { return HostValue(sql); }
+    // The same as another session sees them: only what was committed.
+    Variant CommittedValue(const std::string& sql);
     // The values of one field, row by row, the current row kept.
     static std::vector<std::string> Column(TDataSet& dataSet, const std::string& field);
 

@@ -99,6 +99,30 @@ Variant Busca(const TBuscaDescricao& busca, const Variant& chave) {
     return BuscaValorCampo(busca.tabela, busca.campo, busca.campoChave, busca.condicao, chave);
 }
 
+// The columns the copy takes from the source item. The ad rem rate retained
+// before is the rate of a CST 061 item, which the item's checks demand.
+const char* const kColunasDaOrigem[] = {"REDUCAO",
+                                        "OBSERVACAO",
+                                        "GERA_COMISSAO",
+                                        "GERA_CONTAS_RECEBER",
+                                        "GERA_SAIDA_ESTOQUE",
+                                        "MARGEM_LUCRO",
+                                        "REDUCAO_SUBSTITUICAO",
+                                        "ICMS_INTERNO",
+                                        "ANULACAO_PROPORCIONAL",
+                                        "REGIME_RICMS_DECRETO_49113",
+                                        "IVA_INCISO",
+                                        "ALIQUOTA_CONSUMIDOR_FINAL",
+                                        "REDUCAO_CONSUMIDOR_FINAL",
+                                        "OBSERVACAO_CONSUMIDOR_FINAL",
+                                        "ADREMICMSRET"};
+
+bool DaOrigem(const char* coluna) {
+    for (const char* daOrigem : kColunasDaOrigem)
+        if (SameText(daOrigem, coluna)) return true;
+    return false;
+}
+
 // The parameter takes the value of the source item's column, an empty value
 // keeping the column's type.
 void ValorDaOrigem(TQuery& insercao, const TDataSet& origem, const char* coluna) {
@@ -226,6 +250,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::FormShow(TObject* Sender) {
     Edit2->SetText(item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     Label17->SetCaption(item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString());
     nEdit5->SetValue(item.FieldByName("ALIQUOTA")->AsFloat());
+    aliquotaMostrada_ = nEdit5->Value();
 }
 
 std::string TF_Grupo_Icms_Detalhe_Copiar::Destino() const { return UpperCase(Trim(Edit1->Text())); }
@@ -234,6 +259,13 @@ Variant TF_Grupo_Icms_Detalhe_Copiar::NaturezaOperacao() const {
     double codigo = 0;
     if (!TryStrToFloat(Trim(nEdit3->Text()), codigo, LibraryFormatSettings())) return Variant::Null();
     return Variant(codigo);
+}
+
+// The field shows fewer decimals than a rate may have: while it shows the
+// source's rate as it was shown, the source's own digits are copied.
+double TF_Grupo_Icms_Detalhe_Copiar::Aliquota() const {
+    if (nEdit5->Value() != aliquotaMostrada_) return nEdit5->Value();
+    return F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms->FieldByName("ALIQUOTA")->AsFloat();
 }
 
 // ----------------------------------------------------------------- look-ups
@@ -327,17 +359,18 @@ TLinhaItem TF_Grupo_Icms_Detalhe_Copiar::LinhaDaCopia() const {
                               {"SEQUENCIAL_CATEGORIA_PEDIDO", nEdit2, Variant(nEdit2->Value())},
                               {"CODIGO_SITUACAO_TRIBUTARIA", Edit2, Variant(Edit2->Text())},
                               {"DESCRICAO_SITUACAO_TRIBUTARIA", Edit2, Busca(kSituacao, Variant(Edit2->Text()))},
-                              {"ALIQUOTA", nEdit5, Variant(nEdit5->Value())}});
+                              {"ALIQUOTA", nEdit5, Variant(Aliquota())}});
     const auto achado = [daCopia](const char* coluna) -> const TDaCopia* {
         for (const TDaCopia& c : *daCopia)
             if (SameText(c.coluna, coluna)) return &c;
         return nullptr;
     };
-    // The other columns are the source item's.
+    // The columns the copy leaves to the database's defaults read as empty:
+    // the checks read none of them.
     const TQuery* origem = F_Grupo_Icms_Detalhe->Q_Item_Grupo_Icms;
     return {[achado, origem](const char* coluna) {
-                const TDaCopia* c = achado(coluna);
-                return c ? c->valor : origem->FieldByName(coluna)->Value();
+                if (const TDaCopia* c = achado(coluna)) return c->valor;
+                return DaOrigem(coluna) ? origem->FieldByName(coluna)->Value() : Variant::Null();
             },
             [achado](const char* coluna) { return achado(coluna) ? achado(coluna)->campo : nullptr; }, true};
 }
@@ -380,7 +413,8 @@ void TF_Grupo_Icms_Detalhe_Copiar::InsereCopia() {
                               "   REGIME_RICMS_DECRETO_49113, ",
                               "   ALIQUOTA_CONSUMIDOR_FINAL, ",
                               "   REDUCAO_CONSUMIDOR_FINAL, ",
-                              "   OBSERVACAO_CONSUMIDOR_FINAL)",
+                              "   OBSERVACAO_CONSUMIDOR_FINAL, ",
+                              "   ADREMICMSRET)",
                               "values",
                               "  (TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL,",
                               "   :DESTINO,",
@@ -402,19 +436,16 @@ void TF_Grupo_Icms_Detalhe_Copiar::InsereCopia() {
                               "   :REGIME_RICMS_DECRETO_49113, ",
                               "   :ALIQUOTA_CONSUMIDOR_FINAL, ",
                               "   :REDUCAO_CONSUMIDOR_FINAL, ",
-                              "   :OBSERVACAO_CONSUMIDOR_FINAL)"});
+                              "   :OBSERVACAO_CONSUMIDOR_FINAL, ",
+                              "   NVL(:ADREMICMSRET,0))"});
     insercao->ParamByName("DESTINO")->SetAsString(Destino());
     ValorDaOrigem(*insercao, origem, "SEQUENCIAL_GRUPO_ICMS");
     insercao->ParamByName("CODIGO_NATUREZA_OPERACAO")->SetDataType(ftFloat);
     insercao->ParamByName("CODIGO_NATUREZA_OPERACAO")->SetValue(NaturezaOperacao());
     insercao->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(nEdit2->Value());
     insercao->ParamByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(Edit2->Text());
-    insercao->ParamByName("ALIQUOTA")->SetAsFloat(nEdit5->Value());
-    for (const char* coluna :
-         {"REDUCAO", "OBSERVACAO", "GERA_COMISSAO", "GERA_CONTAS_RECEBER", "GERA_SAIDA_ESTOQUE", "MARGEM_LUCRO",
-          "REDUCAO_SUBSTITUICAO", "ICMS_INTERNO", "ANULACAO_PROPORCIONAL", "REGIME_RICMS_DECRETO_49113", "IVA_INCISO",
-          "ALIQUOTA_CONSUMIDOR_FINAL", "REDUCAO_CONSUMIDOR_FINAL", "OBSERVACAO_CONSUMIDOR_FINAL"})
-        ValorDaOrigem(*insercao, origem, coluna);
+    insercao->ParamByName("ALIQUOTA")->SetAsFloat(Aliquota());
+    for (const char* coluna : kColunasDaOrigem) ValorDaOrigem(*insercao, origem, coluna);
     // The source stays current: a failed copy may be tried again from it.
     const Variant chaveOrigem = origem.FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->Value();
     auto reabreLista = [&origem, &chaveOrigem] {

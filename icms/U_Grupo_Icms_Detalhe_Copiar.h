@@ -78,6 +78,9 @@ private:
     std::string Destino() const;
     // The operation nature typed, as a number; Null when it is none.
     Variant NaturezaOperacao() const;
+    // The rate the copy writes.
+    double Aliquota() const;
+    double aliquotaMostrada_ = 0;
     // The item the copy would write, as the item's checks read it.
     TLinhaItem LinhaDaCopia() const;
     bool ItemJaExiste();

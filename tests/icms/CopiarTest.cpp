@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace tulva::testing {
 namespace {
 
@@ -204,6 +206,61 @@ TEST_F(Copiar, NeedsExactlyOneSelectedItem) {
     });
     EXPECT_THAT(Messages(), ElementsAre("Selecione um registro!!!", "Selecione um registro!!!"));
     EXPECT_EQ(F_Grupo_Icms_Detalhe_Copiar, nullptr);
+}
+
+// Each demo item with a CST (among them a CST 061 with its ad rem rate
+// retained before, 7, and rates of four decimals, 7 and 29) copied to a
+// category of its own with the target values the form offers, then saved
+// in the editor with no change.
+TEST_F(Copiar, EveryItemCopiedIsSavedByTheEditorWithTheSourcesRates) {
+    const std::string taxas =
+        "aliquota || '|' || reducao || '|' || margem_lucro || '|' || reducao_substituicao || '|' || icms_interno || "
+        "'|' || aliquota_consumidor_final || '|' || reducao_consumidor_final || '|' || adremicmsret";
+    const auto taxasDoItem = [&](int item) {
+        return CommittedValue(
+                   "select " + taxas +
+                   " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
+            .AsString();
+    };
+    const int itens = static_cast<int>(HostValue("select max(sequencial_item_grupo_icms) from "
+                                                 "tulva_ven.item_grupo_icms")
+                                           .AsInteger());
+    for (int item = 1; item <= itens; ++item) {
+        if (HostValue("select codigo_situacao_tributaria from tulva_ven.item_grupo_icms where "
+                      "sequencial_item_grupo_icms = " +
+                      std::to_string(item))
+                .IsNull())
+            continue;  // refused by the copy as by the editor
+        SCOPED_TRACE(item);
+        VclScript::ClearShown();
+        const int grupo = static_cast<int>(
+            HostValue("select g.codigo_grupo_icms from tulva_ven.grupo_icms g, tulva_ven.item_grupo_icms i where "
+                      "g.sequencial_grupo_icms = i.sequencial_grupo_icms and i.sequencial_item_grupo_icms = " +
+                      std::to_string(item))
+                .AsInteger());
+        const std::string categoria = std::to_string(900 + item);
+        HostExec("insert into tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) values (" +
+                 categoria + ", 'Categoria " + categoria + "')");
+        InGroup(grupo, [&](TF_Grupo_Icms_Detalhe& form) {
+            SelectItem(form, item);
+            VclScript::OnModalForm([&](TCustomForm& shown) {
+                auto& copy = dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(shown);
+                WindowClick(copy.nEdit2);
+                WindowType(copy.nEdit2->Widget(), categoria);
+                WindowClick(copy.SpeedButton5);
+            });
+            WindowClick(form.SpeedButton2);
+        });
+        const int copia = static_cast<int>(
+            HostValue("select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms").AsInteger());
+        ASSERT_GT(copia, itens) << "not copied";
+        InStoredItem(grupo, copia, [&](TF_Grupo_Icms_Item& editor) {
+            WindowClick(editor.B_Grava);
+            EXPECT_EQ(editor.MainTable->State(), dsBrowse) << "not saved";
+        });
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(taxasDoItem(copia), taxasDoItem(item));
+    }
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TComponen
     DS_V_BeneficioFiscal = new TDataSource(this);
     DS_V_BeneficioFiscal->SetName("DS_V_BeneficioFiscal");
     DS_V_BeneficioFiscal->SetDataSet(Qr_V_BeneficioFiscal);
+    DS_ContaInformada = new TDataSource(this);
+    DS_ContaInformada->SetName("DS_ContaInformada");
+    DS_ContaInformada->OnDataChange = [this](TObject*, TField* Field) {
+        if (Field && SameText(Field->FieldName(), "CONTA")) contaInformada_ = true;
+    };
 
     BuildBeneficio();
     BuildRetencao();
@@ -195,6 +200,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::FormShow(TObject* Sender) {
     TF_DetailGrid2::FormShow(Sender);
     V_PossuiObjetoCusto = 0;
     V_PlanoContasUnificado = BuscaConfiguracao("plano_contas_unificado").AsInteger();
+    DS_ContaInformada->SetDataSet(MainTable);
+    contaInformada_ = false;
     const bool geraTitulo = Campo("GERAR_TITULO_PAGAR_RETENCAO")->AsFloat() == 1;
     HabilitaRetencao(geraTitulo);
     // Where the configuration does not use presumed credit the payable is
@@ -410,8 +417,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Grava() {
         Recusa(*DBCheckBox1);
     }
     if (!Campo("CONTA")->IsNull()) {
-        auto conta = ContaDaEmpresaAtual(*this, Campo("CONTA")->AsFloat());
-        if (!GuardaChaveConta(*conta, Campo("CONTA")->AsFloat())) {
+        const double conta = Campo("CONTA")->AsFloat();
+        if (!GuardaChaveConta(*ContaEscolhida(conta), conta)) {
             MessageDlg(kContaNaoCadastrada, mtWarning, mbOK);
             Recusa(*DBEdit15);
         }

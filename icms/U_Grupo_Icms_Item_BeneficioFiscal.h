@@ -14,6 +14,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
+#include <memory>
 #include <string>
 
 class TF_Grupo_Icms_Item_BeneficioFiscal : public TF_DetailGrid2 {
@@ -137,9 +138,9 @@ public:
     void DBEdit16KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void B_Objeto_CustoClick(TObject* Sender);
 
-    // Refuses, before the row is posted, a retention account whose key is
-    // not the one of its number in the current company or its branches, and
-    // a payable where the configuration does not use presumed credit.
+    // Refuses, before the row is posted, a retention account whose number
+    // has no account in the current company or its branches, and a payable
+    // where the configuration does not use presumed credit.
     void Grava() override;
 
 private:
@@ -160,10 +161,21 @@ private:
 
     bool Editando() const;
     TField* Campo(const std::string& nome) const;
-    // Writes the stored account key of the number, or clears it when the
+    // The accounts of the number, on the one whose key the row keeps: the
+    // key it holds, unless the number was given since; then the account of
+    // the benefit's own company, else of the current company.
+    std::unique_ptr<TQuery> ContaEscolhida(double conta);
+    // Its local company of the payable, else its company.
+    Variant EmpresaDoBeneficio() const;
+    // Writes the key of the account query is on, or clears it when the
     // current company and its branches have no such account; the account
     // row's cost-object data are left in query.
     bool GuardaChaveConta(TQuery& query, double conta);
+    // The user typed the account number, or code set it, since the key
+    // was last written: the key follows the number again.
+    bool contaInformada_ = false;
+    // Tells when the row's account number is written.
+    TDataSource* DS_ContaInformada;
     // The payable needs a configuration that uses presumed credit.
     bool PagarRetencaoPermitido() const;
 };

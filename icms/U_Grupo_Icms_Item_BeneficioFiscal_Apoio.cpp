@@ -62,7 +62,7 @@ bool EmpresaPermitida(double codigoEmpresa) {
 
 // The database takes no "(+)" outer join: the cost object is joined the
 // standard way.
-std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
+std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta, const Variant& empresaPreferida) {
     auto query =
         QueryOn("Data_Base",
                 {"SELECT Tmp.*                                                                                ",
@@ -82,6 +82,7 @@ std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
                  "                           ),NULL                                                           ",
                  "                    ) codigo_objeto_custo                                                   ",
                  "        ,    c.codigo_conta_contabil                                                        ",
+                 "        ,    c.codigo_empresa                                                               ",
                  "      FROM tulva_fis.conta_contabil c                                                       ",
                  "     WHERE c.conta = :conta                                                                 ",
                  "       AND ((c.codigo_empresa = :codigo_empresa) OR                                         ",
@@ -90,10 +91,15 @@ std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta) {
                  "                                         WHERE e.codigo_empresa_filial = :codigo_empresa))) ",
                  "    )tmp                                                                                    ",
                  "  LEFT JOIN tulva_ger.objeto_custo o                                                        ",
-                 "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      "},
+                 "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      ",
+                 " ORDER BY DECODE(tmp.codigo_empresa, :empresa_preferida, 0, :codigo_empresa, 1, 2)           ",
+                 "     ,    tmp.codigo_conta_contabil                                                         "},
                 &owner);
     query->ParamByName("conta")->SetAsFloat(conta);
     query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
+    TParam* preferida = query->ParamByName("empresa_preferida");
+    preferida->SetDataType(ftFloat);
+    preferida->SetValue(empresaPreferida);
     query->Open();
     return query;
 }

@@ -64,8 +64,10 @@ bool EmEdicao(const TDataSet& linha);
 void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao);
 // One of the companies the user may work for.
 bool EmpresaPermitida(double codigoEmpresa);
-// The account with that number of the current company or of its branches,
-// with its cost-centre flag and cost objects; owned by the form.
-std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta);
+// The accounts with that number of the current company and of its
+// branches, with their cost-centre flag and cost objects: the number
+// repeats across companies, so the preferred company's account comes
+// first, then the current company's; owned by the form.
+std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta, const Variant& empresaPreferida);
 
 }  // namespace beneficio_apoio

@@ -278,13 +278,18 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_FornecedorClick(TObject*) {
     DBEdit14Exit(DBEdit14);
 }
 
+// An account number repeats across companies: the list tells each row's
+// company and hands back the key of the row chosen.
 void TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick(TObject*) {
     // Numbers read from the database, never typed text.
     const std::string empresa = EmpresaAtual().AsString();
-    const Variant escolha = Pesquisa(
+    const Variant chave = Pesquisa(
         *DBEdit15,
-        "select descricao \"Descrição\"               ,    conta \"Conta\"                      from(select "
-        "cc.descricao                        ,    cc.conta                            from tulva_fis.conta_contabil "
+        "select descricao \"Descrição\"               ,    conta \"Conta\"                      ,    codigo_empresa "
+        "\"Empresa\"    ,    razao_social \"Razão Social\"    ,    codigo_conta_contabil \"Código\"    from(select "
+        "cc.descricao                        ,    cc.conta                            ,    cc.codigo_empresa       "
+        "            ,    (select emp.razao_social from tulva_fis.empresa emp where emp.codigo_empresa = "
+        "cc.codigo_empresa) razao_social    ,    cc.codigo_conta_contabil            from tulva_fis.conta_contabil "
         "cc        where cc.ativa = 1                         and cc.visivel_financeiro = 1            and "
         "((cc.codigo_empresa =    " +
             empresa + ") or " + "               (codigo_empresa in (select e.codigo_empresa                      " +
@@ -294,11 +299,13 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::B_ContaContabilClick(TObject*) {
             "               )                                                                                   " +
             "             )                                                                                     " +
             "         and tulva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0              " +
-            "       order by conta                                                                          " +
+            "       order by conta, codigo_empresa                                                          " +
             "      )                                                                                             ",
-        2);
-    if (escolha.IsNull()) return;
-    Campo("CONTA")->SetValue(escolha);
+        5);
+    if (chave.IsNull()) return;
+    Campo("CONTA")->SetValue(BuscaValorCampo("TULVA_FIS.CONTA_CONTABIL", "CONTA", "CODIGO_CONTA_CONTABIL", "", chave));
+    Campo("CONTA_CONTABIL_RETENCAO")->SetValue(chave);
+    contaInformada_ = false;
     DBEdit15Exit(DBEdit15);
 }
 
@@ -342,9 +349,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit(TObject*) {
     Campo("NOME_OBJ_CUSTO")->SetValue(objeto->FieldByName("Descricao")->Value());
 }
 
-// The number typed always becomes the key of that account in the current
-// company or its branches (the number alone repeats across companies), and
-// the account is judged by that row.
+// The number's account of the current company or its branches gives the
+// key (ContaEscolhida), and the account is judged by that row.
 void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
     if (!Editando()) return;
     if (Trim(DBEdit15->Text()).empty()) {
@@ -356,7 +362,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
     if (V_PlanoContasUnificado == 1) {
         VerificaContaRetencao(conta);
     } else {
-        GuardaChaveConta(*ContaDaEmpresaAtual(*this, conta), conta);
+        GuardaChaveConta(*ContaEscolhida(conta), conta);
     }
     auto recusa = [this](const char* aviso) {
         MessageDlg(aviso, mtWarning, mbOK);
@@ -378,8 +384,21 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
     if (situacao->FieldByName("visivel_financeiro")->AsFloat() == 0) recusa("Conta não permitida para Financeiro!!");
 }
 
+Variant TF_Grupo_Icms_Item_BeneficioFiscal::EmpresaDoBeneficio() const {
+    const Variant local = Campo("EMPRESA_LOCAL_RETENCAO")->Value();
+    return local.IsNull() ? Campo("CODIGO_EMPRESA")->Value() : local;
+}
+
+std::unique_ptr<TQuery> TF_Grupo_Icms_Item_BeneficioFiscal::ContaEscolhida(double conta) {
+    auto contas = ContaDaEmpresaAtual(*this, conta, EmpresaDoBeneficio());
+    const Variant guardada = Campo("CONTA_CONTABIL_RETENCAO")->Value();
+    if (contaInformada_ || guardada.IsNull() || !contas->Locate("CODIGO_CONTA_CONTABIL", guardada, {})) contas->First();
+    return contas;
+}
+
 bool TF_Grupo_Icms_Item_BeneficioFiscal::GuardaChaveConta(TQuery& query, double conta) {
     if (!Editando()) MainTable->Edit();
+    contaInformada_ = false;
     if (query.IsEmpty()) {
         Campo("CONTA_CONTABIL_RETENCAO")->Clear();
         return false;
@@ -389,7 +408,7 @@ bool TF_Grupo_Icms_Item_BeneficioFiscal::GuardaChaveConta(TQuery& query, double 
 }
 
 void TF_Grupo_Icms_Item_BeneficioFiscal::VerificaContaRetencao(double conta) {
-    auto query = ContaDaEmpresaAtual(*this, conta);
+    auto query = ContaEscolhida(conta);
     auto travaObjetoCusto = [this](bool limpa, bool cor) {
         if (limpa) {
             Campo("OBJETO_CUSTO_RETENCAO")->Clear();

@@ -11,12 +11,14 @@
 #include "library/U_TULVA.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <QComboBox>
+#include <QTableView>
 #include <QImage>
 #include <QWidget>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +28,8 @@
 
 namespace tulva::testing {
 namespace {
+
+using ::testing::IsEmpty;
 
 // The defaults of a new benefit row where the item editor gives none yet:
 // a presumed credit with every rate 0.
@@ -358,6 +362,77 @@ TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
                             "where id_grupo_icms_beneficio_fiscal = 1")
                   .AsInteger(),
               9);
+}
+
+// Account 210302 is the current company 1's (key 5) and its branch 4's
+// (key 10). Benefit 4 of item 10 is company 4's, its payable too, and holds
+// key 10. A number typed or a row picked gives the key; a key whose number
+// is not given again stays.
+TEST_F(GrupoIcmsBeneficioFiscal, TheBenefitsAccountIsItsOwnCompanysUnlessAnotherIsPicked) {
+    using Acao = std::function<void(TF_Grupo_Icms_Item_BeneficioFiscal&)>;
+    // The old text selected from its end, as Ctrl+A made up by the test
+    // input carries the text "a", which a number field refuses.
+    const auto digita = [](TDBEdit* edit, const std::string& texto) {
+        WindowClick(edit);
+        WindowKey(edit->Widget(), Qt::Key_End);
+        WindowKey(edit->Widget(), Qt::Key_Home, Qt::ShiftModifier);
+        WindowType(edit->Widget(), texto);
+    };
+    const auto decreto = [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) { digita(form.DBEdit4, "Decreto 1/2025"); };
+    const auto escolhe = [&](int empresa) {
+        return [&, empresa](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            VclScript::OnModalForm([&, empresa](TCustomForm& shown) {
+                auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(shown);
+                WindowType(pesquisa.Word_Search->Widget(), "210302");
+                WindowKey(pesquisa.Word_Search->Widget(), Qt::Key_Return);
+                const std::vector<std::string> empresas = Column(*pesquisa.Query, "Empresa");
+                ASSERT_EQ(empresas, (std::vector<std::string>{"1", "4"})) << "each row tells its company";
+                const auto linha = std::find(empresas.begin(), empresas.end(), std::to_string(empresa));
+                WindowClickCell(qobject_cast<QTableView*>(pesquisa.DBGrid1->Widget()),
+                                static_cast<int>(linha - empresas.begin()), 0);
+                WindowClick(pesquisa.B_OK);
+            });
+            WindowClick(form.DBEdit15);
+            WindowKey(form.DBEdit15->Widget(), Qt::Key_F3);
+        };
+    };
+    const struct {
+        const char* como;
+        int guardada;
+        Acao acao;
+        int chave;
+    } casos[] = {
+        {"only the decree changed", 10, decreto, 10},
+        {"only the decree changed, another company's account kept", 5, decreto, 5},
+        {"the number typed again", 5, [&](auto& form) { digita(form.DBEdit15, "210302"); }, 10},
+        {"its own company's row picked", 5, escolhe(4), 10},
+        {"the current company's row picked", 10, escolhe(1), 5},
+    };
+    const std::string beneficio4 =
+        "select conta_contabil_retencao from tulva_ven.grupo_icms_beneficio_fiscal where "
+        "id_grupo_icms_beneficio_fiscal = 4";
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        VclScript::ClearShown();
+        HostExec("update tulva_ven.grupo_icms_beneficio_fiscal set conta_contabil_retencao = " +
+                 std::to_string(caso.guardada) + " where id_grupo_icms_beneficio_fiscal = 4");
+        InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+            ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("ID_GRUPO_ICMS_BENEFICIO_FISCAL", Variant(4), {}));
+            PickTab(editor.PageControl1, editor.TabS_BeneficioFiscal);
+            VclScript::OnModalForm([&](TCustomForm& shown) {
+                auto& form = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(shown);
+                caso.acao(form);
+                WindowClick(form.B_Grava);
+            });
+            WindowClick(editor.Spb_AtualizaBeneficioFiscal);
+        });
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(CommittedValue(beneficio4).AsInteger(), caso.chave);
+    }
+    EXPECT_EQ(CommittedValue("select decreto from tulva_ven.grupo_icms_beneficio_fiscal where "
+                             "id_grupo_icms_beneficio_fiscal = 4")
+                  .AsString(),
+              "Decreto 1/2025");
 }
 
 TEST_F(GrupoIcmsBeneficioFiscal, WithoutPresumedCreditThePayableCannotBeSwitchedOn) {

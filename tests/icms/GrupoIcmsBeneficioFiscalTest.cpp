@@ -14,8 +14,8 @@
 #include "tests/support/WindowInput.h"
 
 #include <QComboBox>
-#include <QTableView>
 #include <QImage>
+#include <QTableView>
 #include <QWidget>
 
 #include <gmock/gmock.h>

@@ -62,4 +62,8 @@ void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(WindowOf(widget), key, modifiers);
 }
 
+void WindowType(QWidget* widget, const std::string& text) {
+    for (char c : text) QTest::keyClick(WindowOf(widget), c);
+}
+
 }  // namespace tulva::testing

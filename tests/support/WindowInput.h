@@ -6,6 +6,8 @@
 
 #include <Qt>
 
+#include <string>
+
 class QPoint;
 class QTableView;
 class QWidget;
@@ -27,5 +29,7 @@ void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifie
 void WindowClickTab(TPageControl* pages, int tab);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Text typed there, a key for each (ASCII) character.
+void WindowType(QWidget* widget, const std::string& text);
 
 }  // namespace tulva::testing

@@ -381,13 +381,27 @@ struct OracleFunction {
 const OracleFunction* FindOracleFunction(const std::string& upper) {
     constexpr int kAny = std::numeric_limits<int>::max();
     static const OracleFunction functions[] = {
-        {"NVL", "COALESCE", 2, 2},     {"TO_CHAR", "ORA_TO_CHAR", 1, 2}, {"TO_DATE", "ORA_TO_DATE", 1, 2},
-        {"TRUNC", "ORA_TRUNC", 1, 2},  {"ROUND", "ORA_ROUND", 1, 2},     {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
-        {"CHR", "ORA_CHR", 1, 1},      {"UPPER", "UPPER", 1, 1},         {"LOWER", "LOWER", 1, 1},
-        {"TRIM", "TRIM", 1, 2},        {"LTRIM", "LTRIM", 1, 2},         {"RTRIM", "RTRIM", 1, 2},
-        {"SUBSTR", "SUBSTR", 2, 3},    {"REPLACE", "REPLACE", 2, 3},     {"LENGTH", "LENGTH", 1, 1},
-        {"INSTR", "INSTR", 2, 2},      {"COALESCE", "COALESCE", 2, kAny}, {"COUNT", "COUNT", 1, 1},
-        {"SUM", "SUM", 1, 1},          {"AVG", "AVG", 1, 1},             {"MIN", "MIN", 1, 1},
+        {"NVL", "COALESCE", 2, 2},
+        {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
+        {"TO_DATE", "ORA_TO_DATE", 1, 2},
+        {"TRUNC", "ORA_TRUNC", 1, 2},
+        {"ROUND", "ORA_ROUND", 1, 2},
+        {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
+        {"CHR", "ORA_CHR", 1, 1},
+        {"UPPER", "UPPER", 1, 1},
+        {"LOWER", "LOWER", 1, 1},
+        {"TRIM", "TRIM", 1, 2},
+        {"LTRIM", "LTRIM", 1, 2},
+        {"RTRIM", "RTRIM", 1, 2},
+        {"SUBSTR", "SUBSTR", 2, 3},
+        {"REPLACE", "REPLACE", 2, 3},
+        {"LENGTH", "LENGTH", 1, 1},
+        {"INSTR", "INSTR", 2, 2},
+        {"COALESCE", "COALESCE", 2, kAny},
+        {"COUNT", "COUNT", 1, 1},
+        {"SUM", "SUM", 1, 1},
+        {"AVG", "AVG", 1, 1},
+        {"MIN", "MIN", 1, 1},
         {"MAX", "MAX", 1, 1},
     };
     for (const OracleFunction& f : functions)
@@ -574,17 +588,16 @@ private:
 
     void MarkSequencePlaces(size_t b, size_t e) {
         const std::string first = WordAt(b);
-        const bool query = first == "SELECT" || first == "WITH" || first == "INSERT";
-        static const std::set<std::string> clauses{"FROM",  "WHERE",     "GROUP",  "HAVING", "ORDER",
-                                                   "UNION", "INTERSECT", "MINUS",  "EXCEPT", "START",
-                                                   "CONNECT", "WINDOW",  "LIMIT", "RETURNING"};
-        static const std::set<std::string> unplain{"GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS",
-                                                   "EXCEPT"};
+        const bool ownQuery = first == "SELECT" || first == "WITH" || first == "INSERT";
+        static const std::set<std::string> clauses{"FROM",    "WHERE",     "GROUP", "HAVING",   "ORDER",
+                                                   "UNION",   "INTERSECT", "MINUS", "EXCEPT",   "START",
+                                                   "CONNECT", "WINDOW",    "LIMIT", "RETURNING"};
+        static const std::set<std::string> unplain{"GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS", "EXCEPT"};
         sequencesFrom_ = b;
         sequencePlaces_.assign(e - b, SequencePlace::Refused);
         plainQuery_ = true;
         SequencePlace outside = SequencePlace::Refused;  // the place outside any parenthesis
-        std::vector<bool> queryIn;                          // per open parenthesis: a query began in it
+        std::vector<bool> queryIn;                       // per open parenthesis: a query began in it
         size_t subqueries = 0;
         for (size_t i = b; i < e; ++i) {
             const Token& t = At(i);
@@ -601,11 +614,11 @@ private:
                     ++subqueries;
                 }
             } else if (w == "SELECT") {
-                outside = query ? SequencePlace::SelectList : SequencePlace::Refused;
+                outside = ownQuery ? SequencePlace::SelectList : SequencePlace::Refused;
                 if (WordAt(i + 1) == "DISTINCT" || WordAt(i + 1) == "UNIQUE") plainQuery_ = false;
             } else if (w == "VALUES" || w == "SET") {
-                outside = first == (w == "VALUES" ? "INSERT" : "UPDATE") ? SequencePlace::Allowed
-                                                                       : SequencePlace::Refused;
+                outside =
+                    first == (w == "VALUES" ? "INSERT" : "UPDATE") ? SequencePlace::Allowed : SequencePlace::Refused;
             } else if (clauses.count(w)) {
                 outside = SequencePlace::Refused;
                 if (unplain.count(w)) plainQuery_ = false;

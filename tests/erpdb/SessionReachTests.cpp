@@ -59,8 +59,7 @@ const Route kRoutes[] = {
     // A criterion of the browse's filter, as the browse wraps it.
     {"SELECT * FROM ( SELECT G.CODIGO_GRUPO_ICMS FROM TULVA_VEN.V_GRUPO_ICMS G) X where (" + kNext + " > 0)",
      kNoSequence},
-    {"UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE SEQUENCIAL_GRUPO_ICMS = " + kNext,
-     kNoSequence},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE SEQUENCIAL_GRUPO_ICMS = " + kNext, kNoSequence},
 };
 
 TEST_F(SessionReach, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRouteDraws) {
@@ -71,9 +70,9 @@ TEST_F(SessionReach, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRout
             EXPECT_THAT(ErrorOf(session, route.sql), StartsWith(route.error));
         }
         // What the session may call still answers.
-        EXPECT_EQ(Value(session, "SELECT UPPER(SUBSTR('xvendas', 2)) || TULVA.PKG_TULVA.GET_NO_DELETE FROM DUAL")
-                      .AsString(),
-                  std::string("VENDAS") + (user.name == kReader.name ? "1" : "0"));
+        EXPECT_EQ(
+            Value(session, "SELECT UPPER(SUBSTR('xvendas', 2)) || TULVA.PKG_TULVA.GET_NO_DELETE FROM DUAL").AsString(),
+            std::string("VENDAS") + (std::string(user.name) == kReader.name ? "1" : "0"));
     }
     // The next item saved gets the sequence's first number.
     EXPECT_EQ(Value(Connect(), "SELECT " + kNext + " FROM DUAL").AsFloat(), 1000);

@@ -419,6 +419,8 @@ TEST_F(TranslatorTest, RefusalsNeverQuoteALiteral) {
         "SELECT 'S3CRET' || FROM DUAL",
         "SELECT 'S3CRET' - FROM DUAL",
         "SELECT 'S3CRET' X Y FROM DUAL",
+        "SELECT hex('S3CRET') FROM DUAL",
+        "SELECT 1 FROM DUAL WHERE APP.SQ_GRUPO.NEXTVAL = 'S3CRET'",
     };
     for (const char* sql : statements) EXPECT_EQ(ErrorOf(sql).find("S3CRET"), std::string::npos) << ErrorOf(sql);
 }

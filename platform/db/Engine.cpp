@@ -266,6 +266,15 @@ void Connection::OpenFile(const std::string& path) {
         // A double-quoted name is always an identifier, as in Oracle.
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        // Whatever reaches SQLite, nothing writes the schema's pages or sets
+        // a tokenizer's pointer, and the file's views and checks call only
+        // functions without side effects.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        // SQLite's virtual tables (dbstat, sqlite_stmt, json_each, ...) are
+        // no objects of the database.
+        sqlite3_drop_modules(db, nullptr);
         SetLockWait(impl_->lockWait);
         sqlite3_set_authorizer(db, Authorize, impl_.get());
         impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");

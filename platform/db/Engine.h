@@ -88,8 +88,10 @@ public:
     bool IsSchema(const std::string& name) const;
 
     // A function callable in SQL, with or without parentheses when it takes
-    // no argument; minArgs..maxArgs arguments. It may run statements on the
-    // connection; what it raises becomes the statement's error.
+    // no argument; minArgs..maxArgs arguments. It may run queries on the
+    // connection but, as Oracle requires of a function called from SQL,
+    // writes nothing: views may call it. What it raises becomes the
+    // statement's error.
     void AddFunction(const std::string& qualifiedName, int minArgs, int maxArgs, Function fn);
     // A procedure callable as a statement of an anonymous block.
     void AddProcedure(const std::string& qualifiedName, int minArgs, int maxArgs, Procedure fn);

@@ -119,6 +119,9 @@ std::string OracleText(const std::string& detail, bool deleting) {
         {"no such column", "ORA-00904: invalid identifier"},
         {"no such function", "ORA-00904: invalid identifier"},
         {"ambiguous column name", "ORA-00918: column ambiguously defined"},
+        // A view or check of the file that draws from a sequence.
+        {"unsafe use of ORA_NEXTVAL", "ORA-02287: sequence number not allowed here"},
+        {"unsafe use of ORA_CURRVAL", "ORA-02287: sequence number not allowed here"},
         {"already exists", "ORA-00955: name is already used by an existing object"},
         {"datatype mismatch", "ORA-00932: inconsistent datatypes"},
         {"do not have the same number of result columns",

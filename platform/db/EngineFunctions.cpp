@@ -361,10 +361,29 @@ void OraChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
+// What SQLite may let a function do: the schema's code (views, checks,
+// defaults) calls only functions without side effects, since the database
+// file is not trusted to hold the engine's own; a sequence draws only where a
+// statement names it, as Oracle allows none in a view, check or default.
+enum class Use {
+    Pure,     // same arguments, same result
+    Session,  // reads the connection's clock or user, changes nothing
+    Sequence,
+};
+
+int FlagsOf(Use use) {
+    switch (use) {
+        case Use::Pure: return SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+        case Use::Session: return SQLITE_INNOCUOUS;
+        case Use::Sequence: return SQLITE_DIRECTONLY;
+    }
+    return SQLITE_DIRECTONLY;
+}
+
 struct BuiltIn {
     const char* name;
     int args;
-    bool deterministic;
+    Use use;
     void (*fn)(sqlite3_context*, int, sqlite3_value**);
 };
 
@@ -372,44 +391,43 @@ struct BuiltIn {
 
 void RegisterOracleFunctions(Connection& connection) {
     static const BuiltIn builtIns[] = {
-        {"ORA_SYSDATE", 0, false, OraSysdate},
-        {"ORA_USER", 0, false, OraUser},
-        {"ORA_NEXTVAL", 1, false, OraNextval},
-        {"ORA_CURRVAL", 1, false, OraCurrval},
-        {"ORA_CONCAT", -1, true, OraConcat},
-        {"ORA_TO_CHAR", 1, true, OraToChar},
-        {"ORA_TO_CHAR", 2, true, OraToChar},
-        {"ORA_TO_DATE", 1, false, OraToDate},
-        {"ORA_TO_DATE", 2, false, OraToDate},
-        {"ORA_TRUNC", 1, true, OraToPlaces<false>},
-        {"ORA_TRUNC", 2, true, OraToPlaces<false>},
-        {"ORA_ROUND", 1, true, OraToPlaces<true>},
-        {"ORA_ROUND", 2, true, OraToPlaces<true>},
-        {"ORA_ADD", 2, true, OraArithmetic<'+'>},
-        {"ORA_SUB", 2, true, OraArithmetic<'-'>},
-        {"ORA_MUL", 2, true, OraArithmetic<'*'>},
-        {"ORA_DIV", 2, true, OraArithmetic<'/'>},
-        {"ORA_COMPARE", 2, true, OraCompare},
-        {"ORA_DECODE_MATCH", 2, true, OraDecodeMatch},
-        {"ORA_TO_NUMBER", 1, true, OraToNumber},
-        {"UPPER", 1, true, Upper},
-        {"LOWER", 1, true, Lower},
-        {"TRIM", 1, true, Trim<true, true>},
-        {"TRIM", 2, true, Trim<true, true>},
-        {"LTRIM", 1, true, Trim<true, false>},
-        {"LTRIM", 2, true, Trim<true, false>},
-        {"RTRIM", 1, true, Trim<false, true>},
-        {"RTRIM", 2, true, Trim<false, true>},
-        {"SUBSTR", 2, true, Substr},
-        {"SUBSTR", 3, true, Substr},
-        {"REPLACE", 2, true, Replace},
-        {"REPLACE", 3, true, Replace},
-        {"ORA_CHR", 1, true, OraChr},
+        {"ORA_SYSDATE", 0, Use::Session, OraSysdate},
+        {"ORA_USER", 0, Use::Session, OraUser},
+        {"ORA_NEXTVAL", 1, Use::Sequence, OraNextval},
+        {"ORA_CURRVAL", 1, Use::Sequence, OraCurrval},
+        {"ORA_CONCAT", -1, Use::Pure, OraConcat},
+        {"ORA_TO_CHAR", 1, Use::Pure, OraToChar},
+        {"ORA_TO_CHAR", 2, Use::Pure, OraToChar},
+        {"ORA_TO_DATE", 1, Use::Session, OraToDate},
+        {"ORA_TO_DATE", 2, Use::Session, OraToDate},
+        {"ORA_TRUNC", 1, Use::Pure, OraToPlaces<false>},
+        {"ORA_TRUNC", 2, Use::Pure, OraToPlaces<false>},
+        {"ORA_ROUND", 1, Use::Pure, OraToPlaces<true>},
+        {"ORA_ROUND", 2, Use::Pure, OraToPlaces<true>},
+        {"ORA_ADD", 2, Use::Pure, OraArithmetic<'+'>},
+        {"ORA_SUB", 2, Use::Pure, OraArithmetic<'-'>},
+        {"ORA_MUL", 2, Use::Pure, OraArithmetic<'*'>},
+        {"ORA_DIV", 2, Use::Pure, OraArithmetic<'/'>},
+        {"ORA_COMPARE", 2, Use::Pure, OraCompare},
+        {"ORA_DECODE_MATCH", 2, Use::Pure, OraDecodeMatch},
+        {"ORA_TO_NUMBER", 1, Use::Pure, OraToNumber},
+        {"UPPER", 1, Use::Pure, Upper},
+        {"LOWER", 1, Use::Pure, Lower},
+        {"TRIM", 1, Use::Pure, Trim<true, true>},
+        {"TRIM", 2, Use::Pure, Trim<true, true>},
+        {"LTRIM", 1, Use::Pure, Trim<true, false>},
+        {"LTRIM", 2, Use::Pure, Trim<true, false>},
+        {"RTRIM", 1, Use::Pure, Trim<false, true>},
+        {"RTRIM", 2, Use::Pure, Trim<false, true>},
+        {"SUBSTR", 2, Use::Pure, Substr},
+        {"SUBSTR", 3, Use::Pure, Substr},
+        {"REPLACE", 2, Use::Pure, Replace},
+        {"REPLACE", 3, Use::Pure, Replace},
+        {"ORA_CHR", 1, Use::Pure, OraChr},
     };
     for (const BuiltIn& b : builtIns) {
-        int flags = SQLITE_UTF8 | (b.deterministic ? SQLITE_DETERMINISTIC : 0);
-        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, flags, &connection, b.fn, nullptr,
-                                            nullptr, nullptr);
+        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, SQLITE_UTF8 | FlagsOf(b.use),
+                                            &connection, b.fn, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
     }
 }
@@ -439,8 +457,10 @@ void CallCatalogFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,
                              const Catalog::Impl::Routine& routine) {
     auto* data = new CatalogFunction{&connection, &routine};
-    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1, SQLITE_UTF8,
-                                        data, CallCatalogFunction, nullptr, nullptr,
+    // A package function called from SQL only reads, as Oracle's must
+    // (ORA-14551): views may call it.
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1,
+                                        SQLITE_UTF8 | SQLITE_INNOCUOUS, data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/SqlScanner.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -364,22 +365,61 @@ struct Level {
     size_t itemStartIn = 0;  // and its first input token
 };
 
-struct BuiltIn {
+// The functions of Oracle a statement may call (DECODE, rewritten as CASE,
+// besides): each under the engine function that gives Oracle's result, or
+// under its own name where SQLite's function of that name (or the engine's,
+// registered over it) means what Oracle's does. Any other name called is no
+// function of the database: SQLite's own and the engine's ORA_ helpers are
+// not a statement's to call.
+struct OracleFunction {
     const char* oracle;
     const char* sqlite;
     int minArgs;
     int maxArgs;
 };
 
-const BuiltIn* FindBuiltIn(const std::string& upper) {
-    static const BuiltIn builtIns[] = {
-        {"NVL", "COALESCE", 2, 2},    {"TO_CHAR", "ORA_TO_CHAR", 1, 2}, {"TO_DATE", "ORA_TO_DATE", 1, 2},
-        {"TRUNC", "ORA_TRUNC", 1, 2}, {"ROUND", "ORA_ROUND", 1, 2},     {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
+const OracleFunction* FindOracleFunction(const std::string& upper) {
+    constexpr int kAny = std::numeric_limits<int>::max();
+    static const OracleFunction functions[] = {
+        {"NVL", "COALESCE", 2, 2},
+        {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
+        {"TO_DATE", "ORA_TO_DATE", 1, 2},
+        {"TRUNC", "ORA_TRUNC", 1, 2},
+        {"ROUND", "ORA_ROUND", 1, 2},
+        {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
         {"CHR", "ORA_CHR", 1, 1},
+        {"UPPER", "UPPER", 1, 1},
+        {"LOWER", "LOWER", 1, 1},
+        {"TRIM", "TRIM", 1, 2},
+        {"LTRIM", "LTRIM", 1, 2},
+        {"RTRIM", "RTRIM", 1, 2},
+        {"SUBSTR", "SUBSTR", 2, 3},
+        {"REPLACE", "REPLACE", 2, 3},
+        {"LENGTH", "LENGTH", 1, 1},
+        {"INSTR", "INSTR", 2, 2},
+        {"COALESCE", "COALESCE", 2, kAny},
+        {"COUNT", "COUNT", 1, 1},
+        {"SUM", "SUM", 1, 1},
+        {"AVG", "AVG", 1, 1},
+        {"MIN", "MIN", 1, 1},
+        {"MAX", "MAX", 1, 1},
     };
-    for (const BuiltIn& b : builtIns)
-        if (upper == b.oracle) return &b;
+    for (const OracleFunction& f : functions)
+        if (upper == f.oracle) return &f;
     return nullptr;
+}
+
+// Oracle's answer to a call of a name that is no function: the name is an
+// identifier of the statement, never one of its literals.
+[[noreturn]] void FailUnknownFunction(const std::string& name) {
+    Fail("ORA-00904: invalid identifier (no such function: " + name + ")");
+}
+
+// SQLite keeps names that begin so for objects of its own (sqlite_master,
+// pragma_table_info): none is a table or view of the database.
+bool IsSqliteObjectName(const std::string& name) {
+    const std::string upper = CanonicalName(name);
+    return upper.starts_with("SQLITE_") || upper.starts_with("PRAGMA_");
 }
 
 size_t ClosingParen(const std::vector<Token>& out, size_t open, size_t e) {
@@ -525,16 +565,72 @@ private:
         std::string first = WordAt(b);
         Required(b + 1);
         if (first == "CREATE") Create(b + 1);
+        alterTable_ = first == "ALTER";
         if (first == "INSERT" && WordAt(b + 1) != "INTO") Fail("ORA-00925: missing INTO keyword");
         dateColumns_.clear();
         statementStart_ = b;
+        MarkSequencePlaces(b, e);
         TranslatedStep step;
         const std::vector<Token> out = Rewritten(b, e);
         step.sql = Emit(out);
         step.dateColumns = dateColumns_;
         if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
-        createTable_ = createIndex_ = false;
+        createTable_ = createIndex_ = alterTable_ = false;
+    }
+
+    // Oracle draws from a sequence only in the select list of the statement's
+    // own query (an INSERT's too) when that query has no DISTINCT, GROUP BY,
+    // HAVING, ORDER BY or set operator, in an INSERT's VALUES and in an
+    // UPDATE's SET: never inside a subquery, in a condition, an order, a view
+    // or a table's definition.
+    enum class SequencePlace : unsigned char { Refused, SelectList, Allowed };
+
+    void MarkSequencePlaces(size_t b, size_t e) {
+        const std::string first = WordAt(b);
+        const bool ownQuery = first == "SELECT" || first == "WITH" || first == "INSERT";
+        static const std::set<std::string> clauses{"FROM",    "WHERE",     "GROUP", "HAVING",   "ORDER",
+                                                   "UNION",   "INTERSECT", "MINUS", "EXCEPT",   "START",
+                                                   "CONNECT", "WINDOW",    "LIMIT", "RETURNING"};
+        static const std::set<std::string> unplain{"GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS", "EXCEPT"};
+        sequencesFrom_ = b;
+        sequencePlaces_.assign(e - b, SequencePlace::Refused);
+        plainQuery_ = true;
+        SequencePlace outside = SequencePlace::Refused;  // the place outside any parenthesis
+        std::vector<bool> queryIn;                       // per open parenthesis: a query began in it
+        size_t subqueries = 0;
+        for (size_t i = b; i < e; ++i) {
+            const Token& t = At(i);
+            const std::string w = WordAt(i);
+            if (Is(t, "(")) {
+                queryIn.push_back(false);
+            } else if (Is(t, ")")) {
+                if (queryIn.empty()) continue;
+                subqueries -= queryIn.back();
+                queryIn.pop_back();
+            } else if (!queryIn.empty()) {
+                if (w == "SELECT" && !queryIn.back()) {
+                    queryIn.back() = true;
+                    ++subqueries;
+                }
+            } else if (w == "SELECT") {
+                outside = ownQuery ? SequencePlace::SelectList : SequencePlace::Refused;
+                if (WordAt(i + 1) == "DISTINCT" || WordAt(i + 1) == "UNIQUE") plainQuery_ = false;
+            } else if (w == "VALUES" || w == "SET") {
+                outside =
+                    first == (w == "VALUES" ? "INSERT" : "UPDATE") ? SequencePlace::Allowed : SequencePlace::Refused;
+            } else if (clauses.count(w)) {
+                outside = SequencePlace::Refused;
+                if (unplain.count(w)) plainQuery_ = false;
+            }
+            sequencePlaces_[i - b] = subqueries ? SequencePlace::Refused : outside;
+        }
+    }
+
+    bool SequenceAllowedAt(size_t i) const {
+        if (i < sequencesFrom_ || i - sequencesFrom_ >= sequencePlaces_.size()) return false;
+        SequencePlace place = sequencePlaces_[i - sequencesFrom_];
+        return place == SequencePlace::Allowed || (place == SequencePlace::SelectList && plainQuery_);
     }
 
     // CREATE TABLE, VIEW, [UNIQUE] INDEX; what follows CREATE is at i.
@@ -605,6 +701,9 @@ private:
         const std::optional<Catalog::Arity> routine = catalog_.ProcedureArity(name);
         if (!routine) Fail("PLS-00201: identifier '" + name + "' must be declared");
         CheckArity(name, *routine, static_cast<int>(args.size()));
+        // PL/SQL takes a sequence in any expression.
+        sequencesFrom_ = b;
+        sequencePlaces_.assign(e - b, SequencePlace::Allowed);
         TranslatedStep step;
         step.kind = TranslatedStep::Kind::Call;
         step.routine = name;
@@ -806,13 +905,16 @@ private:
         if (names.size() >= 2 && (last == "NEXTVAL" || last == "CURRVAL") && parts.back()->kind == Kind::Word) {
             std::string sequence = joined.substr(0, joined.size() - last.size() - 1);
             if (!catalog_.IsSequence(sequence)) Fail("ORA-02289: sequence does not exist");
+            if (!SequenceAllowedAt(static_cast<size_t>(parts.back() - in_.data())))
+                Fail("ORA-02287: sequence number not allowed here");
             out.insert(out.end(), {Word(last == "NEXTVAL" ? "ORA_NEXTVAL" : "ORA_CURRVAL"), Op("("),
                                    Token{Kind::String, sequence}, Op(")")});
             return next;
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(joined))
             return CatalogCall(joined, *fn, next, call, out);
-        if (call && lv.pos == TablePos::None) Fail("ORA-00904: \"" + joined + "\": invalid identifier");
+        if (call && !NamesColumns(lv)) FailUnknownFunction(joined);
+        CheckTableName(lv, last);
 
         bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
@@ -865,10 +967,10 @@ private:
         if (call && w == "TABLE" && lv.pos != TablePos::None) return TableFunction(next, lv, out);
         if (Clause(w, i, lv, out)) return w == "DELETE" && WordAt(next) == "FROM" ? next + 1 : next;
         if (call && w == "DECODE") return Decode(next, out);
-        if (const BuiltIn* b = call ? FindBuiltIn(w) : nullptr) {
+        if (const OracleFunction* f = call ? FindOracleFunction(w) : nullptr) {
             int n = static_cast<int>(Args(next).size());
-            if (n < b->minArgs || n > b->maxArgs) Fail("ORA-00909: invalid number of arguments (" + w + ")");
-            out.push_back(Word(b->sqlite));
+            if (n < f->minArgs || n > f->maxArgs) Fail("ORA-00909: invalid number of arguments (" + w + ")");
+            out.push_back(Word(f->sqlite));
             return next;
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
@@ -881,21 +983,44 @@ private:
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
+        if (!IsReserved(w)) {
+            if (call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next)) FailUnknownFunction(w);
+            CheckTableName(lv, w);
+        }
         out.push_back(Identifier(w));
         if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
         return next;
+    }
+
+    // A name followed by a parenthesis that lists columns, not arguments:
+    // INSERT INTO T (...), CREATE TABLE T (...), REFERENCES T (...).
+    static bool NamesColumns(const Level& lv) { return lv.pos == TablePos::NoAlias; }
+
+    // NUMBER(15,4) after a column's name in a table's definition: its type.
+    bool IsSizedType(size_t i) const { return (createTable_ || alterTable_) && IsColumnDefinition(i); }
+
+    // WITH X (A, B) AS (...): the columns of a named query.
+    bool IsQueryNameWithColumns(size_t open) const {
+        size_t close = MatchParen(open);
+        return WordAt(close + 1) == "AS" && Is(At(close + 2), "(");
+    }
+
+    // A table of a FROM, JOIN, INSERT, UPDATE or DELETE.
+    static void CheckTableName(const Level& lv, const std::string& name) {
+        if (lv.pos != TablePos::None && IsSqliteObjectName(name)) Fail("ORA-00942: table or view does not exist");
     }
 
     static bool IsTextType(const std::string& w) {
         return w == "VARCHAR2" || w == "VARCHAR" || w == "CHAR" || w == "NVARCHAR2" || w == "NCHAR";
     }
 
-    // The type word at i follows a column name that starts a definition.
+    // The type word at i follows a column name that starts a definition (of
+    // a table, or one ALTER TABLE adds or modifies).
     bool IsColumnDefinition(size_t i) const {
         return i >= 2 &&
                (At(i - 1).kind == Kind::Quoted ||
                 (At(i - 1).kind == Kind::Word && !IsReserved(CanonicalName(At(i - 1).text)))) &&
-               (Is(At(i - 2), "(") || Is(At(i - 2), ","));
+               (Is(At(i - 2), "(") || Is(At(i - 2), ",") || WordAt(i - 2) == "ADD" || WordAt(i - 2) == "MODIFY");
     }
 
     // VARCHAR2(n) and CHAR(n) hold at most n characters, as in Oracle: a
@@ -1037,6 +1162,12 @@ private:
     std::string createdTable_;
     bool createTable_ = false;
     bool createIndex_ = false;
+    bool alterTable_ = false;
+    // Where the step being translated may draw from a sequence, from its
+    // first token on.
+    size_t sequencesFrom_ = 0;
+    std::vector<SequencePlace> sequencePlaces_;
+    bool plainQuery_ = true;
 };
 
 }  // namespace

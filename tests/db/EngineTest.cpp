@@ -7,6 +7,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -365,6 +366,28 @@ TEST_F(EngineTest, SequenceNumbersStayDrawnAfterRollback) {
 TEST_F(FileEngineTest, SequencesSurviveReopening) {
     Scalar(*db, "SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL");
     EXPECT_EQ(SeenElsewhere("SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL").AsFloat(), 2);
+}
+
+// What the file holds or raw SQLite on the connection runs (the driver's own
+// code) neither sets a tokenizer's pointer nor writes the schema's pages, and
+// the file's views call only functions without side effects.
+TEST_F(FileEngineTest, SqliteOnTheConnectionRunsDefensively) {
+    sqlite3* raw = db->Sqlite();
+    const auto rawError = [&](const char* sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(raw, sql, nullptr, nullptr, &message);
+        std::string text = message ? message : "no error";
+        sqlite3_free(message);
+        return rc == SQLITE_OK ? std::string("no error") : text;
+    };
+    EXPECT_NE(rawError("SELECT fts3_tokenizer('simple', x'0000000000000000')"), "no error");
+    EXPECT_NE(rawError("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = sql"), "no error");
+    EXPECT_EQ(rawError("CREATE VIEW \"APP.V_SEQ\" AS SELECT ORA_NEXTVAL('APP.SQ_GRUPO') N"), "no error");
+    EXPECT_EQ(ErrorOf([&] { Scalar(*db, "select n from app.v_seq"); }),
+              "ORA-02287: sequence number not allowed here (unsafe use of ORA_NEXTVAL())");
+    Exec(*db, "create view app.v_pure as select upper('a') || (trunc(sysdate) - trunc(sysdate)) || user x from dual");
+    EXPECT_EQ(SeenElsewhere("select x from app.v_pure").AsString(), "A0TESTER");
+    EXPECT_EQ(SeenElsewhere("select app.sq_grupo.nextval from dual").AsFloat(), 1) << "drawn by the view";
 }
 
 TEST_F(EngineTest, CurrvalBeforeNextvalFails) {

@@ -187,6 +187,15 @@ const ResultCase kResults[] = {
      "'TESTER'"},
     {"TABLE() of a pipelined function reads the object of its name",
      "SELECT TMP.NAME FROM TABLE(SYS.USER$) TMP WHERE TMP.USER# = 2", "'APP_ADMIN'"},
+    {"a column named like a function of SQLite stays a column", "SELECT X.HEX FROM (SELECT 7 HEX FROM DUAL) X",
+     "int:7"},
+    {"Oracle's aggregates", "SELECT COUNT(*) * 100 + MAX(USER#) * 10 + MIN(USER#) FROM SYS.USER$", "int:331"},
+    {"LENGTH, INSTR and COALESCE", "SELECT LENGTH('ação') * 10 + INSTR('abc', 'c') + COALESCE(NULL, NULL, 1) FROM DUAL",
+     "int:44"},
+    {"a named query with its columns", "WITH Q (A, B) AS (SELECT 1, 2 FROM DUAL) SELECT B FROM Q", "int:2"},
+    {"NEXTVAL inside a function of the select list", "SELECT NVL(APP.SQ_ITEM.NEXTVAL, 0) FROM DUAL", "int:100"},
+    {"CURRVAL in the select list of a query with a condition", "SELECT APP.SQ_ITEM.CURRVAL FROM DUAL WHERE 1 = 1",
+     "int:100"},
 };
 
 TEST_F(TranslatorTest, ConstructsGiveOracleResults) {
@@ -234,6 +243,16 @@ const TextCase kTexts[] = {
      "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},
     {"EXISTS reads no column", "select 1 from dual where exists (select * from sys.user$ u)",
      "SELECT 1 \"1\" FROM DUAL WHERE EXISTS (SELECT 1 \"*\" FROM \"SYS.USER$\" U)"},
+    {"NEXTVAL in an insert's query",
+     "insert into app.grupo (sequencial, descricao) select app.sq_grupo.nextval, d from dual",
+     "INSERT INTO \"APP.GRUPO\"(SEQUENCIAL, DESCRICAO) SELECT ORA_NEXTVAL('APP.SQ_GRUPO') \"APP.SQ_GRUPO.NEXTVAL\", D "
+     "FROM DUAL"},
+    {"NEXTVAL in an update's SET", "update app.grupo set codigo = app.sq_grupo.nextval where sequencial = 1",
+     "UPDATE \"APP.GRUPO\" AS \"GRUPO\" SET CODIGO = ORA_NEXTVAL('APP.SQ_GRUPO') WHERE SEQUENCIAL = 1"},
+    {"NEXTVAL in a procedure's argument", "BEGIN APP.PKG.RECORD(APP.SQ_GRUPO.NEXTVAL); END;",
+     "SELECT ORA_NEXTVAL('APP.SQ_GRUPO')"},
+    {"a sized type in ALTER TABLE", "alter table app.grupo add nome varchar2(10)",
+     "ALTER TABLE \"APP.GRUPO\" ADD NOME VARCHAR2(10)"},
 };
 
 TEST_F(TranslatorTest, TranslatedTexts) {
@@ -316,6 +335,49 @@ const RefusalCase kRefusals[] = {
     {"+ at the end", "SELECT 1 FROM DUAL WHERE 1 = 1 +", "ORA-00936: missing expression"},
     {"* without its right operand", "SELECT 2 * FROM DUAL", "ORA-00936: missing expression"},
     {"CHR argument count", "SELECT CHR(65, 66) FROM DUAL", "ORA-00909"},
+    {"MAX of two values", "SELECT MAX(1, 2) FROM DUAL", "ORA-00909"},
+    {"a function of SQLite", "SELECT hex(fts3_tokenizer('simple')) FROM DUAL",
+     "ORA-00904: invalid identifier (no such function: HEX)"},
+    {"a function of SQLite inside another", "SELECT LENGTH(fts3_tokenizer('simple', randomblob(8))) FROM DUAL",
+     "ORA-00904: invalid identifier (no such function: FTS3_TOKENIZER)"},
+    {"SQLite's version", "SELECT sqlite_version() FROM DUAL", "ORA-00904: invalid identifier"},
+    {"an extension loaded", "SELECT load_extension('x') FROM DUAL", "ORA-00904: invalid identifier"},
+    {"JSON", "SELECT 1 FROM DUAL WHERE json_valid('{}') = 1", "ORA-00904: invalid identifier"},
+    {"a quoted function name", "SELECT \"randomblob\"(8) FROM DUAL",
+     "ORA-00904: invalid identifier (no such function: randomblob)"},
+    {"the engine's sequence helper", "SELECT ORA_NEXTVAL('APP.SQ_GRUPO') FROM DUAL", "ORA-00904: invalid identifier"},
+    {"the engine's operator helper", "SELECT ORA_CONCAT('a', 'b') FROM DUAL", "ORA-00904: invalid identifier"},
+    {"a function of SQLite in a procedure's argument", "BEGIN APP.PKG.RECORD(randomblob(8)); END;",
+     "ORA-00904: invalid identifier"},
+    {"a table-valued function", "SELECT * FROM pragma_table_info('SYS.USER$')", "ORA-00904: invalid identifier"},
+    {"a joined table-valued function", "SELECT 1 FROM DUAL D JOIN json_each('[1]') J ON 1 = 1",
+     "ORA-00904: invalid identifier"},
+    {"a quoted table-valued function", "SELECT * FROM \"dbstat\"('main')", "ORA-00904: invalid identifier"},
+    {"SQLite's schema table", "SELECT SQL FROM sqlite_master", "ORA-00942: table or view does not exist"},
+    {"SQLite's schema table quoted", "SELECT 1 FROM DUAL, \"sqlite_schema\"", "ORA-00942"},
+    {"a pragma read as a table", "SELECT * FROM pragma_database_list", "ORA-00942"},
+    {"NEXTVAL in a condition", "SELECT 1 FROM DUAL WHERE APP.SQ_GRUPO.NEXTVAL > 0",
+     "ORA-02287: sequence number not allowed here"},
+    {"CURRVAL in a condition", "SELECT 1 FROM DUAL WHERE APP.SQ_GRUPO.CURRVAL = 1", "ORA-02287"},
+    {"NEXTVAL in an order", "SELECT DUMMY FROM DUAL ORDER BY APP.SQ_GRUPO.NEXTVAL", "ORA-02287"},
+    {"NEXTVAL in an ordered query", "SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL ORDER BY 1", "ORA-02287"},
+    {"NEXTVAL in a DISTINCT query", "SELECT DISTINCT APP.SQ_GRUPO.NEXTVAL FROM DUAL", "ORA-02287"},
+    {"NEXTVAL in a grouped query", "SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL GROUP BY DUMMY", "ORA-02287"},
+    {"NEXTVAL in a compound query", "SELECT 1 FROM DUAL UNION SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL", "ORA-02287"},
+    {"NEXTVAL in a subquery", "SELECT (SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL) FROM DUAL", "ORA-02287"},
+    {"NEXTVAL in a derived table", "SELECT * FROM (SELECT APP.SQ_GRUPO.NEXTVAL N FROM DUAL)", "ORA-02287"},
+    {"NEXTVAL in an update's condition", "UPDATE APP.GRUPO SET DESCRICAO = 'x' WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL",
+     "ORA-02287"},
+    {"NEXTVAL in a subquery of an update's SET",
+     "UPDATE APP.GRUPO SET CODIGO = (SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL)", "ORA-02287"},
+    {"NEXTVAL in a delete", "DELETE FROM APP.GRUPO WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL", "ORA-02287"},
+    {"NEXTVAL in an insert's query condition",
+     "INSERT INTO APP.GRUPO (SEQUENCIAL, DESCRICAO) SELECT 1, 'x' FROM DUAL WHERE APP.SQ_GRUPO.NEXTVAL > 0",
+     "ORA-02287"},
+    {"NEXTVAL in a block's condition",
+     "BEGIN UPDATE APP.GRUPO SET CODIGO = 1 WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL; END;", "ORA-02287"},
+    {"NEXTVAL in a view", "CREATE VIEW APP.V AS SELECT APP.SQ_GRUPO.NEXTVAL N FROM DUAL", "ORA-02287"},
+    {"NEXTVAL as a default", "CREATE TABLE APP.T (A NUMBER DEFAULT APP.SQ_GRUPO.NEXTVAL)", "ORA-02287"},
 };
 
 TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
@@ -323,6 +385,8 @@ TEST_F(TranslatorTest, UntranslatableStatementsFailClearly) {
         SCOPED_TRACE(c.construct);
         EXPECT_NE(ErrorOf(c.oracle).find(c.message), std::string::npos) << ErrorOf(c.oracle);
     }
+    // No refused statement drew from a sequence.
+    EXPECT_EQ(FirstValue("SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL"), "int:1");
 }
 
 TEST_F(TranslatorTest, QuotedTextComesBackUnchanged) {
@@ -355,6 +419,8 @@ TEST_F(TranslatorTest, RefusalsNeverQuoteALiteral) {
         "SELECT 'S3CRET' || FROM DUAL",
         "SELECT 'S3CRET' - FROM DUAL",
         "SELECT 'S3CRET' X Y FROM DUAL",
+        "SELECT hex('S3CRET') FROM DUAL",
+        "SELECT 1 FROM DUAL WHERE APP.SQ_GRUPO.NEXTVAL = 'S3CRET'",
     };
     for (const char* sql : statements) EXPECT_EQ(ErrorOf(sql).find("S3CRET"), std::string::npos) << ErrorOf(sql);
 }

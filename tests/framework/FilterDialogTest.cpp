@@ -337,6 +337,50 @@ TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
     }
 }
 
+// Typed into the criterion as a user would: SQLite's own functions answer
+// nothing and a sequence draws no number.
+TEST_F(FilterDialog, ACriterionCallsNoFunctionOfSQLiteAndDrawsFromNoSequence) {
+    const std::string next = "SELECT TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL FROM DUAL";
+    const auto drawnElsewhere = [&] {
+        dbengine::hDBIDb other = dbengine::EngineSession::Default().OpenDatabase(
+            "ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}});
+        auto statement = other->Prepare(next);
+        statement->Execute();
+        statement->Fetch();
+        const double value = statement->Value(0).AsFloat();
+        statement.reset();
+        dbengine::EngineSession::Default().CloseDatabase(other);
+        return value;
+    };
+    const struct {
+        std::string criterion;
+        const char* error;
+    } cases[] = {
+        {"\"DESCRICAO\" = hex(fts3_tokenizer('simple'))", "ORA-00904: invalid identifier"},
+        {"1=0) UNION SELECT 1, hex(fts3_tokenizer('simple', randomblob(8))), 1, 1 FROM DUAL WHERE (1=1",
+         "ORA-00904: invalid identifier"},
+        {"TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL > 0", "ORA-02287: sequence number not allowed here"},
+    };
+    const double before = drawnElsewhere();
+    const std::string browse = BrowseSql();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        VclScript::ClearShown();
+        Filter([&](TF_FiltroGlobal& dialog) {
+            WindowClick(dialog.MemoWhere);
+            WindowType(dialog.MemoWhere->Widget(), c.criterion);
+            EXPECT_EQ(dialog.MemoWhere->Text(), c.criterion);
+            WindowClick(dialog.B_OK);
+            WindowClick(dialog.B_Cancela);
+        });
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_THAT(Messages()[0], HasSubstr(c.error));
+        EXPECT_EQ(BrowseSql(), browse);
+        EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, "");
+    }
+    EXPECT_EQ(drawnElsewhere(), before + 1) << "the criterion drew a number";
+}
+
 TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
     Filter([&](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");

@@ -498,6 +498,83 @@ TEST_F(ExitValidationTest, AnAbortInTheExitHandlerKeepsTheFocusSilently) {
     EXPECT_TRUE(libraryErrors_.empty());
 }
 
+// ------------------------------------------------ where the focus goes
+
+// The user leaves a field by a click or by Tab; its exit may lock or open
+// the others (or send the focus itself), and the focus goes where the user
+// sent it as things stand once the exit ran: what is typed next lands there.
+namespace {
+
+struct FocusMoveCase {
+    const char* name;
+    int from;                                // the edit left (0 to 2)
+    std::function<void(EditsForm&)> before;  // done to the form first
+    std::function<void(EditsForm&)> exit;    // the left edit's exit
+    std::function<void(EditsForm&)> move;    // the user's click or key
+    int reached;
+};
+
+void PrintTo(const FocusMoveCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusMoveTest : public VclTest, public ::testing::WithParamInterface<FocusMoveCase> {};
+
+TEdit* EditOf(EditsForm& f, int index) {
+    TEdit* const edits[] = {f.edit1, f.edit2, f.edit3};
+    return edits[index];
+}
+
+void Lock(TEdit* edit) { edit->SetEnabled(false); }
+void Unlock(TEdit* edit) { edit->SetEnabled(true); }
+void ClickEdit2(EditsForm& f) { tulva::testing::WindowClick(f.edit2); }
+void Tab(EditsForm& f) { tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Tab); }
+void ShiftTab(EditsForm& f) { tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Backtab, Qt::ShiftModifier); }
+
+}  // namespace
+
+TEST_P(FocusMoveTest, TheFocusGoesWhereTheUserSentItOnceTheExitRan) {
+    const FocusMoveCase& c = GetParam();
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.form->Show();
+    tulva::testing::WindowClick(EditOf(f, c.from));
+    ASSERT_EQ(f.form->ActiveControl(), EditOf(f, c.from));
+    if (c.before) c.before(f);
+    int exits = 0;
+    EditOf(f, c.from)->OnExit = [&](TObject*) {
+        if (++exits == 1) c.exit(f);
+    };
+    std::vector<std::string> entered;
+    for (int i = 0; i < 3; ++i)
+        EditOf(f, i)->OnEnter = [&entered](TObject* sender) { entered.push_back(static_cast<TEdit*>(sender)->Name()); };
+    c.move(f);
+    TEdit* reached = EditOf(f, c.reached);
+    EXPECT_EQ(f.form->ActiveControl(), reached);
+    EXPECT_EQ(FocusedName(), reached->Name());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(entered, std::vector<std::string>{reached->Name()});
+    tulva::testing::WindowKey(f.form->Widget(), Qt::Key_7);
+    EXPECT_EQ(reached->Text(), "7");
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusMoveTest,
+    ::testing::Values(FocusMoveCase{"a click on a field that the exit locks and opens again", 0, nullptr,
+                                    [](EditsForm& f) {
+                                        Lock(f.edit2);
+                                        Unlock(f.edit2);
+                                    },
+                                    ClickEdit2, 1},
+                      FocusMoveCase{"a click on a field that the exit locks goes on to the next", 0, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, ClickEdit2, 2},
+                      FocusMoveCase{"Tab passes over the field the exit locks", 0, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, Tab, 2},
+                      FocusMoveCase{"Tab reaches the field the exit opens", 0, [](EditsForm& f) { Lock(f.edit2); },
+                                    [](EditsForm& f) { Unlock(f.edit2); }, Tab, 1},
+                      FocusMoveCase{"Shift+Tab passes over the field the exit locks", 2, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, ShiftTab, 0},
+                      FocusMoveCase{"the exit sends the focus itself", 0, nullptr,
+                                    [](EditsForm& f) { f.edit3->SetFocus(); }, Tab, 2}));
+
 // ------------------------------------------------------- exception guard
 
 TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {

@@ -849,6 +849,56 @@ TEST_F(VclTest, APagesTabComesBackInItsPlace) {
     EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
+// While the active page has no tab of its own no tab looks picked, and a
+// click on the first one shows its page.
+TEST_F(VclTest, WithTheActivePagesTabHiddenNoTabLooksPicked) {
+    using tulva::testing::TabPicture;
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos", "Oculta", "DIFAL"});
+    sheets[2]->SetTabVisible(false);
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const QImage picked = TabPicture(*tabs, 0);
+    pages->SetActivePage(sheets[3]);
+    const QImage unpicked = TabPicture(*tabs, 0);
+    ASSERT_NE(picked, unpicked);
+    pages->SetActivePage(sheets[2]);
+    EXPECT_EQ(TabPicture(*tabs, 0), unpicked);
+    tulva::testing::WindowClickTab(pages, 0);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+}
+
+// In the button styles each tab is a push button with its caption, the
+// active page's pressed, and none while the active page has no tab.
+TEST_F(VclTest, TheButtonStylesDrawTheTabsAsButtons) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos", "Pauta"});
+    sheets[0]->SetTabVisible(false);
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    for (TTabStyle style : {tsButtons, tsFlatButtons}) {
+        pages->SetStyle(style);
+        for (TTabSheet* active : sheets) {
+            pages->SetActivePage(active);
+            for (int tab = 0; tab < 2; ++tab) {
+                SCOPED_TRACE(::testing::Message()
+                             << "style " << style << ", " << active->Caption() << " shown, tab " << tab);
+                const bool down = sheets[static_cast<size_t>(tab) + 1] == active;
+                EXPECT_EQ(tulva::testing::TabPicture(*tabs, tab),
+                          tulva::testing::ButtonPicture(*tabs, tab, style == tsFlatButtons, down));
+            }
+        }
+    }
+}
+
 // The strip of tabs takes the height of its tabs, anew when the form's font
 // or the strip's style changes, and the pages take the rest.
 TEST_F(VclTest, TheTabStripFollowsItsFontAndStyle) {

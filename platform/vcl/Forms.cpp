@@ -426,8 +426,9 @@ void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
     TWinControl* next = SettledFocus();
     activeControl_ = next;
     if (next && next != left) next->DoEnter();
-    if (next && next->CanFocus()) {
-        GiveQtFocus(next, byMouse);
+    TWinControl* reached = activeControl_;  // an enter may send the focus on
+    if (reached && reached->CanFocus()) {
+        GiveQtFocus(reached, byMouse);
     } else if (!next && left) {
         settingQtFocus_ = true;
         left->Widget()->clearFocus();

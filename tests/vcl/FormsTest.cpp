@@ -575,6 +575,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusMoveCase{"the exit sends the focus itself", 0, nullptr,
                                     [](EditsForm& f) { f.edit3->SetFocus(); }, Tab, 2}));
 
+// A control reached whose enter sends the focus on keeps neither the caret
+// nor the name of the active control.
+TEST_F(VclTest, AnEnterThatSendsTheFocusOnTakesTheCaretAlong) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.edit2->OnEnter = [&f](TObject*) { f.edit3->SetFocus(); };
+    f.form->Show();
+    tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(f.form->ActiveControl(), f.edit3);
+    EXPECT_EQ(FocusedName(), "Edit3");
+}
+
 // ------------------------------------------------------- exception guard
 
 TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {

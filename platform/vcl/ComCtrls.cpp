@@ -2,8 +2,13 @@
 
 #include "platform/vcl/QtBridge.h"
 
+#include <QAbstractButton>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -34,6 +39,82 @@ protected:
         painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(x + 1, 2, x + 1, height() - 3);
     }
+};
+
+// The strip of tabs of a page control: Qt's tabs, or push buttons in the
+// button styles, the active page's pressed. Qt's bar always has a current
+// tab; while the active page has no tab of its own, none is drawn picked.
+class PageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+    void SetLook(TTabStyle look) {
+        look_ = look;
+        update();
+    }
+    void ShowCurrent(bool shown) {
+        currentShown_ = shown;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (look_ == tsTabs && currentShown_) {
+            QTabBar::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        if (drawBase()) painter.drawPrimitive(QStyle::PE_FrameTabBarBase, BaseOption());
+        ClipScrollButtons(painter);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            if (!tab.rect.intersects(event->rect())) continue;
+            if (!currentShown_) {
+                tab.state &= ~QStyle::State_Selected;
+                tab.selectedPosition = QStyleOptionTab::NotAdjacent;
+            }
+            if (look_ == tsTabs) painter.drawControl(QStyle::CE_TabBarTab, tab);
+            else painter.drawControl(QStyle::CE_PushButton, ButtonOption(tab));
+        }
+    }
+
+private:
+    // The line the tabs stand on, as Qt's own bar draws it.
+    QStyleOptionTabBarBase BaseOption() const {
+        QStyleOptionTabBarBase base;
+        base.initFrom(this);
+        base.shape = shape();
+        base.documentMode = documentMode();
+        QStyleOptionTab overlapOption;
+        overlapOption.shape = shape();
+        const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &overlapOption, this);
+        if (overlap > 0) base.rect = QRect(0, height() - overlap, width(), overlap);
+        for (int i = 0; i < count(); ++i) base.tabBarRect |= tabRect(i);
+        return base;
+    }
+
+    // Tabs scrolled under the scroll buttons do not show through them.
+    void ClipScrollButtons(QPainter& painter) const {
+        QRegion buttons;
+        for (const QAbstractButton* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (button->isVisible()) buttons |= button->geometry();
+        if (!buttons.isEmpty()) painter.setClipRegion(QRegion(rect()) - buttons);
+    }
+
+    QStyleOptionButton ButtonOption(const QStyleOptionTab& tab) const {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = tab.rect;
+        button.text = tab.text;
+        button.state = tab.state & (QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus);
+        button.state |= tab.state & QStyle::State_Selected ? QStyle::State_Sunken : QStyle::State_Raised;
+        if (look_ == tsFlatButtons) button.features = QStyleOptionButton::Flat;
+        return button;
+    }
+
+    TTabStyle look_ = tsTabs;
+    bool currentShown_ = true;
 };
 
 }  // namespace vcl::detail
@@ -121,7 +202,9 @@ void TTabSheet::SetTextValue(const std::string& value) {
 // -------------------------------------------------------------- TPageControl
 
 TPageControl::TPageControl(TComponent* AOwner)
-    : TWinControl(AOwner, new QWidget), tabs_(new QTabBar(Widget())), stack_(new QStackedWidget(Widget())) {
+    : TWinControl(AOwner, new QWidget),
+      tabs_(new vcl::detail::PageTabBar(Widget())),
+      stack_(new QStackedWidget(Widget())) {
     SetTabStop(true);
     // A click on a tab takes the focus first, so the field left runs its exit
     // before the page changes, as the class library orders it.
@@ -129,6 +212,10 @@ TPageControl::TPageControl(TComponent* AOwner)
     tabs_->setExpanding(false);
     SetBounds(0, 0, 289, 193);
     QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) { TabPicked(index); });
+    // Qt's current tab, drawn unpicked while the active page has none.
+    QObject::connect(tabs_, &QTabBar::tabBarClicked, tabs_, [this](int index) {
+        if (index == tabs_->currentIndex()) TabPicked(index);
+    });
 }
 
 QWidget* TPageControl::ClientWidget() const { return stack_; }
@@ -189,6 +276,7 @@ void TPageControl::SetStyle(TTabStyle value) {
     style_ = value;
     tabs_->setDocumentMode(value != tsTabs);
     tabs_->setDrawBase(value == tsTabs);
+    tabs_->SetLook(value);
 }
 
 // The tab bar changes one tab at a time, as the pages' tabs come and go: it
@@ -220,13 +308,14 @@ void TPageControl::HideTab(const TTabSheet& page) {
 }
 
 // The active page's tab is the current one; an active page without a tab of
-// its own leaves the first tab current.
+// its own leaves the first tab current in Qt's bar, not drawn picked.
 void TPageControl::ShowActiveTab() {
     if (tabPages_.empty()) return;
     const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
     changingTabs_ = true;
     tabs_->setCurrentIndex(active != tabPages_.end() ? static_cast<int>(active - tabPages_.begin()) : 0);
     changingTabs_ = false;
+    tabs_->ShowCurrent(active != tabPages_.end());
 }
 
 void TPageControl::RenameTab(const TTabSheet& page) {

@@ -11,11 +11,11 @@
 
 class QStackedWidget;
 class QStyle;
-class QTabBar;
 
 namespace vcl::detail {
+class PageTabBar;
 class ToolButtonWidget;
-}
+}  // namespace vcl::detail
 
 // Lays its child controls out from left to right in the order they were
 // added; tool buttons take ButtonWidth and ButtonHeight.
@@ -128,7 +128,7 @@ private:
         bool operator==(const TabBarLook&) const = default;
     };
 
-    QTabBar* tabs_;
+    vcl::detail::PageTabBar* tabs_;
     QStackedWidget* stack_;
     std::vector<TTabSheet*> pages_;
     std::vector<TTabSheet*> tabPages_;  // pages whose tab shows, in tab order

@@ -223,11 +223,11 @@ bool TWinControl::Focused() const { return vcl::detail::HoldsFocus(*Widget()); }
 
 void TWinControl::SetFocus() {
     if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    Parent()->FocusDescendant(this);
+    Parent()->FocusDescendant({this});
 }
 
-void TWinControl::FocusDescendant(TWinControl* control) {
-    if (Parent()) Parent()->FocusDescendant(control);
+void TWinControl::FocusDescendant(const TFocusRequest& request) {
+    if (Parent()) Parent()->FocusDescendant(request);
 }
 
 void TWinControl::DescendantDestroyed(TWinControl* control) {
@@ -257,7 +257,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, 
 }
 
 void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
-    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop)) next->SetFocus();
+    FocusDescendant({current, this, goForward, checkTabStop});
 }
 
 void TWinControl::InsertControl(TControl* control) {

@@ -56,6 +56,18 @@ constexpr Word VK_F4 = 115;
 constexpr Word VK_F5 = 116;
 constexpr Word VK_F12 = 123;
 
+// A move of the focus as asked: to a control, or on from one in tab order.
+// The form settles which control gets the focus only once the exit of the
+// control left has run, since that exit may lock or open controls.
+struct TFocusRequest {
+    // The control asked for; for a move in tab order, the one it starts from.
+    TWinControl* control = nullptr;
+    // A move in tab order among this control's descendants, or nullptr.
+    const TWinControl* tabOrderOf = nullptr;
+    bool goForward = true;
+    bool checkTabStop = true;
+};
+
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
@@ -216,12 +228,14 @@ public:
     bool Focused() const;
     // Makes this the active control of its form: the exit handling of the
     // control that had the focus runs first and, when it raises, the focus
-    // stays there and the error reaches the caller.
+    // stays there and the error reaches the caller; when it locks this
+    // control, the next one after it gets the focus.
     virtual void SetFocus();
 
     // Moves the focus to the next (or previous) window control in tab order
     // after current, among this control's descendants, wrapping around;
-    // with checkTabStop, controls without TabStop are passed over.
+    // with checkTabStop, controls without TabStop are passed over. The next
+    // control is the one that can take the focus once current's exit ran.
     void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
     TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
     // Descendant window controls in tab order, each followed by its own.
@@ -257,8 +271,8 @@ protected:
     // navigation or the form (a grid's arrows, a memo's Enter).
     virtual bool WantsKey(Word key, TShiftState shift) const;
     // Hooks for the form a window control sits on, passed up the parents
-    // until a form answers: a control inside takes the focus, or goes.
-    virtual void FocusDescendant(TWinControl* control);
+    // until a form answers: a control inside is to take the focus, or goes.
+    virtual void FocusDescendant(const TFocusRequest& request);
     virtual void DescendantDestroyed(TWinControl* control);
 
 private:

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -86,7 +87,7 @@ public:
         switch (event->type()) {
             case QEvent::KeyPress: return KeyPressed(widget, static_cast<QKeyEvent*>(event));
             case QEvent::KeyRelease: return KeyReleased(widget, static_cast<QKeyEvent*>(event));
-            case QEvent::FocusIn: FocusIn(widget); return false;
+            case QEvent::FocusIn: return FocusIn(widget, static_cast<QFocusEvent*>(event));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick: return Mouse(widget, static_cast<QMouseEvent*>(event));
@@ -186,19 +187,24 @@ private:
         return eaten;
     }
 
-    void FocusIn(QWidget* widget) {
-        if (widget != QApplication::focusWidget()) return;
+    // The focus Qt gives a widget first goes through the form, whose exit
+    // checks may keep it where it was or send it on; the widget hears of it
+    // only when it still holds the focus then.
+    bool FocusIn(QWidget* widget, const QFocusEvent* event) {
+        if (widget != QApplication::focusWidget()) return false;
         TWinControl* control = WinControlOf(widget);
         TCustomForm* form = control ? GetParentForm(control) : nullptr;
-        if (!form || form == control) return;
+        if (!form || form == control) return false;
+        const QPointer<QWidget> focused = widget;
         Guarded(control, [&] {
             try {
-                form->FocusChangedByQt(control);
+                form->FocusChangedByQt(control, event->reason() == Qt::MouseFocusReason);
             } catch (...) {
                 if (QApplication::mouseButtons() != Qt::NoButton) swallowMouse = control->Widget();
                 throw;
             }
         });
+        return !focused || focused != QApplication::focusWidget();
     }
 
     bool Mouse(QWidget* widget, QMouseEvent* event) {

@@ -248,10 +248,7 @@ void TCustomForm::SetVisible(bool value) {
         settingQtFocus_ = false;
         TWinControl* first =
             activeControl_ && activeControl_->CanFocus() ? activeControl_ : FindNextControl(nullptr, true, true);
-        if (first) {
-            FocusControl(first);
-            GiveQtFocus(first);
-        }
+        if (first) MoveFocus({first}, false);
     } catch (...) {
         settingQtFocus_ = false;
         if (*alive_) {
@@ -413,50 +410,81 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
         activeControl_ = control;
         return;
     }
-    if (control) {
-        control->SetFocus();
+    if (control) control->SetFocus();
+    else MoveFocus({}, false);
+}
+
+void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
+    focusRequest_ = request;
+    if (exitRunning_) return;
+    if (request.control && request.control == activeControl_ && !request.tabOrderOf) {
+        GiveQtFocus(request.control, byMouse);
         return;
     }
-    TWinControl* old = activeControl_;
-    FocusControl(nullptr);
-    settingQtFocus_ = true;
-    old->Widget()->clearFocus();
-    settingQtFocus_ = false;
+    if (activeControl_) ExitActiveControl();
+    TWinControl* left = activeControl_;  // nullptr when the exit freed it
+    TWinControl* next = SettledFocus();
+    activeControl_ = next;
+    if (next && next != left) next->DoEnter();
+    TWinControl* reached = activeControl_;  // an enter may send the focus on
+    if (reached && reached->CanFocus()) {
+        GiveQtFocus(reached, byMouse);
+    } else if (!next && left) {
+        settingQtFocus_ = true;
+        left->Widget()->clearFocus();
+        settingQtFocus_ = false;
+    }
 }
 
-void TCustomForm::FocusControl(TWinControl* control) {
-    if (control == activeControl_) return;
-    if (TWinControl* old = activeControl_) old->DoExit();
-    activeControl_ = control;
-    if (control) control->DoEnter();
-}
-
-void TCustomForm::GiveQtFocus(TWinControl* control) {
-    settingQtFocus_ = true;
-    control->Widget()->setFocus(Qt::OtherFocusReason);
-    settingQtFocus_ = false;
-}
-
-void TCustomForm::FocusChangedByQt(TWinControl* control) {
-    if (settingQtFocus_ || destroyed_ || !visible_ || control == activeControl_) return;
-    TWinControl* old = activeControl_;
+void TCustomForm::ExitActiveControl() {
+    TWinControl* left = activeControl_;
+    exitRunning_ = true;
     try {
-        FocusControl(control);
+        left->DoExit();
     } catch (...) {
-        if (activeControl_ == old && old && old->CanFocus()) GiveQtFocus(old);
+        exitRunning_ = false;
+        if (activeControl_ == left && left->CanFocus()) GiveQtFocus(left);
         throw;
     }
+    exitRunning_ = false;
+}
+
+// The control the move reaches as things stand after the exit: the one
+// asked for or, when the exit locked it, the next one after it; a move that
+// finds no control that can take the focus leaves it where it is. A request
+// for no control takes the focus away.
+TWinControl* TCustomForm::SettledFocus() const {
+    const TFocusRequest& request = focusRequest_;
+    if (request.tabOrderOf) {
+        TWinControl* next =
+            request.tabOrderOf->FindNextControl(request.control, request.goForward, request.checkTabStop);
+        return next ? next : activeControl_;
+    }
+    if (!request.control || request.control->CanFocus()) return request.control;
+    TWinControl* next = FindNextControl(request.control, true, true);
+    return next ? next : activeControl_;
+}
+
+void TCustomForm::GiveQtFocus(TWinControl* control, bool byMouse) {
+    settingQtFocus_ = true;
+    control->Widget()->setFocus(byMouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    settingQtFocus_ = false;
+}
+
+void TCustomForm::FocusChangedByQt(TWinControl* control, bool byMouse) {
+    if (settingQtFocus_ || exitRunning_ || destroyed_ || !visible_ || control == activeControl_) return;
+    MoveFocus({control}, byMouse);
 }
 
 void TCustomForm::SetFocus() { BringToFront(); }
 
-void TCustomForm::FocusDescendant(TWinControl* control) {
-    FocusControl(control);
-    GiveQtFocus(control);
-}
+void TCustomForm::FocusDescendant(const TFocusRequest& request) { MoveFocus(request, false); }
 
+// A move whose control goes while the exit runs goes to the first control
+// that can take the focus instead.
 void TCustomForm::DescendantDestroyed(TWinControl* control) {
     if (activeControl_ == control) activeControl_ = nullptr;
+    if (focusRequest_.control == control || focusRequest_.tabOrderOf == control) focusRequest_ = {nullptr, this};
 }
 
 TCustomForm* GetParentForm(const TControl* control) {

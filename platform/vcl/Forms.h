@@ -189,18 +189,23 @@ protected:
     // The caption is the window's title.
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
-    void FocusDescendant(TWinControl* control) override;
+    void FocusDescendant(const TFocusRequest& request) override;
     void DescendantDestroyed(TWinControl* control) override;
 
 private:
     friend class vcl::detail::EventBridge;
     friend class vcl::detail::ModalScript;
 
-    // Focus bookkeeping: the exit of the old control, then the enter of the
-    // new one; raising in the exit keeps the old one.
-    void FocusControl(TWinControl* control);
-    void FocusChangedByQt(TWinControl* control);
-    void GiveQtFocus(TWinControl* control);
+    // Every move of the focus, by the user, by Qt or by code: the exit of
+    // the active control runs first (raising keeps the focus there), then
+    // the move is settled and the control reached runs its enter. A move
+    // asked for while the exit runs is the one settled; Qt's own moves then
+    // (a control locked under the focus) count for nothing.
+    void MoveFocus(const TFocusRequest& request, bool byMouse);
+    void ExitActiveControl();
+    TWinControl* SettledFocus() const;
+    void FocusChangedByQt(TWinControl* control, bool byMouse);
+    void GiveQtFocus(TWinControl* control, bool byMouse = false);
     void Activated();
     void Deactivated();
     // A running modal form blocks every other window, so it never stays
@@ -224,6 +229,8 @@ private:
     bool created_ = false;
     bool destroyed_ = false;
     bool settingQtFocus_ = false;
+    bool exitRunning_ = false;
+    TFocusRequest focusRequest_;
     bool scriptFinished_ = false;
     TWinControl* activeControl_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;

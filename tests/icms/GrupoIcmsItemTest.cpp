@@ -8,8 +8,11 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/TabSheets.h"
+#include "tests/support/WindowInput.h"
 
 #include <QGroupBox>
+#include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -139,6 +142,26 @@ TEST_F(GrupoIcmsItem, ShowsThePagesTheConfigurationAndTheLineOfBusinessAskFor) {
             EXPECT_EQ(editor.Label7->Caption(), "Situação Tributária");
         });
     }
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// Outside Brazil the tabs are buttons, and the page "Geral", shown first,
+// has none: no button looks pressed until the user picks a page.
+TEST_F(GrupoIcmsItem, OutsideBrazilTheTabsAreButtonsAndNoneIsPressedOverTheFirstPage) {
+    HostExec("UPDATE TULVA_FIS.EMPRESA SET ID_PAIS = 2");
+    InEditor(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        auto* tabs = editor.PageControl1->Widget()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(editor.PageControl1->ActivePage(), editor.TabGeral);
+        ASSERT_EQ(tabs->tabText(0).toStdString(), "Pauta");
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            EXPECT_EQ(TabPicture(*tabs, tab), ButtonPicture(*tabs, tab, false, false))
+                << tabs->tabText(tab).toStdString();
+        WindowClickTab(editor.PageControl1, 0);
+        EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabProdutoPauta);
+        EXPECT_EQ(TabPicture(*tabs, 0), ButtonPicture(*tabs, 0, false, true));
+        EXPECT_EQ(TabPicture(*tabs, 1), ButtonPicture(*tabs, 1, false, false));
+    });
     EXPECT_THAT(Messages(), IsEmpty());
 }
 

@@ -4,7 +4,11 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/QtBridge.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
+
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +179,81 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
         EXPECT_THAT(Messages(), ElementsAre(kCstNaoEncontrada, kCstNaoEncontrada));
         EXPECT_EQ(StoredItemValue(5, c.field), before);
     }
+}
+
+// Leaving the CST locks the reduction, and the rules that follow open it
+// again for the monophasic 015: the click from the CST into the reduction
+// still types into the reduction, and the save stores it there.
+TEST_F(ItemPesquisas, AClickFromTheCstIntoTheReductionTypesIntoTheReduction) {
+    const std::string fundeinfra = StoredItemValue(28, "ALIQUOTA_FUNDEINFRA");
+    InStoredItem(300, 28, [&](TF_Grupo_Icms_Item& editor) {
+        WindowClick(editor.DBEdit3);
+        WindowClick(editor.DBEdit6);
+        EXPECT_EQ(editor.ActiveControl(), editor.DBEdit6);
+        VclScript::PressKey('A', ssCtrl);
+        VclScript::TypeText("7");
+        WindowClick(editor.B_Grava);
+        EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(StoredItemValue(28, "REDUCAO"), "7");
+    EXPECT_EQ(StoredItemValue(28, "ALIQUOTA_FUNDEINFRA"), fundeinfra);
+}
+
+// Every CST the user leaves is checked, whatever the one before it locked:
+// Tab goes on to the next field that can take the focus (030 and 040 lock
+// the rate after the CST), an unknown CST keeps it, and each CST brings its
+// own description and locks.
+TEST_F(ItemPesquisas, EveryCstLeftIsCheckedAndTabGoesOnToTheNextOpenField) {
+    InGroup(300, [&](TF_Grupo_Icms_Detalhe& form) {
+        InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
+            auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                WindowKey(editor.Widget(), k, modifiers);
+            };
+            auto retype = [&](const char* text) {
+                VclScript::PressKey('A', ssCtrl);
+                VclScript::TypeText(text);
+                key(Qt::Key_Tab);
+            };
+            auto typeInto = [&](TDBEdit* edit, const char* text) {
+                WindowClick(edit);
+                retype(text);
+            };
+            auto focused = [] { return vcl::detail::ControlOfWidget(QApplication::focusWidget()); };
+            typeInto(editor.DBEdit4, "DE");
+            typeInto(editor.DBEdit2, "6102");
+            typeInto(editor.DBEdit1, "4");
+
+            typeInto(editor.DBEdit3, "030");
+            EXPECT_FALSE(editor.DBEdit5->Enabled()) << "030 takes no rate";
+            EXPECT_EQ(editor.ActiveControl(), editor.DBEdit11);
+            EXPECT_EQ(focused(), editor.DBEdit11);
+
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(focused(), editor.DBEdit3) << "back over the rate";
+            retype("999");
+            EXPECT_THAT(Messages(), ElementsAre(kCstNaoEncontrada));
+            EXPECT_EQ(editor.ActiveControl(), editor.DBEdit3);
+            EXPECT_EQ(focused(), editor.DBEdit3);
+
+            retype("040");
+            EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "Isenta");
+            EXPECT_EQ(focused(), editor.DBEdit11);
+            EXPECT_TRUE(editor.DBEdit6->Enabled()) << "040 takes a reduction";
+            typeInto(editor.DBEdit6, "5");
+
+            typeInto(editor.DBEdit3, "050");
+            EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "Suspensão");
+            EXPECT_FALSE(editor.DBEdit6->Enabled()) << "050 takes no reduction";
+            WindowClick(editor.B_Grava);
+            EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+        });
+    });
+    EXPECT_THAT(Messages(), ElementsAre(kCstNaoEncontrada));
+    EXPECT_EQ(DatabaseValue("select codigo_situacao_tributaria || '|' || reducao from tulva_ven.item_grupo_icms "
+                            "where sequencial_grupo_icms = 3 and codigo_natureza_operacao = 6102")
+                  .AsString(),
+              "050|0");
 }
 
 TEST_F(ItemPesquisas, ClearingTheHeaderCstUnlocksTheRateAndLocksTheDeferralAndTheExemptDiscount) {

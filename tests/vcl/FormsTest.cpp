@@ -498,6 +498,94 @@ TEST_F(ExitValidationTest, AnAbortInTheExitHandlerKeepsTheFocusSilently) {
     EXPECT_TRUE(libraryErrors_.empty());
 }
 
+// ------------------------------------------------ where the focus goes
+
+// The user leaves a field by a click or by Tab; its exit may lock or open
+// the others (or send the focus itself), and the focus goes where the user
+// sent it as things stand once the exit ran: what is typed next lands there.
+namespace {
+
+struct FocusMoveCase {
+    const char* name;
+    int from;                                // the edit left (0 to 2)
+    std::function<void(EditsForm&)> before;  // done to the form first
+    std::function<void(EditsForm&)> exit;    // the left edit's exit
+    std::function<void(EditsForm&)> move;    // the user's click or key
+    int reached;
+};
+
+void PrintTo(const FocusMoveCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusMoveTest : public VclTest, public ::testing::WithParamInterface<FocusMoveCase> {};
+
+TEdit* EditOf(EditsForm& f, int index) {
+    TEdit* const edits[] = {f.edit1, f.edit2, f.edit3};
+    return edits[index];
+}
+
+void Lock(TEdit* edit) { edit->SetEnabled(false); }
+void Unlock(TEdit* edit) { edit->SetEnabled(true); }
+void ClickEdit2(EditsForm& f) { tulva::testing::WindowClick(f.edit2); }
+void Tab(EditsForm& f) { tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Tab); }
+void ShiftTab(EditsForm& f) { tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Backtab, Qt::ShiftModifier); }
+
+}  // namespace
+
+TEST_P(FocusMoveTest, TheFocusGoesWhereTheUserSentItOnceTheExitRan) {
+    const FocusMoveCase& c = GetParam();
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.form->Show();
+    tulva::testing::WindowClick(EditOf(f, c.from));
+    ASSERT_EQ(f.form->ActiveControl(), EditOf(f, c.from));
+    if (c.before) c.before(f);
+    int exits = 0;
+    EditOf(f, c.from)->OnExit = [&](TObject*) {
+        if (++exits == 1) c.exit(f);
+    };
+    std::vector<std::string> entered;
+    for (int i = 0; i < 3; ++i)
+        EditOf(f, i)->OnEnter = [&entered](TObject* sender) { entered.push_back(static_cast<TEdit*>(sender)->Name()); };
+    c.move(f);
+    TEdit* reached = EditOf(f, c.reached);
+    EXPECT_EQ(f.form->ActiveControl(), reached);
+    EXPECT_EQ(FocusedName(), reached->Name());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(entered, std::vector<std::string>{reached->Name()});
+    tulva::testing::WindowKey(f.form->Widget(), Qt::Key_7);
+    EXPECT_EQ(reached->Text(), "7");
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusMoveTest,
+    ::testing::Values(FocusMoveCase{"a click on a field that the exit locks and opens again", 0, nullptr,
+                                    [](EditsForm& f) {
+                                        Lock(f.edit2);
+                                        Unlock(f.edit2);
+                                    },
+                                    ClickEdit2, 1},
+                      FocusMoveCase{"a click on a field that the exit locks goes on to the next", 0, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, ClickEdit2, 2},
+                      FocusMoveCase{"Tab passes over the field the exit locks", 0, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, Tab, 2},
+                      FocusMoveCase{"Tab reaches the field the exit opens", 0, [](EditsForm& f) { Lock(f.edit2); },
+                                    [](EditsForm& f) { Unlock(f.edit2); }, Tab, 1},
+                      FocusMoveCase{"Shift+Tab passes over the field the exit locks", 2, nullptr,
+                                    [](EditsForm& f) { Lock(f.edit2); }, ShiftTab, 0},
+                      FocusMoveCase{"the exit sends the focus itself", 0, nullptr,
+                                    [](EditsForm& f) { f.edit3->SetFocus(); }, Tab, 2}));
+
+// A control reached whose enter sends the focus on keeps neither the caret
+// nor the name of the active control.
+TEST_F(VclTest, AnEnterThatSendsTheFocusOnTakesTheCaretAlong) {
+    EditsForm f = MakeEditsForm(LibraryForm());
+    f.edit2->OnEnter = [&f](TObject*) { f.edit3->SetFocus(); };
+    f.form->Show();
+    tulva::testing::WindowKey(f.form->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(f.form->ActiveControl(), f.edit3);
+    EXPECT_EQ(FocusedName(), "Edit3");
+}
+
 // ------------------------------------------------------- exception guard
 
 TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {
@@ -770,6 +858,56 @@ TEST_F(VclTest, APagesTabComesBackInItsPlace) {
     tulva::testing::WindowClick(tabs, tabs->tabRect(2).center());
     EXPECT_EQ(pages->ActivePage(), sheets[3]);
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// While the active page has no tab of its own no tab looks picked, and a
+// click on the first one shows its page.
+TEST_F(VclTest, WithTheActivePagesTabHiddenNoTabLooksPicked) {
+    using tulva::testing::TabPicture;
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos", "Oculta", "DIFAL"});
+    sheets[2]->SetTabVisible(false);
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const QImage picked = TabPicture(*tabs, 0);
+    pages->SetActivePage(sheets[3]);
+    const QImage unpicked = TabPicture(*tabs, 0);
+    ASSERT_NE(picked, unpicked);
+    pages->SetActivePage(sheets[2]);
+    EXPECT_EQ(TabPicture(*tabs, 0), unpicked);
+    tulva::testing::WindowClickTab(pages, 0);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+}
+
+// In the button styles each tab is a push button with its caption, the
+// active page's pressed, and none while the active page has no tab.
+TEST_F(VclTest, TheButtonStylesDrawTheTabsAsButtons) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 400, 300);
+    const auto sheets = tulva::testing::AddPages(form, pages, {"Geral", "Impostos", "Pauta"});
+    sheets[0]->SetTabVisible(false);
+    form->Show();
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    for (TTabStyle style : {tsButtons, tsFlatButtons}) {
+        pages->SetStyle(style);
+        for (TTabSheet* active : sheets) {
+            pages->SetActivePage(active);
+            for (int tab = 0; tab < 2; ++tab) {
+                SCOPED_TRACE(::testing::Message()
+                             << "style " << style << ", " << active->Caption() << " shown, tab " << tab);
+                const bool down = sheets[static_cast<size_t>(tab) + 1] == active;
+                EXPECT_EQ(tulva::testing::TabPicture(*tabs, tab),
+                          tulva::testing::ButtonPicture(*tabs, tab, style == tsFlatButtons, down));
+            }
+        }
+    }
 }
 
 // The strip of tabs takes the height of its tabs, anew when the form's font

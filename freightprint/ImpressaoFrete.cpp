@@ -27,42 +27,77 @@ void AbrePropriedadeRural(const TConhecimento& bill, TParte parte) {
     propriedade.Open();
 }
 
-void Coloca(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
-    const int coluna = item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna;
-    std::string texto = item.Texto.Le(bill);
-    const TFonteTamanho tamanho = item.Tamanho.value_or(printer.FonteTamanhoPadrao());
-    if (item.Alinhamento == TRDAlinhamento::Direita)
-        printer.ImprimeDireita(item.Linha, coluna, std::move(texto), tamanho);
-    else printer.Imprime(item.Linha, coluna, std::move(texto), tamanho);
+// An item of a bill as it goes to the page.
+struct TColocacao {
+    int Linha;
+    int Coluna;
+    TRDAlinhamento Alinhamento;
+    TFonteTamanho Tamanho;
+    std::string Texto;
+};
+
+TColocacao Le(const TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
+    if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
+        AbrePropriedadeRural(bill, item.AbrePropriedade);
+    return {item.Linha, item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna, item.Alinhamento,
+            item.Tamanho.value_or(printer.FonteTamanhoPadrao()), item.Texto.Le(bill)};
+}
+
+void Coloca(TRDprint& printer, TColocacao colocacao) {
+    if (colocacao.Alinhamento == TRDAlinhamento::Direita)
+        printer.ImprimeDireita(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
+    else printer.Imprime(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
 }
 
 // The printer's refusal of an item, with the bill, the column and the text.
-ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const ERDprintError& recusa) {
+ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const std::string& texto,
+                     const ERDprintError& recusa) {
+    const std::string numero = Coluna(bill, "NUMERO_CTRC").AsString();
     const std::string coluna = item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo";
-    return ERDprintError("Nenhum frete foi impresso. Frete " + Coluna(bill, "NUMERO_CTRC").AsString() + ", " + coluna +
-                         ", valor \"" + item.Texto.Le(bill) + "\": " + recusa.Message());
+    return ERDprintError("Os fretes a partir do " + numero + " não foram impressos. Frete " + numero + ", " + coluna +
+                         ", valor \"" + texto + "\": " + recusa.Message());
 }
 
-void Imprime(TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
-    if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
-        AbrePropriedadeRural(bill, item.AbrePropriedade);
-    try {
-        Coloca(printer, bill, item);
-    } catch (const ERDprintError& recusa) {
-        throw Recusa(bill, item, recusa);
-    }
+void Configura(TRDprint& printer, int linhas) {
+    printer.SetTamanhoQteLPP(Seis);
+    printer.SetFonteTamanhoPadrao(S17cpp);
+    printer.SetTamanhoQteLinhas(linhas);
+    printer.SetTamanhoQteColunas(kColunas);
 }
 
-void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, const TLayoutFrete& layout,
+// The bill's page, each item tried first on a page of the job's size: a
+// bill the page cannot hold reaches the job in no part.
+std::vector<TColocacao> MontaPagina(TRDprint& ensaio, const TConhecimento& bill, const TLayoutFrete& layout) {
+    std::vector<TColocacao> pagina;
+    pagina.reserve(layout.size());
+    ensaio.Abrir();
+    TryFinally(
+        [&] {
+            for (const TItemFrete& item : layout) {
+                TColocacao colocacao = Le(ensaio, bill, item);
+                try {
+                    Coloca(ensaio, colocacao);
+                } catch (const ERDprintError& recusa) {
+                    throw Recusa(bill, item, colocacao.Texto, recusa);
+                }
+                pagina.push_back(std::move(colocacao));
+            }
+        },
+        [&] { ensaio.Descarta(); });
+    return pagina;
+}
+
+void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, TRDprint& ensaio, const TLayoutFrete& layout,
                          const std::function<void(TConhecimento&)>& prepara) {
     TBookmarkList& selecionados = form.DBGrid1->SelectedRows();
     TColunasDoTrabalho colunas(*form.Q_Fretes);
     for (int i = 0; i < selecionados.Count(); ++i) {
         form.Q_Fretes->GotoBookmark(selecionados[i]);
-        if (i > 0) printer.NovaPagina();
         TConhecimento bill{form, colunas, {}};
         if (prepara) prepara(bill);
-        for (const TItemFrete& item : layout) Imprime(printer, bill, item);
+        std::vector<TColocacao> pagina = MontaPagina(ensaio, bill, layout);
+        if (i > 0) printer.NovaPagina();
+        for (TColocacao& colocacao : pagina) Coloca(printer, std::move(colocacao));
     }
 }
 
@@ -143,28 +178,22 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
                    const std::function<void(TConhecimento&)>& prepara) {
     if (!Form) throw Exception("A janela dos fretes não foi criada.");
     TF_Fretes_CTRC& form = *Form;
-    if (form.DBGrid1->SelectedRows().Count() == 0) throw Exception("Nenhum frete selecionado.");
     TRDprint& printer = *form.RDprint1;
-    TryFinally(
-        [&] {
-            printer.SetTamanhoQteLPP(Seis);
-            printer.SetFonteTamanhoPadrao(S17cpp);
-            printer.SetTamanhoQteLinhas(linhas);
-            printer.SetTamanhoQteColunas(kColunas);
-            printer.Abrir();
-            // The window follows the list once, when the job is done, not
-            // at every bill.
-            form.Q_Fretes->DisableControls();
-            const auto monta = [&] { ImprimeSelecionados(form, printer, layout, prepara); };
-            TryFinally([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); },
-                       [&] { form.Q_Fretes->EnableControls(); });
-            printer.Fechar();
-        },
-        // Half a job would waste pre-printed forms.
-        [&] {
-            printer.Descarta();
-            form.AtualizaConsulta();
-        });
+    const auto imprime = [&] {
+        Configura(printer, linhas);
+        // Each bill is tried on this one's page before it goes to the job.
+        TRDprint ensaio(nullptr);
+        Configura(ensaio, linhas);
+        printer.Abrir();
+        // The window follows the list once, when the job is done, not at
+        // every bill.
+        form.Q_Fretes->DisableControls();
+        const auto monta = [&] { ImprimeSelecionados(form, printer, ensaio, layout, prepara); };
+        TryFinally([&] { NumaLeitura(*form.Q_Fretes->Database(), monta); }, [&] { form.Q_Fretes->EnableControls(); });
+    };
+    // Also after an error the job is closed, so the bills laid out before it
+    // are printed, and the list is refreshed.
+    TryFinally([&] { TryFinally(imprime, [&] { printer.Fechar(); }); }, [&] { form.AtualizaConsulta(); });
 }
 
 }  // namespace freightprint

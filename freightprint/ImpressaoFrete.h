@@ -83,12 +83,13 @@ void LigaChave(TParam& parametro, const TField& chave);
 
 // Prints the bills selected in the window: the printer set to six lines
 // per inch, 17 characters per inch by default, `linhas` lines of 140
-// columns; a page per bill in the grid's row order. The whole job is laid
-// out before it is sent: an error discards it, so nothing reaches the
-// device, and an item the page cannot hold is refused naming the bill, its
-// column and its text. The list is refreshed whatever happens; errors go
-// on to the caller. Nothing selected is refused before the job opens.
-// `prepara` runs per bill before its items.
+// columns; a page per bill in the grid's row order. Each bill is laid out
+// whole before any of it reaches the job: an item the page cannot hold is
+// refused naming the bill, its column and its text, and leaves the bills
+// before it whole in the job and nothing of its own. Whatever happens the
+// job is closed, so it goes to its device with the bills laid out (none
+// when nothing is selected), and then the list is refreshed; errors go on
+// to the caller. `prepara` runs per bill before its items.
 void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout,
                    const std::function<void(TConhecimento&)>& prepara = {});
 

@@ -205,7 +205,9 @@ HostScript::Outcome HostScript::PrintTo(TRDDestino destino, const std::string& f
 HostScript::Outcome HostScript::Print(const std::string& layout) {
     if (layout != "1" && layout != "2") return {false, "the layout is 1 or 2, not " + layout};
     if (!window_.Fretes()) return {false, "the freight-bill window is not open (step fretes)"};
-    // Nothing selected, the library refuses the print.
+    // The library prints nothing selected as an empty job; a script that
+    // prints means some bills.
+    if (window_.Fretes()->DBGrid1->SelectedRows().Count() == 0) return {false, "no bill is selected (step select=)"};
     const std::string error = window_.PrintFretes(layout == "1" ? 1 : 2);
     if (!error.empty()) return {false, error};
     const TRDprint& printer = *window_.Fretes()->RDprint1;

@@ -1,10 +1,14 @@
 #include "framework/U_Preview.h"
 #include "platform/report/ppReport.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -200,6 +204,41 @@ TEST_F(Preview, PageDownScrollsToTheBottomThenTurnsThePageButNeverPastTheLast) {
         VclScript::PressKey(VK_END);
         VclScript::PressKey(VK_NEXT);
         EXPECT_EQ(Page(), LastPage());
+    });
+}
+
+// At normal size, one press at a time as the window system sends them:
+// page 1 down to its bottom, the turn to the top of page 2, then page 2
+// down to its footer; the bar on screen and the sheet follow every press.
+TEST_F(Preview, PageDownWalksPageAfterPageToItsFooterAtNormalSize) {
+    WhileShown([&] {
+        ChooseZoom("Tamanho Normal");
+        QWidget* box = preview_->NumEdit1->Widget();
+        WindowKey(box, Qt::Key_Home, Qt::ControlModifier);
+        const int range = V().Range();
+        const int step = 10 * V().Increment();
+        ASSERT_GT(Bottom(), step) << "a page takes several presses";
+        std::vector<std::pair<int, int>> expected;  // page, position
+        for (int page = 1; page <= 2; ++page)
+            for (int position = 0;; position = std::min(position + step, Bottom())) {
+                expected.emplace_back(page, position);
+                if (position == Bottom()) break;
+            }
+        const auto& area = *static_cast<QScrollArea*>(preview_->ppViewer1->ScrollBox()->Widget());
+        for (std::size_t press = 1; press < expected.size(); ++press) {
+            WindowKey(box, Qt::Key_PageDown);
+            ProcessEvents();
+            const auto [page, position] = expected[press];
+            EXPECT_EQ(Page(), page) << "press " << press;
+            EXPECT_EQ(preview_->L_Status->Caption(),
+                      "Página " + std::to_string(page) + " de " + std::to_string(LastPage()))
+                << "press " << press;
+            EXPECT_EQ(V().Position(), position) << "press " << press;
+            EXPECT_EQ(V().Range(), range) << "press " << press;
+            EXPECT_EQ(area.verticalScrollBar()->maximum(), Bottom()) << "press " << press;
+            EXPECT_EQ(area.widget()->y(), -position) << "press " << press;
+        }
+        EXPECT_EQ(expected.back(), std::make_pair(2, Bottom()));
     });
 }
 

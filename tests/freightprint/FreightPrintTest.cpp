@@ -189,25 +189,38 @@ TEST_F(FreightPrint, SelectedRowsPrintInTheListsOrder) {
     EXPECT_THAT(numbers, ElementsAre("1:005351", "2:005354", "3:005360"));
 }
 
-// Nothing selected is refused before a job opens, whatever the first row
-// of the list shows.
-TEST_F(FreightPrint, NoSelectionIsRefusedWithoutAJob) {
-    std::ofstream(window_->RDprint1->Arquivo()) << "earlier job\n";
-    for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
-        try {
-            routine(F_Fretes_CTRC);
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), "Nenhum frete selecionado.");
-        }
+// The lines of a job's record that are on the page.
+std::string PageOfRecord(const std::string& record, int page) {
+    std::istringstream lines(record);
+    std::string result;
+    const std::string onPage = "{\"page\": " + std::to_string(page) + ",";
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(onPage)) result += line + '\n';
+    return result;
+}
+
+// Nothing selected still opens and closes the job: its record is written
+// without pages and the list is refreshed.
+TEST_F(FreightPrint, NoSelectionClosesAnEmptyJobAndRefreshesTheList) {
+    struct Case {
+        Routine routine;
+        bool cancelled;
+        int rows;
+    };
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, true, 10}, Case{ImprimeFreteCTRC_Gundara, false, 9}}) {
+        std::ofstream(window_->RDprint1->Arquivo()) << "earlier job\n";
+        window_->cbCancelados->SetChecked(c.cancelled);
+        c.routine(F_Fretes_CTRC);
         EXPECT_FALSE(window_->RDprint1->Aberto());
-        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "earlier job\n");
+        EXPECT_EQ(window_->RDprint1->Paginas(), 0);
+        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "");
+        EXPECT_EQ(Fretes().RecordCount(), c.rows);
     }
 }
 
-// A job that cannot be laid out whole reaches no device: neither the
-// preview nor a file gets the bills before the failing one.
-TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsNothingAndRefreshesTheList) {
+// A database error on the second bill still sends the first bill's page,
+// whole, and refreshes the list.
+TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsTheFirstBillsPageAndRefreshesTheList) {
     window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
     SelectBills({5353, 5354});  // the second has rural parties
     window_->cbCancelados->SetChecked(true);
@@ -218,14 +231,16 @@ TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsNothingAndRefreshesTheList) {
         EXPECT_THAT(e.Message(), HasSubstr("ORA-00942"));
     }
     EXPECT_FALSE(window_->RDprint1->Aberto());
-    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
-    EXPECT_TRUE(window_->RDprint1->Itens().empty());
+    EXPECT_EQ(window_->RDprint1->Paginas(), 1);
+    EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), PageOfRecord(Expected("tavorine-5353-5354.jsonl"), 1));
     EXPECT_EQ(Fretes().RecordCount(), 10);
 }
 
-// A number too long for its place refuses the whole job before the
-// preview or the file gets a page, naming the bill, the column and the text.
-TEST_F(FreightPrint, AValueTooLongForItsColumnRefusesTheWholeJob) {
+// A number too long for its place stops the print at its bill: the job
+// goes to its device with the bills before it, whole, and nothing of that
+// bill or those after it; the error names the bill, the column and the
+// text, and the list is refreshed.
+TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
     struct Case {
         Routine routine;
         const char* column;
@@ -237,29 +252,51 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnRefusesTheWholeJob) {
         {ImprimeFreteCTRC_Tavorine, "PESO_FRETE", "123456789012.5", "123456789012,50", TRDDestino::Visualizacao},
         {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "1e20", "100000000000000000000,00", TRDDestino::Registro},
     };
-    int previews = 0;
-    RDSetPreviewHook([&](TRDPreview&) { ++previews; });
+    std::vector<int> previewPages;
+    RDSetPreviewHook([&](TRDPreview& preview) { previewPages.push_back(preview.PageCount()); });
     for (const Case& c : cases) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5351});
+        window_->RDprint1->SetDestino(TRDDestino::Registro);
+        const std::string firstBill = RegistroJson(Print(c.routine));
+        fs::remove(window_->RDprint1->Arquivo());
+
         HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = " + c.value +
                  " WHERE NUMERO_CTRC = 5352");
         window_->AtualizaConsulta();
         SelectBills({5351, 5352, 5353});
         window_->RDprint1->SetDestino(c.destino);
+        window_->cbCancelados->SetChecked(!window_->cbCancelados->Checked());
         try {
             c.routine(F_Fretes_CTRC);
             ADD_FAILURE() << c.column << ": no error";
         } catch (const ERDprintError& e) {
-            EXPECT_THAT(e.Message(), HasSubstr("Nenhum frete foi impresso. Frete 5352, campo " + std::string(c.column) +
-                                               ", valor \"" + c.printed + "\""));
+            EXPECT_THAT(e.Message(), HasSubstr("Os fretes a partir do 5352 não foram impressos. Frete 5352, campo " +
+                                               std::string(c.column) + ", valor \"" + c.printed + "\""));
             EXPECT_THAT(e.Message(), HasSubstr("começaria antes da primeira coluna"));
         }
         EXPECT_FALSE(window_->RDprint1->Aberto());
-        EXPECT_TRUE(window_->RDprint1->Itens().empty());
+        EXPECT_EQ(window_->RDprint1->Paginas(), 1) << c.column;
+        EXPECT_EQ(RegistroJson(window_->RDprint1->Itens()), firstBill) << c.column;
+        if (c.destino == TRDDestino::Registro) {
+            EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), firstBill);
+        }
+        EXPECT_EQ(Fretes().RecordCount(), window_->cbCancelados->Checked() ? 10 : 9) << c.column;
         HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = 0 WHERE NUMERO_CTRC = 5352");
     }
     RDSetPreviewHook({});
-    EXPECT_EQ(previews, 0);
-    EXPECT_FALSE(fs::exists(window_->RDprint1->Arquivo()));
+    EXPECT_THAT(previewPages, ElementsAre(1));
+}
+
+// A failing first bill leaves the job without pages.
+TEST_F(FreightPrint, AFailingFirstBillClosesTheJobEmpty) {
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PESO_FRETE = 123456789012.5 WHERE NUMERO_CTRC = 5352");
+    window_->AtualizaConsulta();
+    SelectBills({5352, 5353});
+    EXPECT_THROW(ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC), ERDprintError);
+    EXPECT_EQ(window_->RDprint1->Paginas(), 0);
+    ASSERT_TRUE(fs::exists(window_->RDprint1->Arquivo()));
+    EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), "");
 }
 
 // A null key is bound as null: a bill without a freight invoice is not

@@ -402,12 +402,33 @@ TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
         {"--script", "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,print=3,exit"});
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (the freight-bill window is not open (step fretes))"));
-    EXPECT_THAT(run.out, HasSubstr("print=1: failed (Nenhum frete selecionado.)"));
+    EXPECT_THAT(run.out, HasSubstr("print=1: failed (no bill is selected (step select=))"));
     EXPECT_THAT(run.out, HasSubstr("print=2: failed (Não foi possível gravar o arquivo \"" +
                                    (folder_ / "nenhuma/job.pdf").string() + "\".)"));
     EXPECT_THAT(run.out, HasSubstr("select=9999: failed (bill 9999 is not in the list)"));
     EXPECT_THAT(run.out, HasSubstr("print=3: failed (the layout is 1 or 2, not 3)"));
     EXPECT_THAT(run.out, HasSubstr("exit: ok"));
+}
+
+// A bill the form cannot hold stops the print there: the job goes out with
+// the bills before it, whole, and the step fails with the library's error.
+TEST_F(Host, APrintStopsAtABillTheFormCannotHold) {
+    MakeDatabase();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "UPDATE \"TULVA_FIS.FRETE_CTRC\" SET PESO_FRETE = 123456789012.5 WHERE NUMERO_CTRC = 5352",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    const Outcome run = Start({"--script",
+                               "dbsync,fretes,select=5351,record=alone.jsonl,print=1,"
+                               "select=5351;5352;5353,record=job.jsonl,print=1,exit"});
+    EXPECT_THAT(run.out, HasSubstr("print=1: ok (1 page(s)"));
+    EXPECT_THAT(run.out, HasSubstr("print=1: failed (Os fretes a partir do 5352 não foram impressos. Frete 5352, "
+                                   "campo PESO_FRETE, valor \"123456789012,50\""));
+    EXPECT_THAT(ReadAll(folder_ / "alone.jsonl"), HasSubstr("\"005351\""));
+    EXPECT_EQ(ReadAll(folder_ / "job.jsonl"), ReadAll(folder_ / "alone.jsonl"));
 }
 
 }  // namespace

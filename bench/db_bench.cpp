@@ -16,10 +16,9 @@
 #include "erp/db/ErpDb.h"
 #include "platform/db/DBTables.h"
 #include "platform/db/Translator.h"
+#include "tests/support/TempFolder.h"
 
 #include <sqlite3.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -278,9 +277,8 @@ int main(int argc, char* argv[]) {
             std::printf("%s: %s is missing, skipped\n", place.name, place.root.c_str());
             continue;
         }
-        const std::filesystem::path folder = place.root / ("tulva-db-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        const testsupport::TempFolder home{"tulva-db-bench", place.root};
+        const std::filesystem::path& folder = home.Path();
         std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), rounds);
         try {
             Run(folder, place.alias, rounds);
@@ -288,7 +286,6 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "db_bench: %s\n", error.what());
             status = 1;
         }
-        std::filesystem::remove_all(folder);
     }
     return status;
 }

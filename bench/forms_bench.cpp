@@ -22,6 +22,7 @@
 #include "library/LibraryApplication.h"
 #include "plugin/Tulva.h"
 #include "platform/vcl/VclScript.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -41,8 +42,6 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -349,11 +348,10 @@ int main(int argc, char* argv[]) {
     const int rounds = kRounds.Of(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const std::filesystem::path folder = DatabaseRoot() / ("tulva-forms-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder folder{"tulva-forms-bench", DatabaseRoot()};
     int status = EXIT_SUCCESS;
     try {
-        Bench bench(folder.string());
+        Bench bench(folder.Path().string());
         // A warm-up: the fonts, the first of each form, the trees.
         bench.Round();
         bench.ForgetTimes();
@@ -364,6 +362,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "forms_bench: %s\n", error.what());
         status = EXIT_FAILURE;
     }
-    std::filesystem::remove_all(folder);
     return status;
 }

@@ -16,6 +16,7 @@
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 #include "library/U_DataModule_Library.h"
 #include "platform/vcl/Forms.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 
@@ -27,8 +28,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -96,8 +95,8 @@ int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const int rounds = BenchRounds{5, 1}.Of(argc, argv);
-    const fs::path folder = fs::temp_directory_path() / ("print-bench-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const testsupport::TempFolder home{"print-bench"};
+    const fs::path& folder = home.Path();
     try {
         erpdb::Settings settings;
         settings.databases[kAlias] = (folder / "erp.db").string();
@@ -140,9 +139,7 @@ int main(int argc, char* argv[]) {
         engine.CloseDatabase(host);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "print_bench: %s\n", error.what());
-        fs::remove_all(folder);
         return EXIT_FAILURE;
     }
-    fs::remove_all(folder);
     return EXIT_SUCCESS;
 }

@@ -10,6 +10,7 @@
 //   load_bench [rounds | --short]     (default 20; --short: 3)
 
 #include "bench/BenchRounds.h"
+#include "tests/support/TempFolder.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,20 +118,12 @@ double Median(const std::vector<Session>& rounds, const Figure& of) {
 class DatabaseFolder {
 public:
     DatabaseFolder() {
-        if (!std::filesystem::is_directory("/dev/shm")) return;
-        path_ = "/dev/shm/tulva-load-bench-" + std::to_string(getpid());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        if (std::filesystem::is_directory("/dev/shm")) folder_.emplace("tulva-load-bench", "/dev/shm");
     }
-    ~DatabaseFolder() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    DatabaseFolder(const DatabaseFolder&) = delete;
-    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
-    const std::string& Path() const { return path_; }
+    std::string Path() const { return folder_ ? folder_->Path().string() : std::string(); }
 
 private:
-    std::string path_;
+    std::optional<testsupport::TempFolder> folder_;
 };
 
 class Report {

@@ -14,6 +14,7 @@ TDateTime ServerClock::Now() const { return fixed_ ? value_ : ::Now() + value_; 
 namespace {
 
 constexpr double kMinutesPerDay = 24 * 60;
+constexpr int kMaxClockOffsetMinutes = 7 * 24 * 60;
 
 const char* const kWhatToDo =
     " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
@@ -71,7 +72,7 @@ private:
     void Server(const std::string& key, const std::string& value) {
         if (key == "role_password") settings_.rolePassword = value;
         else if (key == "clock_offset_minutes")
-            settings_.clock = ServerClock::ShiftedBy(Integer(value) / kMinutesPerDay);
+            settings_.clock = ServerClock::ShiftedBy(ClockOffsetMinutes(value) / kMinutesPerDay);
         else Fail("unknown key " + key);
     }
 
@@ -96,6 +97,15 @@ private:
         int number = 0;
         if (!TryStrToInt(value, number)) Fail("a whole number is expected");
         return number;
+    }
+
+    // A server clock days off is a typing error, not a setting.
+    int ClockOffsetMinutes(const std::string& value) {
+        const int minutes = Integer(value);
+        if (minutes < -kMaxClockOffsetMinutes || minutes > kMaxClockOffsetMinutes)
+            Fail("clock_offset_minutes: at most " + std::to_string(kMaxClockOffsetMinutes) +
+                 " minutes (7 days) ahead or behind");
+        return minutes;
     }
 
     bool Flag(const std::string& value) {

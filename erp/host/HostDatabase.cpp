@@ -2,6 +2,10 @@
 
 #include "platform/db/DBError.h"
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 // The file of the host's alias; the alias is the host's setting, so an
@@ -26,7 +30,7 @@ std::string DatabaseFile(const HostSettings& settings, const erpdb::Settings& da
                                 " knows no such user with this password (ORA-01017). Give a user of the database "
                                 "and its password: a new demo database gets the [user] sections of the database "
                                 "settings; one that exists keeps the users it was made with.");
-        throw Exception(ExplainStorageFault(StorageFaultOf(error), file, error.Message()));
+        throw Exception(ExplainStorageFault(StorageFaultOf(error, file), file, error.Message()));
     }
 }
 
@@ -40,9 +44,16 @@ bool CompanyAllowed(dbengine::Connection& connection, int company) {
     return allowed->Fetch() && allowed->Value(0).AsInteger() > 0;
 }
 
+// The engine only says that it cannot open the file; one that is there and
+// this user may not read is not a matter of its folder.
+bool ExistsUnreadable(const std::string& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored) && access(file.c_str(), R_OK) != 0;
+}
+
 }  // namespace
 
-StorageFault StorageFaultOf(const EDBEngineError& error) {
+StorageFault StorageFaultOf(const EDBEngineError& error, const std::string& databaseFile) {
     switch (error.OracleCode()) {
         case OracleFault::BlockCorrupted:
         case OracleFault::FileTruncated: return StorageFault::Damaged;
@@ -51,7 +62,8 @@ StorageFault StorageFaultOf(const EDBEngineError& error) {
         case OracleFault::IOError:
         case OracleFault::FileRemoved: return StorageFault::InputOutput;
         case OracleFault::NoSpace: return StorageFault::Full;
-        case OracleFault::CannotOpen: return StorageFault::Unopenable;
+        case OracleFault::CannotOpen:
+            return ExistsUnreadable(databaseFile) ? StorageFault::Unreadable : StorageFault::Unopenable;
         default: return StorageFault::None;
     }
 }
@@ -68,6 +80,9 @@ std::string ExplainStorageFault(StorageFault fault, const std::string& databaseF
             break;
         case StorageFault::ReadOnly:
             what = "cannot be written. Give this user write access to the file and its folder.";
+            break;
+        case StorageFault::Unreadable:
+            what = "cannot be read. Give this user read and write access to the file.";
             break;
         case StorageFault::Locked:
             what =

@@ -11,10 +11,11 @@
 #include <string>
 
 // What can be wrong with the database file itself.
-enum class StorageFault { None, Damaged, ReadOnly, Locked, InputOutput, Full, Unopenable };
+enum class StorageFault { None, Damaged, ReadOnly, Unreadable, Locked, InputOutput, Full, Unopenable };
 
-// The one place that tells a storage fault from the engine's error.
-StorageFault StorageFaultOf(const EDBEngineError& error);
+// The one place that tells a storage fault from the engine's error about
+// the file.
+StorageFault StorageFaultOf(const EDBEngineError& error, const std::string& databaseFile);
 
 // The engine's message, the file and what to do about the fault.
 std::string ExplainStorageFault(StorageFault fault, const std::string& databaseFile, const std::string& engineMessage);

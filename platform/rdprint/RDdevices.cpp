@@ -1,5 +1,7 @@
 #include "platform/rdprint/RDengine.h"
+#include "platform/rtl/WholeFile.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <fstream>
+#include <functional>
 
 namespace rdengine {
 namespace {
@@ -44,11 +47,14 @@ void PintaTrabalho(QPagedPaintDevice& device, QPainter& painter, const Job& job)
     }
 }
 
-void GravaArquivo(const std::string& arquivo, const std::string& conteudo) {
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    out << conteudo;
-    out.close();
-    if (!out) throw NaoGravou(arquivo);
+void GravaArquivo(const std::string& arquivo, const std::function<void(std::ostream&)>& escreve) {
+    const bool gravou = WriteWholeFile(arquivo, [&](const std::string& temporario) {
+        std::ofstream out(temporario, std::ios::binary | std::ios::trunc);
+        escreve(out);
+        out.close();
+        return !out.fail();
+    });
+    if (!gravou) throw NaoGravou(arquivo);
 }
 
 }  // namespace
@@ -93,14 +99,22 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
 void GravaPdf(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "PDF");
     if (job.paginas == 0) return;
-    QPdfWriter writer(Arquivo(arquivo));
-    writer.setTitle(QString::fromStdString(job.titulo));
-    writer.setResolution(kResolucaoPdf);
-    writer.setPageLayout(Formulario(job));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw NaoGravou(arquivo);
-    PintaTrabalho(writer, painter, job);
-    if (!painter.end()) throw NaoGravou(arquivo);
+    const bool gravou = WriteWholeFile(arquivo, [&](const std::string& temporario) {
+        // A writer given only the file's name would not tell a failed write.
+        QFile file(Arquivo(temporario));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        QPdfWriter writer(&file);
+        writer.setTitle(QString::fromStdString(job.titulo));
+        writer.setResolution(kResolucaoPdf);
+        writer.setPageLayout(Formulario(job));
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        PintaTrabalho(writer, painter, job);
+        if (!painter.end()) return false;
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    });
+    if (!gravou) throw NaoGravou(arquivo);
 }
 
 void Imprime(const Job& job) {
@@ -144,27 +158,27 @@ std::string TextoDoTrabalho(const Job& job) {
 
 void GravaTexto(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "texto");
-    GravaArquivo(arquivo, TextoDoTrabalho(job));
+    const std::string texto = TextoDoTrabalho(job);
+    GravaArquivo(arquivo, [&](std::ostream& out) { out << texto; });
 }
 
 void GravaRegistro(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "registro");
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    // Written in blocks from one buffer, never a string per item.
-    constexpr std::size_t kBloco = 1 << 16;
-    std::string bloco;
-    bloco.reserve(kBloco + 4096);
-    for (const TRDItem& item : job.itens) {
-        AcrescentaRegistroJson(bloco, item);
-        bloco += '\n';
-        if (bloco.size() >= kBloco) {
-            out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
-            bloco.clear();
+    GravaArquivo(arquivo, [&](std::ostream& out) {
+        // Written in blocks from one buffer, never a string per item.
+        constexpr std::size_t kBloco = 1 << 16;
+        std::string bloco;
+        bloco.reserve(kBloco + 4096);
+        for (const TRDItem& item : job.itens) {
+            AcrescentaRegistroJson(bloco, item);
+            bloco += '\n';
+            if (bloco.size() >= kBloco) {
+                out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+                bloco.clear();
+            }
         }
-    }
-    out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
-    out.close();
-    if (!out) throw NaoGravou(arquivo);
+        out.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    });
 }
 
 }  // namespace rdengine

@@ -44,7 +44,8 @@ double InicioPolegadas(const TRDItem& item, int cpiPadrao);
 // resolution, each character in its cell of 1/cpi inch.
 void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, double dpiY);
 
-// The devices; each raises ERDprintError when it cannot do its work.
+// The devices; each raises ERDprintError when it cannot do its work. A file
+// is replaced only once it is whole: a failed write leaves it as it was.
 void GravaPdf(const Job& job, const std::string& arquivo);
 void GravaTexto(const Job& job, const std::string& arquivo);
 void GravaRegistro(const Job& job, const std::string& arquivo);

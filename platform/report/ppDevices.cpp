@@ -1,6 +1,8 @@
 #include "platform/report/ppEngine.h"
+#include "platform/rtl/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -56,14 +58,22 @@ void PrintOn(const QPrinterInfo& printerInfo, const Document& document) {
 }  // namespace
 
 void WritePdfFile(const QString& path, const Document& document) {
-    QPdfWriter writer(path);
-    writer.setTitle(QString::fromStdString(document.name));
-    writer.setPageLayout(PageLayout(document));
-    try {
-        PaintDocument(writer, document);
-    } catch (const Exception&) {
-        throw Exception("Cannot create file \"" + path.toStdString() + "\"");
-    }
+    const bool written = WriteWholeFile(path.toStdString(), [&](const std::string& temporary) {
+        // A writer given only the file's name would not tell a failed write.
+        QFile file(QString::fromStdString(temporary));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        QPdfWriter writer(&file);
+        writer.setTitle(QString::fromStdString(document.name));
+        writer.setPageLayout(PageLayout(document));
+        try {
+            PaintDocument(writer, document);
+        } catch (const Exception&) {
+            return false;
+        }
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    });
+    if (!written) throw Exception("Cannot create file \"" + path.toStdString() + "\"");
 }
 
 void PrintDocument(const Document& document) {

@@ -89,7 +89,8 @@ QImage PageImage(const Document& document, std::size_t page, double dpi);
 // The printer device: ppReport.h tells where the pages go.
 void PrintDocument(const Document& document);
 
-// The file device: every page into that PDF file, replacing it.
+// The file device: every page into that PDF file, replacing it once it is
+// whole; a failed write leaves the file as it was.
 void WritePdfFile(const QString& path, const Document& document);
 
 // The screen device: the preview window.

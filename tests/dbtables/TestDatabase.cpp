@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
-
 namespace {
 
 class TestDriver : public dbengine::Driver {
@@ -16,7 +14,6 @@ public:
 };
 
 void CreateSchema(const std::string& path) {
-    std::remove(path.c_str());
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     const char* schema =
@@ -46,11 +43,6 @@ void DbTablesTest::SetUp() {
         return true;
     }();
     (void)registered;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : test)
-        if (c == '/') c = '_';
-    path_ = ::testing::TempDir() + "dbtables_" + test + ".db";
     CreateSchema(path_);
     database_ = std::make_unique<TDatabase>(nullptr);
     database_->SetDatabaseName("Data_Base");
@@ -69,7 +61,6 @@ void DbTablesTest::SetUp() {
 void DbTablesTest::TearDown() {
     update_.reset();
     database_.reset();
-    std::remove(path_.c_str());
 }
 
 std::unique_ptr<TQuery> DbTablesTest::Query(const std::vector<std::string>& lines) {

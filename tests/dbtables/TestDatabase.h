@@ -4,6 +4,7 @@
 // and a TDatabase "Data_Base" that opens it.
 
 #include "platform/db/DBTables.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ protected:
     std::vector<std::string> StoredRows() const;
     dbengine::ConnectionParams EngineParams() const { return {{"PATH", path_}}; }
 
-    std::string path_;
+    const testsupport::TempFolder folder_{"dbtables"};
+    const std::string path_ = folder_.File("grupo.db");
     std::unique_ptr<TDatabase> database_;
     std::unique_ptr<TUpdateSQL> update_;
 };

@@ -5,6 +5,7 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StandardTexts.h"
 #include "tests/support/TabSheets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QTableView>
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -228,11 +228,11 @@ TEST_F(GridTest, EmptyViewTextIsInTheStandardLanguageUnlessTheGridsLocalizerHasO
         vcl::SetStandardLanguage(language);
         EXPECT_EQ(grid_->NoDataText(), text);
     }
-    const std::string file = ::testing::TempDir() + "dx_grid_localizer.ini";
+    const testsupport::TempFolder folder{"dx-grid"};
+    const std::string file = folder.File("localizer.ini");
     std::ofstream(file) << "[English]\n[Português]\nscxGridNoDataInfoText=<Sem dados>\n";
     auto* localizer = new TcxLocalizer(form_);
     localizer->LoadFromFile(file);
-    std::remove(file.c_str());
     localizer->SetLanguageIndex(1);
     grid_->SetLocalizer(localizer);
     EXPECT_EQ(grid_->NoDataText(), "<Nenhum dado para exibir>") << "inactive localizer";

@@ -55,6 +55,9 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[servidor]\nrole_password = SEGREDO\n", "line 1: unknown section"},
         {"[user X]\npassword = SEGREDO\nno_update = SEGREDO\n", "line 3: 0 or 1 is expected"},
         {"[user X]\ncompanies = 1, SEGREDO\n", "line 2: a whole number is expected"},
+        {"[server]\nclock_offset_minutes = 2000000000\n",
+         "line 2: clock_offset_minutes: at most 10080 minutes (7 days) ahead or behind"},
+        {"[server]\nclock_offset_minutes = -10081\n", "line 2: clock_offset_minutes: at most 10080 minutes"},
         {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},
         {"; SEGREDO\n\n", "holds no settings"},
     };
@@ -97,6 +100,9 @@ TEST_F(ErpDbSettings, ClockOffsetIsGivenInMinutes) {
     TDateTime server = settings.clock.Now();
     EXPECT_GE(server, before - 0.125 - 1e-6);
     EXPECT_LE(server, ::Now() - 0.125 + 1e-6);
+    // A week either way is the most.
+    for (const char* week : {"10080", "-10080"})
+        EXPECT_NO_THROW(LoadSettings(Write(std::string("[server]\nclock_offset_minutes = ") + week + "\n"))) << week;
 }
 
 TEST_F(ErpDbSettings, ANewDatabaseNeedsTheRolePassword) {

@@ -213,6 +213,14 @@ TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " cannot be written"));
 
+    // Its folder is no reason: anyone may write there.
+    fs::permissions(folder_, fs::perms::all);
+    fs::permissions(Database(), fs::perms::none);
+    run = Start({"--script", "dbsync,exit"}, {}, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, AllOf(HasSubstr("The ERP database " + Database().string() + " cannot be read"),
+                               Not(HasSubstr("folder"))));
+
     fs::permissions(HostSettings(), fs::perms::none);
     run = Start({"--script", "dbsync,exit"}, {}, true);
     EXPECT_EQ(run.status, 1);

@@ -5,6 +5,7 @@
 #include "platform/rdprint/RDengine.h"
 #include "platform/rdprint/RDpreview.h"
 #include "platform/rdprint/RDprint.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -197,6 +201,49 @@ TEST_F(RDprintTest, AnUnwritableFileRaisesWithTheJobClosed) {
         printer_.SetDestino(TRDDestino::Registro);
         printer_.SetArquivo((folder_.Path() / "ok.jsonl").string());
         printer_.Fechar();
+    }
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    return files;
+}
+
+// A write cut off (here by a limit on the file's size, as a full disk cuts
+// it) leaves the last good file whole and nothing beside it.
+TEST_F(RDprintTest, AWriteCutOffLeavesTheLastGoodFile) {
+    const std::pair<TRDDestino, const char*> destinations[] = {{TRDDestino::ArquivoPdf, "job.pdf"},
+                                                               {TRDDestino::ArquivoTexto, "job.txt"},
+                                                               {TRDDestino::Registro, "job.jsonl"}};
+    for (const auto& [destino, name] : destinations) {
+        SCOPED_TRACE(name);
+        const testsupport::TempFolder folder{"rdprint-cut"};
+        const fs::path file = folder.Path() / name;
+        SendTo(destino, file);
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "earlier job");
+        printer_.Fechar();
+        const std::string good = ReadAll(file);
+
+        printer_.Abrir();
+        for (int page = 1; page <= 20; ++page) {
+            if (page > 1) printer_.NovaPagina();
+            for (int line = 1; line <= 36; ++line) printer_.Imprime(line, 1, std::string(130, 'x'));
+        }
+        std::string error;
+        {
+            const testsupport::FileSizeLimit limit(4096);
+            try {
+                printer_.Fechar();
+            } catch (const ERDprintError& e) {
+                error = e.Message();
+            }
+        }
+        EXPECT_EQ(error, "Não foi possível gravar o arquivo \"" + file.string() + "\".");
+        EXPECT_TRUE(ReadAll(file) == good) << "the last good file was changed";
+        EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{name});
     }
 }
 

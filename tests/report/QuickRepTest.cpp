@@ -2,7 +2,10 @@
 #include "platform/report/qrReport.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/report/PdfText.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -310,6 +313,31 @@ TEST_F(QuickRepDeviceTest, AFileThatCannotBeWrittenIsReportedByName) {
     } catch (const Exception& e) {
         EXPECT_NE(e.Message().find(pdf), std::string::npos) << e.Message();
     }
+}
+
+// A write cut off (here by a limit on the file's size, as a full disk cuts
+// it) leaves the last good file whole and nothing beside it.
+TEST_F(QuickRepDeviceTest, AnExportCutOffLeavesTheLastGoodFile) {
+    const std::string pdf = FolderFile("nomes.pdf");
+    report.ExportToPdf(pdf);
+    QFile written(QString::fromStdString(pdf));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray good = written.readAll();
+    written.close();
+
+    std::string error;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        try {
+            report.ExportToPdf(pdf);
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+    }
+    EXPECT_EQ(error, "Cannot create file \"" + pdf + "\"");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == good) << "the last good file was changed";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"nomes.pdf"});
 }
 
 TEST_F(QuickRepTest, AFreedDataSetLeavesTheReportAndItsFields) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A folder of a test's own under the temporary folder: made fresh with a
-// unique name (mkdtemp), so neither another run nor another user's leftover
-// can stand in its place, and removed with what it holds.
+// A folder of a test's own under the temporary folder (or another one):
+// made fresh with a unique name (mkdtemp), so neither another run nor another
+// user's leftover can stand in its place, and removed with what it holds.
 
 #include <cerrno>
 #include <filesystem>
@@ -16,8 +16,9 @@ namespace testsupport {
 class TempFolder {
 public:
     // prefix names what the folder is for; it holds no '/'.
-    explicit TempFolder(const std::string& prefix) {
-        std::string name = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    explicit TempFolder(const std::string& prefix,
+                        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string name = (parent / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(name.data()))
             throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
         path_ = name;

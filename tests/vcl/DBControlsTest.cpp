@@ -6,6 +6,7 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/TabSheets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -70,8 +70,6 @@ protected:
             return true;
         }();
         (void)registered;
-        path_ = ::testing::TempDir() + "vcl_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
-        std::remove(path_.c_str());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
         ASSERT_EQ(
@@ -105,7 +103,6 @@ protected:
     void TearDown() override {
         VclTest::TearDown();
         database_.reset();
-        std::remove(path_.c_str());
     }
 
     template <class T> T* Control(const std::string& name) {
@@ -123,7 +120,8 @@ protected:
         return control;
     }
 
-    std::string path_;
+    const testsupport::TempFolder folder_{"vcl-dbcontrols"};
+    const std::string path_ = folder_.File("grupo.db");
     std::unique_ptr<TDatabase> database_;
     TForm* form_ = nullptr;
     TUpdateSQL* update_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/TabSheets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -208,7 +208,8 @@ TEST_F(VclTest, ADisabledSpeedButtonGreysItsGlyph) {
     EXPECT_GT(colouredPixels(), 100);
     button->SetEnabled(false);
     EXPECT_EQ(colouredPixels(), 0);
-    EXPECT_TRUE(VclScript::SaveImage(*button, ::testing::TempDir() + "disabled_glyph.png"));
+    const testsupport::TempFolder folder{"vcl-glyph"};
+    EXPECT_TRUE(VclScript::SaveImage(*button, folder.File("disabled_glyph.png")));
 }
 
 // The title bar shows what the style and border icons allow: a modal run
@@ -1170,7 +1171,8 @@ TEST_F(VclTest, AFormCanBePicturedOffscreen) {
     TForm* form = LibraryForm();
     auto* label = Make<TLabel>(form, form, "Label1");
     label->SetCaption("Mensagem");
-    const std::string file = ::testing::TempDir() + "vcl_form.png";
+    const testsupport::TempFolder folder{"vcl-form"};
+    const std::string file = folder.File("form.png");
     VclScript::OnModalForm([&](TCustomForm& f) {
         EXPECT_TRUE(VclScript::SaveImage(f, file));
         f.SetModalResult(mrOk);
@@ -1179,5 +1181,4 @@ TEST_F(VclTest, AFormCanBePicturedOffscreen) {
     QImage image(QString::fromStdString(file));
     EXPECT_EQ(image.width(), 400);
     EXPECT_EQ(image.height(), 200);
-    std::remove(file.c_str());
 }

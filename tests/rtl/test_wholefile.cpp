@@ -1,0 +1,91 @@
+#include "platform/rtl/WholeFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    return files;
+}
+
+// Part of the new content, then the writer gives up.
+bool WritePart(const std::string& temporary) {
+    std::ofstream(temporary) << "half of the n";
+    return false;
+}
+
+TEST(WholeFile, AWriteThatFailsOrThrowsLeavesTheFileAsItWas) {
+    const std::function<bool(const std::string&)> writers[] = {
+        WritePart,
+        [](const std::string& temporary) -> bool {
+            WritePart(temporary);
+            throw std::runtime_error("cut");
+        },
+    };
+    for (const auto& write : writers) {
+        const testsupport::TempFolder folder{"wholefile"};
+        const std::string file = folder.File("out.txt");
+        std::ofstream(file) << "last good";
+        bool replaced = true;
+        try {
+            replaced = WriteWholeFile(file, write);
+        } catch (const std::runtime_error&) {
+            replaced = false;
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(ReadAll(file), "last good");
+        EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"out.txt"});
+    }
+}
+
+// The new file is as one written in place would be: the old one's
+// permissions, a new one's as the user makes files, a link still a link.
+TEST(WholeFile, TheNewFileTakesTheOldOnesPlace) {
+    const testsupport::TempFolder folder{"wholefile"};
+    auto writeNew = [](const std::string& temporary) { return static_cast<bool>(std::ofstream(temporary) << "new"); };
+
+    const std::string kept = folder.File("kept.txt");
+    std::ofstream(kept) << "old";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteWholeFile(kept, writeNew));
+    EXPECT_EQ(ReadAll(kept), "new");
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const std::string made = folder.File("made.txt");
+    std::ofstream(folder.File("ordinary.txt")) << "";
+    ASSERT_TRUE(WriteWholeFile(made, writeNew));
+    EXPECT_EQ(ReadAll(made), "new");
+    EXPECT_EQ(fs::status(made).permissions(), fs::status(folder.File("ordinary.txt")).permissions());
+
+    const std::string link = folder.File("link.txt");
+    fs::create_symlink(kept, link);
+    ASSERT_TRUE(WriteWholeFile(link, [](const std::string& temporary) {
+        return static_cast<bool>(std::ofstream(temporary) << "through the link");
+    }));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(kept), "through the link");
+    EXPECT_EQ(FilesIn(folder.Path()).size(), 4u);
+}
+
+}  // namespace

@@ -55,14 +55,18 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[servidor]\nrole_password = SEGREDO\n", "line 1: unknown section"},
         {"[user X]\npassword = SEGREDO\nno_update = SEGREDO\n", "line 3: 0 or 1 is expected"},
         {"[user X]\ncompanies = 1, SEGREDO\n", "line 2: a whole number is expected"},
+        {"[user X]\npassword = SEGREDO\n\n[user x]\npassword = SEGREDO\n",
+         "line 4: user X is listed twice, first on line 1"},
         {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},
         {"; SEGREDO\n\n", "holds no settings"},
     };
     for (const Case& c : cases) {
+        const std::string path = Write(c.text);
         try {
-            LoadSettings(Write(c.text));
+            LoadSettings(path);
             ADD_FAILURE() << c.text;
         } catch (const Exception& error) {
+            EXPECT_THAT(error.Message(), HasSubstr(path));
             EXPECT_THAT(error.Message(), HasSubstr(c.where));
             EXPECT_THAT(error.Message(), HasSubstr(kWhatToDo));
             EXPECT_THAT(error.Message(), Not(HasSubstr("SEGREDO")));

@@ -94,10 +94,14 @@ const struct {
     const char* column;
     const char* refusal;  // none: the statement may run, it finds no hash
 } kHashTargets[] = {
-    {"SYS.USER$", "PASSWORD", nullptr},       {"ERPDB$PASSWORD", "HASH", kHidden},
-    {"\"ERPDB$PASSWORD\"", "HASH", kHidden},  {"\"erpdb$password\"", "\"hash\"", kHidden},
-    {"MAIN.ERPDB$PASSWORD", "HASH", kHidden}, {"\"main\".\"ERPDB$PASSWORD\"", "HASH", kHidden},
-    {"TULVA.V_SENHAS", "HASH", kNoPrivilege},
+    {"SYS.USER$", "PASSWORD", nullptr},                // where they were
+    {"ERPDB$PASSWORD", "HASH", kHidden},               // where they are
+    {"\"ERPDB$PASSWORD\"", "HASH", kHidden},           // quoted
+    {"\"erpdb$password\"", "\"hash\"", kHidden},       // in another case
+    {"'ERPDB$PASSWORD'", "HASH", kHidden},             // a literal, which SQLite takes for a name
+    {"MAIN.ERPDB$PASSWORD", "HASH", kHidden},          // SQLite's schema
+    {"\"main\".\"ERPDB$PASSWORD\"", "HASH", kHidden},  // quoted
+    {"TULVA.V_SENHAS", "HASH", kNoPrivilege},          // the database's own view
 };
 
 TEST_F(ErpDatabase, NoSessionReachesAPasswordHash) {

@@ -322,8 +322,8 @@ TEST_F(ErpDatabase, PasswordsAreStoredHashed) {
 }
 
 // Replaces the stored hash of a user, as the database's own code may.
-void StoreHash(dbengine::Connection& connection, const std::string& user, const std::string& hashSql,
-               const Binds& binds) {
+void ReplaceStoredHash(dbengine::Connection& connection, const std::string& user, const std::string& hashSql,
+                       const Binds& binds) {
     dbengine::DictionaryAccess administrator(connection);
     Binds all = binds;
     all.emplace_back("NOME", user);
@@ -338,7 +338,7 @@ TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
     const std::string older =
         "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
         "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
-    StoreHash(Connect(), kAdmin.name, ":SENHA", {{"SENHA", older}});
+    ReplaceStoredHash(Connect(), kAdmin.name, ":SENHA", {{"SENHA", older}});
     EXPECT_EQ(Value(Connect(), "select user \"USER\" from dual").AsString(), kAdmin.name);
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
 }
@@ -346,9 +346,9 @@ TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
 TEST_F(ErpDatabase, AnAcceptedPasswordOpensOnlyTheStoredHashItMatched) {
     dbengine::Connection& admin = Connect();
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
-    StoreHash(admin, kAdmin.name,
-              "(SELECT P.HASH FROM ERPDB$PASSWORD P, SYS.USER$ R WHERE P.USER# = R.USER# AND R.NAME = :LEITOR)",
-              {{"LEITOR", kReader.name}});
+    ReplaceStoredHash(admin, kAdmin.name,
+                      "(SELECT P.HASH FROM ERPDB$PASSWORD P, SYS.USER$ R WHERE P.USER# = R.USER# AND R.NAME = :LEITOR)",
+                      {{"LEITOR", kReader.name}});
     EXPECT_THROW(Connect(), EDBEngineError);
     EXPECT_EQ(Value(Connect({kAdmin.name, kReader.password}), "select user \"USER\" from dual").AsString(),
               kAdmin.name);

@@ -20,6 +20,15 @@ void Grant(dbengine::Connection& connection, int userNumber, const std::string& 
     if (granted != 1) RaiseOracle("ORA-01919: role '" + role + "' does not exist");
 }
 
+const std::string kStore = kPasswordStore;
+
+void StoreHash(dbengine::Connection& connection, const std::string& name, int type, const std::string& password) {
+    Execute(connection,
+            "INSERT INTO " + kStore + " (USER#, HASH) SELECT U.USER#, :HASH FROM SYS.USER$ U " +
+                "WHERE U.NAME = :NOME AND U.TYPE# = :TIPO",
+            {{"HASH", HashPassword(password)}, {"NOME", name}, {"TIPO", type}});
+}
+
 void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, const std::string& name) {
     if (user.companies.empty()) {
         Execute(connection,
@@ -35,8 +44,9 @@ void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, 
 
 void WriteUser(dbengine::Connection& connection, const UserSettings& user, int userNumber) {
     std::string name = UpperCase(user.name);
-    Execute(connection, "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#, PASSWORD) VALUES (:NUMERO, :NOME, :TIPO, :SENHA)",
-            {{"NUMERO", userNumber}, {"NOME", name}, {"TIPO", kUserType}, {"SENHA", HashPassword(user.password)}});
+    Execute(connection, "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (:NUMERO, :NOME, :TIPO)",
+            {{"NUMERO", userNumber}, {"NOME", name}, {"TIPO", kUserType}});
+    StoreHash(connection, name, kUserType, user.password);
     Grant(connection, userNumber, kApplicationRole);
     for (const std::string& role : user.roles) Grant(connection, userNumber, UpperCase(role));
     Execute(connection,
@@ -54,7 +64,8 @@ void WriteUser(dbengine::Connection& connection, const UserSettings& user, int u
 Variant StoredPassword(dbengine::Connection& connection, const std::string& name, int type) {
     dbengine::DictionaryAccess dictionary(connection);
     std::unique_ptr<dbengine::Statement> statement =
-        connection.Prepare("SELECT U.PASSWORD FROM SYS.USER$ U WHERE U.NAME = :NOME AND U.TYPE# = :TIPO");
+        connection.Prepare("SELECT (SELECT P.HASH FROM " + kStore + " P WHERE P.USER# = U.USER#) HASH " +
+                           "FROM SYS.USER$ U WHERE U.NAME = :NOME AND U.TYPE# = :TIPO");
     statement->Bind("NOME", name);
     statement->Bind("TIPO", type);
     statement->Execute();
@@ -67,8 +78,7 @@ void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
     if (settings.rolePassword.empty())
         throw Exception("The settings give no password for the role " + std::string(kApplicationRole));
     dbengine::DictionaryAccess dictionary(connection);
-    Execute(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :ROLE AND TYPE# = :TIPO",
-            {{"SENHA", HashPassword(settings.rolePassword)}, {"ROLE", kApplicationRole}, {"TIPO", kRoleType}});
+    StoreHash(connection, kApplicationRole, kRoleType, settings.rolePassword);
     int userNumber = kFirstUserNumber;
     for (const UserSettings& user : settings.users) WriteUser(connection, user, userNumber++);
 }
@@ -91,6 +101,18 @@ void CheckRole(dbengine::Connection& connection, const std::string& role, const 
     if (granted.IsNull()) RaiseOracle("ORA-01924: role '" + name + "' not granted or does not exist");
     if (!stored.IsNull() && !PasswordMatches(password, stored.AsString()))
         RaiseOracle("ORA-01979: missing or invalid password for role '" + name + "'");
+}
+
+void MoveHashesOutOfTheDictionary(dbengine::Connection& connection) {
+    dbengine::DictionaryAccess dictionary(connection);
+    std::unique_ptr<dbengine::Statement> columns = connection.Prepare("SELECT * FROM SYS.USER$ WHERE 1 = 0");
+    bool keepsHashes = false;
+    for (int i = 0; i < columns->ColumnCount(); ++i) keepsHashes |= columns->ColumnName(i) == "PASSWORD";
+    columns.reset();
+    if (!keepsHashes) return;
+    Execute(connection, "INSERT INTO " + kStore +
+                            " (USER#, HASH) SELECT U.USER#, U.PASSWORD FROM SYS.USER$ U WHERE U.PASSWORD IS NOT NULL");
+    Execute(connection, "ALTER TABLE SYS.USER$ DROP COLUMN PASSWORD");
 }
 
 }  // namespace erpdb

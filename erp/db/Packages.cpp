@@ -134,8 +134,13 @@ void FillCatalog(dbengine::Catalog& catalog) {
     catalog.AddFunction("TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1, 1, PossuiFilhos);
     catalog.AddFunction("TULVA_VEN.PKG_GRUPO_ICMS_BENEFICIOFISCAL.FORMULA_BENEFICIO", 2, 3, FormulaBeneficio);
     catalog.SetRoleCheck(CheckRole);
-    // The password hashes of users and roles: only log-on and SET ROLE read them.
-    catalog.ProtectColumn("SYS.USER$", "PASSWORD");
+    // As a server keeps its dictionary: a session reads the dictionary's
+    // names and grants but writes none of it, defines no object and never
+    // names the password hashes, which only log-on, SET ROLE and the
+    // creation of the database reach.
+    catalog.MakeSchemaReadOnly("SYS");
+    catalog.RefuseDefinitions();
+    catalog.HideTable(kPasswordStore);
 }
 
 }  // namespace erpdb

@@ -85,7 +85,11 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
         const std::vector<const SqlFile*> missing = MissingObjects(connection);
         if (missing.empty()) return;
         for (const SqlFile* file : missing) RunFile(connection, *file);
-        if (missing.size() != SchemaObjectCount()) return;
+        if (missing.size() != SchemaObjectCount()) {
+            // The store of the password hashes may be what an older database lacked.
+            MoveHashesOutOfTheDictionary(connection);
+            return;
+        }
         for (const SqlFile& file : EmbeddedSqlFiles())
             if (file.demo) RunFile(connection, file);
         WriteAccounts(connection, settings);

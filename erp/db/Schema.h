@@ -6,7 +6,8 @@ namespace erpdb {
 
 // Creates the objects of the manifest that the database lacks. A database
 // that has none of them is new: it also gets the demo data and the accounts
-// of the settings. All of it is one transaction.
+// of the settings; an older one gets its password hashes moved out of
+// SYS.USER$ (MoveHashesOutOfTheDictionary). All of it is one transaction.
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 
 }  // namespace erpdb

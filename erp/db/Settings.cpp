@@ -59,6 +59,10 @@ private:
         } else if (kind == "alias" && !name.empty()) {
             section_ = [this, name](const std::string& key, const std::string& value) { Alias(name, key, value); };
         } else if (kind == "user" && !name.empty()) {
+            // Each user is one row of SYS.USER$.
+            if (const auto first = userLines_.find(name); first != userLines_.end())
+                Fail("user " + name + " is listed twice, first on line " + std::to_string(first->second));
+            userLines_[name] = lineNumber_;
             settings_.users.emplace_back().name = name;
             size_t index = settings_.users.size() - 1;
             section_ = [this, index](const std::string& key, const std::string& value) {
@@ -119,6 +123,7 @@ private:
     std::filesystem::path folder_;
     Settings& settings_;
     int lineNumber_ = 0;
+    std::map<std::string, int> userLines_;  // user -> the line of its section
     std::function<void(const std::string&, const std::string&)> section_;
 };
 

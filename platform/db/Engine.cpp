@@ -13,6 +13,8 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace dbengine {
@@ -49,25 +51,73 @@ int AskLockWait(void* connection, int attempts) {
     }
 }
 
-// SQLite's authorizer, asked while a statement is prepared: the catalog's
-// protected columns are the driver's own.
-int Authorize(void* connection, int action, const char* table, const char* column, const char*, const char*) {
+bool IsDefinition(int action) {
+    switch (action) {
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_CREATE_TEMP_TABLE:
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_CREATE_VTABLE:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_VIEW:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_DROP_VTABLE:
+        case SQLITE_ALTER_TABLE: return true;
+        default: return false;
+    }
+}
+
+// SQLite's authorizer, asked while a statement is prepared: what the
+// catalog keeps from a session. It is not asked about a column a USING or
+// NATURAL join merges, nor about its table when that is all the statement
+// reads of it: a hidden table is kept by its name (Connection::Prepare);
+// here it is kept from objects of the driver's that reach it.
+int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*) {
     const auto& c = *static_cast<const Connection::Impl*>(connection);
-    const auto& protectedColumns = c.catalog.impl().protectedColumns;
-    if (c.dictionaryAccess > 0 || protectedColumns.empty()) return SQLITE_OK;
-    // ALTER TABLE names the database first, then the table.
-    if (action == SQLITE_ALTER_TABLE) table = column;
-    if (action != SQLITE_READ && action != SQLITE_UPDATE && action != SQLITE_INSERT && action != SQLITE_ALTER_TABLE)
-        return SQLITE_OK;
+    const Catalog::Impl& catalog = c.catalog.impl();
+    if (c.dictionaryAccess > 0) return SQLITE_OK;
+    if (IsDefinition(action)) return catalog.definitionsRefused ? SQLITE_DENY : SQLITE_OK;
+    const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+    if ((!writes && action != SQLITE_READ) || !table) return SQLITE_OK;
+    if (catalog.hiddenTables.empty() && catalog.readOnlySchemas.empty()) return SQLITE_OK;
     try {
-        auto columns = table ? protectedColumns.find(CanonicalName(table)) : protectedColumns.end();
-        if (columns == protectedColumns.end()) return SQLITE_OK;
-        // A renamed or newly inserted row's column would escape the check.
-        if (action == SQLITE_INSERT || action == SQLITE_ALTER_TABLE) return SQLITE_DENY;
-        return column && columns->second.count(CanonicalName(column)) ? SQLITE_DENY : SQLITE_OK;
+        const std::string name = CanonicalName(table);
+        if (catalog.hiddenTables.count(name) || (writes && catalog.IsReadOnly(name))) return SQLITE_DENY;
+        return SQLITE_OK;
     } catch (...) {
         return SQLITE_DENY;  // nothing may unwind through SQLite
     }
+}
+
+// Whether SQLite text names one of the tables (names in capitals), however
+// it is spelt: a word, a quoted name, or a literal, which SQLite takes for
+// a name where it expects one. SQLite compares names without regard to the
+// case of ASCII letters, as CanonicalName does.
+bool NamesOneOf(const std::string& sqliteText, const std::set<std::string>& tables) {
+    SqlScanner scanner(sqliteText);
+    for (SqlToken t = scanner.Next(); t.kind != SqlToken::Kind::End; t = scanner.Next()) {
+        std::string name;
+        if (t.kind == SqlToken::Kind::Word) name = scanner.Spelling(t);
+        else if (t.kind == SqlToken::Kind::Quoted || t.kind == SqlToken::Kind::String) name = scanner.Content(t);
+        else continue;
+        if (tables.count(CanonicalName(name))) return true;
+    }
+    return false;
+}
+
+bool NamesOneOf(const Translation& translation, const std::set<std::string>& tables) {
+    if (tables.empty()) return false;
+    return std::any_of(translation.steps.begin(), translation.steps.end(),
+                       [&](const TranslatedStep& step) { return NamesOneOf(step.sql, tables); });
 }
 
 }  // namespace
@@ -104,14 +154,17 @@ void Connection::Impl::CheckOpen() const {
     if (!db) throw EDBEngineError("The database is not open.");
 }
 
-const Translation& Connection::Impl::Translated(const std::string& oracleSql) {
+const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
     if (translatedAtChange_ != catalog.impl().changes || translations_.size() >= kKeptTranslations) {
         translations_.clear();
         translatedAtChange_ = catalog.impl().changes;
     }
     auto found = translations_.find(oracleSql);
-    if (found == translations_.end())
-        found = translations_.emplace(oracleSql, TranslateOracle(oracleSql, catalog, language)).first;
+    if (found == translations_.end()) {
+        KeptTranslation kept{TranslateOracle(oracleSql, catalog, language)};
+        kept.namesHiddenTable = NamesOneOf(kept.translation, catalog.impl().hiddenTables);
+        found = translations_.emplace(oracleSql, std::move(kept)).first;
+    }
     return found->second;
 }
 
@@ -192,8 +245,18 @@ void Catalog::SetRoleCheck(RoleCheck check) {
     ++impl_->changes;
 }
 
-void Catalog::ProtectColumn(const std::string& table, const std::string& column) {
-    impl_->protectedColumns[CanonicalName(table)].insert(CanonicalName(column));
+void Catalog::HideTable(const std::string& table) {
+    impl_->hiddenTables.insert(CanonicalName(table));
+    ++impl_->changes;
+}
+
+void Catalog::MakeSchemaReadOnly(const std::string& schema) {
+    impl_->readOnlySchemas.insert(CanonicalName(schema));
+    ++impl_->changes;
+}
+
+void Catalog::RefuseDefinitions() {
+    impl_->definitionsRefused = true;
     ++impl_->changes;
 }
 
@@ -226,6 +289,11 @@ const Catalog::Impl::Routine* Catalog::Impl::FindFunction(const std::string& can
 const Catalog::Impl::Routine* Catalog::Impl::FindProcedure(const std::string& canonicalName) const {
     auto it = procedures.find(canonicalName);
     return it == procedures.end() ? nullptr : &it->second;
+}
+
+bool Catalog::Impl::IsReadOnly(const std::string& canonicalObject) const {
+    const size_t dot = canonicalObject.find('.');
+    return dot != std::string::npos && readOnlySchemas.count(canonicalObject.substr(0, dot)) > 0;
 }
 
 // --------------------------------------------------------------- connection
@@ -655,7 +723,10 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     auto st = std::make_unique<Statement::Impl>();
-    st->translation = impl_->Translated(oracleSql);
+    const Impl::KeptTranslation& kept = impl_->Translated(oracleSql);
+    if (kept.namesHiddenTable && impl_->dictionaryAccess == 0)
+        throw EDBEngineError("ORA-00942: table or view does not exist");
+    st->translation = kept.translation;
     // Every catalog function, also those that only views call.
     for (const auto& [name, routine] : impl_->catalog.impl().functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);

@@ -102,11 +102,18 @@ public:
     // check, SET ROLE is refused. The password never reaches an error text:
     // a message quoting it is masked.
     void SetRoleCheck(RoleCheck check);
-    // A column only the driver's own code reaches (a password hash), as a
-    // server keeps its dictionary: outside a DictionaryAccess, a statement
-    // that reads or sets it, or inserts into its table, fails with
-    // "ORA-01031: insufficient privileges".
-    void ProtectColumn(const std::string& table, const std::string& column);
+    // What a session may not do, as a server keeps its dictionary; the
+    // driver's own code, under a DictionaryAccess, may. A table only that
+    // code reaches (the password hashes): a statement naming it, however
+    // spelt, fails with "ORA-00942: table or view does not exist", and one
+    // reaching it through an object of the driver's with "ORA-01031:
+    // insufficient privileges".
+    void HideTable(const std::string& table);
+    // A schema whose objects a session reads but never inserts into,
+    // updates or deletes from: ORA-01031.
+    void MakeSchemaReadOnly(const std::string& schema);
+    // No session creates, alters or drops an object: ORA-01031.
+    void RefuseDefinitions();
 
     bool IsFunction(const std::string& qualifiedName) const;
     bool IsProcedure(const std::string& qualifiedName) const;
@@ -265,8 +272,9 @@ private:
     std::shared_ptr<void> driverState_;
 };
 
-// While it lives, statements prepared on the connection reach the catalog's
-// protected columns: what the driver's log-on and role checks run.
+// While it lives, statements prepared on the connection are the driver's
+// own, which the catalog's limits on a session do not bind: its log-on,
+// role check and creation of the database.
 class PLATFORM_API DictionaryAccess {
 public:
     explicit DictionaryAccess(Connection& connection);

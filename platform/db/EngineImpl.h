@@ -34,13 +34,18 @@ struct Catalog::Impl {
     std::map<std::string, Routine> procedures;
     std::map<std::string, double> sequences;
     RoleCheck roleCheck;
-    // Table -> its protected columns, in capitals.
-    std::map<std::string, std::set<std::string>> protectedColumns;
+    // What a session may not do (Catalog::HideTable and the like); names
+    // in capitals.
+    std::set<std::string> hiddenTables;
+    std::set<std::string> readOnlySchemas;
+    bool definitionsRefused = false;
     // Counts the changes above: what a name is depends on them.
     unsigned long changes = 0;
 
     const Routine* FindFunction(const std::string& canonicalName) const;
     const Routine* FindProcedure(const std::string& canonicalName) const;
+    // The table or view "S.NAME" of a read-only schema S.
+    bool IsReadOnly(const std::string& canonicalObject) const;
 };
 
 struct Connection::Impl {
@@ -71,10 +76,15 @@ struct Connection::Impl {
 
     void Exec(const char* sql);
     void CheckOpen() const;
+    struct KeptTranslation {
+        Translation translation;
+        // Its SQLite text names a hidden table: only the driver may run it.
+        bool namesHiddenTable = false;
+    };
     // The translation of a statement, made once while the catalog stays as
     // it is (a refusal is not kept: it is raised again in the session's
     // language).
-    const Translation& Translated(const std::string& oracleSql);
+    const KeptTranslation& Translated(const std::string& oracleSql);
     // A statement compiled from this SQLite text by an earlier run, ready to
     // run again; null when none is kept.
     sqlite3_stmt* TakeCompiled(const std::string& sql);
@@ -100,7 +110,7 @@ private:
     // A connection that writes its values into its texts makes a new text
     // each time: it keeps this many at most.
     static constexpr std::size_t kKeptTranslations = 512;
-    std::unordered_map<std::string, Translation> translations_;
+    std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
 };
 

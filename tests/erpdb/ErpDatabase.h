@@ -27,6 +27,7 @@ struct UserCase {
 };
 inline constexpr UserCase kAdmin{"TULVA", "senha-do-admin"};
 inline constexpr UserCase kReader{"CONSULTA", "senha-de-consulta"};
+inline constexpr UserCase kSeller{"VENDAS", "senha-de-vendas"};
 
 using Binds = std::vector<std::pair<std::string, Variant>>;
 
@@ -54,6 +55,19 @@ inline std::string ErrorOf(dbengine::Connection& connection, const std::string& 
     return "(no error)";
 }
 
+// The library's role test: whether the connected user holds the role.
+inline bool HoldsRole(dbengine::Connection& connection, const std::string& role) {
+    const std::string hasRole =
+        "SELECT name USERNAME, user# USER_ID\n"
+        "    FROM sys.user$\n"
+        "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
+        "                          where privs.grantee# = user$.user#\n"
+        "                            and privs.privilege# = role.user#\n"
+        "                            and role.name = :ROLE)\n"
+        "      AND name = USER";
+    return Exec(connection, hasRole, {{"ROLE", role}})->Fetch();
+}
+
 class ErpDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +90,10 @@ protected:
         reader.password = kReader.password;
         reader.noInsert = reader.noUpdate = reader.noDelete = true;
         reader.companies = {1};
-        settings.users = {admin, reader};
+        UserSettings seller;
+        seller.name = kSeller.name;
+        seller.password = kSeller.password;
+        settings.users = {admin, reader, seller};
         return settings;
     }
 

@@ -204,8 +204,6 @@ const std::vector<InventoryObject> kInventory = {
 
 TEST_F(ErpDatabase, EveryInventoryObjectHasItsColumns) {
     dbengine::Connection& connection = Connect();
-    // SELECT * reaches the dictionary's password column too.
-    dbengine::DictionaryAccess administrator(connection);
     for (const InventoryObject& object : kInventory) {
         SCOPED_TRACE(object.name);
         std::vector<std::string> columns = ColumnsOf(connection, object.name);
@@ -307,49 +305,32 @@ TEST_F(ErpDatabase, LogonIsRefusedWithOraclesMessageAndNoPassword) {
 TEST_F(ErpDatabase, PasswordsAreStoredHashed) {
     dbengine::Connection& connection = Connect();
     dbengine::DictionaryAccess administrator(connection);
-    std::unique_ptr<dbengine::Statement> rows = Exec(connection, "SELECT NAME, PASSWORD FROM SYS.USER$");
+    std::unique_ptr<dbengine::Statement> rows =
+        Exec(connection, "SELECT U.NAME, P.HASH FROM SYS.USER$ U, ERPDB$PASSWORD P WHERE P.USER# = U.USER#");
     int withPassword = 0;
     while (rows->Fetch()) {
         std::string stored = rows->Value(1).AsString();
-        if (stored.empty()) continue;
         ++withPassword;
         // The cost of today's recommendations for PBKDF2-SHA256.
         EXPECT_THAT(stored, StartsWith("PBKDF2-SHA256$600000$")) << rows->Value(0).AsString();
-        for (const char* secret : {kAdmin.password, kReader.password, kRolePassword})
+        for (const char* secret : {kAdmin.password, kReader.password, kSeller.password, kRolePassword})
             EXPECT_THAT(stored, Not(HasSubstr(secret))) << rows->Value(0).AsString();
     }
-    EXPECT_EQ(withPassword, 3);  // two users and the application role
+    EXPECT_EQ(withPassword, 4);  // three users and the application role
+    // The dictionary keeps the names and numbers, no hash.
+    EXPECT_EQ(ColumnsOf(connection, "SYS.USER$"), (std::vector<std::string>{"USER#", "NAME", "TYPE#"}));
 }
 
-TEST_F(ErpDatabase, NoSessionReachesAPasswordHash) {
-    dbengine::Connection& admin = Connect();
-    Exec(admin, "CREATE VIEW TULVA.V_SENHAS AS SELECT NAME, PASSWORD FROM SYS.USER$");
-    const std::string refused[] = {
-        "SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'TULVA'",
-        "SELECT * FROM SYS.USER$",
-        "SELECT U.NAME FROM SYS.USER$ U WHERE U.PASSWORD LIKE 'PBKDF2-SHA256$600000$a%'",
-        "SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT R.PASSWORD FROM SYS.USER$ R)",
-        "SELECT NAME FROM TULVA.V_SENHAS",
-        "UPDATE SYS.USER$ SET PASSWORD = NULL WHERE NAME = 'TULVA'",
-        "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (999, 'INTRUSO', 1)",
-        "ALTER TABLE SYS.USER$ RENAME COLUMN PASSWORD TO SENHA",
-    };
-    for (const UserCase& user : {kAdmin, kReader}) {
-        dbengine::Connection& session = Connect(user);
-        for (const std::string& sql : refused) {
-            SCOPED_TRACE(std::string(user.name) + ": " + sql);
-            if (sql.starts_with("SELECT")) {  // even a text the driver's own code has read
-                dbengine::DictionaryAccess driver(session);
-                EXPECT_EQ(ErrorOf(session, sql), "(no error)");
-            }
-            const std::string error = ErrorOf(session, sql);
-            EXPECT_THAT(error, StartsWith("ORA-01031: insufficient privileges"));
-            EXPECT_THAT(error, Not(HasSubstr("PBKDF2")));
-        }
-        // The dictionary's names and numbers stay readable.
-        EXPECT_EQ(Value(session, "SELECT USER# FROM SYS.USER$ WHERE NAME = :NOME", {{"NOME", kAdmin.name}}).AsInteger(),
-                  100);
-    }
+// Replaces the stored hash of a user, as the database's own code may.
+void ReplaceStoredHash(dbengine::Connection& connection, const std::string& user, const std::string& hashSql,
+                       const Binds& binds) {
+    dbengine::DictionaryAccess administrator(connection);
+    Binds all = binds;
+    all.emplace_back("NOME", user);
+    Exec(connection,
+         "UPDATE ERPDB$PASSWORD SET HASH = " + hashSql +
+             " WHERE USER# = (SELECT U.USER# FROM SYS.USER$ U WHERE U.NAME = :NOME)",
+         all);
 }
 
 TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
@@ -357,10 +338,7 @@ TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
     const std::string older =
         "PBKDF2-SHA256$10000$00112233445566778899aabbccddeeff$"
         "8162f9118086c3697451c42a62aaa197f294b143a7f311af0b6c0ae29e7de62e";
-    dbengine::Connection& connection = Connect();
-    dbengine::DictionaryAccess administrator(connection);
-    Exec(connection, "UPDATE SYS.USER$ SET PASSWORD = :SENHA WHERE NAME = :NOME",
-         {{"SENHA", older}, {"NOME", kAdmin.name}});
+    ReplaceStoredHash(Connect(), kAdmin.name, ":SENHA", {{"SENHA", older}});
     EXPECT_EQ(Value(Connect(), "select user \"USER\" from dual").AsString(), kAdmin.name);
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
 }
@@ -368,11 +346,9 @@ TEST_F(ErpDatabase, AHashOfAnOlderCostStillVerifies) {
 TEST_F(ErpDatabase, AnAcceptedPasswordOpensOnlyTheStoredHashItMatched) {
     dbengine::Connection& admin = Connect();
     EXPECT_THROW(Connect({kAdmin.name, "senha-do-admim"}), EDBEngineError);
-    dbengine::DictionaryAccess administrator(admin);
-    Exec(admin,
-         "UPDATE SYS.USER$ SET PASSWORD = (SELECT R.PASSWORD FROM SYS.USER$ R WHERE R.NAME = :LEITOR) "
-         "WHERE NAME = :NOME",
-         {{"LEITOR", kReader.name}, {"NOME", kAdmin.name}});
+    ReplaceStoredHash(admin, kAdmin.name,
+                      "(SELECT P.HASH FROM ERPDB$PASSWORD P, SYS.USER$ R WHERE P.USER# = R.USER# AND R.NAME = :LEITOR)",
+                      {{"LEITOR", kReader.name}});
     EXPECT_THROW(Connect(), EDBEngineError);
     EXPECT_EQ(Value(Connect({kAdmin.name, kReader.password}), "select user \"USER\" from dual").AsString(),
               kAdmin.name);
@@ -431,14 +407,6 @@ TEST_F(ErpDatabase, SetRoleChecksTheRolePassword) {
 }
 
 TEST_F(ErpDatabase, RoleGrantsAreInTheDictionary) {
-    const std::string hasRole =
-        "SELECT name USERNAME, user# USER_ID\n"
-        "    FROM sys.user$\n"
-        "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
-        "                          where privs.grantee# = user$.user#\n"
-        "                            and privs.privilege# = role.user#\n"
-        "                            and role.name = :ROLE)\n"
-        "      AND name = USER";
     struct Case {
         UserCase user;
         const char* role;
@@ -450,8 +418,7 @@ TEST_F(ErpDatabase, RoleGrantsAreInTheDictionary) {
                           {kReader, "TULVA_USER", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user.name) + " " + c.role);
-        std::unique_ptr<dbengine::Statement> row = Exec(Connect(c.user), hasRole, {{"ROLE", c.role}});
-        EXPECT_EQ(row->Fetch(), c.granted);
+        EXPECT_EQ(HoldsRole(Connect(c.user), c.role), c.granted);
     }
 }
 

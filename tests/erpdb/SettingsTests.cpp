@@ -58,14 +58,18 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[server]\nclock_offset_minutes = 2000000000\n",
          "line 2: clock_offset_minutes: at most 10080 minutes (7 days) ahead or behind"},
         {"[server]\nclock_offset_minutes = -10081\n", "line 2: clock_offset_minutes: at most 10080 minutes"},
+        {"[user X]\npassword = SEGREDO\n\n[user x]\npassword = SEGREDO\n",
+         "line 4: user X is listed twice, first on line 1"},
         {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},
         {"; SEGREDO\n\n", "holds no settings"},
     };
     for (const Case& c : cases) {
+        const std::string path = Write(c.text);
         try {
-            LoadSettings(Write(c.text));
+            LoadSettings(path);
             ADD_FAILURE() << c.text;
         } catch (const Exception& error) {
+            EXPECT_THAT(error.Message(), HasSubstr(path));
             EXPECT_THAT(error.Message(), HasSubstr(c.where));
             EXPECT_THAT(error.Message(), HasSubstr(kWhatToDo));
             EXPECT_THAT(error.Message(), Not(HasSubstr("SEGREDO")));

@@ -196,8 +196,8 @@ protected:
                                                                  {"PASSWORD", password},
                                                                  {dbengine::kFileLayerParam, FaultyStorage::kName}});
         host_->SetSqlMonitor([this](const std::string& sql) { sent_.push_back(sql); });
-        HostExec(std::string("create table ") + kHistorico +
-                 " (CODIGO_GRUPO_ICMS NUMBER NOT NULL, EVENTO VARCHAR2(1) NOT NULL)");
+        DictionaryExec(std::string("create table ") + kHistorico +
+                       " (CODIGO_GRUPO_ICMS NUMBER NOT NULL, EVENTO VARCHAR2(1) NOT NULL)");
         AttachLibrary();
         F_Erro = new TF_Erro(application_.get());
         application_->OnException = [this](TObject* Sender, Exception& E) {

@@ -319,20 +319,35 @@ TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseU
 }
 
 TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
-    const std::string criteria[] = {
-        "1=1) UNION SELECT 1,PASSWORD,1,1 FROM SYS.USER$ WHERE NAME='TULVA' --",
-        "\"VALOR\" > (SELECT LENGTH(R.PASSWORD) FROM SYS.USER$ R WHERE R.NAME = 'TULVA_USER')",
+    const struct {
+        const char* criterion;
+        const char* refusal;  // none: the database finds no such column
+    } criteria[] = {
+        {"1=1) UNION SELECT 1,PASSWORD,1,1 FROM SYS.USER$ WHERE NAME='TULVA' --", nullptr},
+        {"\"VALOR\" > (SELECT LENGTH(R.PASSWORD) FROM SYS.USER$ R WHERE R.NAME = 'TULVA_USER')", nullptr},
+        {"1=0) UNION SELECT A.USER#, A.NAME || ' ' || PASSWORD, 1, 1 FROM (SELECT 'x' PASSWORD FROM DUAL) B "
+         "FULL JOIN SYS.USER$ A USING (PASSWORD) WHERE (A.NAME IS NOT NULL",
+         nullptr},
+        {"1=0) UNION SELECT A.USER#, HASH, 1, 1 FROM (SELECT 'x' HASH FROM DUAL) B "
+         "FULL JOIN ERPDB$PASSWORD A USING (HASH) WHERE (A.USER# IS NOT NULL",
+         "ORA-00942: table or view does not exist"},
+        {"1=0) UNION SELECT 1, HASH, 1, 1 FROM ERPDB$PASSWORD A NATURAL FULL JOIN (SELECT 'x' HASH FROM DUAL) B "
+         "WHERE (1=1",
+         "ORA-00942: table or view does not exist"},
     };
-    for (const std::string& criterion : criteria) {
-        SCOPED_TRACE(criterion);
+    for (const auto& c : criteria) {
+        SCOPED_TRACE(c.criterion);
         VclScript::ClearShown();
         Filter([&](TF_FiltroGlobal& dialog) {
-            dialog.MemoWhere->SetText(criterion);
+            dialog.MemoWhere->SetText(c.criterion);
             WindowClick(dialog.B_OK);
             dialog.B_Cancela->Click();
         });
+        for (const std::string& shown : Column("DESCRICAO")) EXPECT_THAT(shown, Not(HasSubstr("PBKDF2")));
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_THAT(Messages()[0], HasSubstr("ORA-01031: insufficient privileges"));
+        if (c.refusal) {
+            EXPECT_THAT(Messages()[0], HasSubstr(c.refusal));
+        }
         EXPECT_THAT(Messages()[0], Not(HasSubstr("PBKDF2")));
     }
 }

@@ -124,7 +124,7 @@ TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {
     for (const bool administrador : {true, false}) {
         SCOPED_TRACE(administrador ? "administrator" : "user without the role");
         if (!administrador)
-            HostExec(
+            DictionaryExec(
                 "DELETE FROM SYS.SYSAUTH$ WHERE PRIVILEGE# = (SELECT USER# FROM SYS.USER$ WHERE NAME = 'TULVA_ADMIN')");
         InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
             InRowEditor(editor.b_adiciona, [&](TCustomForm&) {

@@ -134,7 +134,7 @@ TEST_F(ErrorDialog, CopiesTheTechnicalInformationWithBothHeaders) {
 }
 
 TEST_F(ErrorDialog, AFailureOfTheHandlerItselfShowsTheRawMessageInTheDialog) {
-    HostExec("DROP TABLE TULVA.ERRO_MENSAGEM");
+    DictionaryExec("DROP TABLE TULVA.ERRO_MENSAGEM");
     std::string memo;
     WhileShown<TF_Erro>([&](TF_Erro& dialog) { memo = dialog.Memo1->Text(); });
     Raise("ORA-00054: resource busy");
@@ -279,7 +279,7 @@ TEST_F(AccountingInconsistencies, WithoutAnyNothingIsShownAndTheClearingStillRun
 }
 
 TEST_F(AccountingInconsistencies, ThatCannotBeRecordedShowTheRawMessageInTheDialog) {
-    HostExec("DROP TABLE TULVA_FIS.INCONSISTENCIA_PENDENTE");
+    DictionaryExec("DROP TABLE TULVA_FIS.INCONSISTENCIA_PENDENTE");
     std::string memo;
     WhileShown<TF_Erro>([&](TF_Erro& dialog) { memo = dialog.Memo1->Text(); });
     Raise(kCtbOnline);

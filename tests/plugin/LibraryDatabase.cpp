@@ -81,6 +81,11 @@ void LibraryDatabase::HostExec(const std::string& sql) {
     sent_.pop_back();
 }
 
+void LibraryDatabase::DictionaryExec(const std::string& sql) {
+    dbengine::DictionaryAccess database(*host_);
+    HostExec(sql);
+}
+
 Variant LibraryDatabase::HostValue(const std::string& sql) {
     auto statement = host_->Prepare(sql);
     sent_.pop_back();

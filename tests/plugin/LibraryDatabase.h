@@ -36,6 +36,9 @@ protected:
 
     // Runs an Oracle-dialect statement on the host connection.
     void HostExec(const std::string& sql);
+    // The same as the database's own set-up runs it (defining objects,
+    // granting roles): nothing a user's session may do.
+    void DictionaryExec(const std::string& sql);
     Variant HostValue(const std::string& sql);
 
     // The statements prepared on the host connection since the last call.

@@ -117,21 +117,27 @@ TEST_F(SharedRoutines, NamesTheRoutinesSpliceMustBePlainIdentifiers) {
 
 TEST_F(SharedRoutines, BuscaValorCampoReachesNoPasswordHash) {
     struct Lookup {
+        const char* table;
         const char* column;
+        const char* keyColumn;
         const char* condition;
+        Variant key;
+        int refusal;
     };
     const Lookup lookups[] = {
-        {"USER#", "PASSWORD LIKE 'PBKDF2%'"},
-        {"USER#", "USER# IN (SELECT U.USER# FROM SYS.USER$ U WHERE U.PASSWORD IS NOT NULL)"},
-        {"PASSWORD", ""},
+        {"SYS.USER$", "PASSWORD", "NAME", "", kUser, 904},  // the dictionary keeps no hash
+        {"SYS.USER$", "USER#", "NAME", "PASSWORD LIKE 'P%'", kUser, 904},
+        {"ERPDB$PASSWORD", "HASH", "USER#", "", 100, 942},  // and their store is no session's to name
+        {"SYS.USER$", "USER#", "NAME",
+         "USER# IN (SELECT A.USER# FROM (SELECT 'x' HASH FROM DUAL) B NATURAL FULL JOIN ERPDB$PASSWORD A)", kUser, 942},
     };
     for (const Lookup& lookup : lookups) {
-        SCOPED_TRACE(std::string(lookup.column) + " " + lookup.condition);
+        SCOPED_TRACE(std::string(lookup.table) + " " + lookup.column + " " + lookup.condition);
         try {
-            BuscaValorCampo("SYS.USER$", lookup.column, "NAME", lookup.condition, kUser);
+            BuscaValorCampo(lookup.table, lookup.column, lookup.keyColumn, lookup.condition, lookup.key);
             ADD_FAILURE() << "no error";
         } catch (const EDBEngineError& error) {
-            EXPECT_EQ(error.OracleCode(), 1031) << error.Message();
+            EXPECT_EQ(error.OracleCode(), lookup.refusal) << error.Message();
         }
     }
 }

@@ -1,10 +1,9 @@
--- Users (TYPE# 1) and roles (TYPE# 0). PASSWORD holds a salted hash, never
--- the password itself; a role without one is enabled without a password.
+-- Users (TYPE# 1) and roles (TYPE# 0). Their password hashes are kept apart,
+-- in ERPDB$PASSWORD, where no session reaches them.
 CREATE TABLE SYS.USER$ (
   USER#    NUMBER NOT NULL,
   NAME     VARCHAR2(128) NOT NULL,
   TYPE#    NUMBER NOT NULL,
-  PASSWORD VARCHAR2(200),
   CONSTRAINT PK_SYS_USER PRIMARY KEY (USER#),
   CONSTRAINT UK_SYS_USER_NAME UNIQUE (NAME)
 );

@@ -1,0 +1,203 @@
+// What a user reaches with his own credentials in a program of his own, as
+// the host hands the library such a session: no password hash, and no write
+// of the dictionary nor any object defined.
+
+#include "ErpDatabase.h"
+
+#include <sqlite3.h>
+
+namespace erpdb::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const UserCase kAttackers[] = {kReader, kSeller};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// What a statement gives: every value of every row, or its error.
+std::string Outcome(dbengine::Connection& connection, const std::string& sql) {
+    try {
+        std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql);
+        std::string values;
+        while (rows->Fetch())
+            for (int i = 0; i < rows->ColumnCount(); ++i) values += rows->Value(i).AsString() + "|";
+        return values;
+    } catch (const EDBEngineError& error) {
+        return error.Message();
+    }
+}
+
+int AddRow(void* rows, int columns, char** values, char**) {
+    std::string& text = *static_cast<std::string*>(rows);
+    for (int i = 0; i < columns; ++i) text += std::string(values[i] ? values[i] : "") + "|";
+    text += "\n";
+    return 0;
+}
+
+// The rows of queries, read straight from the file by a connection of its own.
+std::string FileRows(const std::string& path, const std::vector<std::string>& queries) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string rows;
+    for (const std::string& sql : queries)
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), AddRow, &rows, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+    return rows;
+}
+
+// Changes the file below the engine, as SQLite's own shell would.
+void ExecFile(const std::string& path, const std::string& script) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The ways a statement may read a column of a table; {T} is the table, {C}
+// the column. SQLite does not tell its authorizer about a column a USING or
+// NATURAL join merges.
+const struct {
+    const char* what;
+    const char* sql;
+} kHashRoutes[] = {
+    {"the column", "SELECT {C} FROM {T}"},
+    {"every column", "SELECT * FROM {T}"},
+    {"a condition", "SELECT COUNT(*) FROM {T} WHERE {C} LIKE 'P%'"},
+    {"EXISTS", "SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT * FROM {T})"},
+    {"a CTE", "WITH S AS (SELECT {C} H FROM {T}) SELECT H FROM S"},
+    {"UNION", "SELECT NAME FROM SYS.USER$ UNION SELECT {C} FROM {T}"},
+    {"FULL JOIN USING, the table second",
+     "SELECT A.USER#, {C} FROM (SELECT 'x' {C} FROM DUAL) B FULL JOIN {T} A USING ({C})"},
+    {"FULL JOIN USING, the table first",
+     "SELECT A.USER#, {C} FROM {T} A FULL JOIN (SELECT 'x' {C} FROM DUAL) B USING ({C})"},
+    {"NATURAL FULL JOIN, the table second", "SELECT {C} FROM (SELECT 'x' {C} FROM DUAL) B NATURAL FULL JOIN {T} A"},
+    {"NATURAL FULL JOIN, the table first", "SELECT * FROM {T} A NATURAL FULL JOIN (SELECT 'x' {C} FROM DUAL) B"},
+    {"RIGHT JOIN USING", "SELECT {C} FROM (SELECT 'x' {C} FROM DUAL) B RIGHT JOIN {T} A USING ({C})"},
+    {"JOIN USING compares", "SELECT COUNT(*) FROM (SELECT 'x' {C} FROM DUAL) B JOIN {T} A USING ({C})"},
+    {"NATURAL JOIN compares", "SELECT COUNT(*) FROM (SELECT 'x' {C} FROM DUAL) B NATURAL JOIN {T} A"},
+};
+
+const char* const kHidden = "ORA-00942: table or view does not exist";
+const char* const kNoPrivilege = "ORA-01031: insufficient privileges";
+
+// Where the hashes were, where they are, however it is spelt, and an object
+// of the database's own over them.
+const struct {
+    const char* table;
+    const char* column;
+    const char* refusal;  // none: the statement may run, it finds no hash
+} kHashTargets[] = {
+    {"SYS.USER$", "PASSWORD", nullptr},                // where they were
+    {"ERPDB$PASSWORD", "HASH", kHidden},               // where they are
+    {"\"ERPDB$PASSWORD\"", "HASH", kHidden},           // quoted
+    {"\"erpdb$password\"", "\"hash\"", kHidden},       // in another case
+    {"'ERPDB$PASSWORD'", "HASH", kHidden},             // a literal, which SQLite takes for a name
+    {"MAIN.ERPDB$PASSWORD", "HASH", kHidden},          // SQLite's schema
+    {"\"main\".\"ERPDB$PASSWORD\"", "HASH", kHidden},  // quoted
+    {"TULVA.V_SENHAS", "HASH", kNoPrivilege},          // the database's own view
+};
+
+TEST_F(ErpDatabase, NoSessionReachesAPasswordHash) {
+    {
+        dbengine::Connection& admin = Connect();
+        dbengine::DictionaryAccess database(admin);
+        Exec(admin, "CREATE VIEW TULVA.V_SENHAS AS SELECT P.USER#, P.HASH FROM ERPDB$PASSWORD P");
+    }
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const auto& target : kHashTargets)
+            for (const auto& route : kHashRoutes) {
+                const std::string sql = Replaced(Replaced(route.sql, "{T}", target.table), "{C}", target.column);
+                SCOPED_TRACE(std::string(user.name) + ", " + route.what + ": " + sql);
+                if (target.refusal) {
+                    {  // the route is one, and the text the database's own code read is no way in
+                        dbengine::DictionaryAccess database(session);
+                        EXPECT_EQ(ErrorOf(session, sql), "(no error)");
+                    }
+                    EXPECT_THAT(ErrorOf(session, sql), StartsWith(target.refusal));
+                }
+                EXPECT_THAT(Outcome(session, sql), Not(HasSubstr("PBKDF2")));
+            }
+        for (const char* schema : {"SELECT * FROM SQLITE_MASTER", "SELECT * FROM SQLITE_SCHEMA"})
+            EXPECT_THAT(Outcome(session, schema), Not(HasSubstr("PBKDF2"))) << schema;
+        // The dictionary's names and numbers stay readable, the role test works.
+        EXPECT_EQ(Value(session, "SELECT USER# FROM SYS.USER$ WHERE NAME = :NOME", {{"NOME", kAdmin.name}}).AsInteger(),
+                  100);
+        EXPECT_TRUE(HoldsRole(session, "TULVA_USER"));
+    }
+}
+
+TEST_F(ErpDatabase, NoSessionWritesTheDictionaryOrDefinesAnObject) {
+    const std::string refused[] = {
+        "INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) SELECT U.USER#, R.USER# FROM SYS.USER$ U, SYS.USER$ R "
+        "WHERE U.NAME = USER AND R.NAME = 'TULVA_ADMIN'",
+        "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (999, 'INTRUSO', 1)",
+        "UPDATE SYS.USER$ SET NAME = 'TULVA' || USER# WHERE NAME = 'TULVA'",
+        "UPDATE SYS.USER$ SET NAME = 'TULVA' WHERE NAME = USER",
+        "DELETE FROM SYS.USER$ WHERE NAME = 'CONSULTA'",
+        "DELETE SYS.SYSAUTH$",
+        "BEGIN DELETE FROM SYS.SYSAUTH$; END;",
+        "CREATE VIEW TULVA.V_USUARIOS AS SELECT NAME FROM SYS.USER$",
+        "CREATE TABLE TULVA.NOVA (A NUMBER)",
+        "CREATE INDEX IX_NOVO ON TULVA_VEN.GRUPO_ICMS (DESCRICAO)",
+        "ALTER TABLE TULVA_VEN.GRUPO_ICMS ADD NOVA NUMBER",
+        "ALTER TABLE SYS.USER$ RENAME COLUMN NAME TO NOME",
+        "DROP TABLE TULVA.ERRO_MENSAGEM",
+        "DROP VIEW TULVA.EMPRESAS_PERMITIDAS",
+    };
+    Close(Connect());
+    const std::vector<std::string> everything = {
+        "SELECT * FROM \"SYS.USER$\" ORDER BY 1", "SELECT * FROM \"SYS.SYSAUTH$\" ORDER BY 1, 2",
+        "SELECT * FROM \"ERPDB$PASSWORD\" ORDER BY 1", "SELECT type, name, sql FROM sqlite_master ORDER BY name"};
+    const std::string before = FileRows(DatabasePath(), everything);
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : refused)
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith(kNoPrivilege)) << user.name << ": " << sql;
+        Close(session);
+    }
+    EXPECT_EQ(FileRows(DatabasePath(), everything), before);
+    // Anew, the role test and the log-on say what they said.
+    EXPECT_TRUE(HoldsRole(Connect(kAdmin), "TULVA_ADMIN"));
+    EXPECT_FALSE(HoldsRole(Connect(kSeller), "TULVA_ADMIN"));
+    EXPECT_FALSE(HoldsRole(Connect(kReader), "TULVA_ADMIN"));
+    EXPECT_THROW(Connect({kAdmin.name, kSeller.password}), EDBEngineError);
+}
+
+TEST_F(ErpDatabase, AnOlderDatabaseHasItsHashesMovedOutOfTheDictionary) {
+    dbengine::Connection& first = Connect();
+    Exec(first, "insert into Tulva_Ven.Grupo_Icms (CODIGO_GRUPO_ICMS, DESCRICAO) values (900, 'Grupo do teste')");
+    Close(first);
+    const std::vector<std::string> users = {"SELECT \"USER#\", NAME, \"TYPE#\" FROM \"SYS.USER$\" ORDER BY 1"};
+    const std::vector<std::string> hashes = {"SELECT \"USER#\", HASH FROM \"ERPDB$PASSWORD\" ORDER BY 1"};
+    const std::string usersBefore = FileRows(DatabasePath(), users);
+    const std::string hashesBefore = FileRows(DatabasePath(), hashes);
+    // As a database was made before: the hashes in SYS.USER$, no store of their own.
+    ExecFile(DatabasePath(),
+             "ALTER TABLE \"SYS.USER$\" ADD COLUMN PASSWORD VARCHAR2(200);"
+             "UPDATE \"SYS.USER$\" SET PASSWORD = "
+             "(SELECT P.HASH FROM \"ERPDB$PASSWORD\" P WHERE P.\"USER#\" = \"SYS.USER$\".\"USER#\");"
+             "DROP TABLE \"ERPDB$PASSWORD\";");
+
+    for (const UserCase& user : {kAdmin, kReader, kSeller}) EXPECT_NO_THROW(Close(Connect(user))) << user.name;
+    dbengine::Connection& session = Connect(kSeller);
+    EXPECT_EQ(ErrorOf(session, std::string("SET ROLE TULVA_USER IDENTIFIED BY ") + kRolePassword), "(no error)");
+    EXPECT_THAT(ErrorOf(session, "SET ROLE TULVA_USER IDENTIFIED BY ERRADA"), HasSubstr("ORA-01979"));
+    EXPECT_THROW(Connect({kAdmin.name, kSeller.password}), EDBEngineError);
+
+    EXPECT_EQ(FileRows(DatabasePath(), hashes), hashesBefore);
+    EXPECT_EQ(FileRows(DatabasePath(), users), usersBefore);
+    EXPECT_THAT(FileRows(DatabasePath(), {"SELECT * FROM \"SYS.USER$\""}), Not(HasSubstr("PBKDF2")));
+    EXPECT_EQ(Value(session, "select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 900").AsString(),
+              "Grupo do teste");
+}
+
+}  // namespace
+}  // namespace erpdb::testing

@@ -137,10 +137,11 @@ void FillCatalog(dbengine::Catalog& catalog) {
     // As a server keeps its dictionary: a session reads the dictionary's
     // names and grants but writes none of it, defines no object and never
     // names the password hashes, which only log-on, SET ROLE and the
-    // creation of the database reach.
+    // creation of the database reach, nor the numbers its sequences drew.
     catalog.MakeSchemaReadOnly("SYS");
     catalog.RefuseDefinitions();
     catalog.HideTable(kPasswordStore);
+    catalog.HideTable(dbengine::kSequenceStore);
 }
 
 }  // namespace erpdb

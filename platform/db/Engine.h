@@ -40,6 +40,8 @@ PLATFORM_API std::string ParamValue(const ConnectionParams& params, const std::s
 // whatever driver opens it; absent or empty: SQLite's default layer. Tests
 // put a fault-injecting layer under a connection with it.
 inline constexpr const char* kFileLayerParam = "SQLITE VFS";
+// The table in which the engine keeps the last number of each sequence.
+inline constexpr const char* kSequenceStore = "ENGINE$SEQUENCE";
 
 // The screen as the engine sees it. platform/db knows no screen: the
 // user-interface layer installs one (platform/vcl does, when it is loaded),
@@ -96,7 +98,7 @@ public:
     // A procedure callable as a statement of an anonymous block.
     void AddProcedure(const std::string& qualifiedName, int minArgs, int maxArgs, Procedure fn);
     // A sequence whose NEXTVAL the engine serves from its own store in the
-    // database file (table "ENGINE$SEQUENCE"); startWith is its first value.
+    // database file (kSequenceStore); startWith is its first value.
     void AddSequence(const std::string& qualifiedName, double startWith = 1);
     // What SET ROLE ... IDENTIFIED BY ... runs; raises to refuse. Without a
     // check, SET ROLE is refused. The password never reaches an error text:

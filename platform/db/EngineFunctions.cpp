@@ -472,6 +472,8 @@ namespace {
 // One row of the store: runs sql with the sequence name and a value, and
 // returns the first column of its row, if any.
 bool StoreQuery(Connection& connection, const char* sql, const std::string& name, double bound, double& value) {
+    // The store is the engine's own, which a driver may hide from sessions.
+    const DictionaryAccess engineAccess(connection);
     sqlite3* db = connection.Sqlite();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);

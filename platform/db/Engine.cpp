@@ -83,7 +83,7 @@ bool IsDefinition(int action) {
 // here it is kept from objects of the driver's that reach it.
 int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*) {
     const auto& c = *static_cast<const Connection::Impl*>(connection);
-    const Catalog::Impl& catalog = c.catalog.impl();
+    const Catalog::Impl& catalog = StateOf(c.catalog);
     if (c.dictionaryAccess > 0) return SQLITE_OK;
     if (IsDefinition(action)) return catalog.definitionsRefused ? SQLITE_DENY : SQLITE_OK;
     const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
@@ -132,7 +132,6 @@ SqlWait::~SqlWait() {
     --sqlWaitDepth;
 }
 
-std::string CanonicalName(const std::string& name) { return UpperCase(Trim(name)); }
 
 std::string ParamValue(const ConnectionParams& params, const std::string& name) {
     std::string key = CanonicalName(name);
@@ -155,14 +154,14 @@ void Connection::Impl::CheckOpen() const {
 }
 
 const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
-    if (translatedAtChange_ != catalog.impl().changes || translations_.size() >= kKeptTranslations) {
+    if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations) {
         translations_.clear();
-        translatedAtChange_ = catalog.impl().changes;
+        translatedAtChange_ = StateOf(catalog).changes;
     }
     auto found = translations_.find(oracleSql);
     if (found == translations_.end()) {
         KeptTranslation kept{TranslateOracle(oracleSql, catalog, language)};
-        kept.namesHiddenTable = NamesOneOf(kept.translation, catalog.impl().hiddenTables);
+        kept.namesHiddenTable = NamesOneOf(kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
     return found->second;
@@ -197,9 +196,9 @@ void Connection::Impl::KeepCompiled(const std::string& sql, sqlite3_stmt* statem
 }
 
 void Connection::Impl::ForgetKeptOfAnOlderCatalog() {
-    if (keptAtChange_ == catalog.impl().changes) return;
+    if (keptAtChange_ == StateOf(catalog).changes) return;
     FinalizeKept();
-    keptAtChange_ = catalog.impl().changes;
+    keptAtChange_ = StateOf(catalog).changes;
 }
 
 void Connection::Impl::FinalizeKept() {
@@ -260,8 +259,6 @@ void Catalog::RefuseDefinitions() {
     ++impl_->changes;
 }
 
-bool Catalog::IsFunction(const std::string& n) const { return impl_->FindFunction(CanonicalName(n)) != nullptr; }
-bool Catalog::IsProcedure(const std::string& n) const { return impl_->FindProcedure(CanonicalName(n)) != nullptr; }
 bool Catalog::IsSequence(const std::string& n) const { return impl_->sequences.count(CanonicalName(n)) > 0; }
 
 namespace {
@@ -569,7 +566,7 @@ struct Statement::Impl {
     ~Impl() {
         if (!connection) return;
         Connection::Impl& c = connection->impl();
-        const bool keep = !forTheDriver && compiledAtChange == c.catalog.impl().changes;
+        const bool keep = !forTheDriver && compiledAtChange == StateOf(c.catalog).changes;
         for (std::size_t i = 0; i < stmts.size(); ++i) {
             sqlite3_stmt* s = stmts[i];
             if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
@@ -648,7 +645,7 @@ struct Statement::Impl {
     void SetRole(const TranslatedStep& step) {
         std::string password =
             step.passwordParam ? binds[static_cast<size_t>(step.passwordParam - 1)].value.AsString() : step.password;
-        const Catalog::RoleCheck& check = Conn().GetCatalog().impl().roleCheck;
+        const Catalog::RoleCheck& check = StateOf(Conn().GetCatalog()).roleCheck;
         if (!check) throw EDBEngineError("ORA-01924: role '" + step.routine + "' not granted or does not exist");
         try {
             check(Conn(), step.routine, password);
@@ -663,7 +660,7 @@ struct Statement::Impl {
         switch (step.kind) {
             case TranslatedStep::Kind::Sql: RunToEnd(stmts[i]); break;
             case TranslatedStep::Kind::Call: {
-                const Catalog::Impl::Routine* r = Conn().GetCatalog().impl().FindProcedure(step.routine);
+                const Catalog::Impl::Routine* r = StateOf(Conn().GetCatalog()).FindProcedure(step.routine);
                 r->procedure(Conn(), CallArguments(stmts[i]));
                 break;
             }
@@ -728,11 +725,11 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
         throw EDBEngineError("ORA-00942: table or view does not exist");
     st->translation = kept.translation;
     // Every catalog function, also those that only views call.
-    for (const auto& [name, routine] : impl_->catalog.impl().functions)
+    for (const auto& [name, routine] : StateOf(impl_->catalog).functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);
     st->connection = this;
     st->forTheDriver = impl_->dictionaryAccess > 0;
-    st->compiledAtChange = impl_->catalog.impl().changes;
+    st->compiledAtChange = StateOf(impl_->catalog).changes;
     impl_->statements.insert(st.get());
     for (const TranslatedStep& step : st->translation.steps) {
         sqlite3_stmt* s = nullptr;

@@ -117,8 +117,6 @@ public:
     // No session creates, alters or drops an object: ORA-01031.
     void RefuseDefinitions();
 
-    bool IsFunction(const std::string& qualifiedName) const;
-    bool IsProcedure(const std::string& qualifiedName) const;
     bool IsSequence(const std::string& qualifiedName) const;
 
     struct Arity {
@@ -134,10 +132,9 @@ public:
     ~Catalog();
     Catalog(const Catalog&) = delete;
     Catalog& operator=(const Catalog&) = delete;
-    Impl& impl() { return *impl_; }
-    const Impl& impl() const { return *impl_; }
 
 private:
+    friend const Impl& StateOf(const Catalog& catalog);
     std::unique_ptr<Impl> impl_;
 };
 

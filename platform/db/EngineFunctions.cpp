@@ -459,7 +459,7 @@ void RegisterCatalogFunction(Connection& connection, const std::string& canonica
     auto* data = new CatalogFunction{&connection, &routine};
     // A package function called from SQL only reads, as Oracle's must
     // (ORA-14551): views may call it.
-    int rc = sqlite3_create_function_v2(connection.Sqlite(), SqliteFunctionName(canonicalName).c_str(), -1,
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), canonicalName.c_str(), -1,
                                         SQLITE_UTF8 | SQLITE_INNOCUOUS, data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
@@ -498,7 +498,7 @@ bool StoreQuery(Connection& connection, const char* sql, const std::string& name
 // transaction that drew them rolls back (Oracle's sequences are outside
 // transactions): the store only moves past what the connection has seen.
 double NextSequenceValue(Connection& connection, const std::string& canonicalName) {
-    const auto& sequences = connection.GetCatalog().impl().sequences;
+    const auto& sequences = StateOf(connection.GetCatalog()).sequences;
     auto it = sequences.find(canonicalName);
     if (it == sequences.end()) throw EDBEngineError("ORA-02289: sequence does not exist");
     auto& current = connection.impl().currentValues;

@@ -3,6 +3,7 @@
 // Internals of the engine shared by its source files.
 
 #include "platform/db/Engine.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
 #include <exception>
@@ -17,9 +18,6 @@
 struct sqlite3_stmt;
 
 namespace dbengine {
-
-// Names of the catalog are kept in capitals.
-std::string CanonicalName(const std::string& name);
 
 struct Catalog::Impl {
     struct Routine {
@@ -47,6 +45,9 @@ struct Catalog::Impl {
     // The table or view "S.NAME" of a read-only schema S.
     bool IsReadOnly(const std::string& canonicalObject) const;
 };
+
+// What the catalog holds, for the engine's own code.
+inline const Catalog::Impl& StateOf(const Catalog& catalog) { return *catalog.impl_; }
 
 struct Connection::Impl {
     EngineSession* session = nullptr;
@@ -130,10 +131,8 @@ void KeepFunctionError(Connection& connection, std::exception_ptr error);
 // Registers the Oracle built-ins and the Unicode case folding on a freshly
 // opened SQLite connection.
 void RegisterOracleFunctions(Connection& connection);
-// The SQLite name under which a catalog function is registered; SQL calls it
-// quoted.
-std::string SqliteFunctionName(const std::string& canonicalName);
-// Registers a catalog function under its SQLite name (once per connection).
+// Registers a catalog function under its canonical name, which the
+// translator writes quoted (once per connection).
 void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,
                              const Catalog::Impl::Routine& routine);
 

@@ -1,5 +1,7 @@
 #include "platform/db/SqlScanner.h"
 
+#include "platform/rtl/SysUtils.h"
+
 #include <algorithm>
 
 namespace dbengine {
@@ -100,5 +102,7 @@ std::string SqlScanner::Content(const SqlToken& t) const {
     }
     return text;
 }
+
+std::string CanonicalName(const std::string& name) { return UpperCase(Trim(name)); }
 
 }  // namespace dbengine

@@ -59,6 +59,9 @@ private:
     bool unterminatedComment_ = false;
 };
 
+// A name as the catalog keeps it: an unquoted word folds to capitals.
+std::string CanonicalName(const std::string& name);
+
 // The statement as an SQL monitor may show it: the password written after
 // IDENTIFIED BY becomes "****".
 std::string MaskRolePassword(const std::string& sql);

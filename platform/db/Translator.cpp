@@ -1,6 +1,6 @@
 #include "platform/db/Translator.h"
 
-#include "platform/db/EngineImpl.h"
+#include "platform/db/Engine.h"
 #include "platform/db/SqlScanner.h"
 
 #include <algorithm>
@@ -956,7 +956,7 @@ private:
     size_t CatalogCall(const std::string& name, const Catalog::Arity& fn, size_t next, bool call,
                        std::vector<Token>& out) {
         CheckArity(name, fn, call ? static_cast<int>(Args(next).size()) : 0);
-        out.push_back(Quoted(SqliteFunctionName(name)));
+        out.push_back(Quoted(name));
         if (!call) out.insert(out.end(), {Op("("), Op(")")});
         return next;
     }
@@ -1207,7 +1207,5 @@ Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog
                                                                      : refusal.words.english);
     }
 }
-
-std::string SqliteFunctionName(const std::string& canonicalName) { return canonicalName; }
 
 }  // namespace dbengine

@@ -1,5 +1,6 @@
 #include "framework/C_DetailGrid5.h"
 
+#include "framework/TextoSql.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -15,20 +16,10 @@ const TEditFormLook kLook = {
     true,
 };
 
-constexpr const char* kOrderByMarker = "/* Clausula ORDER BY */";
-
-// The last line holding the marker; one on line 0 does not count.
+// The last line holding the ORDER BY marker; one on line 0 does not count.
 int OrderByLine(const TStrings& sql) {
-    int found = -1;
-    for (int i = 0; i < sql.Count(); ++i)
-        if (sql.Strings(i).find(kOrderByMarker) != std::string::npos) found = i;
+    const int found = UltimaLinhaCom(sql, kClausulaOrderBy);
     return found > 0 ? found : -1;
-}
-
-std::string QuotedName(const std::string& name) {
-    std::string quoted = "\"";
-    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
 }
 
 }  // namespace
@@ -74,11 +65,11 @@ void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
     const TWaitCursor wait(crHourGlass);
     TStrings& sql = *query->SQL();
     const int orderBy = OrderByLine(sql);
-    if (orderBy < 0) sql.Add("/* Clausula WHERE */");
+    if (orderBy < 0) sql.Add(kClausulaWhere);
     else
         while (sql.Count() > orderBy) sql.Delete(orderBy);
-    sql.Add(kOrderByMarker);
-    sql.Add("ORDER BY " + QuotedName(Column->FieldName()));
+    sql.Add(kClausulaOrderBy);
+    sql.Add("ORDER BY " + EntreAspas(Column->FieldName()));
     query->Close();
     query->Open();
 }

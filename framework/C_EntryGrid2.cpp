@@ -1,6 +1,7 @@
 #include "framework/C_EntryGrid2.h"
 
 #include "framework/C_FiltroGlobal.h"
+#include "framework/TextoSql.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "library/LibraryApplication.h"
@@ -11,10 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
-constexpr const char* kOrdemAsc = " ASC /* ORDER ASC */";
-constexpr const char* kOrdemDesc = " DESC /* ORDER DESC */";
 
 // The filter dialog for one use; the global is cleared before it is freed.
 class TUsoDoFiltro {
@@ -40,9 +37,9 @@ TQuery* QueryDaColuna(const TColumn* column) {
 // sorted loses its old order, any other is wrapped once as a derived table.
 void OrdenaPor(TQuery& query, const std::string& campo, const std::string& direcao) {
     const std::string texto = query.SQL()->Text();
-    const std::size_t marca = texto.find(kMarcaOrderBy);
+    const std::size_t marca = texto.find(kClausulaOrderBy);
     query.SQL()->SetText(marca != std::string::npos ? texto.substr(0, marca) : "SELECT * FROM (" + texto + ") X");
-    query.SQL()->Add(kMarcaOrderBy);
+    query.SQL()->Add(kClausulaOrderBy);
     query.SQL()->Add("ORDER BY " + campo + direcao);
     query.Open();
     // The next filter dialog offers the browse query's order.
@@ -250,14 +247,14 @@ void TF_EntryGrid2::OnCliqueTitulo(TColumn* Column) {
     const TWaitCursor espera(crHourGlass);
     TQuery* query = QueryDaColuna(Column);
     if (!query) return;
-    const std::string campo = NomeEntreAspas(Column->FieldName());
+    const std::string campo = EntreAspas(Column->FieldName());
     const bool ascendente = query->SQL()->Text().find("ORDER BY " + campo + kOrdemAsc) != std::string::npos;
     OrdenaPor(*query, campo, ascendente ? kOrdemDesc : kOrdemAsc);
 }
 
 void OrdenaColuna(TDBGrid&, TColumn* Column) {
     const TWaitCursor espera(crHourGlass);
-    if (TQuery* query = QueryDaColuna(Column)) OrdenaPor(*query, NomeEntreAspas(Column->FieldName()), "");
+    if (TQuery* query = QueryDaColuna(Column)) OrdenaPor(*query, EntreAspas(Column->FieldName()), "");
 }
 
 void TF_EntryGrid2::B_PrintClick(TObject*) {

@@ -1,5 +1,6 @@
 #include "framework/C_FiltroGlobal.h"
 
+#include "framework/TextoSql.h"
 #include "library/LibraryFormat.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -9,7 +10,6 @@ TF_FiltroGlobal* F_FiltroGlobal = nullptr;
 
 namespace {
 
-constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
 constexpr const char* kDesc = " desc";
 
 struct TBotaoOperador {
@@ -117,10 +117,6 @@ std::string Condicao(const std::string& criterio, const std::string& extra) {
 void AvisaSemCampo() { MessageDlg("Selecione um campo disponível!", mtError, mbOK); }
 
 }  // namespace
-
-std::string NomeEntreAspas(const std::string& nome) {
-    return "\"" + StringReplace(nome, "\"", "\"\"", rfReplaceAll) + "\"";
-}
 
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* AOwner) : TForm(AOwner) {
     BuildComponents();
@@ -258,7 +254,7 @@ std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::str
         return {};
     }
     if (valor.empty()) return {};
-    const std::string texto = " " + NomeEntreAspas(campo) + " " + operador + " " + FormataValor(valor);
+    const std::string texto = " " + EntreAspas(campo) + " " + operador + " " + FormataValor(valor);
     Acrescenta(texto);
     return texto;
 }
@@ -270,7 +266,7 @@ std::string TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const std::string valor = Trim(InputBox(kOpcoes[opcao - 1], "", ""));
     if (valor.empty()) return {};
     const std::string padrao = PadraoLike(opcao == 1 ? "" : "%", valor, opcao == 3 ? "" : "%");
-    const std::string texto = " " + NomeEntreAspas(campo) + " like " + padrao;
+    const std::string texto = " " + EntreAspas(campo) + " like " + padrao;
     Acrescenta(texto);
     return texto;
 }
@@ -301,7 +297,7 @@ std::string TF_FiltroGlobal::AjustaOrdemDesc(const std::string& ordem) const {
 void TF_FiltroGlobal::B_OKClick(TObject*) {
     const std::string condicao = Condicao(Trim(MemoWhere->Text()), Trim(CONDICAO_EXTRA));
     const std::string ordem = ListFieldOrderSelect->Items().Count() > 0
-                                  ? std::string(kMarcaOrderBy) + " order by " +
+                                  ? std::string(kClausulaOrderBy) + " order by " +
                                         AjustaOrdemDesc(Trim(ListFieldOrderSelect->Items().CommaText()))
                                   : std::string();
     const std::string base = "SELECT * FROM ( " + SQL_MAINTABLE + ") X";
@@ -375,7 +371,7 @@ void TF_FiltroGlobal::SpeedButton12Click(TObject*) {
     const std::string ate = InputBox("Valor Final", "", "");
     const std::string v1 = FormataValor(inicial);
     const std::string v2 = FormataValor(ate);
-    Acrescenta(" " + NomeEntreAspas(campo) + " BETWEEN " + v1 + " AND " + v2);
+    Acrescenta(" " + EntreAspas(campo) + " BETWEEN " + v1 + " AND " + v2);
 }
 
 void TF_FiltroGlobal::SpeedButton9Click(TObject*) { Acrescenta(" AND "); }

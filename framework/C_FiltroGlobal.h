@@ -126,6 +126,3 @@ private:
 };
 
 extern TF_FiltroGlobal* F_FiltroGlobal;
-
-// A column name as an SQL identifier: in double quotes, inner ones doubled.
-std::string NomeEntreAspas(const std::string& nome);

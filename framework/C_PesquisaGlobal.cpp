@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobal.h"
 
+#include "framework/TextoSql.h"
 #include "library/LibraryApplication.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -12,8 +13,6 @@ TF_PesquisaGlobal& PesquisaGlobal() { return MadeOnFirstUse(F_PesquisaGlobal); }
 namespace {
 
 constexpr const char* kParametroWordSearch = "WordSearch";
-constexpr const char* kOrdemAsc = " ASC /* ORDER ASC */";
-constexpr const char* kOrdemDesc = " DESC /* ORDER DESC */";
 
 TRadioButton* Modo(TF_PesquisaGlobal& form, const std::string& name, const std::string& caption,
                    const std::string& hint, int left, int width) {

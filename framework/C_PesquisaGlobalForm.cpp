@@ -1,5 +1,7 @@
 #include "framework/C_PesquisaGlobalForm.h"
 
+#include "framework/TextoSql.h"
+
 namespace {
 
 const TColor kAzul = RGB(0x1F, 0x5F, 0xB0);

@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobalSql.h"
 
+#include "framework/TextoSql.h"
 #include "platform/vcl/Forms.h"
 
 namespace {
@@ -37,16 +38,6 @@ TPredicado Predicado(const std::string& operador, const std::string& valor) {
     if (operador == "Iniciado") return {"LIKE " + parametro, PadraoLike(TPosicaoTexto::Inicio, texto)};
     if (operador == "Finalizado") return {"LIKE " + parametro, PadraoLike(TPosicaoTexto::Fim, texto)};
     return {operador + " " + parametro, texto};
-}
-
-std::string EntreAspas(const std::string& nome) {
-    return "\"" + StringReplace(nome, "\"", "\"\"", rfReplaceAll) + "\"";
-}
-
-int UltimaLinhaCom(const TStrings& linhas, const std::string& texto) {
-    for (int i = linhas.Count() - 1; i >= 0; --i)
-        if (linhas.Strings(i).find(texto) != std::string::npos) return i;
-    return -1;
 }
 
 void EnvolveSelect(TQuery& query, const std::string& abertura, const std::string& select,

@@ -13,8 +13,6 @@
 // Whether a lookup dialog shows its search panel.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
-inline constexpr const char* kClausulaWhere = "/* Clausula WHERE */";
-inline constexpr const char* kClausulaOrderBy = "/* Clausula ORDER BY */";
 // The parameter that carries the typed text.
 inline constexpr const char* kParametroPesquisa = "PESQUISA";
 
@@ -37,12 +35,6 @@ TPredicado Predicado(const std::string& operador, const std::string& valor);
 
 // The case modes of the search panel.
 enum class TCaixaPesquisa { Maiusculas, Minusculas, Identico };
-
-// A column name in double quotes, inner double quotes doubled.
-std::string EntreAspas(const std::string& nome);
-
-// The index of the last line that holds the text, or -1.
-int UltimaLinhaCom(const TStrings& linhas, const std::string& texto);
 
 // The caller's SELECT as one line between the opening and closing lines,
 // followed by the two markers.

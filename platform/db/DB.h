@@ -351,9 +351,8 @@ public:
     // Raises "Parameter 'X' not found".
     TParam* ParamByName(const std::string& name) const;
 
-    // Names written as ":name" in SQL text, in order of first appearance,
-    // one entry per name (without regard to case). Text in quotes or double
-    // quotes, comments, "::" and ":=" hold none.
+    // The bind names of SQL text as the engine's scanner reads them, in
+    // order of first appearance, one entry per name (without regard to case).
     static std::vector<std::string> ParseSQL(const std::string& sql);
 
     // Replaces the list by the given names, keeping data type and value of

@@ -1,6 +1,7 @@
 #include "platform/db/DB.h"
 
-#include <cctype>
+#include "platform/db/SqlScanner.h"
+
 #include <cmath>
 #include <istream>
 #include <iterator>
@@ -230,67 +231,16 @@ TParam* TParams::ParamByName(const std::string& name) const {
     return param;
 }
 
-namespace {
-
-bool IsNameChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
-}
-
-// Index just past the quoted text, comment or other token starting at i.
-std::size_t SkipQuotedOrComment(const std::string& sql, std::size_t i) {
-    const char c = sql[i];
-    if (c == '\'' || c == '"') {
-        std::size_t j = i + 1;
-        while (j < sql.size()) {
-            if (sql[j] == c) {
-                if (j + 1 < sql.size() && sql[j + 1] == c) {
-                    j += 2;
-                    continue;
-                }
-                return j + 1;
-            }
-            ++j;
-        }
-        return j;
-    }
-    if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
-        const std::size_t end = sql.find_first_of("\r\n", i);
-        return end == std::string::npos ? sql.size() : end;
-    }
-    if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
-        const std::size_t end = sql.find("*/", i + 2);
-        return end == std::string::npos ? sql.size() : end + 2;
-    }
-    return i;
-}
-
-}  // namespace
-
 std::vector<std::string> TParams::ParseSQL(const std::string& sql) {
+    using Kind = dbengine::SqlToken::Kind;
     std::vector<std::string> names;
-    std::size_t i = 0;
-    while (i < sql.size()) {
-        const std::size_t skipped = SkipQuotedOrComment(sql, i);
-        if (skipped != i) {
-            i = skipped;
-            continue;
-        }
-        if (sql[i] != ':') {
-            ++i;
-            continue;
-        }
-        if (i + 1 < sql.size() && (sql[i + 1] == ':' || sql[i + 1] == '=')) {
-            i += 2;
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < sql.size() && IsNameChar(sql[end])) ++end;
-        std::string name = sql.substr(i + 1, end - i - 1);
+    dbengine::SqlScanner scanner(sql);
+    for (dbengine::SqlToken t = scanner.Next(); t.kind != Kind::End; t = scanner.Next()) {
+        if (t.kind != Kind::Bind) continue;
+        std::string name(scanner.Spelling(t).substr(1));
         bool known = false;
         for (const auto& existing : names) known = known || SameText(existing, name);
-        if (!name.empty() && !known) names.push_back(std::move(name));
-        i = end;
+        if (!known) names.push_back(std::move(name));
     }
     return names;
 }

@@ -21,6 +21,7 @@ void SqlScanner::SkipBlanksAndComments() {
         if (IsBlank(static_cast<unsigned char>(s_[p_]))) {
             ++p_;
         } else if (s_.compare(p_, 2, "--") == 0) {
+            // As in Oracle, a line feed ends it; a carriage return alone does not.
             p_ = std::min(s_.find('\n', p_), s_.size());
         } else if (s_.compare(p_, 2, "/*") == 0) {
             std::size_t close = s_.find("*/", p_ + 2);

@@ -1,10 +1,11 @@
 #pragma once
 
 // The one reading of Oracle SQL text as tokens: the translator, the script
-// splitter and the password mask all go through it, so that they agree on
-// where a literal, a comment or a word ends. It never refuses: what the
-// translator refuses (an unterminated literal or comment, a stray character)
-// it reports, and the splitter and the mask read on.
+// splitter, the password mask and a query's parameter list all go through
+// it, so that they agree on where a literal, a comment or a word ends. It
+// never refuses: what the translator refuses (an unterminated literal or
+// comment, a stray character) it reports, and the splitter and the mask read
+// on.
 
 #include <cstddef>
 #include <string>

@@ -13,22 +13,18 @@ namespace vcl::detail {
 
 namespace {
 
-// Draws a raised or lowered frame of the given width inside rect.
-void DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, int width, const QPalette& palette) {
+// Draws a raised or lowered one-pixel frame inside rect.
+void DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, const QPalette& palette) {
     if (cut == bvNone) return;
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = cut == bvRaised ? light : dark;
-    const QColor bottomRight = cut == bvRaised ? dark : light;
-    for (int i = 0; i < width; ++i) {
-        const QRect r = rect.adjusted(i, i, -i - 1, -i - 1);
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    }
+    const QRect r = rect.adjusted(0, 0, -1, -1);
+    painter.setPen(cut == bvRaised ? light : dark);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(cut == bvRaised ? dark : light);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
 }
 
 }  // namespace
@@ -41,10 +37,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!panel) return;
         QPainter painter(this);
-        DrawBevel(painter, rect(), panel->bevelOuter_, panel->bevelWidth_, palette());
-        const int outer = panel->bevelOuter_ == bvNone ? 0 : panel->bevelWidth_;
-        DrawBevel(painter, rect().adjusted(outer, outer, -outer, -outer), panel->bevelInner_, panel->bevelWidth_,
-                  palette());
+        DrawBevel(painter, rect(), panel->bevelOuter_, palette());
         if (panel->caption_.empty()) return;
         const Qt::Alignment horizontal = panel->alignment_ == taLeftJustify    ? Qt::AlignLeft
                                          : panel->alignment_ == taRightJustify ? Qt::AlignRight
@@ -84,7 +77,7 @@ protected:
                 painter.setPen(second);
                 painter.drawRect(r.adjusted(1, 1, -1, -1));
                 break;
-            default: DrawBevel(painter, r, bevel->style_ == bsLowered ? bvLowered : bvRaised, 1, palette()); break;
+            default: DrawBevel(painter, r, bevel->style_ == bsLowered ? bvLowered : bvRaised, palette()); break;
         }
     }
 };
@@ -104,20 +97,10 @@ TPanel::TPanel(TComponent* AOwner)
 
 void TPanel::SetBevelOuter(TBevelCut value) {
     bevelOuter_ = value;
-    const int margin = (bevelOuter_ == bvNone ? 0 : bevelWidth_) + (bevelInner_ == bvNone ? 0 : bevelWidth_);
+    const int margin = bevelOuter_ == bvNone ? 0 : 1;
     Widget()->setContentsMargins(margin, margin, margin, margin);
     Widget()->update();
     Realign();
-}
-
-void TPanel::SetBevelInner(TBevelCut value) {
-    bevelInner_ = value;
-    SetBevelOuter(bevelOuter_);
-}
-
-void TPanel::SetBevelWidth(int value) {
-    bevelWidth_ = value;
-    SetBevelOuter(bevelOuter_);
 }
 
 void TPanel::SetAlignment(TAlignment value) {

@@ -15,17 +15,13 @@ class BevelWidget;
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
-// A container with an optional centred caption and bevels.
+// A container with an optional centred caption and a one-pixel bevel.
 class PLATFORM_API TPanel : public TCustomControl {
 public:
     explicit TPanel(TComponent* AOwner);
 
     TBevelCut BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TBevelCut value);
-    TBevelCut BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TBevelCut value);
-    int BevelWidth() const { return bevelWidth_; }
-    void SetBevelWidth(int value);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
 
@@ -38,8 +34,6 @@ private:
     vcl::detail::PanelWidget* panel_;
     std::string caption_;
     TBevelCut bevelOuter_ = bvRaised;
-    TBevelCut bevelInner_ = bvNone;
-    int bevelWidth_ = 1;
     TAlignment alignment_ = taCenter;
 };
 

@@ -37,7 +37,6 @@ int TControlScrollBar::Position() const { return bar_->value(); }
 void TControlScrollBar::SetPosition(int value) { bar_->setValue(value); }
 int TControlScrollBar::Range() const { return vertical_ ? content_->height() : content_->width(); }
 int TControlScrollBar::Increment() const { return bar_->singleStep(); }
-void TControlScrollBar::SetIncrement(int value) { bar_->setSingleStep(value); }
 
 // ---------------------------------------------------------------- TScrollBox
 

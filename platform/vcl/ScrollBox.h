@@ -22,9 +22,8 @@ public:
     void SetPosition(int value);
     // The extent scrolled over: how far the child controls reach.
     int Range() const;
-    // One line: the step of the bar's arrows (8 pixels unless set).
+    // One line: the step of the bar's arrows (8 pixels).
     int Increment() const;
-    void SetIncrement(int value);
 
 private:
     friend class TScrollBox;

@@ -540,7 +540,6 @@ void TCustomCheckBox::SetState(TCheckBoxState value) {
 }
 
 bool TCustomCheckBox::AllowGrayed() const { return box_->isTristate(); }
-void TCustomCheckBox::SetAllowGrayed(bool value) { box_->setTristate(value); }
 
 std::string TCustomCheckBox::GetText() const { return S(box_->text()); }
 void TCustomCheckBox::SetTextValue(const std::string& value) { box_->setText(Q(value)); }
@@ -618,7 +617,6 @@ void TCustomComboBox::SetReadOnly(bool value) {
     if (QLineEdit* edit = combo_->lineEdit()) edit->setReadOnly(value);
 }
 
-int TCustomComboBox::DropDownCount() const { return combo_->maxVisibleItems(); }
 void TCustomComboBox::SetDropDownCount(int value) { combo_->setMaxVisibleItems(value); }
 
 std::string TCustomComboBox::GetText() const { return S(combo_->currentText()); }

@@ -210,7 +210,6 @@ public:
     TCheckBoxState State() const;
     virtual void SetState(TCheckBoxState value);
     bool AllowGrayed() const;
-    void SetAllowGrayed(bool value);
 
 protected:
     explicit TCustomCheckBox(TComponent* AOwner);
@@ -279,7 +278,6 @@ public:
     void SetStyle(TComboBoxStyle value);
     bool ReadOnly() const { return readOnly_; }
     virtual void SetReadOnly(bool value);
-    int DropDownCount() const;
     void SetDropDownCount(int value);
 
     TNotifyEvent OnChange;

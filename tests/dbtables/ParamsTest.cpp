@@ -23,8 +23,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"select * from t where a = :a and b = :A", {"a"}}, ParseCase{"SELECT x FROM t WHERE k = :1", {"1"}},
         ParseCase{"where s = ':nao' and \"x:nem\" = 1 -- :comentario\r\n and u = :sim /* :bloco */", {"sim"}},
         ParseCase{"where s = 'it''s :nao' and v = :v", {"v"}}, ParseCase{"BEGIN x := :valor; END;", {"valor"}},
-        ParseCase{"select a::b from t", {}}, ParseCase{"where SEQ = :OLD_SEQ and C = :C_1$#", {"OLD_SEQ", "C_1$#"}},
-        ParseCase{"values (:Descrição)", {"Descrição"}}));
+        ParseCase{"select a::b from t", {"b"}}, ParseCase{"where SEQ = :OLD_SEQ and C = :C_1$#", {"OLD_SEQ", "C_1$#"}},
+        ParseCase{"values (:Descrição)", {"Descrição"}},
+        // A "--" comment ends at a line feed, not at a carriage return alone.
+        ParseCase{"select :A from dual -- note\r:B", {"A"}}));
 
 class QueryParamsTest : public DbTablesTest {};
 

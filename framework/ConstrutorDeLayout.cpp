@@ -1,6 +1,6 @@
 #include "framework/ConstrutorDeLayout.h"
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 namespace layout::detail {
 

@@ -272,7 +272,8 @@ public:
     TDataSource* DS_BeneficioFiscal;
     TUpdateSQL* Upd_BeneficioFiscal;
 
-    // The row editors of the three child lists, set by their units.
+    // The row editors of the three child lists, set by LigaImpostosProdutos and
+    // LigaBeneficiosFiscais.
     TEditorLinhaFilha EditorImposto;
     TEditorLinhaFilha EditorProdutoPauta;
     TEditorLinhaFilha EditorBeneficioFiscal;

@@ -1,4 +1,4 @@
-#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
+#include "icms/EditorDoBeneficioApoio.h"
 
 #include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"

@@ -4,8 +4,8 @@
 // and query, and the base of the three dialogs that wrap a caller's SELECT
 // and filter it from a search panel (field, operator, text, case mode).
 
-#include "framework/C_PesquisaGlobalSql.h"
 #include "framework/FormFrame.h"
+#include "framework/SqlDaPesquisa.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"

@@ -1,4 +1,4 @@
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 #include "framework/TextoSql.h"
 

@@ -1,29 +1,13 @@
-// The rules that follow the exit checks of the item editor's header and
+// The item editor's look-up buttons and exit checks of its header and
 // tax-situation codes; their look-ups, descriptions and refusals stand in
-// their layout rows.
+// their layout rows, and the rules that follow are the applier's.
 
 #include "icms/U_Grupo_Icms_Item.h"
 
 #include "framework/C_PesquisaGlobal.h"
-#include "library/U_TULVA.h"
 
 #include <string>
 #include <vector>
-
-namespace {
-
-Variant DaSituacaoTributaria(const std::string& coluna, const std::string& cst) {
-    return BuscaValorCampo("Tulva_fis.Situacao_Tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
-}
-
-// A flag the table leaves empty is neither 1 nor 0.
-bool Igual(const Variant& valor, int esperado) { return !valor.IsNull() && valor.AsInteger() == esperado; }
-
-bool Editando(const TDataSet& item) { return item.State() == dsEdit || item.State() == dsInsert; }
-
-bool Vazio(const TControl* edit) { return edit->Text().empty(); }
-
-}  // namespace
 
 void TF_Grupo_Icms_Item::LigaPesquisas() {
     SpB_TributacaoMonofasica->OnClick = [this](TObject* s) { SpB_TributacaoMonofasicaClick(s); };
@@ -76,88 +60,4 @@ void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject* Sender) {
 }
 void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(TObject* Sender) {
     UsaCodigo(edt_CST_CONSUMIDOR_FINAL, TUsoCodigo::Saida, Sender);
-}
-
-// --------------------------------------------------------- after the checks
-
-void TF_Grupo_Icms_Item::AplicaNatureza() {
-    if (MainTable->FieldByName("NOME")->AsString().empty()) return;
-    MostraPaginaDief(NaturezaDief(MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat()));
-}
-
-void TF_Grupo_Icms_Item::AplicaDestino() { usaDifal(); }
-
-void TF_Grupo_Icms_Item::AplicaCst() {
-    TDataSet& item = *MainTable;
-    const std::string cst = item.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-    if (!Vazio(DBEdit3)) {
-        DBEdit6->SetEnabled(false);
-        DBEdit6->SetColor(clBtnFace);
-        if (Vazio(DBEdit6)) item.FieldByName("REDUCAO")->SetAsFloat(0);
-        if (Vazio(edtReducaoConsumidorFinal)) item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
-        verificarRed();
-        const Variant tipoTributacao = DaSituacaoTributaria("codigo_tipo_tributacao", cst);
-        if (!tipoTributacao.IsNull()) item.FieldByName("codigo_tipo_tributacao")->SetValue(tipoTributacao);
-        validaReducao();
-        HabilitaDiferimento(cst, dbIcmsDiferidoGeral, -1);
-    } else {
-        dbIcmsDiferidoGeral->SetEnabled(false);
-        item.FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
-        for (TDBEdit* edit : {DBEdit5, DBEdit6}) {
-            edit->SetEnabled(true);
-            edit->SetColor(clWindow);
-        }
-        item.FieldByName("DESCONTA_ICMS_ISENTO")->SetAsFloat(0);
-        dbcheckDescontaIcmsIsento->SetEnabled(false);
-        dbcheckDescontaIcmsIsento->SetColor(clBtnFace);
-        item.FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("");
-    }
-    const TRegrasDoItem regras = Regras();
-    controleSubstituicaoTributaria(regras);
-    AjustaTributacaoMonofasica(regras);
-}
-
-void TF_Grupo_Icms_Item::AplicaCstSimplesNacional() {
-    TDataSet& item = *MainTable;
-    const std::string cst = item.FieldByName("CST_SIMPLES_NACIONAL")->AsString();
-    if (!Vazio(edtCSTSimplesNacional)) {
-        if (Vazio(edtReducaoSimplesNacional) && Editando(item))
-            item.FieldByName("REDUCAO_SIMPLES_NACIONAL")->SetAsFloat(0);
-        const bool substituicao = Igual(DaSituacaoTributaria("SUBSTITUICAO_TRIBUTARIA", cst), 1);
-        pSubstituicaoTributaria->SetEnabled(substituicao || cst == "060");
-        for (TDBEdit* edit : {edtMargemSimples, edtReducaoSimples, edtAnulacaoSimples, edtInternoSimples})
-            HabilitaEdicao(edit, substituicao);
-        cxICMSRetidoSimples->SetEnabled(cst == "060");
-        HabilitaDiferimento(cst, dbIcmsDiferidoSN, -1);
-    } else if (item.FieldByName("POSSUI_EXCEC_SIMPLES_NACIONAL")->AsInteger() == 1) {
-        for (TDBEdit* edit : {edtCSTSimplesNacional, edtReducaoSimplesNacional}) {
-            edit->SetEnabled(true);
-            edit->SetColor(clWindow);
-        }
-        if (Editando(item)) item.FieldByName("DESCRICAO_CST_SIMPLES_NACIONAL")->SetAsString("");
-        dbIcmsDiferidoSN->SetEnabled(false);
-        item.FieldByName("ICMS_DIFERIDO_SIMPLES_NACIONAL")->SetAsFloat(0);
-    }
-}
-
-void TF_Grupo_Icms_Item::AplicaCstConsumidorFinal() {
-    TDataSet& item = *MainTable;
-    const std::string cst = item.FieldByName("CST_CONSUMIDOR_FINAL")->AsString();
-    TDBEdit* const parametros[] = {edtMargemC, edtReducaoC, edtAnulacaoC, edtICMSInternoC};
-    bool substituicao = false;
-    if (!Vazio(edt_CST_CONSUMIDOR_FINAL)) {
-        if (Vazio(edtReducaoConsumidorFinal)) item.FieldByName("REDUCAO_CONSUMIDOR_FINAL")->SetAsFloat(0);
-        substituicao = Igual(DaSituacaoTributaria("SUBSTITUICAO_TRIBUTARIA", cst), 1);
-        pSubstituicaoTributariaC->SetEnabled(substituicao || cst == "060");
-        cxICMSRetidoC->SetEnabled(cst == "060");
-        HabilitaDiferimento(cst, dbIcmsDiferidoCF, -1);
-    } else {
-        item.FieldByName("DESCRICAO_CST_CONSUMIDOR_FINAL")->SetAsString("");
-        pSubstituicaoTributariaC->SetEnabled(false);
-        cxICMSRetidoC->SetEnabled(false);
-    }
-    for (TDBEdit* edit : parametros) {
-        edit->SetReadOnly(!substituicao);
-        edit->SetColor(substituicao ? clWindow : clBtnFace);
-    }
 }

@@ -24,6 +24,7 @@ TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 namespace {
 
 using F = TF_Grupo_Icms_Item;
+using A = TAplicadorDasRegras;
 using layout::kAlturaCampo;
 // Each page's rows; positions are in pixels of the container.
 using TCampo = layout::TCampo<F>;
@@ -65,13 +66,13 @@ const std::vector<std::string> kListaCst = {
 // clang-format off
 const TCodigo kCabecalho[] = {
     {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
-     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .depois = &F::AplicaDestino}},
+     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .regras = &A::AplicaDestino}},
     {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
-     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .depois = &F::AplicaNatureza}},
+     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .regras = &A::AplicaNatureza}},
     {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
      {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
     {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCst}, COMPONENTE(Label7)},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCst}, COMPONENTE(Label7)},
 };
 
 const TCampo kCabecalhoAliquota[] = {
@@ -188,7 +189,7 @@ const TCampo kExcecaoSimples[] = {
 // their places.
 const TCodigo kClienteSimples[] = {
     {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstSimplesNacional}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstSimplesNacional}},
 };
 
 const TCampo kClienteSimplesCampos[] = {
@@ -213,7 +214,7 @@ const TCampo kCreditoSimples[] = {
 
 const TCodigo kClienteConsumidor[] = {
     {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstConsumidorFinal}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstConsumidorFinal}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -763,10 +764,6 @@ int InteiroOuZero(const Variant& valor) {
 std::string Texto(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsString(); }
 double Numero(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsFloat(); }
 
-Variant ValorDoCst(const std::string& cst, const std::string& coluna) {
-    return BuscaValorCampo("Tulva_fis.situacao_tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
-}
-
 // The country of the current company, as its code in the country table.
 std::string PaisDaEmpresa() {
     auto consulta = QueryOn("Data_Base", {"select p.codigo_pais", "  from tulva_fis.empresa e, tulva_fis.pais p",
@@ -907,6 +904,7 @@ void Confere(F& form, const TCodigo& linha) {
         return;
     }
     if (uso.depois) (form.*uso.depois)();
+    if (uso.regras) (TAplicadorDasRegras(form).*uso.regras)();
 }
 
 }  // namespace
@@ -960,7 +958,7 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     };
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
-    AplicaCamposDaCst(regras);
+    TAplicadorDasRegras(*this).AplicaCamposDaCst(regras);
     cxCalculaICMSRetido->SetEnabled(regras.calculaIcmsRetido);
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
@@ -1041,7 +1039,7 @@ void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
 }
 
 void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {
-    const Variant flag = cst.empty() ? Variant::Null() : ValorDoCst(cst, "diferimento");
+    const Variant flag = cst.empty() ? Variant::Null() : ValorDaCst("diferimento", cst);
     HabilitaDiferimento(cst, edit, InteiroOuZero(flag));
 }
 

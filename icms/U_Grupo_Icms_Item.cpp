@@ -303,9 +303,7 @@ void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, c
 }
 
 TPanel* Painel(F& form, TWinControl* pai, const std::string& nome, TAlign alinhamento, int altura) {
-    auto* painel = new TPanel(&form);
-    painel->SetName(nome);
-    painel->SetParent(pai);
+    auto* painel = MakeControl<TPanel>(form, pai, nome);
     painel->SetCaption("");
     painel->SetBevelOuter(bvNone);
     painel->SetHeight(altura);
@@ -330,24 +328,6 @@ TDBGrid* Grade(TConstrutor& construtor, TWinControl* pai, const std::string& nom
     grade->SetDataSource(fonte);
     AddGridColumns(*grade, colunas);
     return grade;
-}
-
-TQuery* Consulta(F& form, const std::string& nome, std::initializer_list<std::string> linhas) {
-    auto* consulta = new TQuery(&form);
-    consulta->SetName(nome);
-    consulta->SetDatabaseName("Data_Base");
-    // Its parameters are read once, from the whole text.
-    consulta->SQL()->BeginUpdate();
-    for (const std::string& linha : linhas) consulta->SQL()->Add(linha);
-    consulta->SQL()->EndUpdate();
-    return consulta;
-}
-
-TDataSource* Fonte(F& form, const std::string& nome, TDataSet* dados) {
-    auto* fonte = new TDataSource(&form);
-    fonte->SetName(nome);
-    fonte->SetDataSet(dados);
-    return fonte;
 }
 
 TUpdateSQL* Atualizacao(F& form, TQuery* consulta, const std::string& nome, std::initializer_list<std::string> insere,
@@ -431,8 +411,8 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Impostos Agregados"
     auto* impostos = construtor.Cria<TGroupBox>(TabImpostoAgregado, "Grp_ImpostosAgregados", 8, 8, 740, 270);
     impostos->SetCaption("Impostos Agregados");
-    Q_Imposto = Consulta(
-        *this, "Q_Imposto",
+    Q_Imposto = MakeQuery(
+        *this, "Q_Imposto", "Data_Base",
         {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
          "       tulva_ven.item_grupo_icms_imposto ip", " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
          "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
@@ -451,7 +431,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
          "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"},
         {"delete from tulva_ven.item_grupo_icms_imposto", "where",
          "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"});
-    DS_Imposto = Fonte(*this, "DS_Imposto", Q_Imposto);
+    DS_Imposto = MakeDataSource(*this, "DS_Imposto", Q_Imposto);
     DBGrid1 = Grade(construtor, impostos, "DBGrid1", DS_Imposto,
                     {{"ORDEM", "Ordem", 60},
                      {"CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 90},
@@ -472,10 +452,10 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     auto* produtos = construtor.Cria<TGroupBox>(TabProdutoPauta, "Grp_ProdutosPauta", 8, 56, 740, 222);
     produtos->SetCaption("Produtos que não incide sobre a Pauta");
     Q_ItemProdutosPauta =
-        Consulta(*this, "Q_ItemProdutosPauta",
-                 {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
-                  "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
-                  "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
+        MakeQuery(*this, "Q_ItemProdutosPauta", "Data_Base",
+                  {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
+                   "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
+                   "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
     UPD_ItemProdutosPauta =
         Atualizacao(*this, Q_ItemProdutosPauta, "UPD_ItemProdutosPauta",
                     {"insert into tulva_ven.item_grupo_icms_produto_pauta",
@@ -484,7 +464,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
                     {},
                     {"delete from tulva_ven.item_grupo_icms_produto_pauta", "where",
                      "  ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA"});
-    DS_ItemProdutosPauta = Fonte(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
+    DS_ItemProdutosPauta = MakeDataSource(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
     DBGrid2 = Grade(construtor, produtos, "DBGrid2", DS_ItemProdutosPauta,
                     {{"CODIGO_PRODUTO", "Produto", 100}, {"DESCRICAO_PRODUTO", "Descrição", 500}});
     DBGrid2->SetReadOnly(true);
@@ -618,14 +598,15 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     construtor.Campos(dief, kDief);
 
     // Data sets of the rules, payables and benefits
-    Q_ConfigTulva = Consulta(*this, "Q_ConfigTulva", {"select codigo_pais_empresa from tulva.config_tulva"});
-    Q_ContaContabil = Consulta(*this, "Q_ContaContabil", {});
-    Q_CalculaPresumido = Consulta(*this, "Q_CalculaPresumido", {});
-    Q_SituacaoTributaria = Consulta(*this, "Q_SituacaoTributaria", {});
-    Q_DiefCom = Consulta(*this, "Q_DiefCom", {});
-    DS_DiefCom = Fonte(*this, "DS_DiefCom", Q_DiefCom);
-    Q_DiefSem = Consulta(*this, "Q_DiefSem", {});
-    DS_DiefSem = Fonte(*this, "DS_DiefSem", Q_DiefSem);
+    Q_ConfigTulva =
+        MakeQuery(*this, "Q_ConfigTulva", "Data_Base", {"select codigo_pais_empresa from tulva.config_tulva"});
+    Q_ContaContabil = MakeQuery(*this, "Q_ContaContabil", "Data_Base");
+    Q_CalculaPresumido = MakeQuery(*this, "Q_CalculaPresumido", "Data_Base");
+    Q_SituacaoTributaria = MakeQuery(*this, "Q_SituacaoTributaria", "Data_Base");
+    Q_DiefCom = MakeQuery(*this, "Q_DiefCom", "Data_Base");
+    DS_DiefCom = MakeDataSource(*this, "DS_DiefCom", Q_DiefCom);
+    Q_DiefSem = MakeQuery(*this, "Q_DiefSem", "Data_Base");
+    DS_DiefSem = MakeDataSource(*this, "DS_DiefSem", Q_DiefSem);
     for (auto [combo, lista] :
          {std::pair{dblkcbbOPERACAO_ST_DIEF, DS_DiefCom}, {dblkcbbOPERACAO_ST_DIEF_SEM, DS_DiefSem}}) {
         combo->SetListSource(lista);
@@ -683,8 +664,8 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
         valores += ", :" + coluna;
         altera += (altera.empty() ? "  " : ", ") + coluna + " = :" + coluna;
     }
-    Qr_BeneficioFiscal = Consulta(
-        *this, "Qr_BeneficioFiscal",
+    Qr_BeneficioFiscal = MakeQuery(
+        *this, "Qr_BeneficioFiscal", "Data_Base",
         {"select " + colunas + ",",
          "       nvl(g.possui_resolucao_sefaz_33,0)possui_resolucao_sefaz_33,",
          "       emp_grupo_icms.razao_social,",
@@ -712,7 +693,7 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
          "  left join tulva_ger.objeto_custo oc on oc.codigo_objeto_custo = g.objeto_custo_retencao",
          " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
          " order by g.codigo_empresa, g.uf"});
-    DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
+    DS_BeneficioFiscal = MakeDataSource(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
     Upd_BeneficioFiscal = Atualizacao(
         *this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal",
         {"insert into tulva_ven.grupo_icms_beneficio_fiscal", "  (" + insere + ")", "values", "  (" + valores + ")"},

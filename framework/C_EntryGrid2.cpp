@@ -88,14 +88,6 @@ private:
     std::string texto_;
 };
 
-TToolButton* Divisoria(TF_EntryGrid2& form, TToolBar& toolBar, const std::string& name) {
-    auto* divider = new TToolButton(&form);
-    divider->SetName(name);
-    divider->SetParent(&toolBar);
-    divider->SetStyle(tbsDivider);
-    return divider;
-}
-
 }  // namespace
 
 TF_EntryGrid2::TF_EntryGrid2(TComponent* AOwner) : TF_EntryGrid2(AOwner, InheritedForm) { DoCreate(); }
@@ -127,13 +119,13 @@ void TF_EntryGrid2::BuildComponents() {
     B_Altera->OnClick = [this](TObject* Sender) { B_AlteraClick(Sender); };
     B_Exclui = AddToolBarButton(*this, *ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente", 67);
     B_Exclui->OnClick = [this](TObject* Sender) { B_ExcluiClick(Sender); };
-    ToolButton5 = Divisoria(*this, *ToolBar1, "ToolButton5");
+    ToolButton5 = AddToolBarDivider(*this, *ToolBar1, "ToolButton5");
     B_Filtro = AddToolBarButton(*this, *ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados", 67);
     B_Filtro->OnClick = [this](TObject* Sender) { B_FiltroClick(Sender); };
     B_Print = AddToolBarButton(*this, *ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 67);
     B_Print->OnClick = [this](TObject* Sender) { B_PrintClick(Sender); };
     B_Print->SetEnabled(false);
-    ToolButton6 = Divisoria(*this, *ToolBar1, "ToolButton6");
+    ToolButton6 = AddToolBarDivider(*this, *ToolBar1, "ToolButton6");
     B_Sair = AddToolBarButton(*this, *ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 67);
     B_Sair->OnClick = [this](TObject* Sender) { B_SairClick(Sender); };
 

@@ -2,6 +2,7 @@
 
 #include "framework/TextoSql.h"
 #include "library/LibraryFormat.h"
+#include "library/LibraryQuery.h"
 #include "platform/vcl/Dialogs.h"
 
 #include <algorithm>
@@ -52,25 +53,16 @@ const TBotaoOperador kOperadores[] = {
      &TF_FiltroGlobal::SpeedButton5Click},
 };
 
-template <class Control> Control* Place(TF_FiltroGlobal& form, TWinControl* parent, const std::string& name, int left,
-                                        int top, int width, int height) {
-    auto* control = new Control(&form);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 TLabel* Rotulo(TF_FiltroGlobal& form, TWinControl* parent, const std::string& name, const std::string& caption,
                int left, int top) {
-    auto* label = Place<TLabel>(form, parent, name, left, top, 0, 0);
+    auto* label = MakeControl<TLabel>(form, parent, name, left, top, 0, 0);
     label->SetCaption(caption);
     return label;
 }
 
 TSpeedButton* Botao(TF_FiltroGlobal& form, TWinControl* parent, const std::string& name, const std::string& caption,
                     const std::string& hint, int left, int top, int width) {
-    auto* button = Place<TSpeedButton>(form, parent, name, left, top, width, 26);
+    auto* button = MakeControl<TSpeedButton>(form, parent, name, left, top, width, 26);
     button->SetCaption(caption);
     button->SetHint(hint);
     button->SetShowHint(!hint.empty());
@@ -146,15 +138,13 @@ void TF_FiltroGlobal::BuildComponents() {
     B_Cancela = AddToolBarButton(*this, *ToolBar1, "B_Cancela", "&Cancela", "", 70);
     B_Cancela->OnClick = [this](TObject* Sender) { B_CancelaClick(Sender); };
 
-    PageControl1 = Place<TPageControl>(*this, this, "PageControl1", 0, 0, 0, 0);
+    PageControl1 = MakeControl<TPageControl>(*this, this, "PageControl1", 0, 0, 0, 0);
     PageControl1->SetAlign(alClient);
     BuildCriterionPage();
     BuildOrderPage();
     PageControl1->SetActivePage(TabSheet1);
 
-    Query1 = new TQuery(this);
-    Query1->SetName("Query1");
-    Query1->SetDatabaseName("Data_Base");
+    Query1 = MakeQuery(*this, "Query1", "Data_Base");
 }
 
 void TF_FiltroGlobal::BuildCriterionPage() {
@@ -164,11 +154,11 @@ void TF_FiltroGlobal::BuildCriterionPage() {
     TabSheet1->SetPageControl(PageControl1);
 
     Label1 = Rotulo(*this, TabSheet1, "Label1", "Campos disponíveis", 8, 6);
-    ListFieldWhere = Place<TListBox>(*this, TabSheet1, "ListFieldWhere", 8, 24, 168, 248);
+    ListFieldWhere = MakeControl<TListBox>(*this, TabSheet1, "ListFieldWhere", 8, 24, 168, 248);
     ListFieldWhere->SetTabStop(true);
     ListFieldWhere->OnDblClick = [this](TObject* Sender) { ListFieldWhereDblClick(Sender); };
 
-    GroupBox1 = Place<TGroupBox>(*this, TabSheet1, "GroupBox1", 182, 2, 279, 114);
+    GroupBox1 = MakeControl<TGroupBox>(*this, TabSheet1, "GroupBox1", 182, 2, 279, 114);
     GroupBox1->SetCaption("Operadores");
     for (const TBotaoOperador& operador : kOperadores) {
         TSpeedButton* botao = Botao(*this, GroupBox1, operador.nome, operador.caption, operador.hint, operador.left,
@@ -182,7 +172,7 @@ void TF_FiltroGlobal::BuildCriterionPage() {
     SpeedButton1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
     SpeedButton2 = Botao(*this, TabSheet1, "SpeedButton2", "&Restaurar", "", 387, 121, 74);
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
-    MemoWhere = Place<TMemo>(*this, TabSheet1, "MemoWhere", 182, 150, 279, 122);
+    MemoWhere = MakeControl<TMemo>(*this, TabSheet1, "MemoWhere", 182, 150, 279, 122);
     MemoWhere->SetTabStop(true);
     MemoWhere->SetScrollBars(ssVertical);
     MemoWhere->Font().SetColor(clNavy);
@@ -196,17 +186,17 @@ void TF_FiltroGlobal::BuildOrderPage() {
 
     Label3 = Rotulo(*this, TabSheet2, "Label3", "Campos disponíveis", 8, 6);
     Label4 = Rotulo(*this, TabSheet2, "Label4", "Classificar por", 294, 6);
-    ListFieldOrder = Place<TListBox>(*this, TabSheet2, "ListFieldOrder", 8, 24, 180, 248);
+    ListFieldOrder = MakeControl<TListBox>(*this, TabSheet2, "ListFieldOrder", 8, 24, 180, 248);
     ListFieldOrder->SetTabStop(true);
     ListFieldOrder->OnDblClick = [this](TObject* Sender) { ListFieldOrderDblClick(Sender); };
     B_adiciona = Botao(*this, TabSheet2, "B_adiciona", "&Adiciona >>", "", 196, 96, 90);
     B_adiciona->OnClick = [this](TObject* Sender) { B_adicionaClick(Sender); };
     B_Remove = Botao(*this, TabSheet2, "B_Remove", "<< &Remove", "", 196, 128, 90);
     B_Remove->OnClick = [this](TObject* Sender) { B_RemoveClick(Sender); };
-    ckDesc = Place<TCheckBox>(*this, TabSheet2, "ckDesc", 198, 162, 90, 20);
+    ckDesc = MakeControl<TCheckBox>(*this, TabSheet2, "ckDesc", 198, 162, 90, 20);
     ckDesc->SetCaption("Decrescente");
     ckDesc->SetTabStop(true);
-    ListFieldOrderSelect = Place<TListBox>(*this, TabSheet2, "ListFieldOrderSelect", 294, 24, 167, 248);
+    ListFieldOrderSelect = MakeControl<TListBox>(*this, TabSheet2, "ListFieldOrderSelect", 294, 24, 167, 248);
     ListFieldOrderSelect->SetTabStop(true);
     ListFieldOrderSelect->OnDblClick = [this](TObject* Sender) { ListFieldOrderSelectDblClick(Sender); };
 }

@@ -18,9 +18,6 @@ TF_Global_Form5::TF_Global_Form5(TComponent* AOwner, TInheritedForm) : TForm(AOw
     Panel_TopToolBar = frame.Panel_TopToolBar;
     ToolBar1 = frame.ToolBar1;
 
-    Panel_Separator_1 = new TPanel(this);
-    Panel_Separator_1->SetName("Panel_Separator_1");
-    Panel_Separator_1->SetParent(ToolBar1);
-    Panel_Separator_1->SetBounds(0, 0, 1, 26);
+    Panel_Separator_1 = MakeControl<TPanel>(*this, ToolBar1, "Panel_Separator_1", 0, 0, 1, 26);
     Panel_Separator_1->SetColor(clWhite);
 }

@@ -16,9 +16,7 @@ constexpr const char* kParametroWordSearch = "WordSearch";
 
 TRadioButton* Modo(TF_PesquisaGlobal& form, const std::string& name, const std::string& caption,
                    const std::string& hint, int left, int width) {
-    auto* radio = new TRadioButton(&form);
-    radio->SetName(name);
-    radio->SetParent(form.Panel1);
+    auto* radio = MakeControl<TRadioButton>(form, form.Panel1, name);
     radio->SetCaption(caption);
     radio->SetHint(hint);
     radio->SetShowHint(true);
@@ -94,9 +92,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
 
     BuildTopoPesquisa(*this, ToolBar1);
     Panel1->SetHeight(62);
-    Label1 = new TLabel(this);
-    Label1->SetName("Label1");
-    Label1->SetParent(Panel1);
+    Label1 = MakeControl<TLabel>(*this, Panel1, "Label1");
     Label1->SetCaption("Modo de Pesquisa:");
     Label1->SetBounds(8, 10, 95, 13);
     RadioButton1 =
@@ -106,9 +102,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner) : TForm(AOwner) {
     RadioButton3 =
         Modo(*this, "RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 286, 110);
     RadioButton1->SetChecked(true);
-    Word_Search = new TEdit(this);
-    Word_Search->SetName("Word_Search");
-    Word_Search->SetParent(Panel1);
+    Word_Search = MakeControl<TEdit>(*this, Panel1, "Word_Search");
     Word_Search->SetTabStop(true);
     Word_Search->SetBounds(8, 33, 300, 21);
     B_Pesquisa = BuildBotaoPesquisa(*this, *Panel1, "B_Pesquisa", "&Pesquisar", 100, TGlyphPesquisa::Localiza);

@@ -4,7 +4,7 @@
 // search on the parameter WordSearch, and the sort of a grid by a clicked
 // column title.
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 #include "platform/vcl/ExtCtrls.h"
 
 #include <vector>

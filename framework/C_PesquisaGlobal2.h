@@ -3,7 +3,7 @@
 // Lookup over the caller's SELECT: filter by one column with an operator
 // and a case mode, sort by a column title, pick one row.
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 class TF_PesquisaGlobal2 : public TF_PesquisaConsulta {
 public:

@@ -21,10 +21,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner)
     SetClientWidth(540);
     SetClientHeight(438);
 
-    ToolButton1 = new TToolButton(this);
-    ToolButton1->SetName("ToolButton1");
-    ToolButton1->SetParent(ToolBar1);
-    ToolButton1->SetStyle(tbsDivider);
+    ToolButton1 = AddToolBarDivider(*this, *ToolBar1, "ToolButton1");
     B_Localiza = BuildBotaoPesquisa(*this, *ToolBar1, "B_Localiza", "&Localizar", 92, TGlyphPesquisa::Localiza);
     B_Localiza->SetHint("Localiza um registro");
     B_Localiza->SetShowHint(true);

@@ -4,7 +4,7 @@
 // sort, a hidden ROWID column, and a search that finds one row confirms
 // the dialog by itself.
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 class TF_PesquisaGlobal5 : public TF_PesquisaConsulta {
 public:

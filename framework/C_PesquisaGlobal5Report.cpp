@@ -16,9 +16,7 @@ constexpr int kUltimaColunaDados = 9;
 const TColor kLinhaSelecionada = RGB(10, 36, 106);
 
 TCheckBox* Situacao(TCustomForm& form, TPanel& panel, const std::string& name, const std::string& caption, int left) {
-    auto* box = new TCheckBox(&form);
-    box->SetName(name);
-    box->SetParent(&panel);
+    auto* box = MakeControl<TCheckBox>(form, &panel, name);
     box->SetCaption(caption);
     box->SetTabStop(true);
     box->SetBounds(left, 5, 80, 17);
@@ -52,10 +50,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     SetClientWidth(526);
     SetClientHeight(380);
 
-    ToolButton1 = new TToolButton(this);
-    ToolButton1->SetName("ToolButton1");
-    ToolButton1->SetParent(ToolBar2);
-    ToolButton1->SetStyle(tbsDivider);
+    ToolButton1 = AddToolBarDivider(*this, *ToolBar2, "ToolButton1");
     B_Localiza = BuildBotaoPesquisa(*this, *ToolBar2, "B_Localiza", "&Localizar", 92, TGlyphPesquisa::Localiza);
     B_Localiza->SetHint("Localiza um registro");
     B_Localiza->SetShowHint(true);
@@ -71,9 +66,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     Word_Search->SetPopupMenu(PopupMenu2);
     Localizar1 = AddMenuItem(*this, *PopupMenu2, "Localizar1", "Localizar", ShortCut(VK_RETURN, 0));
 
-    pnlAtivo = new TPanel(this);
-    pnlAtivo->SetName("pnlAtivo");
-    pnlAtivo->SetParent(this);
+    pnlAtivo = MakeControl<TPanel>(*this, this, "pnlAtivo");
     // Below the search panel: aligned panels keep the order of their tops.
     pnlAtivo->SetTop(Panel1->Top() + Panel1->Height());
     pnlAtivo->SetAlign(alTop);
@@ -83,9 +76,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     chkInativos = Situacao(*this, *pnlAtivo, "chkInativos", "Inativos", 92);
     chkAtivos->SetChecked(true);
 
-    pnlMultiplasSelecao = new TPanel(this);
-    pnlMultiplasSelecao->SetName("pnlMultiplasSelecao");
-    pnlMultiplasSelecao->SetParent(this);
+    pnlMultiplasSelecao = MakeControl<TPanel>(*this, this, "pnlMultiplasSelecao");
     pnlMultiplasSelecao->SetAlign(alBottom);
     pnlMultiplasSelecao->SetHeight(32);
     pnlMultiplasSelecao->SetBevelOuter(bvNone);
@@ -101,9 +92,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
     Query->SetCachedUpdates(true);
     Query->SetUpdateObject(UPD_Query);
 
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->SetName("cxGrid1");
-    cxGrid1->SetParent(this);
+    cxGrid1 = MakeControl<TcxGrid>(*this, this, "cxGrid1");
     cxGrid1->SetAlign(alClient);
     cxGrid1->SetPopupMenu(PopupMenu1);
     cxGrid1DBTableView1 = new TcxGridDBTableView(this);

@@ -4,7 +4,7 @@
 // filtered by one column and optionally by an active flag, with one or
 // several rows chosen; Open returns the chosen keys as texts.
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 #include "platform/dx/cxGrid.h"
 
 #include <functional>

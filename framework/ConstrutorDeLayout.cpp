@@ -1,23 +1,15 @@
 #include "framework/ConstrutorDeLayout.h"
 
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 namespace layout::detail {
 
 TLabel* Rotulo(TCustomForm& form, TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {
-    auto* rotulo = new TLabel(&form);
-    if (!nome.empty()) rotulo->SetName(nome);
-    rotulo->SetParent(pai);
+    auto* rotulo = MakeControl<TLabel>(form, pai, nome);
     rotulo->SetLeft(x);
     rotulo->SetTop(y);
     rotulo->SetCaption(texto);
     return rotulo;
-}
-
-void Posiciona(TControl* controle, TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
-    controle->SetName(nome);
-    controle->SetParent(pai);
-    controle->SetBounds(x, y, largura, altura);
 }
 
 void Liga(TDBFieldControl& controle, TDataSource* fonte, const std::string& campo) {
@@ -41,9 +33,7 @@ TSpeedButton* Botao(TCustomForm& form, TWinControl* pai, const std::string& nome
     if (geometria.botaoLupa) {
         botao = BuildBotaoPesquisa(form, *pai, nome, "", geometria.botaoLargura, TGlyphPesquisa::Localiza);
     } else {
-        botao = new TSpeedButton(&form);
-        botao->SetName(nome);
-        botao->SetParent(pai);
+        botao = MakeControl<TSpeedButton>(form, pai, nome);
         botao->SetCaption("...");
     }
     botao->SetBounds(x, y, geometria.botaoLargura, geometria.botaoAltura);

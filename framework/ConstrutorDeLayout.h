@@ -94,7 +94,6 @@ template <class Form, class Uso = std::monostate> struct TCodigo {
 namespace detail {
 
 TLabel* Rotulo(TCustomForm& form, TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y);
-void Posiciona(TControl* controle, TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura);
 void Liga(TDBFieldControl& controle, TDataSource* fonte, const std::string& campo);
 void ComoMemo(TDBMemo& memo, const TGeometria& geometria);
 void ComoCaixa(TDBCheckBox& caixa, const std::string& texto);
@@ -115,9 +114,7 @@ public:
         : form_(form), fonte_(fonte), geometria_(geometria) {}
 
     template <class T> T* Cria(TWinControl* pai, const std::string& nome, int x, int y, int largura, int altura) {
-        auto* controle = new T(&form_);
-        detail::Posiciona(controle, pai, nome, x, y, largura, altura);
-        return controle;
+        return MakeControl<T>(form_, pai, nome, x, y, largura, altura);
     }
 
     TLabel* Rotulo(TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y) {

@@ -12,14 +12,6 @@
 
 namespace {
 
-TToolButton* Separator(TCustomForm& form, TToolBar& toolBar, const std::string& name, TToolButtonStyle style) {
-    auto* separator = new TToolButton(&form);
-    separator->SetName(name);
-    separator->SetParent(&toolBar);
-    separator->SetStyle(style);
-    return separator;
-}
-
 TPopupMenu* PopupMenu(TCustomForm& form, const std::string& name) {
     auto* menu = new TPopupMenu(&form);
     menu->SetName(name);
@@ -76,10 +68,10 @@ TEditFormProtocol::TEditFormProtocol(TCustomForm& form, const TEditFormLook& loo
     ToolBar1 = frame.ToolBar1;
     ToolBar1->SetButtonWidth(look.ButtonWidth);
 
-    if (look.Separators) Template_Separator1 = Separator(form, *ToolBar1, "Template_Separator1", tbsSeparator);
+    if (look.Separators) Template_Separator1 = AddToolBarDivider(form, *ToolBar1, "Template_Separator1", tbsSeparator);
     B_Novo = AddToolBarButton(form, *ToolBar1, "B_Novo", "&Novo", look.NovoHint, look.ButtonWidth);
     B_Grava = AddToolBarButton(form, *ToolBar1, "B_Grava", "&Grava", look.GravaHint, look.ButtonWidth);
-    if (look.Separators) Template_Separator2 = Separator(form, *ToolBar1, "Template_Separator2", tbsDivider);
+    if (look.Separators) Template_Separator2 = AddToolBarDivider(form, *ToolBar1, "Template_Separator2");
     B_Sair = AddToolBarButton(form, *ToolBar1, "B_Sair", "&Sair", look.SairHint, look.ButtonWidth);
 
     PopupMenu1 = PopupMenu(form, "PopupMenu1");

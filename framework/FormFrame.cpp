@@ -11,9 +11,7 @@ bool NameTaken(const TComponent& form, const std::string& name) {
 }
 
 TPanel* WhitePanel(TCustomForm& form, TWinControl* parent, const std::string& name, int height) {
-    auto* panel = new TPanel(&form);
-    panel->SetName(name);
-    panel->SetParent(parent);
+    auto* panel = MakeControl<TPanel>(form, parent, name);
     panel->SetAlign(alTop);
     panel->SetHeight(height);
     panel->SetBevelOuter(bvNone);
@@ -37,18 +35,14 @@ TToolBarFrame BuildToolBarFrame(TCustomForm& form) {
     TToolBarFrame frame{};
     frame.Panel_ToolBar = WhitePanel(form, &form, "Panel_ToolBar", 37);
 
-    frame.Bevel_Panel = new TBevel(&form);
-    frame.Bevel_Panel->SetName("Bevel_Panel");
-    frame.Bevel_Panel->SetParent(frame.Panel_ToolBar);
+    frame.Bevel_Panel = MakeControl<TBevel>(form, frame.Panel_ToolBar, "Bevel_Panel");
     frame.Bevel_Panel->SetAlign(alBottom);
     frame.Bevel_Panel->SetHeight(3);
     frame.Bevel_Panel->SetShape(bsBottomLine);
 
     frame.Panel_TopToolBar = WhitePanel(form, frame.Panel_ToolBar, "Panel_TopToolBar", 5);
 
-    frame.ToolBar1 = new TToolBar(&form);
-    frame.ToolBar1->SetName("ToolBar1");
-    frame.ToolBar1->SetParent(frame.Panel_ToolBar);
+    frame.ToolBar1 = MakeControl<TToolBar>(form, frame.Panel_ToolBar, "ToolBar1");
     frame.ToolBar1->SetAlign(alTop);
     frame.ToolBar1->SetHeight(30);
     frame.ToolBar1->SetButtonHeight(26);
@@ -60,10 +54,7 @@ TToolBarFrame BuildToolBarFrame(TCustomForm& form) {
 
 TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
                                const std::string& caption, const std::string& hint, int width) {
-    auto* button = new TSpeedButton(&form);
-    button->SetName(name);
-    button->SetParent(&toolBar);
-    button->SetBounds(0, 0, width, 26);
+    auto* button = MakeControl<TSpeedButton>(form, &toolBar, name, 0, 0, width, 26);
     button->SetCaption(caption);
     button->SetHint(hint);
     button->SetShowHint(true);
@@ -71,6 +62,12 @@ TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::
     button->Font().SetStyle(fsBold);
     button->Font().SetColor(clNavy);
     return button;
+}
+
+TToolButton* AddToolBarDivider(TCustomForm& form, TToolBar& toolBar, const std::string& name, TToolButtonStyle style) {
+    auto* divider = MakeControl<TToolButton>(form, &toolBar, name);
+    divider->SetStyle(style);
+    return divider;
 }
 
 TMenuItem* AddMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,

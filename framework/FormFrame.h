@@ -42,6 +42,10 @@ TToolBarFrame BuildToolBarFrame(TCustomForm& form);
 TSpeedButton* AddToolBarButton(TCustomForm& form, TToolBar& toolBar, const std::string& name,
                                const std::string& caption, const std::string& hint, int width);
 
+// A divider (or a plain gap) between the tool bar's buttons.
+TToolButton* AddToolBarDivider(TCustomForm& form, TToolBar& toolBar, const std::string& name,
+                               TToolButtonStyle style = tbsDivider);
+
 // An item at the end of the pop-up menu; the form binds the click handler.
 TMenuItem* AddMenuItem(TCustomForm& form, TPopupMenu& menu, const std::string& name, const std::string& caption,
                        TShortCut shortCut);

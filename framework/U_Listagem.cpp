@@ -1,7 +1,7 @@
 #include "framework/U_Listagem.h"
 
+#include "framework/ColunaDaListagem.h"
 #include "framework/FormFrame.h"
-#include "framework/U_ListagemColuna.h"
 
 TF_Listagem* F_Listagem = nullptr;
 

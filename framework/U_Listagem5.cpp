@@ -1,7 +1,7 @@
 #include "framework/U_Listagem5.h"
 
+#include "framework/ColunaDaListagem.h"
 #include "framework/FormFrame.h"
-#include "framework/U_ListagemColuna.h"
 
 TF_Listagem5* F_Listagem5 = nullptr;
 

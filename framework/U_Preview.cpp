@@ -61,13 +61,6 @@ void SetGlyph(TSpeedButton& button, int size, void (*draw)(TCanvas&)) {
     button.GlyphChanged();
 }
 
-template <class Control> Control* Add(TF_Preview& form, TWinControl* parent, const std::string& name) {
-    auto* control = new Control(&form);
-    control->SetName(name);
-    control->SetParent(parent);
-    return control;
-}
-
 TMenuItem* AddItem(TF_Preview& form, const std::string& name, const std::string& caption, TShortCut shortCut,
                    void (TF_Preview::*handler)(TObject*)) {
     auto* item = new TMenuItem(&form);
@@ -91,7 +84,7 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
     SetClientWidth(979);
     SetClientHeight(692);
 
-    ppViewer1 = Add<TppViewer>(*this, this, "ppViewer1");
+    ppViewer1 = MakeControl<TppViewer>(*this, this, "ppViewer1");
     ppViewer1->SetDeadSpace(30);
     ppViewer1->SetPageColor(clWindow);
     ppViewer1->SetZoomPercentage(100);
@@ -99,12 +92,11 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
     ppViewer1->OnPageChange = [this](TObject* Sender) { ppViewer1PageChange(Sender); };
     ppViewer1->OnStatusChange = [this](TObject* Sender) { ppViewer1StatusChange(Sender); };
 
-    Panel1 = Add<TPanel>(*this, this, "Panel1");
+    Panel1 = MakeControl<TPanel>(*this, this, "Panel1");
     Panel1->SetAlign(alBottom);
     Panel1->SetHeight(15);
     Panel1->SetBevelOuter(bvLowered);
-    L_Status = Add<TLabel>(*this, Panel1, "L_Status");
-    L_Status->SetBounds(4, 1, 300, 13);
+    L_Status = MakeControl<TLabel>(*this, Panel1, "L_Status", 4, 1, 300, 13);
     L_Status->Font().SetStyle(fsBold);
     L_Status->SetCaption("...");
 
@@ -122,7 +114,7 @@ TF_Preview::~TF_Preview() {
 }
 
 void TF_Preview::CriaBarra() {
-    ToolBar1 = Add<TToolBar>(*this, this, "ToolBar1");
+    ToolBar1 = MakeControl<TToolBar>(*this, this, "ToolBar1");
     ToolBar1->SetAlign(alTop);
     ToolBar1->SetHeight(55);
     ToolBar1->SetButtonWidth(87);
@@ -130,8 +122,7 @@ void TF_Preview::CriaBarra() {
     ToolBar1->SetFlat(true);
 
     auto toolButton = [this](const std::string& name, const std::string& caption, const std::string& hint) {
-        auto* button = Add<TSpeedButton>(*this, ToolBar1, name);
-        button->SetBounds(0, 0, 87, 50);
+        auto* button = MakeControl<TSpeedButton>(*this, ToolBar1, name, 0, 0, 87, 50);
         button->SetCaption(caption);
         button->SetHint(hint);
         button->SetShowHint(true);
@@ -148,30 +139,25 @@ void TF_Preview::CriaBarra() {
     SetGlyph(*B_Imprime, 32, DrawPrinter);
     B_Imprime->OnClick = [this](TObject* Sender) { B_ImprimeClick(Sender); };
 
-    ToolButton7 = Add<TToolButton>(*this, ToolBar1, "ToolButton7");
-    ToolButton7->SetStyle(tbsDivider);
+    ToolButton7 = AddToolBarDivider(*this, *ToolBar1, "ToolButton7");
 
-    Panel4 = Add<TPanel>(*this, ToolBar1, "Panel4");
-    Panel4->SetBounds(0, 0, 340, 50);
+    Panel4 = MakeControl<TPanel>(*this, ToolBar1, "Panel4", 0, 0, 340, 50);
     Panel4->SetBevelOuter(bvNone);
     CriaPaginacao();
     CriaZoom();
 }
 
 void TF_Preview::CriaPaginacao() {
-    Panel2 = Add<TPanel>(*this, Panel4, "Panel2");
-    Panel2->SetBounds(0, 0, 190, 50);
+    Panel2 = MakeControl<TPanel>(*this, Panel4, "Panel2", 0, 0, 190, 50);
     Panel2->SetAlign(alLeft);
     Panel2->SetBevelOuter(bvNone);
-    Label2 = Add<TLabel>(*this, Panel2, "Label2");
-    Label2->SetBounds(8, 4, 120, 13);
+    Label2 = MakeControl<TLabel>(*this, Panel2, "Label2", 8, 4, 120, 13);
     Label2->SetCaption("Paginação");
     Label2->Font().SetStyle(fsBold);
 
     auto pageButton = [this](const std::string& name, const std::string& hint, int left, void (*draw)(TCanvas&),
                              void (TF_Preview::*handler)(TObject*)) {
-        auto* button = Add<TSpeedButton>(*this, Panel2, name);
-        button->SetBounds(left, 21, 24, 24);
+        auto* button = MakeControl<TSpeedButton>(*this, Panel2, name, left, 21, 24, 24);
         button->SetHint(hint);
         button->SetShowHint(true);
         button->SetFlat(true);
@@ -186,8 +172,7 @@ void TF_Preview::CriaPaginacao() {
         "SpeedButton4", "Página anterior", 30, [](TCanvas& c) { DrawArrow(c, false, false); },
         &TF_Preview::SpeedButton4Click);
 
-    NumEdit1 = Add<TNumEdit>(*this, Panel2, "NumEdit1");
-    NumEdit1->SetBounds(57, 22, 76, 22);
+    NumEdit1 = MakeControl<TNumEdit>(*this, Panel2, "NumEdit1", 57, 22, 76, 22);
     NumEdit1->SetHint("Ir para a página ...");
     NumEdit1->SetShowHint(true);
     NumEdit1->SetAlignment(taCenter);
@@ -209,16 +194,13 @@ void TF_Preview::CriaPaginacao() {
 }
 
 void TF_Preview::CriaZoom() {
-    Panel3 = Add<TPanel>(*this, Panel4, "Panel3");
-    Panel3->SetBounds(190, 0, 150, 50);
+    Panel3 = MakeControl<TPanel>(*this, Panel4, "Panel3", 190, 0, 150, 50);
     Panel3->SetAlign(alLeft);
     Panel3->SetBevelOuter(bvNone);
-    Label3 = Add<TLabel>(*this, Panel3, "Label3");
-    Label3->SetBounds(8, 4, 60, 13);
+    Label3 = MakeControl<TLabel>(*this, Panel3, "Label3", 8, 4, 60, 13);
     Label3->SetCaption("Zoom");
     Label3->Font().SetStyle(fsBold);
-    AdrockComboBox1 = Add<TComboBox>(*this, Panel3, "AdrockComboBox1");
-    AdrockComboBox1->SetBounds(8, 22, 136, 22);
+    AdrockComboBox1 = MakeControl<TComboBox>(*this, Panel3, "AdrockComboBox1", 8, 22, 136, 22);
     AdrockComboBox1->SetHint("Zoom");
     AdrockComboBox1->SetShowHint(true);
     AdrockComboBox1->SetStyle(csDropDownList);

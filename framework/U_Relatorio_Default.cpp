@@ -1,6 +1,6 @@
 #include "framework/U_Relatorio_Default.h"
 
-#include "framework/U_Relatorio_DefaultPagina.h"
+#include "framework/PaginaDoRelatorio.h"
 
 TF_Relatorio_Default* F_Relatorio_Default = nullptr;
 

@@ -1,8 +1,8 @@
 #include "icms/U_GrupoIcmsItemProdutoPauta.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "icms/GeometriaLinhaDoItem.h"
 #include "icms/U_Grupo_Icms_Item.h"
-#include "icms/U_Grupo_Icms_Item_Controles.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/SysUtils.h"
 

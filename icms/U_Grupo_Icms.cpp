@@ -34,12 +34,9 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
          {"delete from Tulva_Ven.Grupo_Icms", "where", "  SEQUENCIAL_GRUPO_ICMS = :OLD_SEQUENCIAL_GRUPO_ICMS"})
         Upd_Grupo_Icms->DeleteSQL()->Add(line);
 
-    Q_Grupo_Icms = new TQuery(this);
-    Q_Grupo_Icms->SetName("Q_Grupo_Icms");
-    Q_Grupo_Icms->SetDatabaseName("Data_Base");
-    for (const char* line : {"select * from (", "      Select * ", "        From Tulva_Ven.V_Grupo_Icms",
-                             "      order by codigo_grupo_icms", "               )"})
-        Q_Grupo_Icms->SQL()->Add(line);
+    Q_Grupo_Icms = MakeQuery(*this, "Q_Grupo_Icms", "Data_Base",
+                             {"select * from (", "      Select * ", "        From Tulva_Ven.V_Grupo_Icms",
+                              "      order by codigo_grupo_icms", "               )"});
     Q_Grupo_Icms->SetCachedUpdates(true);
     Q_Grupo_Icms->SetUpdateObject(Upd_Grupo_Icms);
     Q_Grupo_Icms->BeforePost = [this](TDataSet* DataSet) { Q_Grupo_IcmsBeforePost(DataSet); };
@@ -47,13 +44,9 @@ TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inherit
         Q_Grupo_IcmsPostError(DataSet, E, Action);
     };
 
-    DS_Grupo_Icms = new TDataSource(this);
-    DS_Grupo_Icms->SetName("DS_Grupo_Icms");
-    DS_Grupo_Icms->SetDataSet(Q_Grupo_Icms);
+    DS_Grupo_Icms = MakeDataSource(*this, "DS_Grupo_Icms", Q_Grupo_Icms);
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
+    DBGrid1 = MakeControl<TDBGrid>(*this, this, "DBGrid1");
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetTabStop(true);
     DBGrid1->SetReadOnly(true);

@@ -77,9 +77,7 @@ const layout::TCampo<D> kGrupo[] = {
 
 TSpeedButton* BotaoDoPainel(TComponent* dono, TPanel* painel, const std::string& nome, const std::string& texto,
                             int top) {
-    auto* botao = new TSpeedButton(dono);
-    botao->SetName(nome);
-    botao->SetParent(painel);
+    auto* botao = MakeControl<TSpeedButton>(*dono, painel, nome);
     botao->SetCaption(texto);
     botao->SetBounds(8, top, 84, 25);
     return botao;
@@ -108,9 +106,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
                                     ToolBar1->ButtonWidth());
     Imprime1 = AddMenuItem(*this, *PopupMenu1, "Imprime1", "&Imprime", ShortCut('P', ssCtrl));
 
-    Panel1 = new TPanel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
+    Panel1 = MakeControl<TPanel>(*this, this, "Panel1");
     Panel1->SetAlign(alTop);
     Panel1->SetHeight(56);
     Panel1->SetCaption("");
@@ -119,9 +115,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     layout::TConstrutor<TF_Grupo_Icms_Detalhe>(*this, lista ? lista->DS_Grupo_Icms : nullptr, kGeometriaGrupo)
         .Campos(Panel1, kGrupo);
 
-    Panel2 = new TPanel(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
+    Panel2 = MakeControl<TPanel>(*this, this, "Panel2");
     Panel2->SetAlign(alRight);
     Panel2->SetWidth(100);
     Panel2->SetCaption("");
@@ -150,15 +144,12 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     EscreveAlteracao(*Upd_Item_Grupo_Icms->ModifySQL());
     EscreveExclusao(*Upd_Item_Grupo_Icms->DeleteSQL());
 
-    Q_Item_Grupo_Icms = new TQuery(this);
-    Q_Item_Grupo_Icms->SetName("Q_Item_Grupo_Icms");
-    Q_Item_Grupo_Icms->SetDatabaseName("data_base");
-    for (const char* line : {"select * from(", "Select /*PRG# 4433*/ *", "   from Tulva_Ven.V_Item_Grupo_Icms ",
-                             "   where sequencial_grupo_icms = :sequencial_grupo_icms",
-                             "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, "
-                             "CODIGO_SITUACAO_TRIBUTARIA, NOME",
-                             ")"})
-        Q_Item_Grupo_Icms->SQL()->Add(line);
+    Q_Item_Grupo_Icms = MakeQuery(*this, "Q_Item_Grupo_Icms", "data_base",
+                                  {"select * from(", "Select /*PRG# 4433*/ *", "   from Tulva_Ven.V_Item_Grupo_Icms ",
+                                   "   where sequencial_grupo_icms = :sequencial_grupo_icms",
+                                   "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, "
+                                   "CODIGO_SITUACAO_TRIBUTARIA, NOME",
+                                   ")"});
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")->SetDataType(ftFloat);
     Q_Item_Grupo_Icms->SetCachedUpdates(true);
     Q_Item_Grupo_Icms->SetUpdateObject(Upd_Item_Grupo_Icms);
@@ -166,14 +157,10 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     Q_Item_Grupo_Icms->AfterOpen = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsAfterOpen(DataSet); };
     Q_Item_Grupo_Icms->AfterInsert = [this](TDataSet* DataSet) { Q_Item_Grupo_IcmsAfterInsert(DataSet); };
 
-    DS_Item_Grupo_Icms = new TDataSource(this);
-    DS_Item_Grupo_Icms->SetName("DS_Item_Grupo_Icms");
-    DS_Item_Grupo_Icms->SetDataSet(Q_Item_Grupo_Icms);
+    DS_Item_Grupo_Icms = MakeDataSource(*this, "DS_Item_Grupo_Icms", Q_Item_Grupo_Icms);
     DS_Item_Grupo_Icms->SetAutoEdit(false);
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
+    DBGrid1 = MakeControl<TDBGrid>(*this, this, "DBGrid1");
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetTabStop(true);
     DBGrid1->SetReadOnly(true);

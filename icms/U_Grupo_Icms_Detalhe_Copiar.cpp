@@ -27,9 +27,7 @@ int Linha(int indice) { return 22 + indice * kAlturaLinha; }
 
 TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, const std::string& texto, int left, int top,
                int width) {
-    auto* label = new TLabel(dono);
-    label->SetName(nome);
-    label->SetParent(pai);
+    auto* label = MakeControl<TLabel>(*dono, pai, nome);
     label->SetAutoSize(false);
     label->SetBounds(left, top, width, 16);
     label->SetCaption(texto);
@@ -38,19 +36,14 @@ TLabel* Rotulo(TComponent* dono, TWinControl* pai, const std::string& nome, cons
 
 TDBText* TextoDoItem(TComponent* dono, TWinControl* pai, const std::string& nome, const char* campo, int left, int top,
                      int width) {
-    auto* texto = new TDBText(dono);
-    texto->SetName(nome);
-    texto->SetParent(pai);
-    texto->SetBounds(left, top, width, 16);
+    auto* texto = MakeControl<TDBText>(*dono, pai, nome, left, top, width, 16);
     texto->SetDataSource(F_Grupo_Icms_Detalhe ? F_Grupo_Icms_Detalhe->DS_Item_Grupo_Icms : nullptr);
     if (campo) texto->SetDataField(campo);
     return texto;
 }
 
 TSpeedButton* BotaoPesquisa(TComponent* dono, TWinControl* pai, const std::string& nome, int top) {
-    auto* botao = new TSpeedButton(dono);
-    botao->SetName(nome);
-    botao->SetParent(pai);
+    auto* botao = MakeControl<TSpeedButton>(*dono, pai, nome);
     botao->SetCaption("...");
     botao->SetHint("Pesquisa (F3)");
     botao->SetBounds(kColunaBotao, top - 2, 24, 21);
@@ -58,10 +51,7 @@ TSpeedButton* BotaoPesquisa(TComponent* dono, TWinControl* pai, const std::strin
 }
 
 template <class Edit> Edit* Campo(TComponent* dono, TWinControl* pai, const std::string& nome, int top) {
-    auto* edit = new Edit(dono);
-    edit->SetName(nome);
-    edit->SetParent(pai);
-    edit->SetBounds(kColunaCodigo, top - 3, kLarguraCodigo, 21);
+    auto* edit = MakeControl<Edit>(*dono, pai, nome, kColunaCodigo, top - 3, kLarguraCodigo, 21);
     edit->SetTabStop(true);
     return edit;
 }
@@ -151,9 +141,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::BuildComponents() {
                                     ToolBar1->ButtonWidth());
     SpeedButton5->OnClick = [this](TObject* Sender) { SpeedButton5Click(Sender); };
 
-    GroupBox1 = new TGroupBox(this);
-    GroupBox1->SetName("GroupBox1");
-    GroupBox1->SetParent(this);
+    GroupBox1 = MakeControl<TGroupBox>(*this, this, "GroupBox1");
     GroupBox1->SetCaption("Origem");
     GroupBox1->SetBounds(8, 44, 568, 162);
     const char* titulos[] = {"Grupo ICMS",          "Destino", "Categoria Pedido", "Natureza Operação",
@@ -186,9 +174,7 @@ void TF_Grupo_Icms_Detalhe_Copiar::BuildComponents() {
     }
     Label7 = Rotulo(this, GroupBox1, "Label7", "%", kColunaBotao, Linha(5), 16);
 
-    GroupBox2 = new TGroupBox(this);
-    GroupBox2->SetName("GroupBox2");
-    GroupBox2->SetParent(this);
+    GroupBox2 = MakeControl<TGroupBox>(*this, this, "GroupBox2");
     GroupBox2->SetCaption("Destino");
     GroupBox2->SetBounds(8, 212, 568, 146);
     TLabel** rotulosDestino[] = {&Label8, &Label9, &Label10, &Label11, &Label12};

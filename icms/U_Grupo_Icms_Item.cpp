@@ -24,6 +24,7 @@ TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 namespace {
 
 using F = TF_Grupo_Icms_Item;
+using A = TAplicadorDasRegras;
 using layout::kAlturaCampo;
 // Each page's rows; positions are in pixels of the container.
 using TCampo = layout::TCampo<F>;
@@ -65,13 +66,13 @@ const std::vector<std::string> kListaCst = {
 // clang-format off
 const TCodigo kCabecalho[] = {
     {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
-     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .depois = &F::AplicaDestino}},
+     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .regras = &A::AplicaDestino}},
     {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
-     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .depois = &F::AplicaNatureza}},
+     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .regras = &A::AplicaNatureza}},
     {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
      {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
     {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCst}, COMPONENTE(Label7)},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCst}, COMPONENTE(Label7)},
 };
 
 const TCampo kCabecalhoAliquota[] = {
@@ -188,7 +189,7 @@ const TCampo kExcecaoSimples[] = {
 // their places.
 const TCodigo kClienteSimples[] = {
     {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstSimplesNacional}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstSimplesNacional}},
 };
 
 const TCampo kClienteSimplesCampos[] = {
@@ -213,7 +214,7 @@ const TCampo kCreditoSimples[] = {
 
 const TCodigo kClienteConsumidor[] = {
     {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .depois = &F::AplicaCstConsumidorFinal}},
+     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstConsumidorFinal}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -302,9 +303,7 @@ void Opcoes(TDBRadioGroup* grupo, std::initializer_list<std::pair<const char*, c
 }
 
 TPanel* Painel(F& form, TWinControl* pai, const std::string& nome, TAlign alinhamento, int altura) {
-    auto* painel = new TPanel(&form);
-    painel->SetName(nome);
-    painel->SetParent(pai);
+    auto* painel = MakeControl<TPanel>(form, pai, nome);
     painel->SetCaption("");
     painel->SetBevelOuter(bvNone);
     painel->SetHeight(altura);
@@ -329,24 +328,6 @@ TDBGrid* Grade(TConstrutor& construtor, TWinControl* pai, const std::string& nom
     grade->SetDataSource(fonte);
     AddGridColumns(*grade, colunas);
     return grade;
-}
-
-TQuery* Consulta(F& form, const std::string& nome, std::initializer_list<std::string> linhas) {
-    auto* consulta = new TQuery(&form);
-    consulta->SetName(nome);
-    consulta->SetDatabaseName("Data_Base");
-    // Its parameters are read once, from the whole text.
-    consulta->SQL()->BeginUpdate();
-    for (const std::string& linha : linhas) consulta->SQL()->Add(linha);
-    consulta->SQL()->EndUpdate();
-    return consulta;
-}
-
-TDataSource* Fonte(F& form, const std::string& nome, TDataSet* dados) {
-    auto* fonte = new TDataSource(&form);
-    fonte->SetName(nome);
-    fonte->SetDataSet(dados);
-    return fonte;
 }
 
 TUpdateSQL* Atualizacao(F& form, TQuery* consulta, const std::string& nome, std::initializer_list<std::string> insere,
@@ -430,8 +411,8 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Impostos Agregados"
     auto* impostos = construtor.Cria<TGroupBox>(TabImpostoAgregado, "Grp_ImpostosAgregados", 8, 8, 740, 270);
     impostos->SetCaption("Impostos Agregados");
-    Q_Imposto = Consulta(
-        *this, "Q_Imposto",
+    Q_Imposto = MakeQuery(
+        *this, "Q_Imposto", "Data_Base",
         {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
          "       tulva_ven.item_grupo_icms_imposto ip", " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
          "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
@@ -450,7 +431,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
          "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"},
         {"delete from tulva_ven.item_grupo_icms_imposto", "where",
          "  ID_ITEM_GRUPO_ICMS_IMPOSTO = :OLD_ID_ITEM_GRUPO_ICMS_IMPOSTO"});
-    DS_Imposto = Fonte(*this, "DS_Imposto", Q_Imposto);
+    DS_Imposto = MakeDataSource(*this, "DS_Imposto", Q_Imposto);
     DBGrid1 = Grade(construtor, impostos, "DBGrid1", DS_Imposto,
                     {{"ORDEM", "Ordem", 60},
                      {"CODIGO_TIPO_IMPOSTO", "Tipo Imposto", 90},
@@ -471,10 +452,10 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     auto* produtos = construtor.Cria<TGroupBox>(TabProdutoPauta, "Grp_ProdutosPauta", 8, 56, 740, 222);
     produtos->SetCaption("Produtos que não incide sobre a Pauta");
     Q_ItemProdutosPauta =
-        Consulta(*this, "Q_ItemProdutosPauta",
-                 {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
-                  "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
-                  "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
+        MakeQuery(*this, "Q_ItemProdutosPauta", "Data_Base",
+                  {"select i.*, p.codigo_produto, p.descricao descricao_produto from tulva_ven.produto p, "
+                   "tulva_ven.item_grupo_icms_produto_pauta i where i.sequencial_produto = p.sequencial_produto and "
+                   "i.sequencial_item_grupo_icms = :sequencial_item_grupo_icms"});
     UPD_ItemProdutosPauta =
         Atualizacao(*this, Q_ItemProdutosPauta, "UPD_ItemProdutosPauta",
                     {"insert into tulva_ven.item_grupo_icms_produto_pauta",
@@ -483,7 +464,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
                     {},
                     {"delete from tulva_ven.item_grupo_icms_produto_pauta", "where",
                      "  ID_ITEM_GRUPO_ICMS_PROD_PAUTA = :OLD_ID_ITEM_GRUPO_ICMS_PROD_PAUTA"});
-    DS_ItemProdutosPauta = Fonte(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
+    DS_ItemProdutosPauta = MakeDataSource(*this, "DS_ItemProdutosPauta", Q_ItemProdutosPauta);
     DBGrid2 = Grade(construtor, produtos, "DBGrid2", DS_ItemProdutosPauta,
                     {{"CODIGO_PRODUTO", "Produto", 100}, {"DESCRICAO_PRODUTO", "Descrição", 500}});
     DBGrid2->SetReadOnly(true);
@@ -617,14 +598,15 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     construtor.Campos(dief, kDief);
 
     // Data sets of the rules, payables and benefits
-    Q_ConfigTulva = Consulta(*this, "Q_ConfigTulva", {"select codigo_pais_empresa from tulva.config_tulva"});
-    Q_ContaContabil = Consulta(*this, "Q_ContaContabil", {});
-    Q_CalculaPresumido = Consulta(*this, "Q_CalculaPresumido", {});
-    Q_SituacaoTributaria = Consulta(*this, "Q_SituacaoTributaria", {});
-    Q_DiefCom = Consulta(*this, "Q_DiefCom", {});
-    DS_DiefCom = Fonte(*this, "DS_DiefCom", Q_DiefCom);
-    Q_DiefSem = Consulta(*this, "Q_DiefSem", {});
-    DS_DiefSem = Fonte(*this, "DS_DiefSem", Q_DiefSem);
+    Q_ConfigTulva =
+        MakeQuery(*this, "Q_ConfigTulva", "Data_Base", {"select codigo_pais_empresa from tulva.config_tulva"});
+    Q_ContaContabil = MakeQuery(*this, "Q_ContaContabil", "Data_Base");
+    Q_CalculaPresumido = MakeQuery(*this, "Q_CalculaPresumido", "Data_Base");
+    Q_SituacaoTributaria = MakeQuery(*this, "Q_SituacaoTributaria", "Data_Base");
+    Q_DiefCom = MakeQuery(*this, "Q_DiefCom", "Data_Base");
+    DS_DiefCom = MakeDataSource(*this, "DS_DiefCom", Q_DiefCom);
+    Q_DiefSem = MakeQuery(*this, "Q_DiefSem", "Data_Base");
+    DS_DiefSem = MakeDataSource(*this, "DS_DiefSem", Q_DiefSem);
     for (auto [combo, lista] :
          {std::pair{dblkcbbOPERACAO_ST_DIEF, DS_DiefCom}, {dblkcbbOPERACAO_ST_DIEF_SEM, DS_DiefSem}}) {
         combo->SetListSource(lista);
@@ -682,8 +664,8 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
         valores += ", :" + coluna;
         altera += (altera.empty() ? "  " : ", ") + coluna + " = :" + coluna;
     }
-    Qr_BeneficioFiscal = Consulta(
-        *this, "Qr_BeneficioFiscal",
+    Qr_BeneficioFiscal = MakeQuery(
+        *this, "Qr_BeneficioFiscal", "Data_Base",
         {"select " + colunas + ",",
          "       nvl(g.possui_resolucao_sefaz_33,0)possui_resolucao_sefaz_33,",
          "       emp_grupo_icms.razao_social,",
@@ -711,7 +693,7 @@ void TF_Grupo_Icms_Item::CriaBeneficios() {
          "  left join tulva_ger.objeto_custo oc on oc.codigo_objeto_custo = g.objeto_custo_retencao",
          " where g.sequencial_item_grupo_icms = :sequencial_item_grupo_icms",
          " order by g.codigo_empresa, g.uf"});
-    DS_BeneficioFiscal = Fonte(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
+    DS_BeneficioFiscal = MakeDataSource(*this, "DS_BeneficioFiscal", Qr_BeneficioFiscal);
     Upd_BeneficioFiscal = Atualizacao(
         *this, Qr_BeneficioFiscal, "Upd_BeneficioFiscal",
         {"insert into tulva_ven.grupo_icms_beneficio_fiscal", "  (" + insere + ")", "values", "  (" + valores + ")"},
@@ -762,10 +744,6 @@ int InteiroOuZero(const Variant& valor) {
 
 std::string Texto(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsString(); }
 double Numero(TDataSet& dados, const char* campo) { return dados.FieldByName(campo)->AsFloat(); }
-
-Variant ValorDoCst(const std::string& cst, const std::string& coluna) {
-    return BuscaValorCampo("Tulva_fis.situacao_tributaria", coluna, "codigo_situacao_tributaria", "", Variant(cst));
-}
 
 // The country of the current company, as its code in the country table.
 std::string PaisDaEmpresa() {
@@ -907,6 +885,7 @@ void Confere(F& form, const TCodigo& linha) {
         return;
     }
     if (uso.depois) (form.*uso.depois)();
+    if (uso.regras) (TAplicadorDasRegras(form).*uso.regras)();
 }
 
 }  // namespace
@@ -960,7 +939,7 @@ void TF_Grupo_Icms_Item::FormShow(TObject* Sender) {
     };
 
     verificaConta("CONTA_CONTABIL_RETENCAO");
-    AplicaCamposDaCst(regras);
+    TAplicadorDasRegras(*this).AplicaCamposDaCst(regras);
     cxCalculaICMSRetido->SetEnabled(regras.calculaIcmsRetido);
     MostraAbasDoPais();
     if (RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "FRIG") TabProdutoPauta->SetTabVisible(true);
@@ -1041,7 +1020,7 @@ void TF_Grupo_Icms_Item::MostraFundoPobreza(bool alterando) {
 }
 
 void TF_Grupo_Icms_Item::HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit) {
-    const Variant flag = cst.empty() ? Variant::Null() : ValorDoCst(cst, "diferimento");
+    const Variant flag = cst.empty() ? Variant::Null() : ValorDaCst("diferimento", cst);
     HabilitaDiferimento(cst, edit, InteiroOuZero(flag));
 }
 

@@ -9,6 +9,7 @@
 // guideline, fiscal benefits) are saved by row editors of their own.
 
 #include "framework/C_DetailGrid2.h"
+#include "icms/AplicadorDasRegras.h"
 #include "icms/RegrasDoItem.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "platform/db/DBTables.h"
@@ -272,7 +273,8 @@ public:
     TDataSource* DS_BeneficioFiscal;
     TUpdateSQL* Upd_BeneficioFiscal;
 
-    // The row editors of the three child lists, set by their units.
+    // The row editors of the three child lists, set by LigaImpostosProdutos and
+    // LigaBeneficiosFiscais.
     TEditorLinhaFilha EditorImposto;
     TEditorLinhaFilha EditorProdutoPauta;
     TEditorLinhaFilha EditorBeneficioFiscal;
@@ -305,7 +307,7 @@ public:
     void View_BeneficioFiscalDblClick(TObject* Sender);
 
     // Rules that other parts of the editor give (tax rules, payables,
-    // benefits); the opening and the item validation call them.
+    // benefits); the opening, the applier and the item validation call them.
     void verificarRed();
     // The item row as its checks read it, with the editor's fields.
     TLinhaItem Linha() const;
@@ -330,6 +332,11 @@ public:
     void usaDifal();
     void usaDifal(const TRegrasDoItem& regras);
     void controleSubstituicaoTributaria(const TRegrasDoItem& regras);
+    // The header's rate or ad rem layout; last of the CST's rules.
+    void AjustaTributacaoMonofasica(const TRegrasDoItem& regras);
+    static bool NaturezaDief(double Codigo);
+    // The DIEF page, its lists opened when it shows.
+    void MostraPaginaDief(bool dief);
     void pr_HabilitaExcecaoBaseCalculoPisCofins();
     bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
                                     double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
@@ -378,14 +385,8 @@ public:
     void DBEdit3Exit(TObject* Sender);
     void edtCSTSimplesNacionalExit(TObject* Sender);
     void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
-    // What the rules do after a code's exit check: the destination's
-    // DIFAL, the DIEF page of the operation nature, what each CST opens and
-    // locks, the retention account's and cost object's own checks.
-    void AplicaDestino();
-    void AplicaNatureza();
-    void AplicaCst();
-    void AplicaCstSimplesNacional();
-    void AplicaCstConsumidorFinal();
+    // The retention account's and cost object's own checks, around their
+    // codes' exit checks.
     void LeContaRetencao();
     void ConfereContaRetencao();
     void ConfereObjetoCustoRetencao();
@@ -397,7 +398,8 @@ public:
     // the code (a column of its table, found by the code read as text, as a
     // number or as a region code, or the editor's own look-up), what an
     // empty code does, the refusal of a code not found with its message,
-    // and the rules that run before and after.
+    // and what runs before and after: the editor's own steps, then the
+    // rules the applier applies.
     struct TPesquisaCodigo {
         enum class TFoco { Nenhum, Sempre, SePuder };
         enum class TGuarda { Texto, Numero, Valor };
@@ -449,6 +451,7 @@ public:
         TMsgDlgType tipoMensagem = mtError;
         void (TF_Grupo_Icms_Item::*antes)() = nullptr;
         void (TF_Grupo_Icms_Item::*depois)() = nullptr;
+        void (TAplicadorDasRegras::*regras)() = nullptr;
     };
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
@@ -518,9 +521,6 @@ private:
 
     // Steps of the opening.
     bool abrindo_ = false;
-    // The header's rate, reduction and exempt discount as the rules say.
-    void AplicaCamposDaCst(const TRegrasDoItem& regras);
-    void AplicaCampo(TControl* controle, const char* coluna, const TCampoDaRegra& regra, TColor corLigado);
     void MostraAbasDoPais();
     void AjustaLayoutDaInstalacao();
     void MostraFundoPobreza(bool alterando);
@@ -534,12 +534,8 @@ private:
     // first when the child row needs it.
     void AbreLinha(TQuery*& lista, const TEditorLinhaFilha& editor, TAcaoLista acao, bool gravaItemNovo, bool reabre);
 
-    static bool NaturezaDief(double Codigo);
-    // The DIEF page, its lists opened when it shows.
-    void MostraPaginaDief(bool dief);
     void HabilitaSimplesNacional(bool Habilita);
     void HabilitaCodigoDae();
-    void AjustaTributacaoMonofasica(const TRegrasDoItem& regras);
     // The final-consumer substitution rule, run on entering its page.
     void ControleConsumidorFinal();
 };

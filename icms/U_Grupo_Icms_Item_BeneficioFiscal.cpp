@@ -1,10 +1,10 @@
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "icms/EditorDoBeneficioApoio.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
-#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/SysUtils.h"
@@ -41,18 +41,13 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TComponen
     SetClientWidth(kLarguraForm);
     SetClientHeight(kAlturaCompleta);
 
-    Qr_V_BeneficioFiscal = new TQuery(this);
-    Qr_V_BeneficioFiscal->SetName("Qr_V_BeneficioFiscal");
-    Qr_V_BeneficioFiscal->SetDatabaseName("Data_Base");
-    for (const char* linha : {"select beneficio.*", "  from(select codigo_beneficio_fiscal",
-                              "         ,    descricao_beneficio_fiscal", "        from tulva_ven.v_beneficio_fiscal",
-                              "      )beneficio", " order by beneficio.codigo_beneficio_fiscal"})
-        Qr_V_BeneficioFiscal->SQL()->Add(linha);
-    DS_V_BeneficioFiscal = new TDataSource(this);
-    DS_V_BeneficioFiscal->SetName("DS_V_BeneficioFiscal");
-    DS_V_BeneficioFiscal->SetDataSet(Qr_V_BeneficioFiscal);
-    DS_ContaInformada = new TDataSource(this);
-    DS_ContaInformada->SetName("DS_ContaInformada");
+    Qr_V_BeneficioFiscal =
+        MakeQuery(*this, "Qr_V_BeneficioFiscal", "Data_Base",
+                  {"select beneficio.*", "  from(select codigo_beneficio_fiscal",
+                   "         ,    descricao_beneficio_fiscal", "        from tulva_ven.v_beneficio_fiscal",
+                   "      )beneficio", " order by beneficio.codigo_beneficio_fiscal"});
+    DS_V_BeneficioFiscal = MakeDataSource(*this, "DS_V_BeneficioFiscal", Qr_V_BeneficioFiscal);
+    DS_ContaInformada = MakeDataSource(*this, "DS_ContaInformada", nullptr);
     DS_ContaInformada->OnDataChange = [this](TObject*, TField* Field) {
         if (Field && SameText(Field->FieldName(), "CONTA")) contaInformada_ = true;
     };

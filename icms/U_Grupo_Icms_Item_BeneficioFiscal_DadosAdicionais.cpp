@@ -1,6 +1,7 @@
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
 
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
+#include "library/LibraryQuery.h"
 
 TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais* F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais = nullptr;
 
@@ -13,22 +14,15 @@ TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais::TF_Grupo_Icms_Item_Beneficio
     SetClientWidth(640);
     SetClientHeight(380);
 
-    Qr_Formulas = new TQuery(this);
-    Qr_Formulas->SetName("Qr_Formulas");
-    Qr_Formulas->SetDatabaseName("Data_Base");
-    for (const char* linha :
-         {"select observacao", "  from tulva_ven.grupo_icms_beneficio_fiscal", " where observacao is not null",
-          "   and beneficio_fiscal               = :beneficio_fiscal",
-          "   and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal", " group by observacao",
-          " order by observacao"})
-        Qr_Formulas->SQL()->Add(linha);
-    DS_Formula = new TDataSource(this);
-    DS_Formula->SetName("DS_Formula");
-    DS_Formula->SetDataSet(Qr_Formulas);
+    Qr_Formulas =
+        MakeQuery(*this, "Qr_Formulas", "Data_Base",
+                  {"select observacao", "  from tulva_ven.grupo_icms_beneficio_fiscal", " where observacao is not null",
+                   "   and beneficio_fiscal               = :beneficio_fiscal",
+                   "   and id_grupo_icms_beneficio_fiscal <> :id_grupo_icms_beneficio_fiscal", " group by observacao",
+                   " order by observacao"});
+    DS_Formula = MakeDataSource(*this, "DS_Formula", Qr_Formulas);
 
-    Grid_Formula = new TcxGrid(this);
-    Grid_Formula->SetName("Grid_Formula");
-    Grid_Formula->SetParent(this);
+    Grid_Formula = MakeControl<TcxGrid>(*this, this, "Grid_Formula");
     Grid_Formula->SetAlign(alClient);
     Grid_Formula->SetTabStop(true);
     View_Formula = new TcxGridDBTableView(this);

@@ -1,8 +1,8 @@
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
 
 #include "framework/C_PesquisaGlobal.h"
+#include "icms/GeometriaLinhaDoItem.h"
 #include "icms/U_Grupo_Icms_Item.h"
-#include "icms/U_Grupo_Icms_Item_Controles.h"
 #include "library/U_TULVA.h"
 
 TF_Grupo_Icms_Item_Imposto* F_Grupo_Icms_Item_Imposto = nullptr;

@@ -126,10 +126,7 @@ void DesenhaSinal(TBitmap& sinal) {
 }
 
 TImage* Picture(TF_Erro& form, const std::string& name, int left, int top, int width, int height) {
-    auto* image = new TImage(&form);
-    image->SetName(name);
-    image->SetParent(&form);
-    image->SetBounds(left, top, width, height);
+    auto* image = MakeControl<TImage>(form, &form, name, left, top, width, height);
     image->SetTransparent(true);
     return image;
 }
@@ -169,10 +166,7 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
     Fechar1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
     PopupMenu1->Add(Fechar1);
 
-    Memo1 = new TMemo(this);
-    Memo1->SetName("Memo1");
-    Memo1->SetParent(this);
-    Memo1->SetBounds(kContentLeft, 80, 305, 90);
+    Memo1 = MakeControl<TMemo>(*this, this, "Memo1", kContentLeft, 80, 305, 90);
     Memo1->SetBorderStyle(bsNone);
     Memo1->SetReadOnly(true);
     Memo1->SetTabStop(true);
@@ -181,10 +175,8 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
     Memo1->Font().SetColor(clNavy);
     Memo1->SetPopupMenu(PopupMenu1);
 
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->SetName("SpeedButton1");
-    SpeedButton1->SetParent(this);
-    SpeedButton1->SetBounds(kContentRight - kButtonWidth + 1, kButtonTop + 1, kButtonWidth - 2, kButtonHeight - 2);
+    SpeedButton1 = MakeControl<TSpeedButton>(*this, this, "SpeedButton1", kContentRight - kButtonWidth + 1,
+                                             kButtonTop + 1, kButtonWidth - 2, kButtonHeight - 2);
     SpeedButton1->SetCaption("&OK");
     SpeedButton1->SetFlat(true);
     SpeedButton1->Font().SetStyle(fsBold);

@@ -2,6 +2,7 @@
 
 #include "framework/LayoutRelatorio.h"
 #include "library/LibraryFormat.h"
+#include "library/LibraryQuery.h"
 #include "library/U_DataModule_Library.h"
 #include "library/U_TULVA.h"
 
@@ -69,35 +70,18 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     SetClientWidth(885);
     SetClientHeight(560);
 
-    ToolButton1 = new TToolButton(this);
-    ToolButton1->SetName("ToolButton1");
-    ToolButton1->SetStyle(tbsDivider);
-    ToolButton1->SetParent(ToolBar1);
+    ToolButton1 = AddToolBarDivider(*this, *ToolBar1, "ToolButton1");
 
-    B_Imprime = new TSpeedButton(this);
-    B_Imprime->SetName("B_Imprime");
-    B_Imprime->SetParent(ToolBar1);
-    B_Imprime->SetBounds(0, 0, 80, 26);
-    B_Imprime->SetCaption("&Imprime");
-    B_Imprime->SetHint("Imprimir o relatório");
-    B_Imprime->SetShowHint(true);
-    B_Imprime->SetFlat(true);
-    B_Imprime->Font().SetStyle(fsBold);
-    B_Imprime->Font().SetColor(clNavy);
+    B_Imprime = AddToolBarButton(*this, *ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório", 80);
     DesenhaImpressora(B_Imprime->Glyph());
     B_Imprime->SetLayout(blGlyphLeft);
     B_Imprime->OnClick = [this](TObject* Sender) { B_ImprimeClick(Sender); };
 
-    Q_Inconsistencia = new TQuery(this);
-    Q_Inconsistencia->SetName("Q_Inconsistencia");
-    Q_Inconsistencia->SetDatabaseName("Data_Base");
-    for (const char* line :
-         {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
-          "  from tulva_fis.inconsistencia_contabilizacao i", "order by i.data,", "         i.especie", " "})
-        Q_Inconsistencia->SQL()->Add(line);
-    DS_Inconsistencia = new TDataSource(this);
-    DS_Inconsistencia->SetName("DS_Inconsistencia");
-    DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
+    Q_Inconsistencia =
+        MakeQuery(*this, "Q_Inconsistencia", "Data_Base",
+                  {"select i.*,", "       substr(i.descricao_erro, 1, 250) descricao",
+                   "  from tulva_fis.inconsistencia_contabilizacao i", "order by i.data,", "         i.especie", " "});
+    DS_Inconsistencia = MakeDataSource(*this, "DS_Inconsistencia", Q_Inconsistencia);
 
     CriaGrade();
     CriaRelatorio();
@@ -109,9 +93,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::CriaGrade() {
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->SetName("cxGrid1");
-    cxGrid1->SetParent(this);
+    cxGrid1 = MakeControl<TcxGrid>(*this, this, "cxGrid1");
     cxGrid1->SetAlign(alClient);
     cxGrid1->SetTabStop(true);
     if (DataModule_Library) cxGrid1->SetLocalizer(DataModule_Library->cxLocalizer);

@@ -23,17 +23,8 @@ TDataSource* Fonte(TF_Fretes_CTRC& form, const char* name, TQuery* query) {
     return source;
 }
 
-template <class Control> Control* Controle(TF_Fretes_CTRC& form, TWinControl* parent, const char* name, int left,
-                                           int top, int width, int height) {
-    auto* control = new Control(&form);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 TCheckBox* Situacao(TF_Fretes_CTRC& form, TWinControl* parent, const char* name, const char* caption, int left) {
-    auto* box = Controle<TCheckBox>(form, parent, name, left, 34, 90, 17);
+    auto* box = MakeControl<TCheckBox>(form, parent, name, left, 34, 90, 17);
     box->SetCaption(caption);
     return box;
 }
@@ -76,10 +67,10 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inher
                                    "       P.INSCRICAO_PRODUTOR INSCRICAO, NVL(P.CPF_CNPJ, P.CPF_PROPRIETARIO) CPF",
                                    "  FROM TULVA_FIS.PROPRIEDADE_RURAL P", " WHERE P.ID_PROPRIEDADE = :PROPRIEDADE"});
 
-    Panel_Filtro = Controle<TPanel>(*this, this, "Panel_Filtro", 0, 0, 900, 60);
+    Panel_Filtro = MakeControl<TPanel>(*this, this, "Panel_Filtro", 0, 0, 900, 60);
     Panel_Filtro->SetAlign(alTop);
     Panel_Filtro->SetCaption("");
-    DBLookupComboBox1 = Controle<TDBLookupComboBox>(*this, Panel_Filtro, "DBLookupComboBox1", 8, 8, 380, 21);
+    DBLookupComboBox1 = MakeControl<TDBLookupComboBox>(*this, Panel_Filtro, "DBLookupComboBox1", 8, 8, 380, 21);
     DBLookupComboBox1->SetListSource(DS_Empresas);
     DBLookupComboBox1->SetKeyField("CODIGO_EMPRESA");
     DBLookupComboBox1->SetListField("RAZAO_SOCIAL");
@@ -87,16 +78,16 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* AOwner) : TF_EntryGrid2(AOwner, Inher
     cbPendentes->SetChecked(true);
     cbImpressos = Situacao(*this, Panel_Filtro, "cbImpressos", "Impressos", 104);
     cbCancelados = Situacao(*this, Panel_Filtro, "cbCancelados", "Cancelados", 200);
-    AdrockDateTimeEdit1 = Controle<TcxDateEdit>(*this, Panel_Filtro, "AdrockDateTimeEdit1", 400, 8, 110, 21);
-    AdrockDateTimeEdit2 = Controle<TcxDateEdit>(*this, Panel_Filtro, "AdrockDateTimeEdit2", 520, 8, 110, 21);
+    AdrockDateTimeEdit1 = MakeControl<TcxDateEdit>(*this, Panel_Filtro, "AdrockDateTimeEdit1", 400, 8, 110, 21);
+    AdrockDateTimeEdit2 = MakeControl<TcxDateEdit>(*this, Panel_Filtro, "AdrockDateTimeEdit2", 520, 8, 110, 21);
     // The demo bills were issued in 2024.
     AdrockDateTimeEdit1->SetDate(EncodeDate(2024, 1, 1));
     AdrockDateTimeEdit2->SetDate(::Date());
-    B_Consulta = Controle<TButton>(*this, Panel_Filtro, "B_Consulta", 640, 6, 90, 25);
+    B_Consulta = MakeControl<TButton>(*this, Panel_Filtro, "B_Consulta", 640, 6, 90, 25);
     B_Consulta->SetCaption("&Consulta");
     B_Consulta->OnClick = [this](TObject* Sender) { B_ConsultaClick(Sender); };
 
-    DBGrid1 = Controle<TDBGrid>(*this, this, "DBGrid1", 0, 100, 900, 420);
+    DBGrid1 = MakeControl<TDBGrid>(*this, this, "DBGrid1", 0, 100, 900, 420);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetDataSource(DS_Fretes);
     DBGrid1->SetReadOnly(true);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -295,6 +296,24 @@ protected:
 
 // The form a control sits on, or nullptr.
 PLATFORM_API TCustomForm* GetParentForm(const TControl* control);
+
+// A control made as the form loader makes one: owned, named and put in its
+// parent; what follows the name goes to its constructor.
+template <class T, class... Args>
+T* MakeControl(TComponent& owner, TWinControl* parent, const std::string& name, Args&&... args) {
+    auto* control = new T(&owner, std::forward<Args>(args)...);
+    control->SetName(name);
+    control->SetParent(parent);
+    return control;
+}
+
+// The same, at its place in the parent.
+template <class T> T* MakeControl(TComponent& owner, TWinControl* parent, const std::string& name, int left, int top,
+                                  int width, int height) {
+    T* control = MakeControl<T>(owner, parent, name);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
 
 namespace vcl {
 

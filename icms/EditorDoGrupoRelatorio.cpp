@@ -5,17 +5,17 @@
 #include "framework/LayoutRelatorio.h"
 #include "framework/U_Preview.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
+#include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 
 #include <memory>
-#include <span>
 #include <string>
 
 namespace {
 
 // Items whose category or tax situation has no row in its table are listed
 // too: the descriptions are joined from outside.
-constexpr const char* kRelatorioSql[] = {
+const std::string kRelatorioSql[] = {
     "SELECT /*PRG# 4433*/  GI.SEQUENCIAL_GRUPO_ICMS,",
     "       GI.CODIGO_GRUPO_ICMS,",
     "       GI.DESCRICAO DESC_GRUPO_ICMS,",
@@ -49,7 +49,7 @@ constexpr const char* kRelatorioSql[] = {
     " ",
 };
 
-constexpr const char* kImpostosSql[] = {
+const std::string kImpostosSql[] = {
     "select /*PRG# 4433*/  ip.*,",
     "       t.descricao descricao_tipo_imposto",
     "  from tulva_fis.tipo_imposto t,",
@@ -85,16 +85,6 @@ void Faixa(TppBand* band, const Caixa& caixa, TColor cor) {
     shape->SetBrushColor(cor);
 }
 
-TQuery* Consulta(TComponent* dono, const std::string& nome, std::span<const char* const> linhas,
-                 const std::string& parametro) {
-    auto* query = new TQuery(dono);
-    query->SetName(nome);
-    query->SetDatabaseName("Data_Base");
-    for (const char* linha : linhas) query->SQL()->Add(linha);
-    query->ParamByName(parametro)->SetDataType(ftFloat);
-    return query;
-}
-
 // Columns of an item line: caption, left, width, alignment.
 struct Coluna {
     const char* titulo;
@@ -119,18 +109,16 @@ void TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     SpeedButton1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
     Imprime1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
 
-    Q_Relatorio = Consulta(this, "Q_Relatorio", kRelatorioSql, "SEQUENCIAL_GRUPO_ICMS");
-    DS_Relatorio = new TDataSource(this);
-    DS_Relatorio->SetName("DS_Relatorio");
-    DS_Relatorio->SetDataSet(Q_Relatorio);
+    Q_Relatorio = MakeQuery(*this, "Q_Relatorio", "Data_Base", kRelatorioSql);
+    Q_Relatorio->ParamByName("SEQUENCIAL_GRUPO_ICMS")->SetDataType(ftFloat);
+    DS_Relatorio = MakeDataSource(*this, "DS_Relatorio", Q_Relatorio);
     ppBDEPipeline1 = new TppBDEPipeline(this);
     ppBDEPipeline1->SetName("ppBDEPipeline1");
     ppBDEPipeline1->SetDataSource(DS_Relatorio);
 
-    Q_R_ImpostosAgregados = Consulta(this, "Q_R_ImpostosAgregados", kImpostosSql, "sequencial_item_grupo_icms");
-    DS_R_ImpostoAgregado = new TDataSource(this);
-    DS_R_ImpostoAgregado->SetName("DS_R_ImpostoAgregado");
-    DS_R_ImpostoAgregado->SetDataSet(Q_R_ImpostosAgregados);
+    Q_R_ImpostosAgregados = MakeQuery(*this, "Q_R_ImpostosAgregados", "Data_Base", kImpostosSql);
+    Q_R_ImpostosAgregados->ParamByName("sequencial_item_grupo_icms")->SetDataType(ftFloat);
+    DS_R_ImpostoAgregado = MakeDataSource(*this, "DS_R_ImpostoAgregado", Q_R_ImpostosAgregados);
     ppBDEPipeline2 = new TppBDEPipeline(this);
     ppBDEPipeline2->SetName("ppBDEPipeline2");
     ppBDEPipeline2->SetDataSource(DS_R_ImpostoAgregado);

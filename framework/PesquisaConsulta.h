@@ -4,8 +4,9 @@
 // and query, and the base of the three dialogs that wrap a caller's SELECT
 // and filter it from a search panel (field, operator, text, case mode).
 
-#include "framework/C_PesquisaGlobalSql.h"
 #include "framework/FormFrame.h"
+#include "framework/SqlDaPesquisa.h"
+#include "library/LibraryQuery.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
@@ -34,9 +35,7 @@ template <class Form> void BuildTopoPesquisa(Form& form, TToolBar*& toolBar) {
     toolBar = frame.ToolBar1;
     form.B_OK = BuildBotaoPesquisa(form, *toolBar, "B_OK", "&OK", 70, TGlyphPesquisa::Ok);
     form.B_Cancela = BuildBotaoPesquisa(form, *toolBar, "B_Cancela", "&Cancela", 88, TGlyphPesquisa::Cancela);
-    form.Panel1 = new TPanel(&form);
-    form.Panel1->SetName("Panel1");
-    form.Panel1->SetParent(&form);
+    form.Panel1 = MakeControl<TPanel>(form, &form, "Panel1");
     form.Panel1->SetAlign(alTop);
     form.Panel1->SetBevelOuter(bvNone);
 }
@@ -57,12 +56,8 @@ template <class Form> void BuildMenusPesquisa(Form& form, const std::string& pes
 
 // Query on "Data_Base" and its data source DataSource1.
 template <class Form> void BuildConsultaPesquisa(Form& form) {
-    form.Query = new TQuery(&form);
-    form.Query->SetName("Query");
-    form.Query->SetDatabaseName("Data_Base");
-    form.DataSource1 = new TDataSource(&form);
-    form.DataSource1->SetName("DataSource1");
-    form.DataSource1->SetDataSet(form.Query);
+    form.Query = MakeQuery(form, "Query", "Data_Base");
+    form.DataSource1 = MakeDataSource(form, "DataSource1", form.Query);
 }
 
 // DBGrid1, filling the form below the panels: read-only, titles, indicator,

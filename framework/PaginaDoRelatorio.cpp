@@ -1,4 +1,4 @@
-#include "framework/U_Relatorio_DefaultPagina.h"
+#include "framework/PaginaDoRelatorio.h"
 
 #include "framework/FormFrame.h"
 #include "library/LibraryFormat.h"

@@ -3,10 +3,10 @@
 // unified chart of accounts.
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "icms/EditorDoBeneficioApoio.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
-#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/SysUtils.h"

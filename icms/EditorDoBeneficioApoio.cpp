@@ -1,4 +1,4 @@
-#include "icms/U_Grupo_Icms_Item_BeneficioFiscal_Apoio.h"
+#include "icms/EditorDoBeneficioApoio.h"
 
 #include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
@@ -14,10 +14,8 @@ const char* const kPagarRetencaoSemCreditoPresumido =
 TDataSource* FonteDosBeneficios() { return F_Grupo_Icms_Item ? F_Grupo_Icms_Item->DS_BeneficioFiscal : nullptr; }
 
 TPanel* Painel(TCustomForm& form, const std::string& name, TAlign align, int height, int top) {
-    auto* painel = new TPanel(&form);
-    painel->SetName(name);
+    auto* painel = MakeControl<TPanel>(form, &form, name);
     painel->SetCaption("");
-    painel->SetParent(&form);
     painel->SetBevelOuter(bvNone);
     painel->SetBounds(0, top, kLarguraForm, height);
     painel->SetAlign(align);
@@ -25,9 +23,7 @@ TPanel* Painel(TCustomForm& form, const std::string& name, TAlign align, int hei
 }
 
 TGroupBox* Grupo(TCustomForm& form, TPanel& painel, const std::string& name, const std::string& caption) {
-    auto* grupo = new TGroupBox(&form);
-    grupo->SetName(name);
-    grupo->SetParent(&painel);
+    auto* grupo = MakeControl<TGroupBox>(form, &painel, name);
     grupo->SetCaption(caption);
     grupo->SetBounds(6, 2, kLarguraForm - 12, painel.Height() - 6);
     return grupo;

@@ -1,4 +1,4 @@
-#include "framework/C_PesquisaGlobalSql.h"
+#include "framework/SqlDaPesquisa.h"
 
 #include "framework/TextoSql.h"
 #include "platform/vcl/Forms.h"

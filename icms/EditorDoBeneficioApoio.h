@@ -1,11 +1,11 @@
 #pragma once
 
-// What the two units of the fiscal-benefit form share: how its controls are
+// What the two files of the fiscal-benefit form share: how its controls are
 // placed, how a field refuses its value, F3 for a look-up, and the checks
 // of a company and of an account of the current company.
 
-#include "framework/C_PesquisaGlobalForm.h"
 #include "framework/ConstrutorDeLayout.h"
+#include "framework/PesquisaConsulta.h"
 #include "platform/db/DBTables.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DBCtrls.h"

@@ -1,4 +1,4 @@
-#include "framework/U_ListagemColuna.h"
+#include "framework/ColunaDaListagem.h"
 
 namespace {
 

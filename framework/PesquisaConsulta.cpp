@@ -1,4 +1,4 @@
-#include "framework/C_PesquisaGlobalForm.h"
+#include "framework/PesquisaConsulta.h"
 
 #include "framework/TextoSql.h"
 
@@ -68,17 +68,13 @@ void DesenhaGlyph(TBitmap& glyph, TGlyphPesquisa desenho) {
 }
 
 TComboBox* Lista(TCustomForm& form, TWinControl& parent, const std::string& name) {
-    auto* combo = new TComboBox(&form, csDropDownList);
-    combo->SetName(name);
-    combo->SetParent(&parent);
+    auto* combo = MakeControl<TComboBox>(form, &parent, name, csDropDownList);
     combo->SetTabStop(true);
     return combo;
 }
 
 TRadioButton* ModoCaixa(TCustomForm& form, TWinControl& parent, const std::string& name, const std::string& caption) {
-    auto* radio = new TRadioButton(&form);
-    radio->SetName(name);
-    radio->SetParent(&parent);
+    auto* radio = MakeControl<TRadioButton>(form, &parent, name);
     radio->SetCaption(caption);
     radio->SetTabStop(true);
     return radio;
@@ -88,10 +84,7 @@ TRadioButton* ModoCaixa(TCustomForm& form, TWinControl& parent, const std::strin
 
 TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const std::string& name,
                                  const std::string& caption, int width, TGlyphPesquisa glyph) {
-    auto* button = new TSpeedButton(&form);
-    button->SetName(name);
-    button->SetParent(&parent);
-    button->SetBounds(0, 0, width, 26);
+    auto* button = MakeControl<TSpeedButton>(form, &parent, name, 0, 0, width, 26);
     button->SetCaption(caption);
     button->SetFlat(true);
     button->Font().SetStyle(fsBold);
@@ -102,9 +95,7 @@ TSpeedButton* BuildBotaoPesquisa(TCustomForm& form, TWinControl& parent, const s
 }
 
 TDBGrid* BuildGradePesquisa(TCustomForm& form, TDataSource& source, TPopupMenu& menu) {
-    auto* grid = new TDBGrid(&form);
-    grid->SetName("DBGrid1");
-    grid->SetParent(&form);
+    auto* grid = MakeControl<TDBGrid>(form, &form, "DBGrid1");
     grid->SetAlign(alClient);
     grid->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs);
     grid->SetReadOnly(true);
@@ -128,9 +119,7 @@ TF_PesquisaConsulta::TF_PesquisaConsulta(TComponent* AOwner, const std::string& 
     ComboBox1 = Lista(*this, *Panel1, "ComboBox1");
     ComboBox2 = Lista(*this, *Panel1, "ComboBox2");
     for (const std::string& operador : operadores) ComboBox2->Items().Add(operador);
-    Word_Search = new TEdit(this);
-    Word_Search->SetName("Word_Search");
-    Word_Search->SetParent(Panel1);
+    Word_Search = MakeControl<TEdit>(*this, Panel1, "Word_Search");
     Word_Search->SetTabStop(true);
     RadioMaiuscula = ModoCaixa(*this, *Panel1, "RadioMaiuscula", "&Maiúsculas");
     RadioMinuscula = ModoCaixa(*this, *Panel1, "RadioMinuscula", "Mi&núsculas");

@@ -3,6 +3,7 @@
 
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/AplicadorDasRegras.h"
 #include "icms/ColunasDoItem.h"
 #include "icms/RegrasDoItem.h"
 
@@ -26,10 +27,6 @@ constexpr const char* kCstRetidaPorSubstituicao = "060";
 constexpr int kUnidadeTaxaLeft = 311;
 constexpr int kUnidadeAdRemLeft = 328;
 
-Variant ValorDaCst(const std::string& campo, const std::string& cst) {
-    return BuscaValorCampo("Tulva_fis.Situacao_Tributaria", campo, "codigo_situacao_tributaria", "", Variant(cst));
-}
-
 bool Vazio(const Variant& valor) { return valor.IsNull() || valor.IsEmpty() || valor.AsString().empty(); }
 
 // A flag or type that the table leaves empty equals no number.
@@ -44,11 +41,6 @@ std::optional<double> NumeroDaCst(const std::string& campo, const std::string& c
 }
 
 int InteiroDaCst(const std::string& campo, const std::string& cst) { return InteiroOuZero(ValorDaCst(campo, cst)); }
-
-void Liga(TControl* controle, bool ligado, TColor corLigado, TColor corDesligado) {
-    controle->SetEnabled(ligado);
-    controle->SetColor(ligado ? corLigado : corDesligado);
-}
 
 TField* Campo(const TF_Grupo_Icms_Item& form, const std::string& nome) { return form.MainTable->FieldByName(nome); }
 
@@ -179,20 +171,7 @@ void TF_Grupo_Icms_Item::DefineCampo(TField* campo, const Variant& valor) {
     if (!abrindo_ && !(campo->Value() == valor)) campo->SetValue(valor);
 }
 
-void TF_Grupo_Icms_Item::AplicaCampo(TControl* controle, const char* coluna, const TCampoDaRegra& regra,
-                                     TColor corLigado) {
-    if (regra.zera) DefineCampo(Campo(*this, coluna), 0.0);
-    Liga(controle, regra.aberto, corLigado, clBtnFace);
-}
-
-void TF_Grupo_Icms_Item::validaReducao() { AplicaCamposDaCst(Regras()); }
-
-void TF_Grupo_Icms_Item::AplicaCamposDaCst(const TRegrasDoItem& regras) {
-    AplicaCampo(DBEdit5, "ALIQUOTA", regras.aliquota, clWindow);
-    AplicaCampo(DBEdit6, "REDUCAO", regras.reducao, clWindow);
-    AplicaCampo(dbcheckDescontaIcmsIsento, "DESCONTA_ICMS_ISENTO", regras.descontaIcmsIsento, clBtnFace);
-    dbcheckDescontaIcmsIsentoClick(dbcheckDescontaIcmsIsento);
-}
+void TF_Grupo_Icms_Item::validaReducao() { TAplicadorDasRegras(*this).AplicaCamposDaCst(Regras()); }
 
 void TF_Grupo_Icms_Item::dbcheckDescontaIcmsIsentoClick(TObject*) {
     Liga(DBEdit22, dbcheckDescontaIcmsIsento->Enabled() && dbcheckDescontaIcmsIsento->Checked(), clWindow, clBtnFace);

@@ -46,15 +46,6 @@ bool CreateTemporary(const std::string& target, std::string& temporary) {
     return false;
 }
 
-// On the disk before it takes the file's place, so that a power cut after
-// the rename does not leave an empty file either.
-bool Synced(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    const bool synced = fdatasync(file) == 0;
-    return close(file) == 0 && synced;
-}
-
 }  // namespace
 
 bool WriteWholeFile(const std::string& path, const std::function<bool(const std::string& temporary)>& write) {
@@ -64,7 +55,7 @@ bool WriteWholeFile(const std::string& path, const std::function<bool(const std:
     bool replaced = false;
     TryFinally(
         [&] {
-            replaced = write(temporary) && Synced(temporary) && std::rename(temporary.c_str(), target.c_str()) == 0;
+            replaced = write(temporary) && std::rename(temporary.c_str(), target.c_str()) == 0;
         },
         [&] {
             if (!replaced) std::remove(temporary.c_str());

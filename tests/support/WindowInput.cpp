@@ -3,14 +3,19 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
 
+#include <QHeaderView>
 #include <QPoint>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tulva::testing {
 
@@ -23,6 +28,27 @@ QWindow* WindowOf(QWidget* widget) {
 }
 
 QPoint InWindow(QWidget* widget, const QPoint& at) { return widget->mapTo(widget->window(), at); }
+
+// Whether a click at the widget's centre reaches the widget (or a part of
+// it), not another widget drawn over it.
+bool Uncovered(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QWidget* hit = window->childAt(InWindow(widget, widget->rect().center()));
+    return hit == widget || widget->isAncestorOf(hit) || (widget == window && !hit);
+}
+
+// Clicks the strip's arrows, as the user does, until the tab is in sight;
+// false when they cannot bring it there.
+bool ScrollToTab(QTabBar* tabs, int tab) {
+    for (int clicks = 0; clicks <= tabs->count(); ++clicks) {
+        const QPoint centre = tabs->tabRect(tab).center();
+        if (tabs->rect().contains(centre) && !tabs->childAt(centre)) return true;
+        auto* arrow = tabs->findChild<QToolButton*>(centre.x() < 0 ? "ScrollLeftButton" : "ScrollRightButton");
+        if (!arrow || !arrow->isVisible() || !arrow->isEnabled()) return false;
+        WindowClick(arrow, arrow->rect().center());
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -37,9 +63,14 @@ void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifi
 }
 
 void WindowClick(TControl* control) {
+    if (!WindowShowPages(control)) return;
     QWidget* widget = control->Widget();
-    if (!widget->isVisible() || !widget->isEnabled()) {
-        ADD_FAILURE() << control->Name() << " cannot be clicked";
+    const char* refusal = !widget->isVisible()   ? "hidden"
+                          : !widget->isEnabled() ? "disabled"
+                          : !Uncovered(widget)   ? "covered"
+                                                 : nullptr;
+    if (refusal) {
+        ADD_FAILURE() << control->Name() << " cannot be clicked: " << refusal;
         return;
     }
     WindowClick(widget, widget->rect().center());
@@ -49,6 +80,17 @@ void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifie
     WindowClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center(), modifiers);
 }
 
+void WindowDoubleClickCell(QTableView* table, int row, int column) {
+    WindowDoubleClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center());
+}
+
+void WindowClickTitle(QTableView* table, int column) {
+    QHeaderView* header = table->horizontalHeader();
+    const int logical = header->logicalIndex(column);
+    WindowClick(header->viewport(), {header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2,
+                                     header->viewport()->height() / 2});
+}
+
 void WindowClickTab(TPageControl* pages, int tab) {
     auto* tabs = pages->Widget()->findChild<QTabBar*>();
     if (!tabs || tab >= tabs->count()) {
@@ -56,6 +98,37 @@ void WindowClickTab(TPageControl* pages, int tab) {
         return;
     }
     WindowClick(tabs, tabs->tabRect(tab).center());
+}
+
+bool WindowClickTab(TTabSheet* page) {
+    const std::string name = page->Name().empty() ? "the page \"" + page->Caption() + "\"" : page->Name();
+    TPageControl* pages = page->PageControl();
+    if (!page->TabVisible()) {
+        ADD_FAILURE() << name << " has no tab to click";
+        return false;
+    }
+    int tab = 0;
+    for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    if (!tabs->isVisible() || !ScrollToTab(tabs, tab)) {
+        ADD_FAILURE() << "the tab of " << name << " is out of sight";
+        return false;
+    }
+    WindowClickTab(pages, tab);
+    if (pages->ActivePage() == page) return true;
+    ADD_FAILURE() << name << " did not come forward";
+    return false;
+}
+
+bool WindowShowPages(TControl* control) {
+    SCOPED_TRACE("on the way to " + control->Name());
+    std::vector<TTabSheet*> behind;
+    for (TControl* c = control; c; c = c->Parent())
+        if (auto* page = dynamic_cast<TTabSheet*>(c); page && page->PageControl() && page->PageControl()->ActivePage() != page)
+            behind.push_back(page);
+    for (auto page = behind.rbegin(); page != behind.rend(); ++page)
+        if (!WindowClickTab(*page)) return false;
+    return true;
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -377,9 +377,10 @@ TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
     grid_->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName(); };
     int doubles = 0;
     grid_->OnDblClick = [&](TObject*) { ++doubles; };
-    emit View()->horizontalHeader()->sectionClicked(1);
+    form_->Show();
+    tulva::testing::WindowClickTitle(View(), 1);
     EXPECT_EQ(clicked, "CODIGO");
-    grid_->DblClick();
+    tulva::testing::WindowDoubleClickCell(View(), 0, 0);
     EXPECT_EQ(doubles, 1);
 }
 

@@ -138,7 +138,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
             Enter(*form.DBEdit2, "1", *form.DBM_Observacao);
             EXPECT_EQ(form.DBText1->Caption(), "Crédito presumido na saída de carne bovina");
             Type(*form.DBM_Observacao, "Crédito presumido");
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
         EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and codigo_empresa = 1 and uf = 'MS' and "
                            "aliquota_credito_presumido = 7 and id_historico_icms = 1 and "
@@ -154,7 +154,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
             EXPECT_EQ(ColouredPixels(*form.SpB_Empresa), 0) << "a disabled button greys its picture";
             EXPECT_GT(ColouredPixels(*form.B_HistoricoEFD), 0);
             Enter(*form.DBEdit4, "Decreto 2/2024", *form.DBEdit6);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
         EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and decreto = 'Decreto 2/2024'"), 1);
     });
@@ -342,7 +342,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
         InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             // Account 9 is of another company: its number is no account here.
             form.MainTable->FieldByName("CONTA")->SetAsFloat(999);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
             EXPECT_EQ(LastMessage(), "Conta Contábil não cadastrada para a Empresa.");
             EXPECT_TRUE(form.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->IsNull());
 
@@ -418,7 +418,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheBenefitsAccountIsItsOwnCompanysUnlessAnother
                  std::to_string(caso.guardada) + " where id_grupo_icms_beneficio_fiscal = 4");
         InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
             ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("ID_GRUPO_ICMS_BENEFICIO_FISCAL", Variant(4), {}));
-            PickTab(editor.PageControl1, editor.TabS_BeneficioFiscal);
+            WindowClickTab(editor.TabS_BeneficioFiscal);
             VclScript::OnModalForm([&](TCustomForm& shown) {
                 auto& form = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(shown);
                 caso.acao(form);
@@ -441,7 +441,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, WithoutPresumedCreditThePayableCannotBeSwitched
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             EXPECT_FALSE(form.DBCheckBox1->Enabled());
             form.MainTable->FieldByName("GERAR_TITULO_PAGAR_RETENCAO")->SetAsFloat(1);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
             EXPECT_EQ(LastMessage(),
                       "A configuração não utiliza Crédito Presumido: o Título Pagar Retenção não pode ser gerado.");
             VclScript::AnswerDialog(mrNo);
@@ -470,7 +470,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
                 ASSERT_TRUE(pesquisa.Query->Locate("Campo", Variant("#DECRETO#"), {}));
                 lookup.SetModalResult(mrOk);
             });
-            Press(form.B_AdicionaVariavelDados);
+            WindowClick(form.B_AdicionaVariavelDados);
             EXPECT_EQ(form.DBM_Observacao->Text(), "Valor: #DECRETO#");
             // The benefit code is bound, never written into the statement.
             const std::vector<std::string> sql = TakeSentSql();
@@ -485,15 +485,15 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
                 listadas = Column(*anteriores.Qr_Formulas, "OBSERVACAO");
                 ASSERT_TRUE(anteriores.Qr_Formulas->Locate("OBSERVACAO", Variant("Observação de outro item."), {}));
                 EXPECT_TRUE(VclScript::SaveImage(picker, ScreenshotPath("beneficio_fiscal_observacoes_anteriores")));
-                Press(anteriores.B_Grava);
+                WindowClick(anteriores.B_Grava);
             });
-            Press(form.B_SubstituirVariavelDados);
+            WindowClick(form.B_SubstituirVariavelDados);
             EXPECT_EQ(F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais, nullptr);
             // Each other text once, never the row's own.
             EXPECT_EQ(std::count(listadas.begin(), listadas.end(), "Observação de outro item."), 1);
             EXPECT_EQ(std::count(listadas.begin(), listadas.end(), propria), 0) << propria;
             EXPECT_EQ(form.DBM_Observacao->Text(), "Observação de outro item.");
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
     });
     EXPECT_EQ(Benefits("id_grupo_icms_beneficio_fiscal = 1 and observacao = 'Observação de outro item.'"), 1);

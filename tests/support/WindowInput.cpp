@@ -3,17 +3,23 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QListView>
+#include <QMenu>
 #include <QPoint>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +135,59 @@ bool WindowShowPages(TControl* control) {
     for (auto page = behind.rbegin(); page != behind.rend(); ++page)
         if (!WindowClickTab(*page)) return false;
     return true;
+}
+
+void WindowChooseInList(TControl* box, const std::string& item) {
+    WindowClick(box);
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* list = popup ? popup->findChild<QListView*>() : nullptr;
+    if (!list) {
+        ADD_FAILURE() << box->Name() << " opened no list";
+        return;
+    }
+    const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
+                                                       QString::fromStdString(item), 1, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << "the list of " << box->Name() << " has no item " << item;
+        popup->close();
+        return;
+    }
+    list->scrollTo(found.first());
+    WindowClick(list->viewport(), list->visualRect(found.first()).center());
+}
+
+void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
+    if (!WindowShowPages(control)) return;
+    // The menu runs its own loop: the choice is made inside it, as soon as
+    // the menu shows, for as long as the right click is being handled.
+    struct Choice {
+        bool waiting = true;
+        bool menuShown = false;
+        bool chosen = false;
+    };
+    auto choice = std::make_shared<Choice>();
+    std::function<void()> choose = [choice, caption, &choose] {
+        if (!choice->waiting) return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            QTimer::singleShot(1, choose);
+            return;
+        }
+        choice->menuShown = true;
+        for (QAction* action : menu->actions())
+            if (action->isEnabled() && action->text().section(QLatin1Char('\t'), 0, 0) == QString::fromStdString(caption)) {
+                choice->chosen = true;
+                WindowClick(menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    };
+    QTimer::singleShot(0, choose);
+    QWidget* widget = control->Widget();
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, Qt::NoModifier, InWindow(widget, widget->rect().center()));
+    choice->waiting = false;
+    if (!choice->menuShown) ADD_FAILURE() << control->Name() << " opened no pop-up menu";
+    else if (!choice->chosen) ADD_FAILURE() << "the pop-up menu of " << control->Name() << " has no item " << caption;
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

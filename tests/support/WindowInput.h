@@ -40,6 +40,13 @@ bool WindowClickTab(TTabSheet* page);
 // the outermost first; false, and the test failed, when one did not come
 // forward.
 bool WindowShowPages(TControl* control);
+// A click that opens the box's list and one on its item with this text; a
+// list that does not open, or lacks the item, fails the test.
+void WindowChooseInList(TControl* box, const std::string& item);
+// A right click at the control's centre, and a click on the item of the
+// pop-up menu it opens whose caption this is; a menu that does not open,
+// or has no such item enabled, fails the test.
+void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character of the text (ASCII) as a key to the window the widget is in.

@@ -33,7 +33,7 @@ protected:
 
     void FilterWith(const std::function<void(TF_FiltroGlobal&)>& action) {
         VclScript::OnModalForm([&](TCustomForm& shown) { action(dynamic_cast<TF_FiltroGlobal&>(shown)); });
-        form_->B_Filtro->Click();
+        WindowClick(form_->B_Filtro);
     }
 
     void FilterWithCriterion(const std::string& criterion) {
@@ -210,7 +210,7 @@ TEST_F(BrowseForm, AFilterIsAppliedWhenConfirmedAndOnlyThenEvenIfItDiffersOnlyIn
     const std::string filtered = BrowseSql();
     FilterWith([](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0");
-        dialog.B_Cancela->Click();
+        WindowClick(dialog.B_Cancela);
     });
     EXPECT_EQ(BrowseSql(), filtered);
     EXPECT_EQ(form_->GetCriterioFiltro(), "\"DESCRICAO\" = 'A PRAZO'");

@@ -164,7 +164,7 @@ TEST_F(Preview, PagingButtonsUpdateTheBox) {
                                                                 {preview_->SpeedButton4, last - 1},
                                                                 {preview_->SpeedButton3, 1}};
         for (const auto& [button, page] : clicks) {
-            button->Click();
+            WindowClick(button);
             EXPECT_EQ(Page(), page) << button->Hint();
             EXPECT_DOUBLE_EQ(preview_->NumEdit1->Value(), page) << button->Hint();
         }
@@ -291,7 +291,7 @@ TEST_F(Preview, PopupShortcutsFocusPrintAndClose) {
 
 TEST_F(Preview, PictureOfAReportOfSeveralPages) {
     WhileShown([&] {
-        preview_->SpeedButton5->Click();
+        WindowClick(preview_->SpeedButton5);
         ASSERT_TRUE(VclScript::SaveImage(*preview_, ScreenshotPath("preview")));
     });
 }

@@ -86,7 +86,7 @@ TEST_P(ModalResultTest, ShowModalReturnsTheResultThatEndedTheLoop) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModalResultTest,
     ::testing::Values(ModalCase{"ButtonWithModalResult",
-                                [](TForm&, TButton& b) { static_cast<QAbstractButton*>(b.Widget())->click(); }, mrOk},
+                                [](TForm&, TButton& b) { tulva::testing::WindowClick(&b); }, mrOk},
                       ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
                       ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
                       ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),
@@ -603,9 +603,13 @@ TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {
     silent->OnClick = [](TObject*) { Abort(); };
     auto* foreign = Make<TButton>(libForm, libForm, "B_Foreign");
     foreign->OnClick = [](TObject*) { throw std::runtime_error("bad alloc somewhere"); };
+    silent->SetTop(30);
+    foreign->SetTop(60);
+    hostForm->Show();
+    libForm->Show();
 
     for (TControl* b : std::initializer_list<TControl*>{hostButton, libButton, silent, foreign})
-        static_cast<QAbstractButton*>(b->Widget())->click();
+        tulva::testing::WindowClick(b);
 
     EXPECT_EQ(hostErrors_, (std::vector<std::string>{"host error"}));
     EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"'x' is not a valid integer value", "bad alloc somewhere"}));
@@ -616,9 +620,10 @@ TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
     TForm* form = LibraryForm();
     auto* button = Make<TButton>(form, form, "B");
     button->OnClick = [](TObject*) { throw Exception("Tabela não encontrada"); };
-    static_cast<QAbstractButton*>(button->Widget())->click();
+    form->Show();
+    tulva::testing::WindowClick(button);
     library_->SetTitle("Tulva");
-    static_cast<QAbstractButton*>(button->Widget())->click();
+    tulva::testing::WindowClick(button);
     const auto& shown = VclScript::Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Kind, VclScript::ShownKind::MessageBox);

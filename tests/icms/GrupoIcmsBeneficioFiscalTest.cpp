@@ -13,7 +13,6 @@
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
-#include <QComboBox>
 #include <QImage>
 #include <QTableView>
 #include <QWidget>
@@ -182,11 +181,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
             EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_credito_presumido")));
 
-            auto* combo = static_cast<QComboBox*>(form.DBLookupComboBox1->Widget());
-            const int id = combo->findText("Isenção com Desoneração do ICMS");
-            ASSERT_GE(id, 0);
-            combo->setCurrentIndex(id);
-            emit combo->activated(id);
+            WindowChooseInList(form.DBLookupComboBox1, "Isenção com Desoneração do ICMS");
             EXPECT_EQ(form.MainTable->FieldByName("DESCRICAO_BENEFICIO_FISCAL")->AsString(),
                       "Isenção com Desoneração do ICMS");
             EXPECT_EQ(form.ClientHeight(), 400);
@@ -199,20 +194,18 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
 
             // Ticking takes the item's rate when none is typed, and always its
             // reduction; unticking zeroes the reduction.
-            form.CkB_PossuiResolucao->SetChecked(true);
+            Tick(form.CkB_PossuiResolucao, true);
             EXPECT_EQ(form.DBEdit8->Text(), "12,00") << "rates show their display format";
             EXPECT_EQ(form.Edit_ReducaoBeneficioFiscal->Text(), "41,6667");
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 41.6667);
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_isencao_desoneracao")));
-            form.CkB_PossuiResolucao->SetChecked(false);
+            Tick(form.CkB_PossuiResolucao, false);
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 0);
             Enter(*form.DBEdit8, "4", *form.DBEdit5);
-            form.CkB_PossuiResolucao->SetChecked(true);
+            Tick(form.CkB_PossuiResolucao, true);
             EXPECT_EQ(form.MainTable->FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat(), 4);
 
-            const int rb = combo->findText("Redução de Base de Cálculo");
-            combo->setCurrentIndex(rb);
-            emit combo->activated(rb);
+            WindowChooseInList(form.DBLookupComboBox1, "Redução de Base de Cálculo");
             EXPECT_EQ(form.ClientHeight(), 638);
             EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
             EXPECT_LT(form.Pnl_BeneficioFiscal->Top(), form.Pnl_Empresa->Top());
@@ -226,7 +219,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ThePresumedCreditIsTheItemsRateLessReductionAnd
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             TField* presumido = form.MainTable->FieldByName("ALIQUOTA_CREDITO_PRESUMIDO");
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             ASSERT_TRUE(form.DBEdit17->Enabled());
             struct Caso {
                 const char* digitado;
@@ -248,7 +241,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWrit
     HostExec("delete from tulva.usuario_empresa where codigo_empresa = 3");
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             struct Caso {
                 TDBEdit* edit;
                 const char* texto;
@@ -292,7 +285,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             TQuery& linha = *form.MainTable;
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             struct Caso {
                 const char* conta;
                 double chave;
@@ -312,7 +305,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
             EXPECT_EQ(form.DBText8->Caption(), "Filial");
 
             // Unticking wipes the payable and locks its fields.
-            form.DBCheckBox1->SetChecked(false);
+            Tick(form.DBCheckBox1, false);
             for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO", "CONTA",
                                       "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "NOME_CONTA_CONTABIL"})
                 EXPECT_TRUE(linha.FieldByName(campo)->IsNull()) << campo;

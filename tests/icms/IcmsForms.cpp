@@ -61,6 +61,10 @@ void IcmsForms::DoubleClickCurrentRow(TDBGrid& grid) {
     WindowDoubleClickCell(table, table->currentIndex().row(), 0);
 }
 
+void IcmsForms::Tick(TCustomCheckBox* box, bool on) {
+    if (box->Checked() != on) WindowClick(box);
+}
+
 void IcmsForms::Type(TWinControl& edit, const std::string& text) {
     edit.SetFocus();
     VclScript::PressKey('A', ssCtrl);

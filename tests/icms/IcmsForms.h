@@ -36,6 +36,9 @@ protected:
     static void RunHandlerOfDisabled(TControl* control);
     // Double-clicks the grid's current row, as the user opens a row.
     static void DoubleClickCurrentRow(TDBGrid& grid);
+    // Ticks or unticks the box with a click, as the user does, unless it is
+    // so already.
+    static void Tick(TCustomCheckBox* box, bool on);
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);
 

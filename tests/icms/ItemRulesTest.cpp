@@ -7,8 +7,9 @@
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <string>
@@ -67,11 +68,15 @@ protected:
 
     static TField* Field(TF_Grupo_Icms_Item& editor, const char* name) { return editor.MainTable->FieldByName(name); }
 
+    // A click on the item's round box.
     static void Pick(TDBRadioGroup* group, int item) {
-        group->Widget()->findChildren<QRadioButton*>().at(item)->click();
+        QRadioButton* button = group->Widget()->findChildren<QRadioButton*>().at(item);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        WindowClick(button, button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center());
     }
 
-    static void Toggle(TDBCheckBox* box) { static_cast<QCheckBox*>(box->Widget())->click(); }
+    static void Toggle(TDBCheckBox* box) { WindowClick(box); }
 
     // Typed over the field's text; the field is then left for the next one.
     static void TypeAndLeave(TDBEdit* edit, const std::string& text, TWinControl* next) {

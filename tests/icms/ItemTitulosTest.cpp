@@ -283,7 +283,7 @@ TEST_F(ItemTitulos, TheRetentionChecksRefuseInactiveOrHiddenAccountsAndInactiveC
             EXPECT_EQ(VclScript::Shown()[0].Type, mtWarning);
         }
         // Unticking the payable clears the whole group.
-        editor.DBCheckBox1->SetChecked(false);
+        Tick(editor.DBCheckBox1, false);
         for (const char* field : {"EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO",
                                   "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "NOME_EMPRESA"})
             EXPECT_EQ(Text(editor, field), "") << field;

@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
@@ -80,6 +81,23 @@ protected:
     void Deny(const std::string& right) {
         HostExec("DELETE FROM TULVA.DIREITO_USUARIO WHERE USUARIO = 'TULVA'");
         HostExec("INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, " + right + ") VALUES ('TULVA', 1)");
+    }
+
+    // The controls showing inside the page that draw something of their
+    // own: those without controls in them, but for the labels without text.
+    static std::vector<TControl*> DrawnControls(TWinControl& page) {
+        std::vector<TControl*> drawn;
+        for (int i = 0; i < page.ControlCount(); ++i) {
+            TControl* control = page.Controls(i);
+            auto* container = dynamic_cast<TWinControl*>(control);
+            if (container && container->ControlCount() > 0) {
+                const std::vector<TControl*> inside = DrawnControls(*container);
+                drawn.insert(drawn.end(), inside.begin(), inside.end());
+            } else if (control->Showing() && !(dynamic_cast<TLabel*>(control) && control->Caption().empty())) {
+                drawn.push_back(control);
+            }
+        }
+        return drawn;
     }
 
     static std::vector<std::string> TabsShown(const TF_Grupo_Icms_Item& editor) {
@@ -464,13 +482,29 @@ TEST_F(GrupoIcmsItem, TheSimplesNacionalCheckBoxLeavesTheCaptionUncovered) {
     });
 }
 
+// Each page's picture shows every control on it that has something to
+// draw; a blank one shows none of them.
 TEST_F(GrupoIcmsItem, PicturesOfEveryPage) {
     InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        const QWidget& window = *editor.Widget();
         for (int i = 0; i < editor.PageControl1->PageCount(); ++i) {
             TTabSheet* page = editor.PageControl1->Pages(i);
-            editor.PageControl1->SetActivePage(page);
+            // A page whose tab this item hides is pictured all the same.
+            if (page->TabVisible()) WindowClickTab(page);
+            else editor.PageControl1->SetActivePage(page);
             ProcessEvents();
-            EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_" + page->Name())));
+            const std::string path = ScreenshotPath("grupo_icms_item_" + page->Name());
+            ASSERT_TRUE(VclScript::SaveImage(editor, path));
+            const std::vector<TControl*> controls = DrawnControls(*page);
+            ASSERT_FALSE(controls.empty()) << page->Name();
+            const auto undrawn = [&](const QImage& picture) {
+                std::vector<std::string> names;
+                for (TControl* control : controls)
+                    if (!Drawn(picture, AreaIn(window, *control->Widget()))) names.push_back(control->Name());
+                return names;
+            };
+            EXPECT_THAT(undrawn(SavedPicture(path)), IsEmpty()) << page->Name();
+            EXPECT_EQ(undrawn(BlankPicture(window.size())).size(), controls.size()) << page->Name();
         }
     });
 }

@@ -365,12 +365,12 @@ TEST_F(BrowseForm, Picture) {
         if (InkedLines(picture, AreaIn(window, *grid->viewport()), grid->palette().color(QPalette::Text)) !=
             form_->Q_Titulos->RecordCount())
             absent.push_back("the rows");
-        if (InkedLines(picture, AreaIn(window, *grid->horizontalHeader()), grid->palette().color(QPalette::ButtonText)) !=
-            1)
+        if (InkedLines(picture, AreaIn(window, *grid->horizontalHeader()),
+                       grid->palette().color(QPalette::ButtonText)) != 1)
             absent.push_back("the titles");
-        for (TControl* control : std::initializer_list<TControl*>{form_->B_Novo, form_->B_Altera, form_->B_Exclui,
-                                                                  form_->B_Filtro, form_->B_Print, form_->B_Sair,
-                                                                  form_->Edit1})
+        for (TControl* control :
+             std::initializer_list<TControl*>{form_->B_Novo, form_->B_Altera, form_->B_Exclui, form_->B_Filtro,
+                                              form_->B_Print, form_->B_Sair, form_->Edit1})
             if (!Drawn(picture, AreaIn(window, *control->Widget()))) absent.push_back(control->Name());
         return absent;
     };

@@ -18,8 +18,7 @@ namespace {
 
 // Runs the action inside the modal form that a click on the control opens;
 // a click that opens none fails the test.
-template <class Form>
-void InFormOpenedBy(TControl* control, const std::function<void(Form&)>& action) {
+template <class Form> void InFormOpenedBy(TControl* control, const std::function<void(Form&)>& action) {
     auto opened = std::make_shared<bool>(false);
     VclScript::OnModalForm([opened, action](TCustomForm& form) {
         *opened = true;
@@ -82,9 +81,7 @@ void IcmsForms::SelectGroup(int codigo) {
     ASSERT_TRUE(browse_->Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(codigo), {})) << codigo;
 }
 
-void IcmsForms::InGroupForm(TSpeedButton* button, const GroupAction& action) {
-    InFormOpenedBy(button, action);
-}
+void IcmsForms::InGroupForm(TSpeedButton* button, const GroupAction& action) { InFormOpenedBy(button, action); }
 
 void IcmsForms::InGroup(int codigo, const GroupAction& action) {
     if (!browse_) OpenBrowse();

@@ -128,8 +128,9 @@ TEST_F(ErrorDialog, CopiesTheTechnicalInformationWithBothHeaders) {
                   "****** Mensagem Técnica ******\r\nORA-20002: \r\n"},
          }) {
         Clipboard()->Clear();
-        WhileShown<TF_Erro>(
-            [](TF_Erro& dialog) { WindowChooseFromPopupMenu(dialog.Memo1, dialog.Copiarinformaestcnicas1->Caption()); });
+        WhileShown<TF_Erro>([](TF_Erro& dialog) {
+            WindowChooseFromPopupMenu(dialog.Memo1, dialog.Copiarinformaestcnicas1->Caption());
+        });
         Raise(c.raw);
         EXPECT_EQ(Clipboard()->AsText(), c.clipboard) << c.raw;
     }

@@ -60,7 +60,8 @@ inline int InkedLines(const QImage& picture, const QRect& area, const QColor& in
     bool inLine = false;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         bool inked = false;
-        for (int x = inside.left(); x <= inside.right() && !inked; ++x) inked = Near(picture.pixel(x, y), ink, tolerance);
+        for (int x = inside.left(); x <= inside.right() && !inked; ++x)
+            inked = Near(picture.pixel(x, y), ink, tolerance);
         if (inked && !inLine) ++lines;
         inLine = inked;
     }

@@ -56,6 +56,19 @@ bool ScrollToTab(QTabBar* tabs, int tab) {
     return false;
 }
 
+// With its pages brought forward, whether the user can click the control;
+// the test fails when not.
+bool Clickable(TControl* control) {
+    if (!WindowShowPages(control)) return false;
+    QWidget* widget = control->Widget();
+    const char* refusal = !widget->isVisible()   ? "hidden"
+                          : !widget->isEnabled() ? "disabled"
+                          : !Uncovered(widget)   ? "covered"
+                                                 : nullptr;
+    if (refusal) ADD_FAILURE() << control->Name() << " cannot be clicked: " << refusal;
+    return !refusal;
+}
+
 }  // namespace
 
 void WindowDoubleClick(QWidget* widget, const QPoint& at) {
@@ -69,17 +82,7 @@ void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifi
 }
 
 void WindowClick(TControl* control) {
-    if (!WindowShowPages(control)) return;
-    QWidget* widget = control->Widget();
-    const char* refusal = !widget->isVisible()   ? "hidden"
-                          : !widget->isEnabled() ? "disabled"
-                          : !Uncovered(widget)   ? "covered"
-                                                 : nullptr;
-    if (refusal) {
-        ADD_FAILURE() << control->Name() << " cannot be clicked: " << refusal;
-        return;
-    }
-    WindowClick(widget, widget->rect().center());
+    if (Clickable(control)) WindowClick(control->Widget(), control->Widget()->rect().center());
 }
 
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers) {
@@ -130,7 +133,8 @@ bool WindowShowPages(TControl* control) {
     SCOPED_TRACE("on the way to " + control->Name());
     std::vector<TTabSheet*> behind;
     for (TControl* c = control; c; c = c->Parent())
-        if (auto* page = dynamic_cast<TTabSheet*>(c); page && page->PageControl() && page->PageControl()->ActivePage() != page)
+        if (auto* page = dynamic_cast<TTabSheet*>(c);
+            page && page->PageControl() && page->PageControl()->ActivePage() != page)
             behind.push_back(page);
     for (auto page = behind.rbegin(); page != behind.rend(); ++page)
         if (!WindowClickTab(*page)) return false;
@@ -157,7 +161,7 @@ void WindowChooseInList(TControl* box, const std::string& item) {
 }
 
 void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
-    if (!WindowShowPages(control)) return;
+    if (!Clickable(control)) return;
     // The menu runs its own loop: the choice is made inside it, as soon as
     // the menu shows, for as long as the right click is being handled.
     struct Choice {
@@ -175,7 +179,8 @@ void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
         }
         choice->menuShown = true;
         for (QAction* action : menu->actions())
-            if (action->isEnabled() && action->text().section(QLatin1Char('\t'), 0, 0) == QString::fromStdString(caption)) {
+            if (action->isEnabled() &&
+                action->text().section(QLatin1Char('\t'), 0, 0) == QString::fromStdString(caption)) {
                 choice->chosen = true;
                 WindowClick(menu, menu->actionGeometry(action).center());
                 return;

@@ -85,8 +85,8 @@ TEST_P(ModalResultTest, ShowModalReturnsTheResultThatEndedTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModalResultTest,
-    ::testing::Values(ModalCase{"ButtonWithModalResult",
-                                [](TForm&, TButton& b) { tulva::testing::WindowClick(&b); }, mrOk},
+    ::testing::Values(ModalCase{"ButtonWithModalResult", [](TForm&, TButton& b) { tulva::testing::WindowClick(&b); },
+                                mrOk},
                       ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
                       ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
                       ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),

@@ -8,9 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QTableView>
 
 #include <fstream>
@@ -162,13 +160,7 @@ TEST_F(GridTest, FocusedRowFollowsTheDatasetAndClicksMoveIt) {
     EXPECT_EQ(table->currentIndex().row(), 2);
     EXPECT_TRUE(table->selectionModel()->isRowSelected(2, {}));
 
-    const QPoint cell = table->visualRect(table->model()->index(4, 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, cell, table->viewport()->mapToGlobal(cell), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, cell, table->viewport()->mapToGlobal(cell), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table->viewport(), &press);
-    QApplication::sendEvent(table->viewport(), &release);
+    tulva::testing::WindowClickCell(table, 4, 1);
     EXPECT_EQ(query_->RecNo(), 5);
 
     view_->DataController().SetFocusedRecordIndex(1);

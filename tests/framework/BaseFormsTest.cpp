@@ -4,6 +4,7 @@
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <QWidget>
 
@@ -120,7 +121,7 @@ TEST_P(BaseForms, EscClosesAModalFormWithTheCancelResult) {
 TEST_P(BaseForms, EscAndTheExitButtonHideAModelessForm) {
     for (const std::function<void()>& close :
          {std::function<void()>([] { VclScript::PressKey(VK_ESCAPE); }),
-          std::function<void()>([this] { static_cast<TSpeedButton*>(form_->FindComponent("B_Sair"))->Click(); })}) {
+          std::function<void()>([this] { WindowClick(static_cast<TSpeedButton*>(form_->FindComponent("B_Sair"))); })}) {
         ShowWithFocusOn(last_);
         close();
         EXPECT_FALSE(form_->Visible());

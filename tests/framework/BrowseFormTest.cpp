@@ -4,7 +4,11 @@
 #include "platform/report/qrPreview.h"
 #include "library/U_TULVA.h"
 #include "tests/framework/BrowseForms.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowInput.h"
+
+#include <QHeaderView>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -33,7 +37,7 @@ protected:
 
     void FilterWith(const std::function<void(TF_FiltroGlobal&)>& action) {
         VclScript::OnModalForm([&](TCustomForm& shown) { action(dynamic_cast<TF_FiltroGlobal&>(shown)); });
-        form_->B_Filtro->Click();
+        WindowClick(form_->B_Filtro);
     }
 
     void FilterWithCriterion(const std::string& criterion) {
@@ -210,7 +214,7 @@ TEST_F(BrowseForm, AFilterIsAppliedWhenConfirmedAndOnlyThenEvenIfItDiffersOnlyIn
     const std::string filtered = BrowseSql();
     FilterWith([](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0");
-        dialog.B_Cancela->Click();
+        WindowClick(dialog.B_Cancela);
     });
     EXPECT_EQ(BrowseSql(), filtered);
     EXPECT_EQ(form_->GetCriterioFiltro(), "\"DESCRICAO\" = 'A PRAZO'");
@@ -347,10 +351,31 @@ TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
     EXPECT_THAT(errors_, IsEmpty()) << "the scripted preview ends by itself";
 }
 
+// The picture shows a line of text for each row and one for the titles,
+// every button and the edit; a blank one shows none of them.
 TEST_F(BrowseForm, Picture) {
     form_->B_Print->SetEnabled(true);
     ShowBrowse();
-    EXPECT_TRUE(VclScript::SaveImage(*form_, ScreenshotPath("browse_form")));
+    const std::string path = ScreenshotPath("browse_form");
+    ASSERT_TRUE(VclScript::SaveImage(*form_, path));
+    const QWidget& window = *form_->Widget();
+    auto* grid = qobject_cast<QTableView*>(form_->DBGrid1->Widget());
+    const auto missing = [&](const QImage& picture) {
+        std::vector<std::string> absent;
+        if (InkedLines(picture, AreaIn(window, *grid->viewport()), grid->palette().color(QPalette::Text)) !=
+            form_->Q_Titulos->RecordCount())
+            absent.push_back("the rows");
+        if (InkedLines(picture, AreaIn(window, *grid->horizontalHeader()),
+                       grid->palette().color(QPalette::ButtonText)) != 1)
+            absent.push_back("the titles");
+        for (TControl* control :
+             std::initializer_list<TControl*>{form_->B_Novo, form_->B_Altera, form_->B_Exclui, form_->B_Filtro,
+                                              form_->B_Print, form_->B_Sair, form_->Edit1})
+            if (!Drawn(picture, AreaIn(window, *control->Widget()))) absent.push_back(control->Name());
+        return absent;
+    };
+    EXPECT_THAT(missing(SavedPicture(path)), IsEmpty());
+    EXPECT_EQ(missing(BlankPicture(window.size())).size(), 9u);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
     // Runs the interactive filter: the action works on the dialog shown.
     void Filter(const std::function<void(TF_FiltroGlobal&)>& action) {
         VclScript::OnModalForm([&](TCustomForm& shown) { action(dynamic_cast<TF_FiltroGlobal&>(shown)); });
-        form_->B_Filtro->Click();
+        WindowClick(form_->B_Filtro);
     }
 
     static void Do(TF_FiltroGlobal& dialog, const Step& step) {
@@ -306,7 +306,7 @@ TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseU
         WindowClick(dialog.B_OK);
         open = dialog.Visible() && dialog.ModalResult() == mrNone;
         criterion = dialog.MemoWhere->Text();
-        dialog.B_Cancela->Click();
+        WindowClick(dialog.B_Cancela);
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(criterion, "\"VALOR\" >> 1");
@@ -341,7 +341,7 @@ TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {
         Filter([&](TF_FiltroGlobal& dialog) {
             dialog.MemoWhere->SetText(c.criterion);
             WindowClick(dialog.B_OK);
-            dialog.B_Cancela->Click();
+            WindowClick(dialog.B_Cancela);
         });
         for (const std::string& shown : Column("DESCRICAO")) EXPECT_THAT(shown, Not(HasSubstr("PBKDF2")));
         ASSERT_EQ(Messages().size(), 1u);
@@ -400,7 +400,7 @@ TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
     Filter([&](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");
         WindowClick(dialog.B_OK);
-        dialog.B_Cancela->Click();
+        WindowClick(dialog.B_Cancela);
     });
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_THAT(Messages()[0], HasSubstr("Não é possível traduzir o comando: ';' é PL/SQL, não SQL."));
@@ -411,27 +411,27 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
     std::vector<std::string> available, chosen, afterRemove;
     std::string cleared, restored;
     Filter([&](TF_FiltroGlobal& dialog) {
-        dialog.PageControl1->SetActivePage(dialog.TabSheet2);
+        WindowClickTab(dialog.TabSheet2);
         TStrings& order = dialog.ListFieldOrder->Items();
         dialog.ListFieldOrder->SetItemIndex(order.IndexOf("VALOR"));
         dialog.ckDesc->SetChecked(true);
-        dialog.B_adiciona->Click();
+        WindowClick(dialog.B_adiciona);
         dialog.ckDesc->SetChecked(false);
         DoubleClickItem(*dialog.ListFieldOrder, order.IndexOf("DESCRICAO"));
         dialog.ListFieldOrder->SetItemIndex(-1);
-        dialog.B_adiciona->Click();
+        WindowClick(dialog.B_adiciona);
         for (int i = 0; i < order.Count(); ++i) available.push_back(order[i]);
         TStrings& selected = dialog.ListFieldOrderSelect->Items();
         for (int i = 0; i < selected.Count(); ++i) chosen.push_back(selected[i]);
         DoubleClickItem(*dialog.ListFieldOrderSelect, 0);
         for (int i = 0; i < order.Count(); ++i) afterRemove.push_back(order[i]);
-        dialog.SpeedButton1->Click();
+        WindowClick(dialog.SpeedButton1);
         cleared = dialog.MemoWhere->Text();
-        dialog.SpeedButton2->Click();
+        WindowClick(dialog.SpeedButton2);
         restored = dialog.MemoWhere->Text();
-        dialog.PageControl1->SetActivePage(dialog.TabSheet1);
+        WindowClickTab(dialog.TabSheet1);
         VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog"));
-        dialog.PageControl1->SetActivePage(dialog.TabSheet2);
+        WindowClickTab(dialog.TabSheet2);
         VclScript::SaveImage(dialog, ScreenshotPath("filter_dialog_order"));
         WindowClick(dialog.B_OK);
     });

@@ -3,9 +3,6 @@
 #include "platform/db/DB.h"
 #include "tests/support/WindowInput.h"
 
-#include <QApplication>
-#include <QHeaderView>
-#include <QMouseEvent>
 #include <QTableView>
 
 namespace tulva::testing {
@@ -18,36 +15,13 @@ QTableView& TableOf(const TControl& grid) {
     return *table;
 }
 
-void Send(QWidget* target, QEvent::Type type, const QPoint& at) {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-QPoint CellCentre(QTableView& table, int row, int column) {
-    return table.visualRect(table.model()->index(row, column)).center();
-}
-
 }  // namespace
 
-void ClickTitle(const TControl& grid, int column) {
-    QHeaderView* header = TableOf(grid).horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-    Send(header->viewport(), QEvent::MouseButtonPress, at);
-    Send(header->viewport(), QEvent::MouseButtonRelease, at);
-}
+void ClickTitle(const TControl& grid, int column) { WindowClickTitle(&TableOf(grid), column); }
 
-void ClickCell(const TControl& grid, int row, int column) {
-    QTableView& table = TableOf(grid);
-    const QPoint at = CellCentre(table, row, column);
-    Send(table.viewport(), QEvent::MouseButtonPress, at);
-    Send(table.viewport(), QEvent::MouseButtonRelease, at);
-}
+void ClickCell(const TControl& grid, int row, int column) { WindowClickCell(&TableOf(grid), row, column); }
 
-void DoubleClickCell(const TControl& grid, int row, int column) {
-    QTableView& table = TableOf(grid);
-    WindowDoubleClick(table.viewport(), CellCentre(table, row, column));
-}
+void DoubleClickCell(const TControl& grid, int row, int column) { WindowDoubleClickCell(&TableOf(grid), row, column); }
 
 std::vector<std::string> ColumnTexts(TDataSet& dataSet, const std::string& field) {
     std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Mouse work on the lookup dialogs' grids, as a person does it.
+// Mouse work on the lookup dialogs' grids, as a person does it: through the
+// window system.
 
 #include "platform/vcl/Controls.h"
 
@@ -15,7 +16,7 @@ namespace tulva::testing {
 void ClickTitle(const TControl& grid, int column);
 // A click in the cell (rows and columns as shown, from 0).
 void ClickCell(const TControl& grid, int row, int column);
-// A double click through the window system, on the window under the pointer.
+// A double click in the cell.
 void DoubleClickCell(const TControl& grid, int row, int column);
 // The values of one field, row by row, the current row kept.
 std::vector<std::string> ColumnTexts(TDataSet& dataSet, const std::string& field);

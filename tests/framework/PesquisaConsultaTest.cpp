@@ -2,6 +2,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/framework/LookupSupport.h"
+#include "tests/support/WindowInput.h"
 
 #include <QRect>
 #include <QScreen>
@@ -184,7 +185,7 @@ TEST_F(PesquisaConsulta, ASingleRowSearchConfirmsByItselfATwoRowSearchStaysOnThe
         recNo = dialog5_->Query->RecNo();
         whileOpen = dialog5_->ModalResult();
         dialog5_->Word_Search->SetText("ipi");
-        dialog5_->B_Localiza->Click();
+        WindowClick(dialog5_->B_Localiza);
     });
     EXPECT_EQ(dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "").AsInteger(), 3);
     EXPECT_EQ(rows, 2);

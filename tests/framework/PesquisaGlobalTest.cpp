@@ -2,6 +2,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/framework/LookupSupport.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -145,8 +146,8 @@ TEST_F(PesquisaGlobal, ConfirmingAnEmptyListGivesNullsAndAResultFieldTooFarFails
     Prepara(kTiposPorPalavra, 2, true);
     const Variant chosen = OpenWith([&] {
         VclScript::TypeText("nada assim");
-        dialog_->B_Pesquisa->Click();
-        dialog_->B_OK->Click();
+        WindowClick(dialog_->B_Pesquisa);
+        WindowClick(dialog_->B_OK);
     });
     EXPECT_TRUE(chosen.IsNull());
     ASSERT_EQ(dialog_->Results.size(), 2u);
@@ -154,7 +155,7 @@ TEST_F(PesquisaGlobal, ConfirmingAnEmptyListGivesNullsAndAResultFieldTooFarFails
     EXPECT_TRUE(dialog_->Results[1].IsNull());
 
     dialog_->ResultField = 3;
-    EXPECT_THROW(OpenWith([&] { dialog_->B_OK->Click(); }), Exception);
+    EXPECT_THROW(OpenWith([&] { WindowClick(dialog_->B_OK); }), Exception);
     EXPECT_FALSE(dialog_->Query->Active());
 }
 
@@ -222,7 +223,7 @@ TEST_F(PesquisaGlobal, ASortKeepsTheBoundSearch) {
     std::vector<std::string> found;
     OpenWith([&] {
         VclScript::TypeText("icms");
-        dialog_->B_Pesquisa->Click();
+        WindowClick(dialog_->B_Pesquisa);
         ClickTitle(*dialog_->DBGrid1, 1);
         ClickTitle(*dialog_->DBGrid1, 1);
         found = ColumnTexts(*dialog_->Query, "Descrição");

@@ -2,6 +2,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/framework/LookupSupport.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -83,7 +84,7 @@ TEST_F(PesquisaReport, TickedRowsAreReturnedAndTheTicksStayInTheCache) {
         ClickCell(*dialog_->cxGrid1, 2, 0);
         ClickCell(*dialog_->cxGrid1, 3, 0);
         ClickCell(*dialog_->cxGrid1, 3, 0);  // and off again
-        dialog_->B_OK->Click();
+        WindowClick(dialog_->B_OK);
     });
     EXPECT_THAT(Items(chosen.get()), ElementsAre("1", "3"));
     EXPECT_THAT(captions, ElementsAre("", "Codigo", "Descricao"));
@@ -103,17 +104,17 @@ TEST_F(PesquisaReport, SelectAllNoneAndInvertTickEveryRowShown) {
         std::vector<std::string> chosen;
     };
     const Case cases[] = {
-        {"all", [](TF_PesquisaGlobal5Report& d) { d.b_SelecionarTodos->Click(); }, {"1", "2", "3", "4"}},
+        {"all", [](TF_PesquisaGlobal5Report& d) { WindowClick(d.b_SelecionarTodos); }, {"1", "2", "3", "4"}},
         {"none",
          [](TF_PesquisaGlobal5Report& d) {
-             d.b_SelecionarTodos->Click();
-             d.b_DesmarcarTodos->Click();
+             WindowClick(d.b_SelecionarTodos);
+             WindowClick(d.b_DesmarcarTodos);
          },
          {}},
         {"invert",
          [](TF_PesquisaGlobal5Report& d) {
              ClickCell(*d.cxGrid1, 1, 0);
-             d.b_InverterSelecao->Click();
+             WindowClick(d.b_InverterSelecao);
          },
          {"1", "3", "4"}},
     };
@@ -125,7 +126,7 @@ TEST_F(PesquisaReport, SelectAllNoneAndInvertTickEveryRowShown) {
             dialog_->Query->SetRecNo(3);
             c.act(*dialog_);
             recNo = dialog_->Query->RecNo();
-            dialog_->B_OK->Click();
+            WindowClick(dialog_->B_OK);
         });
         EXPECT_EQ(Items(chosen.get()), c.chosen);
         EXPECT_EQ(recNo, c.name == std::string("invert") ? 2 : 3) << "back on the row it was on";
@@ -140,7 +141,7 @@ TEST_F(PesquisaReport, OneRowIsReturnedEvenUntickedAndNoTickGivesAnEmptyList) {
 
     Prepara(kObjetosComSel, true);
     dialog_->Word_Search->SetText("");
-    auto none = OpenWith([&] { dialog_->B_OK->Click(); });
+    auto none = OpenWith([&] { WindowClick(dialog_->B_OK); });
     ASSERT_NE(none, nullptr);
     EXPECT_THAT(Items(none.get()), IsEmpty());
 }

@@ -1,12 +1,15 @@
 #include "framework/U_Preview.h"
 #include "platform/report/ppReport.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowInput.h"
 
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,11 +119,7 @@ protected:
     TControlScrollBar& V() const { return preview_->ppViewer1->ScrollBox()->VertScrollBar(); }
     int Bottom() const { return V().Range() - preview_->ppViewer1->ScrollBox()->ClientHeight(); }
 
-    void ChooseZoom(const std::string& item) {
-        TComboBox* zoom = preview_->AdrockComboBox1;
-        zoom->SetItemIndex(zoom->Items().IndexOf(item));
-        zoom->OnChange(zoom);
-    }
+    void ChooseZoom(const std::string& item) { WindowChooseInList(preview_->AdrockComboBox1, item); }
 
     GroupRows rows_;
     TppReport* report_ = nullptr;
@@ -164,7 +163,7 @@ TEST_F(Preview, PagingButtonsUpdateTheBox) {
                                                                 {preview_->SpeedButton4, last - 1},
                                                                 {preview_->SpeedButton3, 1}};
         for (const auto& [button, page] : clicks) {
-            button->Click();
+            WindowClick(button);
             EXPECT_EQ(Page(), page) << button->Hint();
             EXPECT_DOUBLE_EQ(preview_->NumEdit1->Value(), page) << button->Hint();
         }
@@ -289,10 +288,33 @@ TEST_F(Preview, PopupShortcutsFocusPrintAndClose) {
     EXPECT_EQ(generations_, 1) << "printing sends the pages shown";
 }
 
+// The picture shows the second page, white on the desk, with its printed
+// lines, the status and every control of the bar; a blank one shows none of
+// them.
 TEST_F(Preview, PictureOfAReportOfSeveralPages) {
     WhileShown([&] {
-        preview_->SpeedButton5->Click();
-        ASSERT_TRUE(VclScript::SaveImage(*preview_, ScreenshotPath("preview")));
+        WindowClick(preview_->SpeedButton5);
+        const std::string path = ScreenshotPath("preview");
+        ASSERT_TRUE(VclScript::SaveImage(*preview_, path));
+        const QWidget& window = *preview_->Widget();
+        const QRect desk = AreaIn(window, *preview_->ppViewer1->ScrollBox()->Widget());
+        // Each detail line is 5 mm high: at page width more than thirty show.
+        const auto missing = [&](const QImage& picture) {
+            std::vector<std::string> absent;
+            if (Share(picture, desk, Qt::white) < 0.5) absent.push_back("the page");
+            const int lines = InkedLines(picture, desk, Qt::black);
+            if (lines < 30) absent.push_back("the printed lines (" + std::to_string(lines) + ")");
+            if (InkedLines(picture, AreaIn(window, *preview_->L_Status->Widget()),
+                           preview_->L_Status->Widget()->palette().color(QPalette::WindowText)) != 1)
+                absent.push_back("the status");
+            for (TControl* control : std::initializer_list<TControl*>{
+                     preview_->B_Sair, preview_->B_Imprime, preview_->SpeedButton3, preview_->SpeedButton4,
+                     preview_->NumEdit1, preview_->SpeedButton5, preview_->SpeedButton6, preview_->AdrockComboBox1})
+                if (!Drawn(picture, AreaIn(window, *control->Widget()))) absent.push_back(control->Name());
+            return absent;
+        };
+        EXPECT_THAT(missing(SavedPicture(path)), ::testing::IsEmpty());
+        EXPECT_EQ(missing(BlankPicture(window.size())).size(), 11u);
     });
 }
 

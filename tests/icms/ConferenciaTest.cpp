@@ -5,6 +5,7 @@
 #include "framework/U_Preview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 #include "tests/report/PdfText.h"
 
 #include <QDir>
@@ -58,9 +59,9 @@ protected:
             VclScript::OnModalForm([&](TCustomForm& preview) {
                 ProcessEvents();
                 EXPECT_EQ(&preview, F_Preview);
-                Press(F_Preview->B_Imprime);
+                WindowClick(F_Preview->B_Imprime);
             });
-            Press(form.SpeedButton1);
+            WindowClick(form.SpeedButton1);
             EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
             if (inspect) inspect(form);
         });

@@ -66,7 +66,7 @@ TEST_F(Copiar, WritesTheItemsBasicRuleUnderTheTargetValuesAndNothingElse) {
             Type(*copy.Edit1, " mt");
             Type(*copy.nEdit3, "6101");
             Type(*copy.nEdit5, "7");
-            Press(copy.SpeedButton5);
+            WindowClick(copy.SpeedButton5);
             EXPECT_NE(copy.ModalResult(), mrNone) << "closed once written";
         });
         reopened = Column(*form.Q_Item_Grupo_Icms, "DESTINO").size() == 6;
@@ -110,7 +110,7 @@ TEST_F(Copiar, AnOperationNatureWithDecimalsIsWrittenAsTheNumberShown) {
     CopyItem(9, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
         EXPECT_EQ(copy.nEdit3->Text(), "5102,1");
         Type(*copy.Edit1, "FE");
-        Press(copy.SpeedButton5);
+        WindowClick(copy.SpeedButton5);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(NewItemValue("CODIGO_NATUREZA_OPERACAO"), "5102,1");
@@ -186,7 +186,7 @@ TEST_F(Copiar, F3OpensTheLookUpWhoseChoiceFillsTheFieldAndACancelLeavesIt) {
         VclScript::OnModalForm([](TCustomForm& lookup) {
             auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(lookup);
             ASSERT_TRUE(pesquisa.Query->Locate("Região UF", Variant("MT"), {}));
-            Press(pesquisa.B_OK);
+            WindowClick(pesquisa.B_OK);
         });
         VclScript::PressKey(VK_F3);
         EXPECT_EQ(copy.Edit1->Text(), "MT");
@@ -198,11 +198,11 @@ TEST_F(Copiar, F3OpensTheLookUpWhoseChoiceFillsTheFieldAndACancelLeavesIt) {
 TEST_F(Copiar, NeedsExactlyOneSelectedItem) {
     InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& form) {
         form.DBGrid1->SelectedRows().Clear();
-        Press(form.SpeedButton2);
+        WindowClick(form.SpeedButton2);
         SelectItem(form, kItem);
         form.Q_Item_Grupo_Icms->First();
         form.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
-        Press(form.SpeedButton2);
+        WindowClick(form.SpeedButton2);
     });
     EXPECT_THAT(Messages(), ElementsAre("Selecione um registro!!!", "Selecione um registro!!!"));
     EXPECT_EQ(F_Grupo_Icms_Detalhe_Copiar, nullptr);

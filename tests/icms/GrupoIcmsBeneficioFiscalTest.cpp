@@ -13,7 +13,6 @@
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
-#include <QComboBox>
 #include <QImage>
 #include <QTableView>
 #include <QWidget>
@@ -138,7 +137,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
             Enter(*form.DBEdit2, "1", *form.DBM_Observacao);
             EXPECT_EQ(form.DBText1->Caption(), "Crédito presumido na saída de carne bovina");
             Type(*form.DBM_Observacao, "Crédito presumido");
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
         EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and codigo_empresa = 1 and uf = 'MS' and "
                            "aliquota_credito_presumido = 7 and id_historico_icms = 1 and "
@@ -154,7 +153,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
             EXPECT_EQ(ColouredPixels(*form.SpB_Empresa), 0) << "a disabled button greys its picture";
             EXPECT_GT(ColouredPixels(*form.B_HistoricoEFD), 0);
             Enter(*form.DBEdit4, "Decreto 2/2024", *form.DBEdit6);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
         EXPECT_EQ(Benefits("sequencial_item_grupo_icms = 1 and decreto = 'Decreto 2/2024'"), 1);
     });
@@ -182,11 +181,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
             EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_credito_presumido")));
 
-            auto* combo = static_cast<QComboBox*>(form.DBLookupComboBox1->Widget());
-            const int id = combo->findText("Isenção com Desoneração do ICMS");
-            ASSERT_GE(id, 0);
-            combo->setCurrentIndex(id);
-            emit combo->activated(id);
+            WindowChooseInList(form.DBLookupComboBox1, "Isenção com Desoneração do ICMS");
             EXPECT_EQ(form.MainTable->FieldByName("DESCRICAO_BENEFICIO_FISCAL")->AsString(),
                       "Isenção com Desoneração do ICMS");
             EXPECT_EQ(form.ClientHeight(), 400);
@@ -199,20 +194,18 @@ TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
 
             // Ticking takes the item's rate when none is typed, and always its
             // reduction; unticking zeroes the reduction.
-            form.CkB_PossuiResolucao->SetChecked(true);
+            Tick(form.CkB_PossuiResolucao, true);
             EXPECT_EQ(form.DBEdit8->Text(), "12,00") << "rates show their display format";
             EXPECT_EQ(form.Edit_ReducaoBeneficioFiscal->Text(), "41,6667");
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 41.6667);
             EXPECT_TRUE(VclScript::SaveImage(form, ScreenshotPath("beneficio_fiscal_isencao_desoneracao")));
-            form.CkB_PossuiResolucao->SetChecked(false);
+            Tick(form.CkB_PossuiResolucao, false);
             EXPECT_EQ(form.MainTable->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat(), 0);
             Enter(*form.DBEdit8, "4", *form.DBEdit5);
-            form.CkB_PossuiResolucao->SetChecked(true);
+            Tick(form.CkB_PossuiResolucao, true);
             EXPECT_EQ(form.MainTable->FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat(), 4);
 
-            const int rb = combo->findText("Redução de Base de Cálculo");
-            combo->setCurrentIndex(rb);
-            emit combo->activated(rb);
+            WindowChooseInList(form.DBLookupComboBox1, "Redução de Base de Cálculo");
             EXPECT_EQ(form.ClientHeight(), 638);
             EXPECT_FALSE(form.Pnl_PossuiResolucao->Visible());
             EXPECT_LT(form.Pnl_BeneficioFiscal->Top(), form.Pnl_Empresa->Top());
@@ -226,7 +219,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ThePresumedCreditIsTheItemsRateLessReductionAnd
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             TField* presumido = form.MainTable->FieldByName("ALIQUOTA_CREDITO_PRESUMIDO");
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             ASSERT_TRUE(form.DBEdit17->Enabled());
             struct Caso {
                 const char* digitado;
@@ -248,7 +241,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWrit
     HostExec("delete from tulva.usuario_empresa where codigo_empresa = 3");
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             struct Caso {
                 TDBEdit* edit;
                 const char* texto;
@@ -292,7 +285,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             TQuery& linha = *form.MainTable;
-            form.DBCheckBox1->SetChecked(true);
+            Tick(form.DBCheckBox1, true);
             struct Caso {
                 const char* conta;
                 double chave;
@@ -312,7 +305,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
             EXPECT_EQ(form.DBText8->Caption(), "Filial");
 
             // Unticking wipes the payable and locks its fields.
-            form.DBCheckBox1->SetChecked(false);
+            Tick(form.DBCheckBox1, false);
             for (const char* campo : {"EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO", "CONTA",
                                       "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "NOME_CONTA_CONTABIL"})
                 EXPECT_TRUE(linha.FieldByName(campo)->IsNull()) << campo;
@@ -342,7 +335,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, AStaleAccountKeyIsRefusedWhenSaved) {
         InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             // Account 9 is of another company: its number is no account here.
             form.MainTable->FieldByName("CONTA")->SetAsFloat(999);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
             EXPECT_EQ(LastMessage(), "Conta Contábil não cadastrada para a Empresa.");
             EXPECT_TRUE(form.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->IsNull());
 
@@ -418,7 +411,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheBenefitsAccountIsItsOwnCompanysUnlessAnother
                  std::to_string(caso.guardada) + " where id_grupo_icms_beneficio_fiscal = 4");
         InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
             ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("ID_GRUPO_ICMS_BENEFICIO_FISCAL", Variant(4), {}));
-            PickTab(editor.PageControl1, editor.TabS_BeneficioFiscal);
+            WindowClickTab(editor.TabS_BeneficioFiscal);
             VclScript::OnModalForm([&](TCustomForm& shown) {
                 auto& form = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(shown);
                 caso.acao(form);
@@ -441,7 +434,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, WithoutPresumedCreditThePayableCannotBeSwitched
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
             EXPECT_FALSE(form.DBCheckBox1->Enabled());
             form.MainTable->FieldByName("GERAR_TITULO_PAGAR_RETENCAO")->SetAsFloat(1);
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
             EXPECT_EQ(LastMessage(),
                       "A configuração não utiliza Crédito Presumido: o Título Pagar Retenção não pode ser gerado.");
             VclScript::AnswerDialog(mrNo);
@@ -470,7 +463,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
                 ASSERT_TRUE(pesquisa.Query->Locate("Campo", Variant("#DECRETO#"), {}));
                 lookup.SetModalResult(mrOk);
             });
-            Press(form.B_AdicionaVariavelDados);
+            WindowClick(form.B_AdicionaVariavelDados);
             EXPECT_EQ(form.DBM_Observacao->Text(), "Valor: #DECRETO#");
             // The benefit code is bound, never written into the statement.
             const std::vector<std::string> sql = TakeSentSql();
@@ -485,15 +478,15 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
                 listadas = Column(*anteriores.Qr_Formulas, "OBSERVACAO");
                 ASSERT_TRUE(anteriores.Qr_Formulas->Locate("OBSERVACAO", Variant("Observação de outro item."), {}));
                 EXPECT_TRUE(VclScript::SaveImage(picker, ScreenshotPath("beneficio_fiscal_observacoes_anteriores")));
-                Press(anteriores.B_Grava);
+                WindowClick(anteriores.B_Grava);
             });
-            Press(form.B_SubstituirVariavelDados);
+            WindowClick(form.B_SubstituirVariavelDados);
             EXPECT_EQ(F_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais, nullptr);
             // Each other text once, never the row's own.
             EXPECT_EQ(std::count(listadas.begin(), listadas.end(), "Observação de outro item."), 1);
             EXPECT_EQ(std::count(listadas.begin(), listadas.end(), propria), 0) << propria;
             EXPECT_EQ(form.DBM_Observacao->Text(), "Observação de outro item.");
-            Press(form.B_Grava);
+            WindowClick(form.B_Grava);
         });
     });
     EXPECT_EQ(Benefits("id_grupo_icms_beneficio_fiscal = 1 and observacao = 'Observação de outro item.'"), 1);

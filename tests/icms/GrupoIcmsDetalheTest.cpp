@@ -78,7 +78,7 @@ TEST_F(GrupoIcmsDetalhe, EveryColumnTitleShowsBesideTheScrollBar) {
 
 TEST_F(GrupoIcmsDetalhe, AClickOnAColumnTitleSortsTheItemsByIt) {
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
-        form.DBGrid1->TitleClick(form.DBGrid1->VisibleColumn(5));
+        WindowClickTitle(qobject_cast<QTableView*>(form.DBGrid1->Widget()), 5);
         EXPECT_THAT(Column(*form.Q_Item_Grupo_Icms, "ALIQUOTA"), ElementsAre("0", "7", "12", "17", "17"));
     });
     EXPECT_THAT(Messages(), IsEmpty());
@@ -90,7 +90,7 @@ TEST_F(GrupoIcmsDetalhe, ANewItemIsWrittenWithEveryDefault) {
             EXPECT_EQ(editor.MainTable, form.Q_Item_Grupo_Icms);
             EXPECT_EQ(form.Q_Item_Grupo_Icms->State(), dsInsert);
             FillItem(editor, " mt");
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
     });
     EXPECT_THAT(Messages(), IsEmpty());
@@ -167,7 +167,7 @@ TEST_F(GrupoIcmsDetalhe, EmptyValuesAreWrittenAsEachStatementSays) {
             FillItem(editor, "MT");
             editor.MainTable->FieldByName("MOTREDADREM")->Clear();
             editor.MainTable->FieldByName("MARGEM_LUCRO")->Clear();
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
     });
     const std::string novo = "sequencial_item_grupo_icms >= 1000";
@@ -181,7 +181,7 @@ TEST_F(GrupoIcmsDetalhe, EmptyValuesAreWrittenAsEachStatementSays) {
             for (const char* campo : {"MOTREDADREM", "FORMA_DIFAL_NAO_CONTRIBUINTE", "FORMA_DIFAL_CONSUMIDOR_FINAL"})
                 editor.MainTable->FieldByName(campo)->Clear();
             editor.MainTable->FieldByName("DESTINO")->SetAsString("rs ");
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
     });
     EXPECT_THAT(Messages(), IsEmpty());
@@ -199,7 +199,7 @@ TEST_F(GrupoIcmsDetalhe, ADoubleClickOnAnItemOpensItInTheEditor) {
         VclScript::OnModalForm([&](TCustomForm& editor) {
             destino = dynamic_cast<TF_Grupo_Icms_Item&>(editor).MainTable->FieldByName("DESTINO")->AsString();
         });
-        vcl::Guarded(form.DBGrid1, [&] { form.DBGrid1->DblClick(); });
+        DoubleClickCurrentRow(*form.DBGrid1);
     });
     EXPECT_EQ(destino, "SP");
     EXPECT_EQ(F_Grupo_Icms_Item, nullptr) << "freed after its use";
@@ -209,11 +209,11 @@ TEST_F(GrupoIcmsDetalhe, AnItemIsDeletedAtOnceWhenConfirmedWhateverBecomesOfTheG
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
         SelectItem(form, 6);
         VclScript::AnswerDialog(mrNo);
-        Press(form.b_exclui);
+        WindowClick(form.b_exclui);
         EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = 6"), 1);
         SelectItem(form, 6);
         VclScript::AnswerDialog(mrYes);
-        Press(form.b_exclui);
+        WindowClick(form.b_exclui);
         EXPECT_EQ(Count("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = 6"), 0);
         EXPECT_THAT(Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS"), ElementsAre("9", "3", "5", "4"));
     });
@@ -312,11 +312,11 @@ TEST_F(GrupoIcmsDetalhe, ChangeAndDeleteNeedAnItem) {
         for (TSpeedButton* button : {form.b_modifica, form.b_exclui}) EXPECT_FALSE(button->Enabled());
         for (TMenuItem* item : {form.Modifica1, form.Exclui1}) EXPECT_FALSE(item->Enabled());
         EXPECT_TRUE(form.b_adiciona->Enabled());
-        Press(form.b_modifica);
-        Press(form.b_exclui);
+        RunHandlerOfDisabled(form.b_modifica);
+        RunHandlerOfDisabled(form.b_exclui);
         InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
             FillItem(editor, "MT");
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
         for (TSpeedButton* button : {form.b_modifica, form.b_exclui})
             EXPECT_TRUE(button->Enabled()) << "its first item";
@@ -344,10 +344,8 @@ TEST_F(GrupoIcmsDetalheSemInclusao, NoItemIsAddedCopiedOrDeletedEvenWhenTheHandl
             EXPECT_FALSE(item->Enabled()) << item->Name();
         EXPECT_TRUE(form.b_modifica->Enabled());
         SelectItem(form, 6);
-        Press(form.b_adiciona);
-        Press(form.SpeedButton2);
-        Press(form.b_exclui);
-        Press(form.B_Novo);
+        for (TSpeedButton* button : {form.b_adiciona, form.SpeedButton2, form.b_exclui, form.B_Novo})
+            RunHandlerOfDisabled(button);
     });
     EXPECT_THAT(Messages(),
                 ElementsAre("Usuário sem permissão para incluir itens.", "Usuário sem permissão para copiar itens.",

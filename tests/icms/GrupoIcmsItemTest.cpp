@@ -8,10 +8,12 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
 #include <QGroupBox>
+#include <QTableView>
 #include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -48,7 +50,16 @@ protected:
     void InEditor(int codigoGrupo, int sequencialItem, const EditorAction& action, const EditorAction& before = nullptr,
                   const std::function<void(TDataSet& item)>& changeRow = nullptr) {
         InGroup(codigoGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
+            if (sequencialItem != 0) {
+                ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+                if (changeRow) {
+                    grupo.Q_Item_Grupo_Icms->Edit();
+                    changeRow(*grupo.Q_Item_Grupo_Icms);
+                }
+            }
+            bool opened = false;
             VclScript::OnModalForm([&](TCustomForm& form) {
+                opened = true;
                 auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(form);
                 if (before) {
                     before(editor);
@@ -58,22 +69,35 @@ protected:
                 // Opening fills defaults into the row; closing is not about them.
                 if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();
             });
-            if (sequencialItem == 0) {
-                Press(grupo.b_adiciona);
-                return;
-            }
-            ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
-            if (changeRow) {
-                grupo.Q_Item_Grupo_Icms->Edit();
-                changeRow(*grupo.Q_Item_Grupo_Icms);
-            }
-            Press(grupo.b_modifica);
+            if (sequencialItem == 0) WindowClick(grupo.b_adiciona);
+            // Read-only, the form locks its buttons: the row's double click
+            // still opens the item.
+            else if (grupo.NO_Update) DoubleClickCurrentRow(*grupo.DBGrid1);
+            else WindowClick(grupo.b_modifica);
+            EXPECT_TRUE(opened) << "no editor";
         });
     }
 
     void Deny(const std::string& right) {
         HostExec("DELETE FROM TULVA.DIREITO_USUARIO WHERE USUARIO = 'TULVA'");
         HostExec("INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, " + right + ") VALUES ('TULVA', 1)");
+    }
+
+    // The controls showing inside the page that draw something of their
+    // own: those without controls in them, but for the labels without text.
+    static std::vector<TControl*> DrawnControls(TWinControl& page) {
+        std::vector<TControl*> drawn;
+        for (int i = 0; i < page.ControlCount(); ++i) {
+            TControl* control = page.Controls(i);
+            auto* container = dynamic_cast<TWinControl*>(control);
+            if (container && container->ControlCount() > 0) {
+                const std::vector<TControl*> inside = DrawnControls(*container);
+                drawn.insert(drawn.end(), inside.begin(), inside.end());
+            } else if (control->Showing() && !(dynamic_cast<TLabel*>(control) && control->Caption().empty())) {
+                drawn.push_back(control);
+            }
+        }
+        return drawn;
     }
 
     static std::vector<std::string> TabsShown(const TF_Grupo_Icms_Item& editor) {
@@ -325,12 +349,14 @@ TEST_F(GrupoIcmsItemListas, ChangeAndDeleteNeedRows) {
             EXPECT_TRUE(editor.Spb_AdicionarBeneficioFiscal->Enabled());
             EXPECT_FALSE(editor.Spb_AtualizaBeneficioFiscal->Enabled());
             EXPECT_FALSE(editor.Spb_ExcluirBeneficioFiscal->Enabled());
-            Press(editor.b_adiciona);
+            WindowClick(editor.b_adiciona);
             EXPECT_TRUE(editor.b_modifica->Enabled()) << "the list has its first row";
             EXPECT_TRUE(editor.b_exclui->Enabled());
             EXPECT_EQ(editor.Q_Imposto->FieldByName("ORDEM")->AsFloat(), 1);
-            editor.Modifica1->Click();
-            editor.DBGrid1->DblClick();
+            auto* impostos = qobject_cast<QTableView*>(editor.DBGrid1->Widget());
+            WindowClickCell(impostos, 0, 0);
+            WindowKey(impostos, Qt::Key_Return, Qt::AltModifier);  // Modifica1
+            WindowDoubleClickCell(impostos, 0, 0);
         },
         install);
     EXPECT_THAT(calls_, ElementsAreArray({"Novo", "Altera", "Altera"}));
@@ -350,10 +376,10 @@ TEST_F(GrupoIcmsItemListas, TheFirstAggregatedTaxOfANewItemStoresTheItemFirstAnd
             editor.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2);
             editor.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
             editor.MainTable->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetAsString("Tributada integralmente");
-            Press(editor.b_adiciona);
+            WindowClick(editor.b_adiciona);
             EXPECT_EQ(itemStateAtNovo_, dsEdit) << "stored, and back in editing";
             EXPECT_EQ(editor.MainTable->State(), dsEdit);
-            Press(editor.b_adiciona);
+            WindowClick(editor.b_adiciona);
             EXPECT_THAT(Column(*editor.Q_Imposto, "ORDEM"), UnorderedElementsAre("1", "2"));
         },
         [this](TF_Grupo_Icms_Item& editor) { Install(editor); });
@@ -369,7 +395,7 @@ TEST_F(GrupoIcmsItemListas, AProductOfAnotherGroupOrNoneIsRefused) {
         InEditor(
             200, 3,
             [&](TF_Grupo_Icms_Item& editor) {
-                Press(editor.b_AdicionaProduto);
+                WindowClick(editor.b_AdicionaProduto);
                 EXPECT_EQ(editor.Q_ItemProdutosPauta->State(), dsInsert) << "the row stays for correcting";
             },
             install);
@@ -379,7 +405,7 @@ TEST_F(GrupoIcmsItemListas, AProductOfAnotherGroupOrNoneIsRefused) {
     InEditor(
         200, 3,
         [&](TF_Grupo_Icms_Item& editor) {
-            Press(editor.b_AdicionaProduto);
+            WindowClick(editor.b_AdicionaProduto);
             EXPECT_EQ(editor.Q_ItemProdutosPauta->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(), 3);
         },
         install);
@@ -395,8 +421,8 @@ TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTh
             EXPECT_FALSE(editor.Adiciona1->Enabled());
             EXPECT_FALSE(editor.b_AdicionaProduto->Enabled());
             EXPECT_TRUE(editor.b_ExcluiProduto->Enabled());
-            Press(editor.b_adiciona);
-            Press(editor.b_AdicionaProduto);
+            RunHandlerOfDisabled(editor.b_adiciona);
+            RunHandlerOfDisabled(editor.b_AdicionaProduto);
         },
         install);
     Deny("NO_DELETE");
@@ -406,7 +432,7 @@ TEST_F(GrupoIcmsItemListas, WithoutTheRightToInsertOrDeleteTheButtonsAreOffAndTh
             EXPECT_TRUE(editor.b_AdicionaProduto->Enabled());
             EXPECT_FALSE(editor.b_ExcluiProduto->Enabled());
             EXPECT_FALSE(editor.MenuItem3->Enabled());
-            Press(editor.b_ExcluiProduto);
+            RunHandlerOfDisabled(editor.b_ExcluiProduto);
         },
         install);
     EXPECT_THAT(calls_, IsEmpty());
@@ -435,7 +461,7 @@ TEST_F(GrupoIcmsItem, AnEditorWorksOnTheItemsOfTheFormThatMadeItWhateverTheGloba
 // frame's caption and covers none of its letters.
 TEST_F(GrupoIcmsItem, TheSimplesNacionalCheckBoxLeavesTheCaptionUncovered) {
     InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
-        editor.PageControl1->SetActivePage(editor.tabSimplesNacional);
+        WindowClickTab(editor.tabSimplesNacional);
         ProcessEvents();
         EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_simples_nacional")));
         auto* frame =
@@ -456,13 +482,29 @@ TEST_F(GrupoIcmsItem, TheSimplesNacionalCheckBoxLeavesTheCaptionUncovered) {
     });
 }
 
+// Each page's picture shows every control on it that has something to
+// draw; a blank one shows none of them.
 TEST_F(GrupoIcmsItem, PicturesOfEveryPage) {
     InEditor(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        const QWidget& window = *editor.Widget();
         for (int i = 0; i < editor.PageControl1->PageCount(); ++i) {
             TTabSheet* page = editor.PageControl1->Pages(i);
-            editor.PageControl1->SetActivePage(page);
+            // A page whose tab this item hides is pictured all the same.
+            if (page->TabVisible()) WindowClickTab(page);
+            else editor.PageControl1->SetActivePage(page);
             ProcessEvents();
-            EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_" + page->Name())));
+            const std::string path = ScreenshotPath("grupo_icms_item_" + page->Name());
+            ASSERT_TRUE(VclScript::SaveImage(editor, path));
+            const std::vector<TControl*> controls = DrawnControls(*page);
+            ASSERT_FALSE(controls.empty()) << page->Name();
+            const auto undrawn = [&](const QImage& picture) {
+                std::vector<std::string> names;
+                for (TControl* control : controls)
+                    if (!Drawn(picture, AreaIn(window, *control->Widget()))) names.push_back(control->Name());
+                return names;
+            };
+            EXPECT_THAT(undrawn(SavedPicture(path)), IsEmpty()) << page->Name();
+            EXPECT_EQ(undrawn(BlankPicture(window.size())).size(), controls.size()) << page->Name();
         }
     });
 }

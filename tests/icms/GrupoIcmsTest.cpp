@@ -46,7 +46,7 @@ TEST_F(GrupoIcms, ANewGroupIsWrittenWithTheCodeAndDescriptionTyped) {
         EXPECT_EQ(form.MainTable, browse.Q_Grupo_Icms);
         Type(*form.DBEdit1, "400");
         Type(*form.DBEdit2, "Laticínios");
-        Press(form.B_Grava);
+        WindowClick(form.B_Grava);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(DescriptionOf(400), "Laticínios");
@@ -82,11 +82,11 @@ TEST_F(GrupoIcms, ANewGroupWithACodeInUseIsRefusedAndNothingIsWritten) {
     InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit1, "100");
         Type(*form.DBEdit2, "Outro grupo");
-        Press(form.B_Grava);
+        WindowClick(form.B_Grava);
         EXPECT_TRUE(form.Visible()) << "the user corrects the code";
         EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsInsert);
         VclScript::AnswerDialog(mrNo);
-        Press(form.B_Sair);
+        WindowClick(form.B_Sair);
     });
     EXPECT_THAT(Messages(), ElementsAre("Atenção já existe Grupo de ICMS com o código 100 ! Por favor verifique",
                                         "Dados alterados. Deseja gravar o registro?"));
@@ -98,7 +98,7 @@ TEST_F(GrupoIcms, ANewGroupWithACodeInUseIsRefusedAndNothingIsWritten) {
 TEST_F(GrupoIcms, AChangedGroupIsWrittenAndItsCodeIsNotTestedAgain) {
     InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit2, "Carnes bovinas e suínas");
-        Press(form.B_Grava);
+        WindowClick(form.B_Grava);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(DescriptionOf(200), "Carnes bovinas e suínas");
@@ -111,7 +111,7 @@ TEST_F(GrupoIcms, ADoubleClickOpensTheCurrentGroupAsTheChangeButtonDoes) {
     std::string code;
     VclScript::OnModalForm(
         [&](TCustomForm& form) { code = dynamic_cast<TF_Grupo_Icms_Detalhe&>(form).DBEdit1->Text(); });
-    vcl::Guarded(browse.DBGrid1, [&] { browse.DBGrid1->DblClick(); });
+    DoubleClickCurrentRow(*browse.DBGrid1);
     EXPECT_EQ(code, "300");
     EXPECT_EQ(browse.Q_Grupo_Icms->State(), dsBrowse) << "nothing changed, nothing left in edit";
 }
@@ -121,10 +121,10 @@ TEST_F(GrupoIcms, AGroupIsDeletedWhenConfirmed) {
     TF_Grupo_Icms& browse = OpenBrowse();
     SelectGroup(900);
     VclScript::AnswerDialog(mrNo);
-    Press(browse.B_Exclui);
+    WindowClick(browse.B_Exclui);
     EXPECT_EQ(GroupsWithCode(900), 1) << "not confirmed";
     VclScript::AnswerDialog(mrYes);
-    Press(browse.B_Exclui);
+    WindowClick(browse.B_Exclui);
     EXPECT_EQ(GroupsWithCode(900), 0);
     EXPECT_THAT(Messages(), ElementsAre("Deseja excluir registro?", "Deseja excluir registro?"));
 }
@@ -135,10 +135,10 @@ TEST_F(GrupoIcms, APostErrorLeavesTheChangePendingAndTheNextSaveWritesIt) {
     browse.Q_Grupo_Icms->FieldByName("DESCRICAO")->SetRequired(true);
     InGroupForm(browse.B_Altera, [&](TF_Grupo_Icms_Detalhe& form) {
         Type(*form.DBEdit2, "");
-        Press(form.B_Grava);
+        WindowClick(form.B_Grava);
         EXPECT_TRUE(form.Visible());
         Type(*form.DBEdit2, "Carnes");
-        Press(form.B_Grava);
+        WindowClick(form.B_Grava);
     });
     EXPECT_THAT(Messages(), ElementsAre("Field 'DESCRICAO' must have a value"));
     EXPECT_EQ(DescriptionOf(200), "Carnes");
@@ -151,7 +151,7 @@ TEST_F(GrupoIcms, TheListingIsTitledByTheCaptionWithTheGridsColumns) {
     struct ResetHook {
         ~ResetHook() { qrSetPreviewHook({}); }
     } resetHook;
-    Press(browse.B_Print);
+    WindowClick(browse.B_Print);
     EXPECT_THAT(texts, Contains("Listagem Grupo Icms"));
     EXPECT_THAT(texts, Contains("Grupo Icms"));
     EXPECT_THAT(texts, Contains("Descrição"));
@@ -171,8 +171,8 @@ TEST_F(GrupoIcmsSemDireitos, NeitherAddsNorDeletesGroupsEvenWhenTheHandlerRuns) 
     EXPECT_FALSE(browse.B_Novo->Enabled());
     EXPECT_FALSE(browse.B_Exclui->Enabled());
     SelectGroup(100);
-    Press(browse.B_Novo);
-    Press(browse.B_Exclui);
+    RunHandlerOfDisabled(browse.B_Novo);
+    RunHandlerOfDisabled(browse.B_Exclui);
     EXPECT_THAT(Messages(), ElementsAre("Usuário sem permissão para incluir grupos.",
                                         "Usuário sem permissão para excluir grupos."));
     for (const VclScript::ShownItem& item : VclScript::Shown()) EXPECT_NE(item.Kind, VclScript::ShownKind::ModalForm);

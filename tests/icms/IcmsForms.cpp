@@ -4,12 +4,31 @@
 #include "plugin/Tulva.h"
 #include "platform/db/Engine.h"
 #include "platform/vcl/VclScript.h"
+#include "tests/support/WindowInput.h"
 
-#include <QTabBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tulva::testing {
+
+namespace {
+
+// Runs the action inside the modal form that a click on the control opens;
+// a click that opens none fails the test.
+template <class Form> void InFormOpenedBy(TControl* control, const std::function<void(Form&)>& action) {
+    auto opened = std::make_shared<bool>(false);
+    VclScript::OnModalForm([opened, action](TCustomForm& form) {
+        *opened = true;
+        action(dynamic_cast<Form&>(form));
+    });
+    WindowClick(control);
+    EXPECT_TRUE(*opened) << control->Name() << " opened no form";
+}
+
+}  // namespace
 
 void IcmsForms::SetUp() {
     LibraryForms::SetUp();
@@ -29,8 +48,20 @@ void IcmsForms::TearDown() {
     LibraryForms::TearDown();
 }
 
-void IcmsForms::Press(TControl* control) {
+void IcmsForms::RunHandlerOfDisabled(TControl* control) {
+    if (!WindowShowPages(control)) return;
+    ASSERT_TRUE(control->Showing()) << control->Name() << " is hidden";
+    ASSERT_FALSE(control->Enabled()) << control->Name() << " is enabled: click it";
     vcl::Guarded(control, [control] { control->Click(); });
+}
+
+void IcmsForms::DoubleClickCurrentRow(TDBGrid& grid) {
+    auto* table = qobject_cast<QTableView*>(grid.Widget());
+    WindowDoubleClickCell(table, table->currentIndex().row(), 0);
+}
+
+void IcmsForms::Tick(TCustomCheckBox* box, bool on) {
+    if (box->Checked() != on) WindowClick(box);
 }
 
 void IcmsForms::Type(TWinControl& edit, const std::string& text) {
@@ -38,15 +69,6 @@ void IcmsForms::Type(TWinControl& edit, const std::string& text) {
     VclScript::PressKey('A', ssCtrl);
     VclScript::PressKey(VK_DELETE);
     VclScript::TypeText(text);
-}
-
-void IcmsForms::PickTab(TPageControl* pages, TTabSheet* page) {
-    int tab = 0;
-    for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
-    ASSERT_TRUE(page->TabVisible());
-    pages->SetFocus();
-    pages->Widget()->findChild<QTabBar*>()->setCurrentIndex(tab);
-    ASSERT_EQ(pages->ActivePage(), page);
 }
 
 TF_Grupo_Icms& IcmsForms::OpenBrowse() {
@@ -59,10 +81,7 @@ void IcmsForms::SelectGroup(int codigo) {
     ASSERT_TRUE(browse_->Q_Grupo_Icms->Locate("CODIGO_GRUPO_ICMS", Variant(codigo), {})) << codigo;
 }
 
-void IcmsForms::InGroupForm(TSpeedButton* button, const GroupAction& action) {
-    VclScript::OnModalForm([action](TCustomForm& form) { action(dynamic_cast<TF_Grupo_Icms_Detalhe&>(form)); });
-    Press(button);
-}
+void IcmsForms::InGroupForm(TSpeedButton* button, const GroupAction& action) { InFormOpenedBy(button, action); }
 
 void IcmsForms::InGroup(int codigo, const GroupAction& action) {
     if (!browse_) OpenBrowse();
@@ -78,13 +97,11 @@ void IcmsForms::SelectItem(TF_Grupo_Icms_Detalhe& form, int sequencial) {
 
 void IcmsForms::InCopyForm(TF_Grupo_Icms_Detalhe& form,
                            const std::function<void(TF_Grupo_Icms_Detalhe_Copiar&)>& action) {
-    VclScript::OnModalForm([action](TCustomForm& copy) { action(dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar&>(copy)); });
-    Press(form.SpeedButton2);
+    InFormOpenedBy(form.SpeedButton2, action);
 }
 
 void IcmsForms::InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
-    VclScript::OnModalForm([action](TCustomForm& editor) { action(dynamic_cast<TF_Grupo_Icms_Item&>(editor)); });
-    Press(button);
+    InFormOpenedBy(button, action);
 }
 
 std::vector<std::string> IcmsForms::Messages() const {

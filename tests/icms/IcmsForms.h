@@ -30,15 +30,17 @@ protected:
     const char* user_ = kUser;
     const char* password_ = kPassword;
 
-    // Runs the control's click handler as a program's click does (also when
-    // the control is disabled or on a page not in front); an error goes to
-    // the application, an abort ends silently, as for a user's click.
-    static void Press(TControl* control);
+    // Runs the click handler of a button the user sees disabled, as a
+    // program may: for the tests that check that the handler refuses by
+    // itself. An error goes to the application, an abort ends silently.
+    static void RunHandlerOfDisabled(TControl* control);
+    // Double-clicks the grid's current row, as the user opens a row.
+    static void DoubleClickCurrentRow(TDBGrid& grid);
+    // Ticks or unticks the box with a click, as the user does, unless it is
+    // so already.
+    static void Tick(TCustomCheckBox* box, bool on);
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);
-    // Clicks the page's tab: the tabs take the focus first, so the field
-    // left runs its exit before the page changes.
-    static void PickTab(TPageControl* pages, TTabSheet* page);
 
     // The list window, opened as the host's menu opens it.
     TF_Grupo_Icms& OpenBrowse();

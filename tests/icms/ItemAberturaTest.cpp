@@ -71,7 +71,7 @@ TEST_F(ItemAbertura, AnItemNobodyTouchedClosesWithoutAQuestionAndStaysAsStored) 
 TEST_F(ItemAbertura, ABenefitOpenedKeepsItsAccountOfAnotherCompany) {
     InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
         ASSERT_TRUE(editor.Qr_BeneficioFiscal->Locate("ID_GRUPO_ICMS_BENEFICIO_FISCAL", Variant(4), {}));
-        PickTab(editor.PageControl1, editor.TabS_BeneficioFiscal);
+        WindowClickTab(editor.TabS_BeneficioFiscal);
         VclScript::OnModalForm([&](TCustomForm& form) {
             auto& beneficio = dynamic_cast<TF_Grupo_Icms_Item_BeneficioFiscal&>(form);
             EXPECT_EQ(beneficio.MainTable->FieldByName("CONTA_CONTABIL_RETENCAO")->AsInteger(), 10);
@@ -95,7 +95,7 @@ TEST_F(ItemAbertura, PriceGuidelineRowsAloneLeaveTheItemUnchanged) {
         SCOPED_TRACE(c.item);
         VclScript::ClearShown();
         InStoredItem(c.grupo, c.item, [&](TF_Grupo_Icms_Item& editor) {
-            PickTab(editor.PageControl1, editor.TabProdutoPauta);
+            WindowClickTab(editor.TabProdutoPauta);
             VclScript::OnModalForm([&](TCustomForm&) {
                 TF_GrupoIcmsItemProdutoPauta& produto = *F_GrupoIcmsItemProdutoPauta;
                 Type(*produto.edtProduto, c.produto);

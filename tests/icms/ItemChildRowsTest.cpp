@@ -10,6 +10,7 @@
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,10 +53,10 @@ protected:
                 action(editor);
                 editor.MainTable->FieldByName("OBSERVACAO")->SetAsString("não gravar");
                 VclScript::AnswerDialog(mrNo);
-                Press(editor.B_Sair);
+                WindowClick(editor.B_Sair);
             });
             ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
-            Press(grupo.b_modifica);
+            WindowClick(grupo.b_modifica);
         });
         EXPECT_EQ(DatabaseValue("SELECT NVL(OBSERVACAO, '-') FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE "
                                 "SEQUENCIAL_ITEM_GRUPO_ICMS = " +
@@ -69,7 +70,7 @@ protected:
     // Runs the action in the row editor that the button opens.
     static void InRowEditor(TControl* button, const std::function<void(TCustomForm& form)>& action) {
         VclScript::OnModalForm(action);
-        Press(button);
+        WindowClick(button);
     }
 
     // How many aggregated taxes the item has, and the greatest as text.
@@ -100,11 +101,11 @@ TEST_F(ItemChildRows, AnAggregatedTaxIsAddedChangedAndDeletedEachCommittedOnItsO
             Type(*imposto.DBEdit2, "1,65");
             Type(*imposto.DBFormula, "BASE * ALIQUOTA / 100");
             EXPECT_TRUE(VclScript::SaveImage(imposto, ScreenshotPath("F_Grupo_Icms_Item_Imposto")));
-            Press(imposto.B_Grava);
+            WindowClick(imposto.B_Grava);
         });
         InRowEditor(editor.b_modifica, [&](TCustomForm&) {
             Type(*F_Grupo_Icms_Item_Imposto->DBEdit2, "2");
-            Press(F_Grupo_Icms_Item_Imposto->B_Grava);
+            WindowClick(F_Grupo_Icms_Item_Imposto->B_Grava);
         });
     });
     EXPECT_EQ(Impostos(kItemSemImpostos), "1 1:4:2:BASE * ALIQUOTA / 100");
@@ -112,7 +113,7 @@ TEST_F(ItemChildRows, AnAggregatedTaxIsAddedChangedAndDeletedEachCommittedOnItsO
     InItem(kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
         EXPECT_EQ(editor.Q_Imposto->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(), "PIS");
         VclScript::AnswerDialog(mrYes);
-        Press(editor.b_exclui);
+        WindowClick(editor.b_exclui);
         EXPECT_FALSE(editor.b_modifica->Enabled()) << "the list is empty again";
     });
     EXPECT_EQ(Impostos(kItemSemImpostos), "0 ");
@@ -150,7 +151,7 @@ TEST_F(ItemChildRows, TheTaxTypeLookUpOffersTheSaleTaxesOfTheCompanysCountryAndA
                 EXPECT_THAT(Column(*F_PesquisaGlobal->Query, "Código"), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
                 EXPECT_FALSE(F_PesquisaGlobal->Panel1->Visible()) << "no word search";
                 ASSERT_TRUE(F_PesquisaGlobal->Query->Locate("Código", Variant(5), {}));
-                Press(F_PesquisaGlobal->B_OK);
+                WindowClick(F_PesquisaGlobal->B_OK);
             });
             imposto.DBEdit3->SetFocus();
             VclScript::PressKey(VK_F3);  // from the order field too
@@ -166,12 +167,12 @@ TEST_F(ItemChildRows, TheTaxTypeLookUpOffersTheSaleTaxesOfTheCompanysCountryAndA
             Type(*imposto.DBEdit1, "99");
             imposto.DBEdit2->SetFocus();
             EXPECT_EQ(imposto.DBText4->Caption(), "") << "no such type";
-            Press(imposto.B_Grava);
+            WindowClick(imposto.B_Grava);
             EXPECT_EQ(imposto.MainTable->State(), dsEdit) << "the row stays for correcting";
             ASSERT_EQ(Messages().size(), 1u);
             EXPECT_NE(Messages()[0].find("ORA-02291"), std::string::npos) << Messages()[0];
             VclScript::AnswerDialog(mrNo);
-            Press(imposto.B_Sair);
+            WindowClick(imposto.B_Sair);
         });
         EXPECT_FALSE(editor.Q_Imposto->UpdatesPending());
         EXPECT_TRUE(editor.Q_Imposto->IsEmpty()) << "the refused row left the list";
@@ -199,7 +200,7 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
                 TF_GrupoIcmsItemProdutoPauta& produto = *F_GrupoIcmsItemProdutoPauta;
                 Type(*produto.edtProduto, c.codigo);
                 EXPECT_EQ(produto.txtProduto->Caption(), c.descricao);
-                Press(produto.B_Grava);
+                WindowClick(produto.B_Grava);
                 EXPECT_THAT(Messages(), ElementsAre(c.mensagem));
             });
         });
@@ -219,14 +220,14 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
                 EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "Descrição");
                 EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->Text(), "Contendo");
                 ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate("Código", Variant("000103"), {}));
-                Press(F_PesquisaGlobal5->B_OK);
+                WindowClick(F_PesquisaGlobal5->B_OK);
             });
             produto.edtProduto->SetFocus();
             VclScript::PressKey(VK_F3);
             EXPECT_EQ(produto.edtProduto->Text(), "000103");
             EXPECT_EQ(produto.txtProduto->Caption(), "Charque bovino 500 g");
             EXPECT_TRUE(VclScript::SaveImage(produto, ScreenshotPath("F_GrupoIcmsItemProdutoPauta")));
-            Press(produto.B_Grava);
+            WindowClick(produto.B_Grava);
         });
     });
     EXPECT_EQ(Produtos(kItemComProdutos), 3);
@@ -234,7 +235,7 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
     InItem(kItemComProdutos, [&](TF_Grupo_Icms_Item& editor) {
         ASSERT_TRUE(editor.Q_ItemProdutosPauta->Locate("CODIGO_PRODUTO", Variant("000103"), {}));
         VclScript::AnswerDialog(mrYes);
-        Press(editor.b_ExcluiProduto);
+        WindowClick(editor.b_ExcluiProduto);
     });
     EXPECT_EQ(Produtos(kItemComProdutos), 2);
     EXPECT_EQ(DatabaseValue("SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_PRODUTO_PAUTA WHERE SEQUENCIAL_PRODUTO = 3")

@@ -50,10 +50,10 @@ protected:
             if (listed) *listed = Column(*dialog.Query, column);
             for (dialog.Query->First(); !value.empty() && !dialog.Query->Eof(); dialog.Query->Next())
                 if (dialog.Query->FieldByName(column)->AsString() == value) {
-                    Press(dialog.B_OK);
+                    WindowClick(dialog.B_OK);
                     return;
                 }
-            Press(dialog.B_Cancela);
+            WindowClick(dialog.B_Cancela);
         });
     }
 };
@@ -87,14 +87,12 @@ TEST_F(ItemPesquisas, EachLookupWritesItsCodeAndItsDescriptionAndTheSaveStoresTh
         SCOPED_TRACE(::testing::PrintToString(c));
         VclScript::ClearShown();
         InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
-            if (std::string(c.edit) == "edt_CST_CONSUMIDOR_FINAL")
-                editor.PageControl1->SetActivePage(editor.tabConsumidorFinal);
             NextLookupPicks(c.column, c.picked);
-            Press(static_cast<TControl*>(editor.FindComponent(c.button)));
+            WindowClick(static_cast<TControl*>(editor.FindComponent(c.button)));
             EXPECT_EQ(Text(editor, c.field), c.value);
             EXPECT_EQ(Text(editor, c.descriptionField), c.description);
             EXPECT_EQ(static_cast<TControl*>(editor.FindComponent(c.edit))->Text(), c.value);
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
         });
         EXPECT_EQ(StoredItemValue(5, c.field), c.value);
         EXPECT_THAT(Messages(), IsEmpty());
@@ -103,27 +101,30 @@ TEST_F(ItemPesquisas, EachLookupWritesItsCodeAndItsDescriptionAndTheSaveStoresTh
 
 TEST_F(ItemPesquisas, TheDialogsListOnlyWhatMayBeChosenAndACancelChangesNothing) {
     InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
-        std::vector<std::string> categorias, adRem;
+        std::vector<std::string> categorias;
         NextLookupPicks("Categoria Pedido", "", &categorias);
-        Press(editor.b_categoria);
+        WindowClick(editor.b_categoria);
         EXPECT_THAT(categorias, Contains("1"));
         EXPECT_THAT(categorias, Not(Contains("5"))) << "the inactive category is not listed";
         EXPECT_EQ(editor.ActiveControl(), editor.DBEdit1);
 
-        // The per-litre amounts in force today, each once.
-        NextLookupPicks("Valor ad rem ICMS por litro", "1,37", &adRem);
-        Press(editor.SpB_TributacaoMonofasica);
-        EXPECT_THAT(adRem, ::testing::UnorderedElementsAre("1,0635", "1,37"));
-        EXPECT_EQ(Row(editor).FieldByName("ALIQUOTA")->AsFloat(), 1.37);
-        EXPECT_EQ(Text(editor, "CODIGO_SITUACAO_TRIBUTARIA"), "000") << "no rule follows the amount";
-
         for (const char* button : {"b_destino", "B_Pesquisa", "b_tributaria"}) {
             NextLookupPicks("Descrição", "");
-            Press(static_cast<TControl*>(editor.FindComponent(button)));
+            WindowClick(static_cast<TControl*>(editor.FindComponent(button)));
         }
         EXPECT_EQ(Text(editor, "DESTINO"), "DE");
         EXPECT_EQ(Text(editor, "NOME"), "Venda de produção do estabelecimento");
         EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "Tributada integralmente");
+    });
+    // The per-litre amounts in force today, each once, for an item of a
+    // monophasic CST (item 8: "002" at 1,37).
+    InStoredItem(300, 8, [&](TF_Grupo_Icms_Item& editor) {
+        std::vector<std::string> adRem;
+        NextLookupPicks("Valor ad rem ICMS por litro", "1,0635", &adRem);
+        WindowClick(editor.SpB_TributacaoMonofasica);
+        EXPECT_THAT(adRem, ::testing::UnorderedElementsAre("1,0635", "1,37"));
+        EXPECT_EQ(Row(editor).FieldByName("ALIQUOTA")->AsFloat(), 1.0635);
+        EXPECT_EQ(Text(editor, "CODIGO_SITUACAO_TRIBUTARIA"), "002") << "no rule follows the amount";
     });
     EXPECT_THAT(Messages(), IsEmpty());
 }
@@ -135,13 +136,13 @@ TEST_F(ItemPesquisas, F3OpensTheLookupOfItsFieldUnlessTheButtonIsLocked) {
         VclScript::PressKey(VK_F3);
         EXPECT_EQ(Text(editor, "DESCRICAO_DESTINO"), "São Paulo");
 
-        editor.PageControl1->SetActivePage(editor.tabSimplesNacional);
+        WindowClickTab(editor.tabSimplesNacional);
         editor.btnCSTSimplesNacional->SetEnabled(false);
         editor.edtCSTSimplesNacional->SetEnabled(true);
         editor.edtCSTSimplesNacional->SetFocus();
         VclScript::ClearShown();
         VclScript::PressKey(VK_F3);
-        Press(editor.btnCSTSimplesNacional);
+        RunHandlerOfDisabled(editor.btnCSTSimplesNacional);
         EXPECT_THAT(VclScript::Shown(), IsEmpty()) << "no dialog while the group is locked";
     });
 }
@@ -164,7 +165,7 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
         const std::string before = StoredItemValue(5, c.field);
         InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
             auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
-            PickTab(editor.PageControl1, static_cast<TTabSheet*>(editor.FindComponent(c.page)));
+            WindowClickTab(static_cast<TTabSheet*>(editor.FindComponent(c.page)));
             if (c.unlockedBy) {
                 static_cast<TWinControl*>(editor.FindComponent(c.unlockedBy))->SetFocus();
                 VclScript::PressKey(VK_SPACE);
@@ -172,7 +173,7 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
             Type(*edit, "999");
             VclScript::PressKey(VK_TAB);
             EXPECT_EQ(editor.ActiveControl(), edit);
-            Press(editor.B_Grava);
+            WindowClick(editor.B_Grava);
             EXPECT_EQ(editor.ActiveControl(), edit);
             EXPECT_TRUE(editor.Visible()) << "the save stops";
         });
@@ -312,7 +313,7 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
         {"051", false, false, false, true},
     };
     InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.tabConsumidorFinal);
+        WindowClickTab(editor.tabConsumidorFinal);
         for (const ExcecaoCase& c : cases) {
             SCOPED_TRACE(::testing::PrintToString(c));
             Type(*editor.edt_CST_CONSUMIDOR_FINAL, c.cst);
@@ -332,7 +333,7 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
         EXPECT_FALSE(editor.cxICMSRetidoC->Enabled());
         EXPECT_EQ(Text(editor, "DESCRICAO_CST_CONSUMIDOR_FINAL"), "");
         Type(*editor.edt_CST_CONSUMIDOR_FINAL, "010");
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(StoredItemValue(5, "CST_CONSUMIDOR_FINAL"), "010");

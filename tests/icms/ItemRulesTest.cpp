@@ -5,9 +5,11 @@
 #include "icms/U_Grupo_Icms_Item.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <string>
@@ -66,11 +68,15 @@ protected:
 
     static TField* Field(TF_Grupo_Icms_Item& editor, const char* name) { return editor.MainTable->FieldByName(name); }
 
+    // A click on the item's round box.
     static void Pick(TDBRadioGroup* group, int item) {
-        group->Widget()->findChildren<QRadioButton*>().at(item)->click();
+        QRadioButton* button = group->Widget()->findChildren<QRadioButton*>().at(item);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        WindowClick(button, button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center());
     }
 
-    static void Toggle(TDBCheckBox* box) { static_cast<QCheckBox*>(box->Widget())->click(); }
+    static void Toggle(TDBCheckBox* box) { WindowClick(box); }
 
     // Typed over the field's text; the field is then left for the next one.
     static void TypeAndLeave(TDBEdit* edit, const std::string& text, TWinControl* next) {
@@ -222,7 +228,7 @@ TEST_F(ItemRules, TheDestinationDecidesOnDifal) {
 TEST_F(ItemRules, APovertyFundByNcmHasNoRate) {
     Seed("DESTINO = 'SP', ALIQUOTA_FUNDO_POBREZA_DIFAL = 2, TIPO_FUNDO_POBREZA_DIFAL = 'G'");
     InItem([&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.tbsDIFAL);
+        WindowClickTab(editor.tbsDIFAL);
         EXPECT_TRUE(editor.edtAliquotaFundoPobreza->Visible());
         Pick(editor.rdgAliqFundoPobreza, 1);
         EXPECT_FALSE(editor.edtAliquotaFundoPobreza->Visible());
@@ -253,7 +259,7 @@ TEST_F(ItemRules, TheSimplesNacionalPageFollowsItsExceptionAndItsCst) {
         Seed("POSSUI_EXCEC_SIMPLES_NACIONAL = " + std::to_string(c.possui) + ", CST_SIMPLES_NACIONAL = '" + c.cst +
              "'");
         InItem([&](TF_Grupo_Icms_Item& editor) {
-            PickTab(editor.PageControl1, editor.tabSimplesNacional);
+            WindowClickTab(editor.tabSimplesNacional);
             for (TDBEdit* edit :
                  {editor.edtCSTSimplesNacional, editor.edtAliquotaSimplesNacional, editor.edtReducaoSimplesNacional,
                   editor.edtRetencaoSimplesNacional, editor.edtPresumidoSimplesNacional})
@@ -272,7 +278,7 @@ TEST_F(ItemRules, TheSimplesNacionalPageFollowsItsExceptionAndItsCst) {
 TEST_F(ItemRules, TickingTheSimplesNacionalExceptionOnItsPageOpensAndLocksThePage) {
     Seed("POSSUI_EXCEC_SIMPLES_NACIONAL = 0, CST_SIMPLES_NACIONAL = '102'");
     InItem([&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.tabSimplesNacional);
+        WindowClickTab(editor.tabSimplesNacional);
         EXPECT_FALSE(Editable(editor.edtAliquotaSimplesNacional));
         Toggle(editor.ckbPossuiExcecaoSimplesNacional);
         EXPECT_TRUE(Editable(editor.edtAliquotaSimplesNacional));
@@ -303,7 +309,7 @@ TEST_F(ItemRules, TheFinalConsumerPageFollowsItsCst) {
              ", MARGEM_LUCRO_SSC = 30, REDUCAO_SUBSTITUICAO_SSC = 30, ANULACAO_PROPORCIONAL_SSC = 30, "
              "ICMS_INTERNO_SSC = 30, CALCULA_ICMSST_RETIDO_SSC = 1");
         InItem([&](TF_Grupo_Icms_Item& editor) {
-            PickTab(editor.PageControl1, editor.tabConsumidorFinal);
+            WindowClickTab(editor.tabConsumidorFinal);
             EXPECT_EQ(editor.pSubstituicaoTributariaC->Enabled(), c.substituicao);
             for (TDBEdit* edit : {editor.edtMargemC, editor.edtReducaoC, editor.edtAnulacaoC, editor.edtICMSInternoC})
                 EXPECT_EQ(edit->Color(), c.parametros ? clWindow : clBtnFace) << edit->Name();
@@ -354,7 +360,7 @@ TEST_F(ItemRules, ThePisCofinsExceptionTakesTheCompanysDeductions) {
 TEST_F(ItemRules, TheDaeCodeIsOnlyForTheDaeDocument) {
     Seed("TIPO_DOCUMENTO_ICMSST_ANTEC = 'D', CODIGO_DAE = '1234'");
     InItem([&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.TabSheet2);
+        WindowClickTab(editor.TabSheet2);
         EXPECT_TRUE(editor.DBEdit_CODIGO_DAE->Enabled());
         Pick(editor.cxDBRG_TipoDocumentoIcmsstAntec, 0);
         EXPECT_FALSE(editor.DBEdit_CODIGO_DAE->Enabled());
@@ -402,7 +408,7 @@ TEST_F(ItemRules, TheAnticipatedSubstitutionTakesTheRateForAnEmptyOperationIcms)
         SCOPED_TRACE(std::string(c.operacao) + " " + c.aliquota);
         Seed(std::string("ICMS_OPERACAO = ") + c.operacao + ", ALIQUOTA = " + c.aliquota);
         InItem([&](TF_Grupo_Icms_Item& editor) {
-            PickTab(editor.PageControl1, editor.TabSheet2);
+            WindowClickTab(editor.TabSheet2);
             editor.DBEdit20->SetFocus();
             editor.DBEdit21->SetFocus();
             EXPECT_EQ(Field(editor, "ICMS_OPERACAO")->AsFloat(), c.esperado);
@@ -427,7 +433,7 @@ TEST_F(ItemRules, LeavingTheSimplesNacionalRetentionComputesAnEmptyPresumedCredi
                          "PRESUMIDO_SIMPLES_NACIONAL = ") +
              c.presumido);
         InItem([&](TF_Grupo_Icms_Item& editor) {
-            PickTab(editor.PageControl1, editor.tabSimplesNacional);
+            WindowClickTab(editor.tabSimplesNacional);
             TypeAndLeave(editor.edtRetencaoSimplesNacional, c.retencao, editor.edtPresumidoSimplesNacional);
             EXPECT_EQ(Field(editor, "PRESUMIDO_SIMPLES_NACIONAL")->AsFloat(), c.esperado);
         });

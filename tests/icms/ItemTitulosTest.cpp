@@ -5,6 +5,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 #include "platform/vcl/Dialogs.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(ItemTitulos, TheFundersulFlagClearsAndLocksItsFiveCodesAndTheSaveStoresThemEmpty) {
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.TBS_Fundersul);
+        WindowClickTab(editor.TBS_Fundersul);
         EXPECT_TRUE(VclScript::SaveImage(editor, ScreenshotPath("grupo_icms_item_fundersul")));
         EXPECT_EQ(editor.DBE_Aliquota->Text(), "0,50") << "the rate shows its display format";
         EXPECT_THAT(
@@ -78,7 +79,7 @@ TEST_F(ItemTitulos, TheFundersulFlagClearsAndLocksItsFiveCodesAndTheSaveStoresTh
         }
         EXPECT_TRUE(editor.B_ContaContabilFundersul->Enabled());
         UserTicks(editor.DBCHK_GeraTituloPagar);
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(StoredItemValue(kFundersul, "GERAR_TITULO_PAGAR_FUNDERSUL"), "0");
@@ -129,7 +130,7 @@ TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFo
         {"DBE_ObjetoCusto", "LBL_DescObjetoCusto", "", "", 0, "", false},
     };
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
-        editor.PageControl1->SetActivePage(editor.TBS_Fundersul);
+        WindowClickTab(editor.TBS_Fundersul);
         for (const CodigoCase& c : cases) {
             SCOPED_TRACE(::testing::PrintToString(c));
             auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
@@ -154,7 +155,7 @@ TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFo
 
 TEST_F(ItemTitulos, ANegativeFundersulRateIsRefusedZeroAndEmptyPass) {
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
-        PickTab(editor.PageControl1, editor.TBS_Fundersul);
+        WindowClickTab(editor.TBS_Fundersul);
         for (const char* typed : {"-0,01", "0", "", "0,75"}) {
             SCOPED_TRACE(typed);
             Type(*editor.DBE_Aliquota, typed);
@@ -170,7 +171,7 @@ TEST_F(ItemTitulos, ANegativeFundersulRateIsRefusedZeroAndEmptyPass) {
                 EXPECT_THAT(VclScript::Shown(), IsEmpty());
             }
         }
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_EQ(StoredItemValue(kFundersul, "ALIQUOTA_FUNDERSUL"), "0,75");
 }
@@ -182,10 +183,10 @@ TEST_F(ItemTitulos, OpeningNeverWritesTheStoredCodesAndTellsTheOnesTheTablesNoLo
     HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET CONTA_CONTABIL_RETENCAO = 9 WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 3");
     InStoredItem(100, kFundersul, [&](TF_Grupo_Icms_Item& editor) {
         EXPECT_THAT(Messages(), ElementsAre("Conta Contábil não encontrada, por favor, verifique"));
-        editor.PageControl1->SetActivePage(editor.TBS_Fundersul);
+        WindowClickTab(editor.TBS_Fundersul);
         for (TDBEdit* edit : CodigosFundersul(editor)) EXPECT_EQ(edit->Color(), clMenu) << edit->Name();
         EXPECT_EQ(editor.DBE_Especie->Text(), "3") << "the codes stay while the flag is off";
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_EQ(StoredItemValue(kFundersul, "CONTA_CONTABIL_FUNDERSUL"), "999999");
     EXPECT_EQ(StoredItemValue(kFundersul, "ESPECIE_FUNDERSUL"), "3");
@@ -199,7 +200,7 @@ TEST_F(ItemTitulos, OpeningNeverWritesTheStoredCodesAndTellsTheOnesTheTablesNoLo
         EXPECT_EQ(Text(editor, "CONTA_CONTABIL_RETENCAO"), "9");
         EXPECT_EQ(Text(editor, "OBJETO_CUSTO_RETENCAO"), "3");
         EXPECT_FALSE(editor.DBEdit16->Enabled());
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_EQ(StoredItemValue(kRetencao, "CONTA_CONTABIL_RETENCAO"), "9");
     EXPECT_EQ(StoredItemValue(kRetencao, "OBJETO_CUSTO_RETENCAO"), "3");
@@ -237,19 +238,22 @@ TEST_F(ItemTitulos, TheRetentionAccountDecidesItsKeyAndItsCostObject) {
         }
         EXPECT_EQ(Text(editor, "NOME_OBJ_CUSTO"), "");
 
-        // The cost-object dialog lists the account's own cost objects.
-        Row(editor).FieldByName("CONTA")->SetAsFloat(210302);
+        // The cost-object dialog lists the account's own cost objects; the
+        // account typed and left opens its button.
+        WindowClick(editor.DBEdit15);
+        Type(*editor.DBEdit15, "210302");
+        VclScript::PressKey(VK_TAB);
         std::vector<std::string> listed;
         VclScript::OnModalForm([&](TCustomForm&) {
             listed = Column(*F_PesquisaGlobal2->Query, "Código");
             F_PesquisaGlobal2->Query->Last();
-            Press(F_PesquisaGlobal2->B_OK);
+            WindowClick(F_PesquisaGlobal2->B_OK);
         });
-        Press(editor.B_Objeto_Custo);
+        WindowClick(editor.B_Objeto_Custo);
         EXPECT_THAT(listed, ElementsAre("1", "3"));
         EXPECT_EQ(Text(editor, "OBJETO_CUSTO_RETENCAO"), "3");
         EXPECT_EQ(Text(editor, "NOME_OBJ_CUSTO"), "Industrial - Abate e Desossa");
-        Press(editor.B_Grava);
+        WindowClick(editor.B_Grava);
     });
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(StoredItemValue(kRetencao, "CONTA_CONTABIL_RETENCAO"), "5");
@@ -279,7 +283,7 @@ TEST_F(ItemTitulos, TheRetentionChecksRefuseInactiveOrHiddenAccountsAndInactiveC
             EXPECT_EQ(VclScript::Shown()[0].Type, mtWarning);
         }
         // Unticking the payable clears the whole group.
-        editor.DBCheckBox1->SetChecked(false);
+        Tick(editor.DBCheckBox1, false);
         for (const char* field : {"EMPRESA_LOCAL_RETENCAO", "ESPECIE_RETENCAO", "FORNECEDOR_RETENCAO",
                                   "CONTA_CONTABIL_RETENCAO", "OBJETO_CUSTO_RETENCAO", "NOME_EMPRESA"})
             EXPECT_EQ(Text(editor, field), "") << field;

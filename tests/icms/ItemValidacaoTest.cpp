@@ -6,6 +6,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +44,7 @@ protected:
             InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
                 edita(editor);
                 VclScript::ClearShown();
-                Press(editor.B_Grava);
+                WindowClick(editor.B_Grava);
                 gravacao.mensagens = Messages();
                 gravacao.fechou = editor.ModalResult() != mrNone;
                 if (TWinControl* foco = editor.ActiveControl()) gravacao.foco = foco->Name();
@@ -83,24 +84,22 @@ struct Recusa {
 
 using Valores = std::vector<std::pair<const char*, Variant>>;
 
-// The user on the page of the fields typed; the tabs take the focus before
-// the page changes, as a click on them does.
+// The user on the page of the fields typed, brought there by its tab.
 Edicao NaPagina(TTabSheet* TF_Grupo_Icms_Item::*pagina, Valores valores) {
     return [pagina, valores](TF_Grupo_Icms_Item& editor) {
-        if (pagina) {
-            editor.PageControl1->SetFocus();
-            editor.PageControl1->SetActivePage(editor.*pagina);
-        }
+        if (pagina) WindowClickTab(editor.*pagina);
         for (const auto& [campo, valor] : valores) editor.MainTable->FieldByName(campo)->SetValue(valor);
     };
 }
 
 // DIFAL applies between states only: item 5 sells inside the state, so the
-// user first sends it to another one, which brings the DIFAL page back.
+// user first sends it to another one, which brings the DIFAL page back
+// when the field is left.
 Edicao NoDifal(Valores valores) {
     return [valores](TF_Grupo_Icms_Item& editor) {
         editor.DBEdit4->SetFocus();
         editor.MainTable->FieldByName("DESTINO")->SetValue(Variant("SP"));
+        VclScript::PressKey(VK_TAB);
         NaPagina(&TF_Grupo_Icms_Item::tbsDIFAL, valores)(editor);
         ASSERT_EQ(editor.PageControl1->ActivePage(), editor.tbsDIFAL);
     };

@@ -5,6 +5,7 @@
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 
@@ -104,7 +105,7 @@ TEST_F(ErrorDialog, AnOrdinaryErrorShowsTheDatabasesTextAndKeepsTheRawOne) {
 TEST_F(ErrorDialog, EnterAndTheOkButtonCloseTheDialogWithOk) {
     for (const std::function<void(TF_Erro&)>& close :
          {std::function<void(TF_Erro&)>([](TF_Erro&) { VclScript::PressKey(VK_RETURN); }),
-          std::function<void(TF_Erro&)>([](TF_Erro& dialog) { dialog.SpeedButton1->Click(); })}) {
+          std::function<void(TF_Erro&)>([](TF_Erro& dialog) { WindowClick(dialog.SpeedButton1); })}) {
         VclScript::ClearShown();
         WhileShown<TF_Erro>(close);
         Raise("ORA-01400: cannot insert NULL");
@@ -127,7 +128,9 @@ TEST_F(ErrorDialog, CopiesTheTechnicalInformationWithBothHeaders) {
                   "****** Mensagem Técnica ******\r\nORA-20002: \r\n"},
          }) {
         Clipboard()->Clear();
-        WhileShown<TF_Erro>([](TF_Erro& dialog) { dialog.Copiarinformaestcnicas1->Click(); });
+        WhileShown<TF_Erro>([](TF_Erro& dialog) {
+            WindowChooseFromPopupMenu(dialog.Memo1, dialog.Copiarinformaestcnicas1->Caption());
+        });
         Raise(c.raw);
         EXPECT_EQ(Clipboard()->AsText(), c.clipboard) << c.raw;
     }
@@ -293,8 +296,8 @@ TEST_F(AccountingInconsistencies, PrintingSendsTheReportToThePrinterEveryTime) {
     RecordInconsistency(1, "12/03/2026", 4711, "NF-e", "000123", std::string(300, 'x'));
     std::string device, empresa, periodo;
     WhileShown<TF_ProcessarContabilizacaoInconsistencia>([&](TF_ProcessarContabilizacaoInconsistencia& list) {
-        list.B_Imprime->Click();
-        list.B_Imprime->Click();
+        WindowClick(list.B_Imprime);
+        WindowClick(list.B_Imprime);
         device = list.Relatorio->DeviceType();
         empresa = list.pplbEmpresa->Caption();
         periodo = list.pplbPeriodo->Caption();

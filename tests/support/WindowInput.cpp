@@ -3,14 +3,25 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
 #include <QPoint>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tulva::testing {
 
@@ -23,6 +34,40 @@ QWindow* WindowOf(QWidget* widget) {
 }
 
 QPoint InWindow(QWidget* widget, const QPoint& at) { return widget->mapTo(widget->window(), at); }
+
+// Whether a click at the widget's centre reaches the widget (or a part of
+// it), not another widget drawn over it.
+bool Uncovered(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QWidget* hit = window->childAt(InWindow(widget, widget->rect().center()));
+    return hit == widget || widget->isAncestorOf(hit) || (widget == window && !hit);
+}
+
+// Clicks the strip's arrows, as the user does, until the tab is in sight;
+// false when they cannot bring it there.
+bool ScrollToTab(QTabBar* tabs, int tab) {
+    for (int clicks = 0; clicks <= tabs->count(); ++clicks) {
+        const QPoint centre = tabs->tabRect(tab).center();
+        if (tabs->rect().contains(centre) && !tabs->childAt(centre)) return true;
+        auto* arrow = tabs->findChild<QToolButton*>(centre.x() < 0 ? "ScrollLeftButton" : "ScrollRightButton");
+        if (!arrow || !arrow->isVisible() || !arrow->isEnabled()) return false;
+        WindowClick(arrow, arrow->rect().center());
+    }
+    return false;
+}
+
+// With its pages brought forward, whether the user can click the control;
+// the test fails when not.
+bool Clickable(TControl* control) {
+    if (!WindowShowPages(control)) return false;
+    QWidget* widget = control->Widget();
+    const char* refusal = !widget->isVisible()   ? "hidden"
+                          : !widget->isEnabled() ? "disabled"
+                          : !Uncovered(widget)   ? "covered"
+                                                 : nullptr;
+    if (refusal) ADD_FAILURE() << control->Name() << " cannot be clicked: " << refusal;
+    return !refusal;
+}
 
 }  // namespace
 
@@ -37,16 +82,22 @@ void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifi
 }
 
 void WindowClick(TControl* control) {
-    QWidget* widget = control->Widget();
-    if (!widget->isVisible() || !widget->isEnabled()) {
-        ADD_FAILURE() << control->Name() << " cannot be clicked";
-        return;
-    }
-    WindowClick(widget, widget->rect().center());
+    if (Clickable(control)) WindowClick(control->Widget(), control->Widget()->rect().center());
 }
 
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers) {
     WindowClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center(), modifiers);
+}
+
+void WindowDoubleClickCell(QTableView* table, int row, int column) {
+    WindowDoubleClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center());
+}
+
+void WindowClickTitle(QTableView* table, int column) {
+    QHeaderView* header = table->horizontalHeader();
+    const int logical = header->logicalIndex(column);
+    WindowClick(header->viewport(), {header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2,
+                                     header->viewport()->height() / 2});
 }
 
 void WindowClickTab(TPageControl* pages, int tab) {
@@ -56,6 +107,92 @@ void WindowClickTab(TPageControl* pages, int tab) {
         return;
     }
     WindowClick(tabs, tabs->tabRect(tab).center());
+}
+
+bool WindowClickTab(TTabSheet* page) {
+    const std::string name = page->Name().empty() ? "the page \"" + page->Caption() + "\"" : page->Name();
+    TPageControl* pages = page->PageControl();
+    if (!page->TabVisible()) {
+        ADD_FAILURE() << name << " has no tab to click";
+        return false;
+    }
+    int tab = 0;
+    for (int i = 0; i < page->PageIndex(); ++i) tab += pages->Pages(i)->TabVisible() ? 1 : 0;
+    auto* tabs = pages->Widget()->findChild<QTabBar*>();
+    if (!tabs->isVisible() || !ScrollToTab(tabs, tab)) {
+        ADD_FAILURE() << "the tab of " << name << " is out of sight";
+        return false;
+    }
+    WindowClickTab(pages, tab);
+    if (pages->ActivePage() == page) return true;
+    ADD_FAILURE() << name << " did not come forward";
+    return false;
+}
+
+bool WindowShowPages(TControl* control) {
+    SCOPED_TRACE("on the way to " + control->Name());
+    std::vector<TTabSheet*> behind;
+    for (TControl* c = control; c; c = c->Parent())
+        if (auto* page = dynamic_cast<TTabSheet*>(c);
+            page && page->PageControl() && page->PageControl()->ActivePage() != page)
+            behind.push_back(page);
+    for (auto page = behind.rbegin(); page != behind.rend(); ++page)
+        if (!WindowClickTab(*page)) return false;
+    return true;
+}
+
+void WindowChooseInList(TControl* box, const std::string& item) {
+    WindowClick(box);
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* list = popup ? popup->findChild<QListView*>() : nullptr;
+    if (!list) {
+        ADD_FAILURE() << box->Name() << " opened no list";
+        return;
+    }
+    const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole,
+                                                       QString::fromStdString(item), 1, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << "the list of " << box->Name() << " has no item " << item;
+        popup->close();
+        return;
+    }
+    list->scrollTo(found.first());
+    WindowClick(list->viewport(), list->visualRect(found.first()).center());
+}
+
+void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
+    if (!Clickable(control)) return;
+    // The menu runs its own loop: the choice is made inside it, as soon as
+    // the menu shows, for as long as the right click is being handled.
+    struct Choice {
+        bool waiting = true;
+        bool menuShown = false;
+        bool chosen = false;
+    };
+    auto choice = std::make_shared<Choice>();
+    std::function<void()> choose = [choice, caption, &choose] {
+        if (!choice->waiting) return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            QTimer::singleShot(1, choose);
+            return;
+        }
+        choice->menuShown = true;
+        for (QAction* action : menu->actions())
+            if (action->isEnabled() &&
+                action->text().section(QLatin1Char('\t'), 0, 0) == QString::fromStdString(caption)) {
+                choice->chosen = true;
+                WindowClick(menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    };
+    QTimer::singleShot(0, choose);
+    QWidget* widget = control->Widget();
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, Qt::NoModifier, InWindow(widget, widget->rect().center()));
+    choice->waiting = false;
+    if (!choice->menuShown) ADD_FAILURE() << control->Name() << " opened no pop-up menu";
+    else if (!choice->chosen) ADD_FAILURE() << "the pop-up menu of " << control->Name() << " has no item " << caption;
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -13,6 +13,7 @@ class QTableView;
 class QWidget;
 class TControl;
 class TPageControl;
+class TTabSheet;
 
 namespace tulva::testing {
 
@@ -20,13 +21,32 @@ namespace tulva::testing {
 void WindowDoubleClick(QWidget* widget, const QPoint& at);
 void WindowDoubleClick(QWidget* widget);
 void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// At the control's centre; a control the user cannot click (hidden or
-// disabled) fails the test instead.
+// At the control's centre, the pages it lies on brought forward first by
+// clicking their tabs; a control the user cannot click (hidden, disabled or
+// covered) fails the test instead.
 void WindowClick(TControl* control);
 // At the centre of a cell of the table (row and column from 0).
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void WindowDoubleClickCell(QTableView* table, int row, int column);
+// At the centre of a column's title (from 0).
+void WindowClickTitle(QTableView* table, int column);
 // At the centre of a tab of the page control (from 0).
 void WindowClickTab(TPageControl* pages, int tab);
+// At the centre of the page's tab, the strip scrolled by its arrows to it
+// first; false, and the test failed, when the page did not come forward
+// (its tab hidden or out of reach).
+bool WindowClickTab(TTabSheet* page);
+// Clicks the tab of every page the control lies on that is not in front,
+// the outermost first; false, and the test failed, when one did not come
+// forward.
+bool WindowShowPages(TControl* control);
+// A click that opens the box's list and one on its item with this text; a
+// list that does not open, or lacks the item, fails the test.
+void WindowChooseInList(TControl* box, const std::string& item);
+// A right click at the control's centre, and a click on the item of the
+// pop-up menu it opens whose caption this is; a menu that does not open,
+// or has no such item enabled, fails the test.
+void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character of the text (ASCII) as a key to the window the widget is in.

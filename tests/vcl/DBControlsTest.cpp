@@ -220,8 +220,8 @@ TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
     flag->DoExit();
     EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 0);
     query_->Cancel();
-    lookup->SetItemIndex(1);  // "Beta"
-    emit static_cast<QComboBox*>(lookup->Widget())->activated(1);
+    form_->Show();
+    tulva::testing::WindowChooseInList(lookup, "Beta");
     EXPECT_EQ(query_->State(), dsEdit);
     EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 2);
     EXPECT_EQ(lookup->KeyValue().AsInteger(), 2);
@@ -377,9 +377,10 @@ TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
     grid_->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName(); };
     int doubles = 0;
     grid_->OnDblClick = [&](TObject*) { ++doubles; };
-    emit View()->horizontalHeader()->sectionClicked(1);
+    form_->Show();
+    tulva::testing::WindowClickTitle(View(), 1);
     EXPECT_EQ(clicked, "CODIGO");
-    grid_->DblClick();
+    tulva::testing::WindowDoubleClickCell(View(), 0, 0);
     EXPECT_EQ(doubles, 1);
 }
 

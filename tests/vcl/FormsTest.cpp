@@ -25,6 +25,8 @@
 
 #include <functional>
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 template <class T> T* Make(TComponent* owner, TWinControl* parent, const std::string& name) {
@@ -83,8 +85,8 @@ TEST_P(ModalResultTest, ShowModalReturnsTheResultThatEndedTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModalResultTest,
-    ::testing::Values(ModalCase{"ButtonWithModalResult",
-                                [](TForm&, TButton& b) { static_cast<QAbstractButton*>(b.Widget())->click(); }, mrOk},
+    ::testing::Values(ModalCase{"ButtonWithModalResult", [](TForm&, TButton& b) { tulva::testing::WindowClick(&b); },
+                                mrOk},
                       ModalCase{"ModalResultSet", [](TForm& f, TButton&) { f.SetModalResult(mrYes); }, mrYes},
                       ModalCase{"CloseGivesCancel", [](TForm& f, TButton&) { f.Close(); }, mrCancel},
                       ModalCase{"LeftOpenByScript", [](TForm&, TButton&) {}, mrCancel}),
@@ -601,9 +603,13 @@ TEST_F(VclTest, AnErrorInAHandlerReachesTheApplicationThatOwnsTheForm) {
     silent->OnClick = [](TObject*) { Abort(); };
     auto* foreign = Make<TButton>(libForm, libForm, "B_Foreign");
     foreign->OnClick = [](TObject*) { throw std::runtime_error("bad alloc somewhere"); };
+    silent->SetTop(30);
+    foreign->SetTop(60);
+    hostForm->Show();
+    libForm->Show();
 
     for (TControl* b : std::initializer_list<TControl*>{hostButton, libButton, silent, foreign})
-        static_cast<QAbstractButton*>(b->Widget())->click();
+        tulva::testing::WindowClick(b);
 
     EXPECT_EQ(hostErrors_, (std::vector<std::string>{"host error"}));
     EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"'x' is not a valid integer value", "bad alloc somewhere"}));
@@ -614,9 +620,10 @@ TEST_F(VclTest, WithoutAnExceptionHandlerTheDefaultErrorBoxShowsTheMessage) {
     TForm* form = LibraryForm();
     auto* button = Make<TButton>(form, form, "B");
     button->OnClick = [](TObject*) { throw Exception("Tabela não encontrada"); };
-    static_cast<QAbstractButton*>(button->Widget())->click();
+    form->Show();
+    tulva::testing::WindowClick(button);
     library_->SetTitle("Tulva");
-    static_cast<QAbstractButton*>(button->Widget())->click();
+    tulva::testing::WindowClick(button);
     const auto& shown = VclScript::Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Kind, VclScript::ShownKind::MessageBox);
@@ -959,6 +966,50 @@ TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
     tulva::testing::WindowClick(tabs, tabs->tabRect(picked).center());
     EXPECT_EQ(pages->ActivePage(), sheets[static_cast<size_t>(picked)]);
     EXPECT_EQ(tabs->tabRect(0).x(), scrolled);
+}
+
+// The tests' click on a control goes where the user's would: the pages it
+// lies on come forward by their tabs first, the strip scrolled to them; a
+// control the user cannot click fails the test and hears nothing.
+TEST_F(VclTest, TheTestsClickReachesAControlAsTheUserCanOrFails) {
+    TForm* form = LibraryForm();
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 200, 200);
+    const auto sheets = tulva::testing::AddPages(form, pages,
+                                                 {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7",
+                                                  "Aba 8", "Aba 9", "Aba 10", "Aba 11", "Aba 12"});
+    auto* inner = Make<TPageControl>(form, sheets[11], "PageControl2");
+    inner->SetBounds(0, 0, 150, 120);
+    const auto innerSheets = tulva::testing::AddPages(form, inner, {"Dentro 1", "Dentro 2"});
+    int clicks = 0;
+    const auto button = [&](const std::string& name, TWinControl* parent, int left) {
+        auto* b = Make<TSpeedButton>(form, parent, name);
+        b->SetBounds(left, 10, 40, 20);
+        b->OnClick = [&clicks](TObject*) { ++clicks; };
+        return b;
+    };
+    TSpeedButton* behind = button("B_Atras", innerSheets[1], 10);
+    TSpeedButton* hidden = button("B_Oculto", form, 210);
+    hidden->Hide();
+    TSpeedButton* disabled = button("B_Desligado", form, 260);
+    disabled->SetEnabled(false);
+    TSpeedButton* covered = button("B_Coberto", form, 310);
+    Make<TPanel>(form, form, "Panel1")->SetBounds(300, 0, 60, 40);
+    sheets[1]->SetTabVisible(false);
+    TSpeedButton* tabless = button("B_SemAba", sheets[1], 10);
+    form->Show();
+
+    tulva::testing::WindowClick(behind);
+    EXPECT_EQ(pages->ActivePage(), sheets[11]);
+    EXPECT_EQ(inner->ActivePage(), innerSheets[1]);
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_NONFATAL_FAILURE(tulva::testing::WindowClick(hidden), "B_Oculto cannot be clicked: hidden");
+    EXPECT_NONFATAL_FAILURE(tulva::testing::WindowClick(disabled), "B_Desligado cannot be clicked: disabled");
+    EXPECT_NONFATAL_FAILURE(tulva::testing::WindowClick(covered), "B_Coberto cannot be clicked: covered");
+    EXPECT_NONFATAL_FAILURE(tulva::testing::WindowClick(tabless), "the page \"Aba 2\" has no tab to click");
+    EXPECT_EQ(clicks, 1);
 }
 
 // A box's drop-down list comes up in the box's font, follows the form's

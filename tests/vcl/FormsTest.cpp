@@ -943,16 +943,25 @@ TEST_F(VclTest, TheTabStripFollowsItsFontAndStyle) {
     }
 }
 
+namespace {
+
+// A page control whose tabs need the strip's scroll arrows.
+std::pair<TPageControl*, std::vector<TTabSheet*>> PagesTooManyForTheirStrip(TForm* form) {
+    form->SetBounds(0, 0, 400, 300);
+    auto* pages = Make<TPageControl>(form, form, "PageControl1");
+    pages->SetBounds(0, 0, 200, 200);
+    return {pages, tulva::testing::AddPages(form, pages,
+                                            {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7", "Aba 8",
+                                             "Aba 9", "Aba 10", "Aba 11", "Aba 12"})};
+}
+
+}  // namespace
+
 // A strip of tabs the user scrolled stays where it is when a tab in sight is
 // picked.
 TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
     TForm* form = LibraryForm();
-    form->SetBounds(0, 0, 400, 300);
-    auto* pages = Make<TPageControl>(form, form, "PageControl1");
-    pages->SetBounds(0, 0, 200, 200);
-    const auto sheets = tulva::testing::AddPages(form, pages,
-                                                 {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7",
-                                                  "Aba 8", "Aba 9", "Aba 10", "Aba 11", "Aba 12"});
+    const auto [pages, sheets] = PagesTooManyForTheirStrip(form);
     form->Show();
     auto* tabs = pages->Widget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
@@ -973,12 +982,7 @@ TEST_F(VclTest, AScrolledTabStripStaysWhereTheUserLeftIt) {
 // control the user cannot click fails the test and hears nothing.
 TEST_F(VclTest, TheTestsClickReachesAControlAsTheUserCanOrFails) {
     TForm* form = LibraryForm();
-    form->SetBounds(0, 0, 400, 300);
-    auto* pages = Make<TPageControl>(form, form, "PageControl1");
-    pages->SetBounds(0, 0, 200, 200);
-    const auto sheets = tulva::testing::AddPages(form, pages,
-                                                 {"Aba 1", "Aba 2", "Aba 3", "Aba 4", "Aba 5", "Aba 6", "Aba 7",
-                                                  "Aba 8", "Aba 9", "Aba 10", "Aba 11", "Aba 12"});
+    const auto [pages, sheets] = PagesTooManyForTheirStrip(form);
     auto* inner = Make<TPageControl>(form, sheets[11], "PageControl2");
     inner->SetBounds(0, 0, 150, 120);
     const auto innerSheets = tulva::testing::AddPages(form, inner, {"Dentro 1", "Dentro 2"});

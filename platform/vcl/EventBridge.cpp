@@ -33,10 +33,16 @@ constexpr KeyPair kKeys[] = {
 };
 
 // The character a key event carries for OnKeyPress: one ASCII character.
+// A letter typed with Ctrl is heard as its control character (Ctrl+A is 1),
+// as the class library's controls hear it, whatever text the window system
+// gives it.
 char CharOf(const QKeyEvent* event) {
     const QByteArray text = event->text().toUtf8();
     if (text.size() != 1 || static_cast<unsigned char>(text[0]) > 127) return 0;
-    return text[0];
+    const char ch = text[0];
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(ch & 0x1f);
+    return ch;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/vcl/QtBridge.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -35,31 +34,6 @@ void Record(const vcl::detail::DialogRequest& request, int result) {
     if (Recording())
         State().shown.push_back(
             {static_cast<VclScript::ShownKind>(request.kind), request.type, request.caption, request.text, result});
-}
-
-void SendKey(QWidget* target, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent event(type, qtKey, modifiers, text);
-    QApplication::sendEvent(target, &event);
-}
-
-QWidget* KeyTarget() {
-    if (QWidget* focus = QApplication::focusWidget()) return focus;
-    return QApplication::activeWindow();
-}
-
-QString TextOfKey(Word key, TShiftState shift) {
-    if (shift & (ssCtrl | ssAlt)) return {};
-    switch (key) {
-        case VK_RETURN: return QStringLiteral("\r");
-        case VK_ESCAPE: return QStringLiteral("\x1b");
-        case VK_TAB: return QStringLiteral("\t");
-        case VK_BACK: return QStringLiteral("\b");
-        case VK_SPACE: return QStringLiteral(" ");
-        default: break;
-    }
-    if (key >= '0' && key <= '9') return QString(QChar(key));
-    if (key >= 'A' && key <= 'Z') return QString(QChar((shift & ssShift) ? key : key - 'A' + 'a'));
-    return {};
 }
 
 }  // namespace
@@ -155,31 +129,6 @@ int BeepCount() { return State().beeps; }
 void ClearShown() {
     State().shown.clear();
     State().openForms.clear();
-}
-
-void PressKey(Word key, TShiftState shift) {
-    QWidget* target = KeyTarget();
-    const int qtKey = vcl::detail::QtKeyOf(key);
-    if (!target || qtKey == 0) return;
-    const Qt::KeyboardModifiers modifiers = vcl::detail::ModifiersOf(shift);
-    const QString text = TextOfKey(key, shift);
-    SendKey(target, QEvent::KeyPress, qtKey, modifiers, text);
-    if (QWidget* after = KeyTarget()) SendKey(after, QEvent::KeyRelease, qtKey, modifiers, text);
-}
-
-void TypeText(const std::string& text) {
-    for (const QChar ch : QString::fromStdString(text)) {
-        QWidget* target = KeyTarget();
-        if (!target) return;
-        const char ascii = ch.toLatin1();
-        const int qtKey = (ascii >= 'a' && ascii <= 'z')   ? Qt::Key_A + (ascii - 'a')
-                          : (ascii >= 'A' && ascii <= 'Z') ? Qt::Key_A + (ascii - 'A')
-                          : (ascii >= '0' && ascii <= '9') ? Qt::Key_0 + (ascii - '0')
-                          : ascii == ' '                   ? int(Qt::Key_Space)
-                                                           : int(Qt::Key_unknown);
-        SendKey(target, QEvent::KeyPress, qtKey, Qt::NoModifier, QString(ch));
-        if (QWidget* after = KeyTarget()) SendKey(after, QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(ch));
-    }
 }
 
 bool SaveImage(const TControl& control, const std::string& fileName) {

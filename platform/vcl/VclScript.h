@@ -58,12 +58,6 @@ PLATFORM_API const std::vector<ShownItem>& Shown();
 PLATFORM_API int BeepCount();
 PLATFORM_API void ClearShown();
 
-// Real key events to the widget that has the focus (or the active window):
-// key down, the character when the key has one, key up.
-PLATFORM_API void PressKey(Word key, TShiftState shift = 0);
-// One key per character (UTF-8 text).
-PLATFORM_API void TypeText(const std::string& text);
-
 // Writes a picture of the control as it is drawn now (PNG by the file's
 // extension); false when it cannot be written.
 PLATFORM_API bool SaveImage(const TControl& control, const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "DxTestSupport.h"
 
+#include "tests/support/WindowInput.h"
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxDBEdit.h"
 #include "platform/dx/cxGrid.h"
@@ -159,10 +160,10 @@ protected:
 TEST_P(TypingTest, TypedTextIsWrittenIntoTheFieldOnExit) {
     const TypingCase& c = GetParam();
     Editor();
-    VclScript::TypeText(c.typed);
+    tulva::testing::KeyboardType(c.typed);
     EXPECT_EQ(query_->State(), dsEdit);
     EXPECT_TRUE(query_->FieldByName(c.field)->IsNull()) << "not written before the exit";
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), other_);
     EXPECT_EQ(query_->FieldByName(c.field)->AsString(), c.stored);
     EXPECT_TRUE(errors_.empty());
@@ -171,7 +172,7 @@ TEST_P(TypingTest, TypedTextIsWrittenIntoTheFieldOnExit) {
 TEST_P(TypingTest, PostTakesTheTextOfTheFocusedEditor) {
     const TypingCase& c = GetParam();
     Editor();
-    VclScript::TypeText(c.typed);
+    tulva::testing::KeyboardType(c.typed);
     query_->Post();
     EXPECT_EQ(query_->FieldByName(c.field)->AsString(), c.stored);
 }
@@ -180,10 +181,10 @@ TEST_P(TypingTest, ReadOnlyEditorTakesNoTyping) {
     const TypingCase& c = GetParam();
     TWinControl* editor = Editor();
     c.makeReadOnly(editor);
-    VclScript::TypeText(c.typed);
+    tulva::testing::KeyboardType(c.typed);
     EXPECT_EQ(editor->Text(), "");
     EXPECT_EQ(query_->State(), dsBrowse);
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_TRUE(query_->FieldByName(c.field)->IsNull());
 }
 
@@ -216,8 +217,8 @@ TEST_P(InvalidTextTest, KeepsTheFocusInTheEditor) {
     form_->Show();
     editor->SetFocus();
     static_cast<QLineEdit*>(editor->Widget())->selectAll();
-    VclScript::TypeText(c.typed);
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardType(c.typed);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), editor);
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_EQ(editor->Text(), c.typed) << "the text typed stays for correcting";
@@ -255,7 +256,7 @@ TEST_F(EditorsTest, WithoutAutoEditTypingIsUndone) {
     query_->Open();
     form_->Show();
     calc->SetFocus();
-    VclScript::TypeText("9");
+    tulva::testing::KeyboardType("9");
     EXPECT_EQ(calc->Text(), "1234,5");
     EXPECT_EQ(query_->State(), dsBrowse);
 }
@@ -276,13 +277,13 @@ TEST_F(EditorsTest, DateEditHoldsADateInTheSettingsGiven) {
     form_->Show();
     date->SetFocus();
     date->SelectAll();
-    VclScript::TypeText("2024-12-25");
+    tulva::testing::KeyboardType("2024-12-25");
     EXPECT_EQ(date->Date(), 45352) << "taken on exit";
     other_->SetFocus();
     EXPECT_EQ(date->Date(), EncodeDate(2024, 12, 25));
     date->SetFocus();
     date->SelectAll();
-    VclScript::PressKey(VK_DELETE);
+    tulva::testing::KeyboardKey(Qt::Key_Delete);
     other_->SetFocus();
     EXPECT_EQ(date->Date(), NullDate);
 }

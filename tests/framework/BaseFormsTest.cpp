@@ -75,8 +75,8 @@ protected:
 
 TEST_P(BaseForms, EnterInAnEditMovesTheFocusOnAndNeverReachesTheEdit) {
     ShowWithFocusOn(edit_);
-    VclScript::TypeText("abc");
-    VclScript::PressKey(VK_RETURN);
+    KeyboardType("abc");
+    KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(form_->ActiveControl(), memo_);
     EXPECT_EQ(edit_->Text(), "abc");
 }
@@ -85,7 +85,7 @@ TEST_P(BaseForms, EnterInAGridSelectsTheNextColumnAndWrapsFromTheLastToTheFirst)
     ASSERT_EQ(grid_->FieldCount(), 3);
     ShowWithFocusOn(grid_);
     for (int expected : {1, 2, 0, 1}) {
-        VclScript::PressKey(VK_RETURN);
+        KeyboardKey(Qt::Key_Return);
         EXPECT_EQ(grid_->SelectedIndex(), expected);
     }
     EXPECT_EQ(form_->ActiveControl(), grid_);
@@ -94,9 +94,9 @@ TEST_P(BaseForms, EnterInAGridSelectsTheNextColumnAndWrapsFromTheLastToTheFirst)
 
 TEST_P(BaseForms, EnterInAMemoMovesOnOrStartsANewLineByGeneration) {
     ShowWithFocusOn(memo_);
-    VclScript::TypeText("linha");
-    VclScript::PressKey(VK_RETURN);
-    VclScript::TypeText("dois");
+    KeyboardType("linha");
+    KeyboardKey(Qt::Key_Return);
+    KeyboardType("dois");
     if (GetParam().enterStartsNewLineInMemo) {
         EXPECT_EQ(form_->ActiveControl(), memo_);
         EXPECT_EQ(memo_->Lines().Count(), 2);
@@ -111,7 +111,7 @@ TEST_P(BaseForms, EscClosesAModalFormWithTheCancelResult) {
     TModalResult whileShown = mrNone;
     VclScript::OnModalForm([&](TCustomForm& shown) {
         edit_->SetFocus();
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
         whileShown = shown.ModalResult();
     });
     EXPECT_EQ(form_->ShowModal(), mrCancel);
@@ -120,7 +120,7 @@ TEST_P(BaseForms, EscClosesAModalFormWithTheCancelResult) {
 
 TEST_P(BaseForms, EscAndTheExitButtonHideAModelessForm) {
     for (const std::function<void()>& close :
-         {std::function<void()>([] { VclScript::PressKey(VK_ESCAPE); }),
+         {std::function<void()>([] { KeyboardKey(Qt::Key_Escape); }),
           std::function<void()>([this] { WindowClick(static_cast<TSpeedButton*>(form_->FindComponent("B_Sair"))); })}) {
         ShowWithFocusOn(last_);
         close();

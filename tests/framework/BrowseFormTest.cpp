@@ -86,9 +86,9 @@ TEST_F(BrowseForm, RightsSwitchTheButtonsAndTheirMenuItems) {
         EXPECT_TRUE(form->Q_Titulos->Active());
 
         form->DBGrid1->SetFocus();
-        VclScript::PressKey(VK_INSERT);
-        VclScript::PressKey(VK_DELETE, ssCtrl);
-        VclScript::PressKey(VK_RETURN, ssAlt);
+        KeyboardKey(Qt::Key_Insert);
+        KeyboardKey(Qt::Key_Delete, Qt::ControlModifier);
+        KeyboardKey(Qt::Key_Return, Qt::AltModifier);
         std::vector<std::string> expected;
         if (!c.noInsert) expected.push_back("Novo");
         if (!c.noDelete) expected.push_back("Exclui");
@@ -183,23 +183,23 @@ TEST_F(BrowseForm, OrdenaColunaSortsAnyGridAscendingWithoutTouchingTheBrowseOrde
 
 TEST_F(BrowseForm, EnterMovesTheFocusOnFromEveryControlGridsIncluded) {
     ShowBrowse();
-    VclScript::PressKey(VK_RETURN);
+    KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(form_->ActiveControl(), form_->Edit1);
     EXPECT_EQ(form_->DBGrid1->SelectedIndex(), 0) << "no column step";
-    VclScript::TypeText("abc");
-    VclScript::PressKey(VK_RETURN);
+    KeyboardType("abc");
+    KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(form_->ActiveControl(), form_->DBGrid1);
     EXPECT_EQ(form_->Edit1->Text(), "abc");
 }
 
 TEST_F(BrowseForm, PopupShortcutsFilterAndClose) {
     ShowBrowse();
-    VclScript::PressKey('F', ssCtrl);
+    KeyboardKey(Qt::Key_F, Qt::ControlModifier);
     ASSERT_FALSE(VclScript::Shown().empty());
     EXPECT_EQ(VclScript::Shown().back().Kind, VclScript::ShownKind::ModalForm);
     EXPECT_EQ(VclScript::Shown().back().Text, "F_FiltroGlobal");
     EXPECT_EQ(F_FiltroGlobal, nullptr) << "freed after use";
-    VclScript::PressKey(VK_F4, ssAlt);
+    KeyboardKey(Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(form_->Visible());
 }
 
@@ -318,7 +318,7 @@ TEST_F(BrowseForm, PrintPreviewsTheGridOrAViewAsAListingTitledByTheCaption) {
     EXPECT_THAT(previews, IsEmpty()) << "nothing to print";
 
     form_->Grid = form_->DBGrid1;
-    VclScript::PressKey('P', ssCtrl);
+    KeyboardKey(Qt::Key_P, Qt::ControlModifier);
     auto* view = new TcxGridDBTableView(form_);
     auto* banded = new TcxGridDBBandedTableView(form_);
     for (TcxGridDBTableView* v : {view, static_cast<TcxGridDBTableView*>(banded)}) {

@@ -6,6 +6,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
 #include "library/U_TULVA.h"
+#include "tests/support/WindowInput.h"
 #include "platform/db/Engine.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/DBGrids.h"
@@ -234,9 +235,9 @@ protected:
     static void Type(TWinControl* edit, const std::string& text) {
         edit->SetFocus();
         static_cast<TCustomEdit*>(edit)->SelectAll();
-        VclScript::TypeText(text);
+        KeyboardType(text);
     }
-    static void PressSave() { VclScript::PressKey('S', ssCtrl); }
+    static void PressSave() { KeyboardKey(Qt::Key_S, Qt::ControlModifier); }
 
     int Groups(double codigo) {
         return static_cast<int>(
@@ -286,7 +287,7 @@ TYPED_TEST(EditForms, ABeforePostCheckThatAbortsRollsBackKeepsTheRowEditedAndSho
         inTransaction = this->host_->InTransaction();
         state = form.MainTable->State();
         VclScript::AnswerDialog(mrNo);
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
     });
     this->form_->NovoRegistro(this->grupos_);
 
@@ -314,7 +315,7 @@ TYPED_TEST(EditForms, AnExitCheckThatRefusesKeepsTheFocusAndStartsNoSave) {
         focused = form.ActiveControl();
         checks = form.exitChecks - checksBefore;
         VclScript::AnswerDialog(mrNo);
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
     });
     this->form_->NovoRegistro(this->grupos_);
 
@@ -392,7 +393,7 @@ TYPED_TEST(EditForms, TheCloseQuestionSavesOrDiscardsByItsAnswer) {
         this->WhileShown([&, answer = answer](auto& form) {
             this->Type(form.E_Descricao, "Carnes bovinas e suínas");
             VclScript::AnswerDialog(answer);
-            VclScript::PressKey(VK_ESCAPE);
+            KeyboardKey(Qt::Key_Escape);
         });
         this->form_->AlteraRegistro(this->grupos_);
         EXPECT_EQ(this->Questions(), std::vector<std::string>{"Dados alterados. Deseja gravar o registro?"});
@@ -445,7 +446,7 @@ TYPED_TEST(EditForms, CancelInTheCloseQuestionKeepsTheFormOpenWithTheChange) {
         typed = form.E_Descricao->Text();
         state = form.MainTable->State();
         VclScript::AnswerDialog(mrNo);
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
     });
     this->form_->AlteraRegistro(this->grupos_);
     EXPECT_EQ(action, caNone);
@@ -557,7 +558,7 @@ TYPED_TEST(EditForms, AUserWithoutUpdateRightsSeesTheRecordReadOnlyAndTheNextNew
         this->WhileShown([&](auto& form) {
             seen = LocksOf(form);
             VclScript::AnswerDialog(mrNo);
-            VclScript::PressKey(VK_ESCAPE);
+            KeyboardKey(Qt::Key_Escape);
         });
         this->form_->NovoRegistro(this->grupos_);
         EXPECT_EQ(seen, kAsDesigned);
@@ -593,11 +594,11 @@ TYPED_TEST(EditForms, SaveAndNewSavesInsertsTheNextRowAndPreparesItAsOnShowing) 
         this->Type(form.E_Codigo, "420");
         this->Type(form.E_Descricao, "Primeiro");
         const int shows = form.shows;
-        VclScript::PressKey(VK_INSERT);
+        KeyboardKey(Qt::Key_Insert);
         showsAfter = form.shows - shows;
         state = form.MainTable->State();
         VclScript::AnswerDialog(mrNo);
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
     });
     this->form_->NovoRegistro(this->grupos_);
     EXPECT_EQ(showsAfter, 1);

@@ -1,4 +1,5 @@
 #include "framework/NumEdit.h"
+#include "tests/support/WindowInput.h"
 #include "tests/framework/LibraryForms.h"
 
 #include <QFontMetrics>
@@ -34,8 +35,8 @@ protected:
     // Keys one by one; '\b' is Backspace.
     static void Type(const std::string& keys) {
         for (const char key : keys) {
-            if (key == '\b') VclScript::PressKey(VK_BACK);
-            else VclScript::TypeText(std::string(1, key));
+            if (key == '\b') KeyboardKey(Qt::Key_Backspace);
+            else KeyboardType(std::string(1, key));
         }
     }
 
@@ -118,7 +119,7 @@ TEST_F(NumEditForm, LeavingOutOfRangeKeepsTheFocusAndSkipsOnExit) {
     box_->OnExit = [&](TObject*) { ++exits; };
 
     Type("11");
-    VclScript::PressKey(VK_TAB);
+    KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), box_);
     EXPECT_TRUE(box_->Focused());
     EXPECT_EQ(VclScript::BeepCount(), 1) << "without OnOutOfRange it beeps";
@@ -127,13 +128,13 @@ TEST_F(NumEditForm, LeavingOutOfRangeKeepsTheFocusAndSkipsOnExit) {
 
     TObject* sender = nullptr;
     box_->OnOutOfRange = [&](TObject* s) { sender = s; };
-    VclScript::PressKey(VK_TAB);
+    KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(sender, box_);
     EXPECT_EQ(VclScript::BeepCount(), 1) << "OnOutOfRange instead of the beep";
     EXPECT_EQ(form_->ActiveControl(), box_);
 
     Type("10");
-    VclScript::PressKey(VK_TAB);
+    KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), other_);
     EXPECT_EQ(exits, 1);
 }

@@ -112,7 +112,7 @@ TEST_F(PesquisaConsulta, EachOperatorAndCaseModeFiltersByTheBoundText) {
             dialog2_->ComboBox2->SetItemIndex(dialog2_->ComboBox2->Items().IndexOf(c.operador));
             static_cast<TRadioButton*>(dialog2_->FindComponent(c.caixa))->SetChecked(true);
             dialog2_->Word_Search->SetText(c.typed);
-            VclScript::PressKey(VK_F3);
+            KeyboardKey(Qt::Key_F3);
             EXPECT_THAT(Lines(*dialog2_->Query), ElementsAre("SELECT * FROM (", kTipos, ")", "/* Clausula WHERE */",
                                                              c.whereLine, "/* Clausula ORDER BY */"));
             EXPECT_EQ(dialog2_->Query->ParamByName("PESQUISA")->AsString(), c.bound);
@@ -130,12 +130,12 @@ TEST_F(PesquisaConsulta, BothDialogsReturnTheChosenRowsColumnOrNullOnCancel) {
     };
     for (const auto& open : opens) {
         While([] {
-            VclScript::TypeText("fins");
-            VclScript::PressKey(VK_RETURN);  // TF_PesquisaGlobal5 confirms its one row by itself
-            VclScript::PressKey(VK_RETURN);
+            KeyboardType("fins");
+            KeyboardKey(Qt::Key_Return);  // TF_PesquisaGlobal5 confirms its one row by itself
+            KeyboardKey(Qt::Key_Return);
         });
         EXPECT_EQ(open().AsString(), "COFINS");
-        While([] { VclScript::PressKey(VK_ESCAPE); });
+        While([] { KeyboardKey(Qt::Key_Escape); });
         EXPECT_TRUE(open().IsNull());
     }
     EXPECT_FALSE(dialog2_->Query->Active());
@@ -179,8 +179,8 @@ TEST_F(PesquisaConsulta, ASingleRowSearchConfirmsByItselfATwoRowSearchStaysOnThe
     int rows = 0, recNo = 0;
     TModalResult whileOpen = mrOk;
     While([&] {
-        VclScript::TypeText("icms");
-        VclScript::PressKey(VK_RETURN);
+        KeyboardType("icms");
+        KeyboardKey(Qt::Key_Return);
         rows = dialog5_->Query->RecordCount();
         recNo = dialog5_->Query->RecNo();
         whileOpen = dialog5_->ModalResult();
@@ -222,11 +222,11 @@ TEST_F(PesquisaConsulta, TheSearchButtonFollowsTheTextButEnterAlwaysSearches) {
     std::string whereLine;
     While([&] {
         enabled.push_back(dialog5_->B_Localiza->Enabled());
-        VclScript::TypeText("x");
+        KeyboardType("x");
         enabled.push_back(dialog5_->B_Localiza->Enabled());
-        VclScript::PressKey(VK_BACK);
+        KeyboardKey(Qt::Key_Backspace);
         enabled.push_back(dialog5_->B_Localiza->Enabled());
-        VclScript::PressKey(VK_RETURN);
+        KeyboardKey(Qt::Key_Return);
         whereLine = dialog5_->Query->SQL()->Strings(4);
     });
     dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "");
@@ -236,8 +236,8 @@ TEST_F(PesquisaConsulta, TheSearchButtonFollowsTheTextButEnterAlwaysSearches) {
 
 TEST_F(PesquisaConsulta, OpeningAgainKeepsTheTextSelectedButStartsUnfiltered) {
     While([] {
-        VclScript::TypeText("icms");
-        VclScript::PressKey(VK_F3);
+        KeyboardType("icms");
+        KeyboardKey(Qt::Key_F3);
     });
     dialog5_->Open(kTipos, 1, 2, kContendo5, pgWordSearch, "");
     std::string text;
@@ -259,13 +259,13 @@ TEST_F(PesquisaConsulta, ASortKeepsTheFilterAndASearchKeepsTheSort) {
     std::vector<std::string> afterSort, afterSearch;
     std::vector<std::string> sortedRows;
     While([&] {
-        VclScript::TypeText("icms");
-        VclScript::PressKey(VK_F3);
+        KeyboardType("icms");
+        KeyboardKey(Qt::Key_F3);
         ClickTitle(*dialog2_->DBGrid1, 1);
         afterSort = Lines(*dialog2_->Query);
         sortedRows = ColumnTexts(*dialog2_->Query, "Descricao");
         dialog2_->Word_Search->SetText("s");
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         afterSearch = Lines(*dialog2_->Query);
     });
     dialog2_->Open(
@@ -287,7 +287,7 @@ TEST_F(PesquisaConsulta, ARejectedSelectFailsBeforeShowingARejectedSearchReaches
     bool openAfter = true;
     While([&] {
         dialog2_->ComboBox1->SetItemIndex(-1);  // no field: "" is no column
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         openAfter = dialog2_->Query->Active();
     });
     dialog2_->Open(kTipos, 1, 1, kContendo2, pgWordSearch);
@@ -303,7 +303,7 @@ TEST_F(PesquisaConsulta, WithoutTheSearchPanelTheGridHasTheFocus) {
         button = dialog5_->B_Localiza->Visible();
         menu = dialog5_->Pesquisar1->Enabled();
         gridFocused = dialog5_->ActiveControl() == dialog5_->DBGrid1;
-        VclScript::PressKey(VK_RETURN);
+        KeyboardKey(Qt::Key_Return);
     });
     EXPECT_EQ(dialog5_->Open(kTipos, 2, 1, 1, pgSingle, "Codigo").AsString(), "ICMS");
     EXPECT_FALSE(panel);
@@ -315,8 +315,8 @@ TEST_F(PesquisaConsulta, WithoutTheSearchPanelTheGridHasTheFocus) {
 TEST_F(PesquisaConsulta, APictureOfTheFifthGenerationDialog) {
     bool saved = false;
     While([&] {
-        VclScript::TypeText("i");
-        VclScript::PressKey(VK_F3);
+        KeyboardType("i");
+        KeyboardKey(Qt::Key_F3);
         dialog5_->Query->SetRecNo(3);
         saved = VclScript::SaveImage(*dialog5_, ScreenshotPath("pesquisa_global5"));
     });

@@ -52,11 +52,11 @@ TEST_F(PesquisaGlobal, OkReturnsTheResultColumnAndKeepsTheRowCancelKeepsWhatWasT
     int rows = 0;
     bool gridFocused = false;
     const Variant chosen = OpenWith([&] {
-        VclScript::TypeText("ipi");
-        VclScript::PressKey(VK_RETURN);  // the search, then the grid
+        KeyboardType("ipi");
+        KeyboardKey(Qt::Key_Return);  // the search, then the grid
         rows = dialog_->Query->RecordCount();
         gridFocused = dialog_->ActiveControl() == dialog_->DBGrid1;
-        VclScript::PressKey(VK_RETURN);  // OK
+        KeyboardKey(Qt::Key_Return);  // OK
     });
     EXPECT_EQ(chosen.AsString(), "IPI");
     EXPECT_EQ(rows, 1);
@@ -67,7 +67,7 @@ TEST_F(PesquisaGlobal, OkReturnsTheResultColumnAndKeepsTheRowCancelKeepsWhatWasT
     EXPECT_THROW(dialog_->GetResults(3), EListError);
     EXPECT_FALSE(dialog_->Query->Active());
 
-    const Variant cancelled = OpenWith([] { VclScript::PressKey(VK_ESCAPE); });
+    const Variant cancelled = OpenWith([] { KeyboardKey(Qt::Key_Escape); });
     EXPECT_TRUE(cancelled.IsNull());
     EXPECT_EQ(dialog_->GetResults(2).AsString(), "IPI") << "Results keep the last confirmed row";
     EXPECT_FALSE(dialog_->Query->Active());
@@ -110,8 +110,8 @@ TEST_F(PesquisaGlobal, EachSearchModeBindsItsPatternOfTheCapitalisedText) {
         OpenWith([&] {
             atOpening = dialog_->Query->ParamByName("WordSearch")->AsString();
             openRows = dialog_->Query->RecordCount();
-            VclScript::TypeText(c.typed);
-            VclScript::PressKey(VK_F3);
+            KeyboardType(c.typed);
+            KeyboardKey(Qt::Key_F3);
             bound = dialog_->Query->ParamByName("WordSearch")->AsString();
             rows = dialog_->Query->RecordCount();
         });
@@ -135,7 +135,7 @@ TEST_F(PesquisaGlobal, WithoutTheSearchPanelTheCallersParametersStay) {
         panelShown = dialog_->Panel1->Showing();
         searchEnabled = dialog_->Pesquisar1->Enabled();
         dialog_->DBGrid1->SetFocus();
-        VclScript::PressKey(VK_RETURN);
+        KeyboardKey(Qt::Key_Return);
     });
     EXPECT_FALSE(panelShown);
     EXPECT_FALSE(searchEnabled);
@@ -145,7 +145,7 @@ TEST_F(PesquisaGlobal, WithoutTheSearchPanelTheCallersParametersStay) {
 TEST_F(PesquisaGlobal, ConfirmingAnEmptyListGivesNullsAndAResultFieldTooFarFails) {
     Prepara(kTiposPorPalavra, 2, true);
     const Variant chosen = OpenWith([&] {
-        VclScript::TypeText("nada assim");
+        KeyboardType("nada assim");
         WindowClick(dialog_->B_Pesquisa);
         WindowClick(dialog_->B_OK);
     });
@@ -222,7 +222,7 @@ TEST_F(PesquisaGlobal, ASortKeepsTheBoundSearch) {
     Prepara(kTiposPorPalavra, 2, true);
     std::vector<std::string> found;
     OpenWith([&] {
-        VclScript::TypeText("icms");
+        KeyboardType("icms");
         WindowClick(dialog_->B_Pesquisa);
         ClickTitle(*dialog_->DBGrid1, 1);
         ClickTitle(*dialog_->DBGrid1, 1);

@@ -162,7 +162,7 @@ TEST_F(PesquisaReport, WithoutMultiSelectADoubleClickChoosesTheRowAndCancelGives
     EXPECT_THAT(captions, ElementsAre("Codigo", "Descricao"));
 
     Prepara(kObjetos, false, 2);
-    EXPECT_EQ(OpenWith([] { VclScript::PressKey(VK_ESCAPE); }), nullptr);
+    EXPECT_EQ(OpenWith([] { KeyboardKey(Qt::Key_Escape); }), nullptr);
     ExpectReset();
     EXPECT_FALSE(dialog_->Query->Active());
 }

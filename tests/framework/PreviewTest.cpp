@@ -143,12 +143,12 @@ TEST_F(Preview, TheReportIsGeneratedOncePerShowing) {
 TEST_F(Preview, TypingAPageAndEnterShowsIt) {
     WhileShown([&] {
         EXPECT_EQ(Page(), 1);
-        VclScript::TypeText("3");
-        VclScript::PressKey(VK_RETURN);
+        KeyboardType("3");
+        KeyboardKey(Qt::Key_Return);
         EXPECT_EQ(Page(), 3);
         EXPECT_EQ(preview_->L_Status->Caption(), "Página 3 de " + std::to_string(LastPage()));
-        VclScript::TypeText("99");
-        VclScript::PressKey(VK_RETURN);
+        KeyboardType("99");
+        KeyboardKey(Qt::Key_Return);
         EXPECT_EQ(Page(), LastPage());
         EXPECT_DOUBLE_EQ(preview_->NumEdit1->Value(), LastPage());
         EXPECT_EQ(VclScript::BeepCount(), 0) << "Enter is the box's own key";
@@ -173,35 +173,35 @@ TEST_F(Preview, PagingButtonsUpdateTheBox) {
 TEST_F(Preview, CtrlEndAndCtrlHomeJumpWhileEndAndHomeOnlyScroll) {
     WhileShown([&] {
         ASSERT_GT(Bottom(), 0) << "at page width a page is taller than the box";
-        VclScript::PressKey(VK_END);
+        KeyboardKey(Qt::Key_End);
         EXPECT_EQ(Page(), 1);
         EXPECT_EQ(V().Position(), Bottom());
-        VclScript::PressKey(VK_HOME);
+        KeyboardKey(Qt::Key_Home);
         EXPECT_EQ(Page(), 1);
         EXPECT_EQ(V().Position(), 0);
-        VclScript::PressKey(VK_END, ssCtrl);
+        KeyboardKey(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(Page(), LastPage());
-        VclScript::PressKey(VK_HOME, ssCtrl);
+        KeyboardKey(Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(Page(), 1);
     });
 }
 
 TEST_F(Preview, PageDownScrollsToTheBottomThenTurnsThePageButNeverPastTheLast) {
     WhileShown([&] {
-        VclScript::PressKey(VK_NEXT);
+        KeyboardKey(Qt::Key_PageDown);
         EXPECT_EQ(V().Position(), 10 * V().Increment());
-        while (V().Position() != Bottom()) VclScript::PressKey(VK_NEXT);
+        while (V().Position() != Bottom()) KeyboardKey(Qt::Key_PageDown);
         EXPECT_EQ(Page(), 1);
-        VclScript::PressKey(VK_NEXT);
+        KeyboardKey(Qt::Key_PageDown);
         EXPECT_EQ(Page(), 2);
         EXPECT_EQ(V().Position(), 0);
-        VclScript::PressKey(VK_PRIOR);
+        KeyboardKey(Qt::Key_PageUp);
         EXPECT_EQ(Page(), 1);
         EXPECT_EQ(V().Position(), Bottom()) << "back to the bottom of the page before";
 
-        VclScript::PressKey(VK_END, ssCtrl);
-        VclScript::PressKey(VK_END);
-        VclScript::PressKey(VK_NEXT);
+        KeyboardKey(Qt::Key_End, Qt::ControlModifier);
+        KeyboardKey(Qt::Key_End);
+        KeyboardKey(Qt::Key_PageDown);
         EXPECT_EQ(Page(), LastPage());
     });
 }
@@ -245,8 +245,8 @@ TEST_F(Preview, APageShorterThanTheBoxTurnsWithEveryPageDown) {
     WhileShown([&] {
         ChooseZoom("50%");
         EXPECT_LT(V().Range(), preview_->ppViewer1->ScrollBox()->ClientHeight()) << "the page fits the box";
-        VclScript::PressKey(VK_NEXT);
-        VclScript::PressKey(VK_NEXT);
+        KeyboardKey(Qt::Key_PageDown);
+        KeyboardKey(Qt::Key_PageDown);
         EXPECT_EQ(Page(), 3);
     });
 }
@@ -273,13 +273,13 @@ TEST_F(Preview, PopupShortcutsFocusPrintAndClose) {
     setenv("TULVA_PDF_DIR", folder.path().toLocal8Bit().constData(), 1);
     bool stillOpen = false;
     WhileShown([&] {
-        VclScript::PressKey('Z', ssCtrl);
+        KeyboardKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(preview_->AdrockComboBox1->Focused());
-        VclScript::PressKey('G', ssCtrl);
+        KeyboardKey(Qt::Key_G, Qt::ControlModifier);
         EXPECT_TRUE(preview_->NumEdit1->Focused());
-        VclScript::PressKey('P', ssCtrl);
+        KeyboardKey(Qt::Key_P, Qt::ControlModifier);
         stillOpen = preview_->Visible();
-        VclScript::PressKey(VK_ESCAPE);
+        KeyboardKey(Qt::Key_Escape);
     });
     unsetenv("TULVA_PDF_DIR");
     EXPECT_TRUE(stillOpen);

@@ -164,9 +164,9 @@ TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
     window_->DBGrid1->SetFocus();
     ASSERT_EQ(QApplication::focusWidget(), &Grid());
     WindowClickCell(&Grid(), 1, 1);
-    for (int i = 0; i < 3; ++i) VclScript::PressKey(VK_DOWN, ssShift);
+    for (int i = 0; i < 3; ++i) KeyboardKey(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353, 5354));
-    VclScript::PressKey(VK_UP, ssShift);
+    KeyboardKey(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5351, 5352, 5353));
     std::vector<std::string> printed;
     for (const TRDItem& item : Print(ImprimeFreteCTRC_Tavorine))
@@ -174,9 +174,9 @@ TEST_F(FreightPrint, ClicksAndKeysOnTheGridSelectRanges) {
     EXPECT_THAT(printed, ElementsAre("005351", "005352", "005353"));
 
     WindowClickCell(&Grid(), 5, 1);
-    VclScript::PressKey(VK_DOWN);
+    KeyboardKey(Qt::Key_Down);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5356));
-    VclScript::PressKey(VK_END, ssShift);
+    KeyboardKey(Qt::Key_End, Qt::ShiftModifier);
     EXPECT_THAT(SelectedNumbers(), ElementsAre(5356, 5357, 5360));
     EXPECT_TRUE(errors_.empty());
 }

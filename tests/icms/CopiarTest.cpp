@@ -181,14 +181,14 @@ TEST_F(Copiar, F3OpensTheLookUpWhoseChoiceFillsTheFieldAndACancelLeavesIt) {
     CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
         copy.Edit1->SetFocus();
         VclScript::OnModalForm([](TCustomForm&) {});
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         EXPECT_EQ(copy.Edit1->Text(), "DE") << "cancelled";
         VclScript::OnModalForm([](TCustomForm& lookup) {
             auto& pesquisa = dynamic_cast<TF_PesquisaGlobal&>(lookup);
             ASSERT_TRUE(pesquisa.Query->Locate("Região UF", Variant("MT"), {}));
             WindowClick(pesquisa.B_OK);
         });
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         EXPECT_EQ(copy.Edit1->Text(), "MT");
         EXPECT_EQ(copy.Label14->Caption(), "Mato Grosso");
     });

@@ -66,9 +66,9 @@ void IcmsForms::Tick(TCustomCheckBox* box, bool on) {
 
 void IcmsForms::Type(TWinControl& edit, const std::string& text) {
     edit.SetFocus();
-    VclScript::PressKey('A', ssCtrl);
-    VclScript::PressKey(VK_DELETE);
-    VclScript::TypeText(text);
+    KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+    KeyboardKey(Qt::Key_Delete);
+    KeyboardType(text);
 }
 
 TF_Grupo_Icms& IcmsForms::OpenBrowse() {

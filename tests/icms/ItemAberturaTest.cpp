@@ -134,7 +134,7 @@ TEST_F(ItemAbertura, TheCstLocksHoldAndTheSaveRefusesWhatTheyForbid) {
             WindowClick(editor.B_Grava);
             EXPECT_EQ(editor.ActiveControl(), editor.DBEdit3);
             EXPECT_EQ(Stored("item_grupo_icms", "sequencial_item_grupo_icms", c.item, c.coluna), "10");
-            VclScript::PressKey(VK_TAB);
+            KeyboardKey(Qt::Key_Tab);
             WindowClick(editor.B_Grava);
         });
         EXPECT_THAT(Messages(), ElementsAre(std::string("Atenção! A Situação Tributária \"") + c.cst +

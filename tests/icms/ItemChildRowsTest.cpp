@@ -154,7 +154,7 @@ TEST_F(ItemChildRows, TheTaxTypeLookUpOffersTheSaleTaxesOfTheCompanysCountryAndA
                 WindowClick(F_PesquisaGlobal->B_OK);
             });
             imposto.DBEdit3->SetFocus();
-            VclScript::PressKey(VK_F3);  // from the order field too
+            KeyboardKey(Qt::Key_F3);  // from the order field too
             EXPECT_EQ(imposto.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->AsFloat(), 5);
             EXPECT_EQ(imposto.DBText4->Caption(), "COFINS");
 
@@ -223,7 +223,7 @@ TEST_F(ItemChildRows, OnlyAProductOfTheItemsGroupIsDescribedAndAdded) {
                 WindowClick(F_PesquisaGlobal5->B_OK);
             });
             produto.edtProduto->SetFocus();
-            VclScript::PressKey(VK_F3);
+            KeyboardKey(Qt::Key_F3);
             EXPECT_EQ(produto.edtProduto->Text(), "000103");
             EXPECT_EQ(produto.txtProduto->Caption(), "Charque bovino 500 g");
             EXPECT_TRUE(VclScript::SaveImage(produto, ScreenshotPath("F_GrupoIcmsItemProdutoPauta")));

@@ -133,7 +133,7 @@ TEST_F(ItemPesquisas, F3OpensTheLookupOfItsFieldUnlessTheButtonIsLocked) {
     InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
         editor.DBEdit4->SetFocus();
         NextLookupPicks("Região UF", "SP");
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         EXPECT_EQ(Text(editor, "DESCRICAO_DESTINO"), "São Paulo");
 
         WindowClickTab(editor.tabSimplesNacional);
@@ -141,7 +141,7 @@ TEST_F(ItemPesquisas, F3OpensTheLookupOfItsFieldUnlessTheButtonIsLocked) {
         editor.edtCSTSimplesNacional->SetEnabled(true);
         editor.edtCSTSimplesNacional->SetFocus();
         VclScript::ClearShown();
-        VclScript::PressKey(VK_F3);
+        KeyboardKey(Qt::Key_F3);
         RunHandlerOfDisabled(editor.btnCSTSimplesNacional);
         EXPECT_THAT(VclScript::Shown(), IsEmpty()) << "no dialog while the group is locked";
     });
@@ -168,10 +168,10 @@ TEST_F(ItemPesquisas, AnUnknownCstIsRefusedInEachOfItsFieldsAndNothingIsSaved) {
             WindowClickTab(static_cast<TTabSheet*>(editor.FindComponent(c.page)));
             if (c.unlockedBy) {
                 static_cast<TWinControl*>(editor.FindComponent(c.unlockedBy))->SetFocus();
-                VclScript::PressKey(VK_SPACE);
+                KeyboardKey(Qt::Key_Space);
             }
             Type(*edit, "999");
-            VclScript::PressKey(VK_TAB);
+            KeyboardKey(Qt::Key_Tab);
             EXPECT_EQ(editor.ActiveControl(), edit);
             WindowClick(editor.B_Grava);
             EXPECT_EQ(editor.ActiveControl(), edit);
@@ -191,8 +191,8 @@ TEST_F(ItemPesquisas, AClickFromTheCstIntoTheReductionTypesIntoTheReduction) {
         WindowClick(editor.DBEdit3);
         WindowClick(editor.DBEdit6);
         EXPECT_EQ(editor.ActiveControl(), editor.DBEdit6);
-        VclScript::PressKey('A', ssCtrl);
-        VclScript::TypeText("7");
+        KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+        KeyboardType("7");
         WindowClick(editor.B_Grava);
         EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
     });
@@ -212,8 +212,8 @@ TEST_F(ItemPesquisas, EveryCstLeftIsCheckedAndTabGoesOnToTheNextOpenField) {
                 WindowKey(editor.Widget(), k, modifiers);
             };
             auto retype = [&](const char* text) {
-                VclScript::PressKey('A', ssCtrl);
-                VclScript::TypeText(text);
+                KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+                KeyboardType(text);
                 key(Qt::Key_Tab);
             };
             auto typeInto = [&](TDBEdit* edit, const char* text) {
@@ -262,7 +262,7 @@ TEST_F(ItemPesquisas, ClearingTheHeaderCstUnlocksTheRateAndLocksTheDeferralAndTh
         Row(editor).FieldByName("DESCONTA_ICMS_ISENTO")->SetAsFloat(1);
         Row(editor).FieldByName("ICMS_DIFERIDO")->SetAsFloat(5);
         Type(*editor.DBEdit3, "");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "DESCRICAO_SITUACAO_TRIBUTARIA"), "");
         EXPECT_EQ(Row(editor).FieldByName("ICMS_DIFERIDO")->AsFloat(), 0);
         EXPECT_FALSE(editor.dbIcmsDiferidoGeral->Enabled());
@@ -276,20 +276,20 @@ TEST_F(ItemPesquisas, ClearingTheHeaderCstUnlocksTheRateAndLocksTheDeferralAndTh
 TEST_F(ItemPesquisas, TypedCodesFindTheirDescriptionsTrimmedAndOnlyActiveCategories) {
     InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
         Type(*editor.DBEdit4, " ms");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "DESCRICAO_DESTINO"), "Mato Grosso do Sul");
         Type(*editor.DBEdit1, "5");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "DESCRICAO_CATEGORIA"), "") << "an inactive category has no description";
         Type(*editor.DBEdit1, "3");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "DESCRICAO_CATEGORIA"), "Bonificação");
         // The look-up binds the code as text, as the session writes numbers.
         Type(*editor.DBEdit2, "5102,1");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "NOME"), "Venda de mercadoria a consumidor final");
         Type(*editor.DBEdit2, "");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Text(editor, "NOME"), "");
     });
     EXPECT_THAT(Messages(), IsEmpty());
@@ -317,7 +317,7 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
         for (const ExcecaoCase& c : cases) {
             SCOPED_TRACE(::testing::PrintToString(c));
             Type(*editor.edt_CST_CONSUMIDOR_FINAL, c.cst);
-            VclScript::PressKey(VK_TAB);
+            KeyboardKey(Qt::Key_Tab);
             EXPECT_EQ(editor.pSubstituicaoTributariaC->Enabled(), c.panel);
             for (TDBEdit* edit : {editor.edtMargemC, editor.edtReducaoC, editor.edtAnulacaoC, editor.edtICMSInternoC}) {
                 EXPECT_EQ(edit->ReadOnly(), !c.editable) << edit->Name();
@@ -328,7 +328,7 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
             EXPECT_EQ(Row(editor).FieldByName("REDUCAO_CONSUMIDOR_FINAL")->AsString(), "0");
         }
         Type(*editor.edt_CST_CONSUMIDOR_FINAL, "");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_FALSE(editor.pSubstituicaoTributariaC->Enabled());
         EXPECT_FALSE(editor.cxICMSRetidoC->Enabled());
         EXPECT_EQ(Text(editor, "DESCRICAO_CST_CONSUMIDOR_FINAL"), "");

@@ -82,7 +82,7 @@ protected:
     static void TypeAndLeave(TDBEdit* edit, const std::string& text, TWinControl* next) {
         edit->SetFocus();
         edit->SelectAll();
-        VclScript::TypeText(text);
+        KeyboardType(text);
         next->SetFocus();
     }
 

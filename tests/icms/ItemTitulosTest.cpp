@@ -47,7 +47,7 @@ protected:
     }
     static void UserTicks(TDBCheckBox* box) {
         box->SetFocus();
-        VclScript::PressKey(VK_SPACE);
+        KeyboardKey(Qt::Key_Space);
     }
 };
 
@@ -136,7 +136,7 @@ TEST_F(ItemTitulos, EachFundersulCodeIsLookedUpWhenLeftAndAnUnknownOneKeepsTheFo
             auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
             Type(*edit, c.typed);
             VclScript::ClearShown();
-            VclScript::PressKey(VK_TAB);
+            KeyboardKey(Qt::Key_Tab);
             const auto& shown = VclScript::Shown();
             if (*c.message) {
                 ASSERT_EQ(shown.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(ItemTitulos, ANegativeFundersulRateIsRefusedZeroAndEmptyPass) {
             SCOPED_TRACE(typed);
             Type(*editor.DBE_Aliquota, typed);
             VclScript::ClearShown();
-            VclScript::PressKey(VK_TAB);
+            KeyboardKey(Qt::Key_Tab);
             const bool refused = std::string(typed) == "-0,01";
             EXPECT_EQ(editor.ActiveControl() == editor.DBE_Aliquota, refused);
             if (refused) {
@@ -242,7 +242,7 @@ TEST_F(ItemTitulos, TheRetentionAccountDecidesItsKeyAndItsCostObject) {
         // account typed and left opens its button.
         WindowClick(editor.DBEdit15);
         Type(*editor.DBEdit15, "210302");
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         std::vector<std::string> listed;
         VclScript::OnModalForm([&](TCustomForm&) {
             listed = Column(*F_PesquisaGlobal2->Query, "Código");

@@ -99,7 +99,7 @@ Edicao NoDifal(Valores valores) {
     return [valores](TF_Grupo_Icms_Item& editor) {
         editor.DBEdit4->SetFocus();
         editor.MainTable->FieldByName("DESTINO")->SetValue(Variant("SP"));
-        VclScript::PressKey(VK_TAB);
+        KeyboardKey(Qt::Key_Tab);
         NaPagina(&TF_Grupo_Icms_Item::tbsDIFAL, valores)(editor);
         ASSERT_EQ(editor.PageControl1->ActivePage(), editor.tbsDIFAL);
     };

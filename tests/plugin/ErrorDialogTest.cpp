@@ -104,7 +104,7 @@ TEST_F(ErrorDialog, AnOrdinaryErrorShowsTheDatabasesTextAndKeepsTheRawOne) {
 
 TEST_F(ErrorDialog, EnterAndTheOkButtonCloseTheDialogWithOk) {
     for (const std::function<void(TF_Erro&)>& close :
-         {std::function<void(TF_Erro&)>([](TF_Erro&) { VclScript::PressKey(VK_RETURN); }),
+         {std::function<void(TF_Erro&)>([](TF_Erro&) { KeyboardKey(Qt::Key_Return); }),
           std::function<void(TF_Erro&)>([](TF_Erro& dialog) { WindowClick(dialog.SpeedButton1); })}) {
         VclScript::ClearShown();
         WhileShown<TF_Erro>(close);

@@ -4,6 +4,7 @@
 #include "platform/vcl/Controls.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
@@ -201,6 +202,39 @@ void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void WindowType(QWidget* widget, const std::string& text) {
     for (const char character : text) QTest::keyClick(WindowOf(widget), character);
+}
+
+namespace {
+
+QWindow* KeyboardWindow() {
+    QCoreApplication::processEvents();  // an activation the window system has reported
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window) ADD_FAILURE() << "no window has the keyboard's focus";
+    return window;
+}
+
+// The key a character is typed with; the text carries the character itself.
+Qt::Key KeyOfCharacter(QChar character) {
+    const QChar upper = character.toUpper();
+    if ((upper >= u'A' && upper <= u'Z') || (upper >= u'0' && upper <= u'9') || upper == u' ')
+        return static_cast<Qt::Key>(upper.unicode());
+    return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void KeyboardKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (QWindow* window = KeyboardWindow()) QTest::keyClick(window, key, modifiers);
+}
+
+void KeyboardType(const std::string& text) {
+    for (const QChar character : QString::fromStdString(text)) {
+        QWindow* window = KeyboardWindow();
+        if (!window) return;
+        const QString typed(character);
+        QTest::sendKeyEvent(QTest::Press, window, KeyOfCharacter(character), typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, KeyOfCharacter(character), typed, Qt::NoModifier);
+    }
 }
 
 }  // namespace tulva::testing

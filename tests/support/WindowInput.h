@@ -51,5 +51,11 @@ void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character of the text (ASCII) as a key to the window the widget is in.
 void WindowType(QWidget* widget, const std::string& text);
+// A key of the keyboard: the window system hands it to the window that has
+// the focus, which gives it to its focus widget; no focus window fails the
+// test.
+void KeyboardKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Each character of the text (UTF-8) as a key of the keyboard.
+void KeyboardType(const std::string& text);
 
 }  // namespace tulva::testing

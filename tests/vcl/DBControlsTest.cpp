@@ -142,10 +142,10 @@ TEST_F(DBControlsTest, DataEditFollowsTheRecordAndWritesBackOnExit) {
     form_->Show();
     ASSERT_EQ(form_->ActiveControl(), descricao);
     descricao->SelectAll();
-    VclScript::TypeText("Delta");
+    tulva::testing::KeyboardType("Delta");
     EXPECT_EQ(query_->State(), dsEdit);
     EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Beta");  // not yet written
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), other);
     EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Delta");
     query_->Post();
@@ -171,11 +171,11 @@ TEST_F(DBControlsTest, WithoutAutoEditTypingInABrowsingDatasetIsUndone) {
     auto* descricao = FieldControl<TDBEdit>("DBEdit1", "DESCRICAO");
     query_->Open();
     form_->Show();
-    VclScript::TypeText("x");
+    tulva::testing::KeyboardType("x");
     EXPECT_EQ(descricao->Text(), "Alfa");
     EXPECT_EQ(query_->State(), dsBrowse);
     query_->Edit();
-    VclScript::TypeText("x");
+    tulva::testing::KeyboardType("x");
     EXPECT_EQ(descricao->Text(), "Alfax");
 }
 
@@ -185,7 +185,7 @@ TEST_F(DBControlsTest, AValueTheFieldRefusesKeepsTheFocusInTheEdit) {
     query_->Open();
     form_->Show();
     codigo->SetText("abc");
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), codigo);
     ASSERT_EQ(libraryErrors_.size(), 1u);
     (void)other;

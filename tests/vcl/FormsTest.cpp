@@ -280,8 +280,8 @@ TEST_F(VclTest, KeyPreviewLetsTheFormTurnEnterIntoTab) {
     };
     f.form->Show();
     ASSERT_EQ(FocusedName(), "Edit1");
-    VclScript::TypeText("ab");
-    VclScript::PressKey(VK_RETURN);
+    tulva::testing::KeyboardType("ab");
+    tulva::testing::KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(FocusedName(), "Edit2");
     EXPECT_EQ(f.form->ActiveControl(), f.edit2);
     EXPECT_EQ(typedInEdit, "ab");  // the Enter never reached the edit
@@ -293,7 +293,7 @@ TEST_F(VclTest, WithoutKeyPreviewTheFormDoesNotSeeKeys) {
     int formKeys = 0;
     f.form->OnKeyPress = [&](TObject*, char&) { ++formKeys; };
     f.form->Show();
-    VclScript::TypeText("x");
+    tulva::testing::KeyboardType("x");
     EXPECT_EQ(formKeys, 0);
     EXPECT_EQ(f.edit1->Text(), "x");
 }
@@ -304,7 +304,7 @@ TEST_F(VclTest, AKeyPressHandlerMayReplaceTheCharacter) {
         if (key == ',') key = '.';
     };
     f.form->Show();
-    VclScript::TypeText("1,5");
+    tulva::testing::KeyboardType("1,5");
     EXPECT_EQ(f.edit1->Text(), "1.5");
 }
 
@@ -321,7 +321,7 @@ TEST_F(VclTest, EscShortcutOfThePopupMenuClosesAModalFormWithCancel) {
     form->SetPopupMenu(menu);
     VclScript::OnModalForm([&](TCustomForm&) {
         EXPECT_EQ(FocusedName(), "Edit1");
-        VclScript::PressKey(VK_ESCAPE);
+        tulva::testing::KeyboardKey(Qt::Key_Escape);
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     (void)edit;
@@ -345,9 +345,9 @@ TEST_F(VclTest, MenuShortcutRunsTheHandlerOfADisabledButton) {
     menu->Add(novo1);
     f.form->SetPopupMenu(menu);
     f.form->Show();
-    VclScript::PressKey('F', ssCtrl);
+    tulva::testing::KeyboardKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(clicks, 1);
-    VclScript::PressKey(VK_INSERT);  // a disabled item's shortcut does nothing
+    tulva::testing::KeyboardKey(Qt::Key_Insert);  // a disabled item's shortcut does nothing
     EXPECT_EQ(clicks, 1);
 }
 
@@ -365,10 +365,10 @@ TEST_F(VclTest, ThePopupMenuOfTheFocusedControlComesBeforeTheFormsOne) {
     f.form->SetPopupMenu(item("form"));
     f.edit2->SetPopupMenu(item("edit2"));
     f.form->Show();
-    VclScript::PressKey(VK_RETURN);
+    tulva::testing::KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(ran, "form");
     f.edit2->SetFocus();
-    VclScript::PressKey(VK_RETURN);
+    tulva::testing::KeyboardKey(Qt::Key_Return);
     EXPECT_EQ(ran, "edit2");
 }
 
@@ -408,9 +408,9 @@ TEST_F(VclTest, TabKeyMovesInTabOrder) {
     f.edit3->SetTabOrder(0);
     f.form->Show();
     EXPECT_EQ(FocusedName(), "Edit3");
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(FocusedName(), "Edit1");
-    VclScript::PressKey(VK_TAB, ssShift);
+    tulva::testing::KeyboardKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(FocusedName(), "Edit3");
 }
 
@@ -459,11 +459,11 @@ protected:
 };
 
 TEST_F(ExitValidationTest, ARaisingExitHandlerKeepsTheFocusOnTab) {
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     ExpectFocusKeptInEdit1();
     EXPECT_EQ(libraryErrors_, (std::vector<std::string>{"Informe o código!"}));
-    VclScript::TypeText("7");
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardType("7");
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(FocusedName(), "Edit2");
     EXPECT_EQ(enters2_, 1);
     EXPECT_EQ(exits_, 2);
@@ -496,7 +496,7 @@ TEST_F(ExitValidationTest, TakingTheFocusAwayRunsTheExitHandling) {
 
 TEST_F(ExitValidationTest, AnAbortInTheExitHandlerKeepsTheFocusSilently) {
     f_.edit1->OnExit = [](TObject*) { Abort(); };
-    VclScript::PressKey(VK_TAB);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     ExpectFocusKeptInEdit1();
     EXPECT_TRUE(libraryErrors_.empty());
 }
@@ -1153,9 +1153,9 @@ TEST_F(VclTest, EnterInAMemoStartsANewLine) {
     TForm* form = LibraryForm();
     auto* memo = Make<TMemo>(form, form, "Memo1");
     form->Show();
-    VclScript::TypeText("a");
-    VclScript::PressKey(VK_RETURN);
-    VclScript::TypeText("b");
+    tulva::testing::KeyboardType("a");
+    tulva::testing::KeyboardKey(Qt::Key_Return);
+    tulva::testing::KeyboardType("b");
     EXPECT_EQ(memo->Lines().Count(), 2);
     EXPECT_EQ(memo->Text(), "a\r\nb");
 }

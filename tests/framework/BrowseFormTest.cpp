@@ -28,11 +28,12 @@ using ::testing::Not;
 
 class BrowseForm : public BrowseForms {
 protected:
-    TColumn* GridColumn(const std::string& field) const {
+    void ClickTitle(const std::string& field) const {
         TDBGridColumns& columns = form_->DBGrid1->Columns();
         for (int i = 0; i < columns.Count(); ++i)
-            if (columns[i]->FieldName() == field) return columns[i];
-        return nullptr;
+            if (columns[i]->FieldName() == field)
+                return WindowClickTitle(qobject_cast<QTableView*>(form_->DBGrid1->Widget()), i);
+        ADD_FAILURE() << "no column " << field;
     }
 
     void FilterWith(const std::function<void(TF_FiltroGlobal&)>& action) {
@@ -134,7 +135,7 @@ TEST_F(BrowseForm, TitleClicksToggleTheOrderWithOneOrderByLineAndOneWrapping) {
     };
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.orderLine);
-        form_->DBGrid1->TitleClick(GridColumn(click.field));
+        ClickTitle(click.field);
         EXPECT_EQ(BrowseSql(), wrapped + click.orderLine + "\r\n");
         EXPECT_EQ(Column(click.field), click.values);
         EXPECT_EQ(Screen->Cursor(), crDefault);
@@ -152,7 +153,7 @@ TEST_F(BrowseForm, TitleClicksToggleTheOrderWithOneOrderByLineAndOneWrapping) {
     EXPECT_THAT(offered, ElementsAre("DATA_VENCIMENTO"));
     EXPECT_THAT(available, Not(Contains("DATA_VENCIMENTO")));
     EXPECT_EQ(BrowseSql(), "SELECT * FROM ( " + base + ") X/* Clausula ORDER BY */ order by DATA_VENCIMENTO\r\n");
-    form_->DBGrid1->TitleClick(GridColumn("VALOR"));
+    ClickTitle("VALOR");
     EXPECT_EQ(BrowseSql(), "SELECT * FROM ( " + base + ") X\r\n/* Clausula ORDER BY */\r\n" +
                                "ORDER BY \"VALOR\" ASC /* ORDER ASC */\r\n")
         << "a filtered text loses its order, not its wrapping";

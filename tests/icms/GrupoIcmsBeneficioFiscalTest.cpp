@@ -315,8 +315,10 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheAccountBecomesTheKeyOfTheCurrentCompanyWithI
                      form.B_EmpresaLocal, form.B_Especie, form.B_Fornecedor, form.B_ContaContabil, form.B_Objeto_Custo})
                 EXPECT_FALSE(controle->Enabled()) << controle->Name();
             // F3 in a locked field opens nothing.
-            Word f3 = VK_F3;
-            form.DBEdit15->OnKeyDown(form.DBEdit15, f3, 0);
+            RunHandlerOfDisabled(form.DBEdit15, [&] {
+                Word f3 = VK_F3;
+                form.DBEdit15->OnKeyDown(form.DBEdit15, f3, 0);
+            });
             EXPECT_EQ(std::count_if(VclScript::Shown().begin(), VclScript::Shown().end(),
                                     [](const VclScript::ShownItem& item) {
                                         return item.Kind == VclScript::ShownKind::ModalForm &&

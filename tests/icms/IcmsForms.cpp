@@ -48,11 +48,11 @@ void IcmsForms::TearDown() {
     LibraryForms::TearDown();
 }
 
-void IcmsForms::RunHandlerOfDisabled(TControl* control) {
+void IcmsForms::RunHandlerOfDisabled(TControl* control, const std::function<void()>& handler) {
     if (!WindowShowPages(control)) return;
     ASSERT_TRUE(control->Showing()) << control->Name() << " is hidden";
-    ASSERT_FALSE(control->Enabled()) << control->Name() << " is enabled: click it";
-    vcl::Guarded(control, [control] { control->Click(); });
+    ASSERT_FALSE(control->Enabled()) << control->Name() << " is enabled: use it as the user does";
+    vcl::Guarded(control, [control, &handler] { handler ? handler() : control->Click(); });
 }
 
 void IcmsForms::DoubleClickCurrentRow(TDBGrid& grid) {

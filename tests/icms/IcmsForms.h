@@ -30,10 +30,12 @@ protected:
     const char* user_ = kUser;
     const char* password_ = kPassword;
 
-    // Runs the click handler of a button the user sees disabled, as a
-    // program may: for the tests that check that the handler refuses by
-    // itself. An error goes to the application, an abort ends silently.
-    static void RunHandlerOfDisabled(TControl* control);
+    // Runs a handler of a control the user sees disabled, as a program may:
+    // for the tests that check that the handler refuses by itself. The
+    // control must be on screen and disabled, so that no user reaches the
+    // handler; its click handler when none is given. An error goes to the
+    // application, an abort ends silently.
+    static void RunHandlerOfDisabled(TControl* control, const std::function<void()>& handler = {});
     // Double-clicks the grid's current row, as the user opens a row.
     static void DoubleClickCurrentRow(TDBGrid& grid);
     // Ticks or unticks the box with a click, as the user does, unless it is

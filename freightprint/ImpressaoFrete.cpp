@@ -61,8 +61,8 @@ public:
     ERecusaDoItem(const TConhecimento& bill, const TItemFrete& item, const std::string& texto,
                   const ERDprintError& recusa)
         : ERDprintError(NaoImpressos(bill) + ", " +
-                        (item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo") +
-                        ", valor \"" + texto + "\": " + recusa.Message()) {}
+                        (item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo") + ", valor \"" +
+                        texto + "\": " + recusa.Message()) {}
 };
 
 // Any other error of the bill (the database's, a conversion's) keeps its

@@ -102,6 +102,7 @@ HostWindow::~HostWindow() { delete std::exchange(F_Fretes_CTRC, nullptr); }
 std::string HostWindow::OpenFretes() {
     return RunExport([this] {
         if (!F_Fretes_CTRC) CreateFretes();
+        if (!Fretes()) PlaceBelowMenu(*F_Fretes_CTRC);
         F_Fretes_CTRC->Show();
     });
 }
@@ -111,7 +112,6 @@ void HostWindow::CreateFretes() {
     F_Fretes_CTRC = fretes;
     // What the window no longer shows does not print.
     fretes->OnClose = [fretes](TObject*, TCloseAction&) { fretes->DBGrid1->SelectedRows().Clear(); };
-    PlaceBelowMenu(*fretes);
 }
 
 void HostWindow::PlaceBelowMenu(TCustomForm& form) const {

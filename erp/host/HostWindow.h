@@ -38,9 +38,9 @@ public:
     // database.
     std::string EndLibrary();
 
-    // Shows the freight-bill window, creating it on first use below the
-    // menu, which prints its bills; the error its creation raised, empty
-    // when it showed. Closing it ends its selection.
+    // Shows the freight-bill window, creating it on first use; it opens
+    // below the menu, which prints its bills. The error its creation
+    // raised, empty when it showed. Closing it ends its selection.
     std::string OpenFretes();
     // The window while it is on screen, else nullptr.
     TF_Fretes_CTRC* Fretes() const;

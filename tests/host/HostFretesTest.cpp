@@ -120,15 +120,18 @@ TEST_F(HostFretes, ClosingTheWindowEndsItsSelectionAndThePrintWaitsForItToOpen) 
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
+// Each time it opens, also after the main window moved.
 TEST_F(HostFretes, TheWindowOpensBelowTheMenuThatPrintsIt) {
-    TF_Fretes_CTRC* fretes = OpenFretes();
-    ASSERT_NE(fretes, nullptr);
-    QMenuBar* bar = window_->menuBar();
-    const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    EXPECT_FALSE(fretes->Widget()->frameGeometry().intersects(menu));
-    const QRect screen = fretes->Widget()->screen()->availableGeometry();
-    const QRect frame = fretes->Widget()->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame));
+    for (const QPoint moved : {QPoint(0, 0), QPoint(-30, 60)}) {
+        window_->move(window_->pos() + moved);
+        TF_Fretes_CTRC* fretes = OpenFretes();
+        ASSERT_NE(fretes, nullptr);
+        QMenuBar* bar = window_->menuBar();
+        const QRect frame = fretes->Widget()->frameGeometry();
+        EXPECT_FALSE(frame.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+        EXPECT_TRUE(fretes->Widget()->screen()->availableGeometry().contains(frame));
+        CloseByTitleBar(*fretes);
+    }
 }
 
 }  // namespace

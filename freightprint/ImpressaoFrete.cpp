@@ -49,13 +49,35 @@ void Coloca(TRDprint& printer, TColocacao colocacao) {
     else printer.Imprime(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
 }
 
-// The printer's refusal of an item, with the bill, the column and the text.
-ERDprintError Recusa(const TConhecimento& bill, const TItemFrete& item, const std::string& texto,
-                     const ERDprintError& recusa) {
+// How every error of a bill begins: the job stops there.
+std::string NaoImpressos(const TConhecimento& bill) {
     const std::string numero = Coluna(bill, "NUMERO_CTRC").AsString();
-    const std::string coluna = item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo";
-    return ERDprintError("Os fretes a partir do " + numero + " não foram impressos. Frete " + numero + ", " + coluna +
-                         ", valor \"" + texto + "\": " + recusa.Message());
+    return "Os fretes a partir do " + numero + " não foram impressos. Frete " + numero;
+}
+
+// The printer's refusal of an item, with the bill, the column and the text.
+class ERecusaDoItem : public ERDprintError {
+public:
+    ERecusaDoItem(const TConhecimento& bill, const TItemFrete& item, const std::string& texto,
+                  const ERDprintError& recusa)
+        : ERDprintError(NaoImpressos(bill) + ", " +
+                        (item.Texto.Coluna ? std::string("campo ") + item.Texto.Coluna : "texto fixo") + ", valor \"" +
+                        texto + "\": " + recusa.Message()) {}
+};
+
+// Any other error of the bill (the database's, a conversion's) keeps its
+// kind and says which bills the job leaves out.
+template <class Body> void NoConhecimento(const TConhecimento& bill, Body body) {
+    try {
+        body();
+    } catch (const ERecusaDoItem&) {
+        throw;
+    } catch (const EAbort&) {
+        throw;
+    } catch (Exception& erro) {
+        erro.SetMessage(NaoImpressos(bill) + ": " + erro.Message());
+        throw;
+    }
 }
 
 void Configura(TRDprint& printer, int linhas) {
@@ -78,7 +100,7 @@ std::vector<TColocacao> MontaPagina(TRDprint& ensaio, const TConhecimento& bill,
                 try {
                     Coloca(ensaio, colocacao);
                 } catch (const ERDprintError& recusa) {
-                    throw Recusa(bill, item, colocacao.Texto, recusa);
+                    throw ERecusaDoItem(bill, item, colocacao.Texto, recusa);
                 }
                 pagina.push_back(std::move(colocacao));
             }
@@ -94,10 +116,12 @@ void ImprimeSelecionados(TF_Fretes_CTRC& form, TRDprint& printer, TRDprint& ensa
     for (int i = 0; i < selecionados.Count(); ++i) {
         form.Q_Fretes->GotoBookmark(selecionados[i]);
         TConhecimento bill{form, colunas, {}};
-        if (prepara) prepara(bill);
-        std::vector<TColocacao> pagina = MontaPagina(ensaio, bill, layout);
-        if (i > 0) printer.NovaPagina();
-        for (TColocacao& colocacao : pagina) Coloca(printer, std::move(colocacao));
+        NoConhecimento(bill, [&] {
+            if (prepara) prepara(bill);
+            std::vector<TColocacao> pagina = MontaPagina(ensaio, bill, layout);
+            if (i > 0) printer.NovaPagina();
+            for (TColocacao& colocacao : pagina) Coloca(printer, std::move(colocacao));
+        });
     }
 }
 

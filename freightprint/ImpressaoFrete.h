@@ -86,7 +86,9 @@ void LigaChave(TParam& parametro, const TField& chave);
 // columns; a page per bill in the grid's row order. Each bill is laid out
 // whole before any of it reaches the job: an item the page cannot hold is
 // refused naming the bill, its column and its text, and leaves the bills
-// before it whole in the job and nothing of its own. Whatever happens the
+// before it whole in the job and nothing of its own; any other error of a
+// bill (the database's) keeps its kind and names the bill, from which on
+// nothing is printed, the same way. Whatever happens the
 // job is closed, so it goes to its device with the bills laid out (none
 // when nothing is selected), and then the list is refreshed; errors go on
 // to the caller. `prepara` runs per bill before its items.

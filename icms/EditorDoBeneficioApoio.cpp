@@ -1,5 +1,6 @@
 #include "icms/EditorDoBeneficioApoio.h"
 
+#include "icms/ContasDoNumero.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
@@ -88,14 +89,11 @@ std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta, con
                  "    )tmp                                                                                    ",
                  "  LEFT JOIN tulva_ger.objeto_custo o                                                        ",
                  "    ON tmp.codigo_objeto_custo = o.codigo_objeto_custo                                      ",
-                 " ORDER BY DECODE(tmp.codigo_empresa, :empresa_preferida, 0, :codigo_empresa, 1, 2)           ",
-                 "     ,    tmp.codigo_conta_contabil                                                         "},
+                 kOrdemDasContasDoNumero},
                 &owner);
     query->ParamByName("conta")->SetAsFloat(conta);
     query->ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
-    TParam* preferida = query->ParamByName("empresa_preferida");
-    preferida->SetDataType(ftFloat);
-    preferida->SetValue(empresaPreferida);
+    LigaEmpresaPreferida(*query, empresaPreferida);
     query->Open();
     return query;
 }

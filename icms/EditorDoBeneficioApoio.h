@@ -66,8 +66,8 @@ void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao);
 bool EmpresaPermitida(double codigoEmpresa);
 // The accounts with that number of the current company and of its
 // branches, with their cost-centre flag and cost objects: the number
-// repeats across companies, so the preferred company's account comes
-// first, then the current company's; owned by the form.
+// repeats across companies, so they come in the order of ContasDoNumero
+// with the preferred company's first; owned by the form.
 std::unique_ptr<TQuery> ContaDaEmpresaAtual(TComponent& owner, double conta, const Variant& empresaPreferida);
 
 }  // namespace beneficio_apoio

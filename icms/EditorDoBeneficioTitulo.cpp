@@ -3,6 +3,7 @@
 // unified chart of accounts.
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "icms/ContasDoNumero.h"
 #include "icms/EditorDoBeneficioApoio.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
@@ -391,8 +392,8 @@ Variant TF_Grupo_Icms_Item_BeneficioFiscal::EmpresaDoBeneficio() const {
 
 std::unique_ptr<TQuery> TF_Grupo_Icms_Item_BeneficioFiscal::ContaEscolhida(double conta) {
     auto contas = ContaDaEmpresaAtual(*this, conta, EmpresaDoBeneficio());
-    const Variant guardada = Campo("CONTA_CONTABIL_RETENCAO")->Value();
-    if (contaInformada_ || guardada.IsNull() || !contas->Locate("CODIGO_CONTA_CONTABIL", guardada, {})) contas->First();
+    // A number given since keeps no key: the order chooses.
+    FicaNaContaGuardada(*contas, contaInformada_ ? Variant::Null() : Campo("CONTA_CONTABIL_RETENCAO")->Value());
     return contas;
 }
 

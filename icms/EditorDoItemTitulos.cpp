@@ -4,6 +4,7 @@
 
 #include "icms/U_Grupo_Icms_Item.h"
 
+#include "icms/ContasDoNumero.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
@@ -80,11 +81,13 @@ void TF_Grupo_Icms_Item::LigaTitulos() {
           "               (SELECT DECODE(COUNT(*), 1, MAX(co.codigo_objeto_custo), NULL)",
           "                  FROM tulva_fis.conta_contabil_objeto_custo co",
           "                 WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) codigo_objeto_custo,",
-          "               c.codigo_conta_contabil", "          FROM tulva_fis.conta_contabil c",
-          "         WHERE c.conta = :conta", "           AND (c.codigo_empresa = :codigo_empresa",
+          "               c.codigo_conta_contabil,", "               c.codigo_empresa",
+          "          FROM tulva_fis.conta_contabil c", "         WHERE c.conta = :conta",
+          "           AND (c.codigo_empresa = :codigo_empresa",
           "                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f",
           "                                         WHERE f.codigo_empresa_filial = :codigo_empresa))) Tmp",
-          "  LEFT OUTER JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = Tmp.codigo_objeto_custo"})
+          "  LEFT OUTER JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = Tmp.codigo_objeto_custo",
+          kOrdemDasContasDoNumero})
         Q_ContaContabil->SQL()->Add(linha);
 
     DBCheckBox1->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
@@ -109,17 +112,18 @@ void TF_Grupo_Icms_Item::verifica_conta_contabil(double conta) {
     Q_ContaContabil->Close();
     Q_ContaContabil->ParamByName("conta")->SetAsFloat(conta);
     Q_ContaContabil->ParamByName("codigo_empresa")->SetAsFloat(EmpresaAtual().AsFloat());
+    // No company of the item is preferred: the current company's comes first.
+    LigaEmpresaPreferida(*Q_ContaContabil, Variant::Null());
     Q_ContaContabil->Open();
     TDataSet& item = *MainTable;
     PoeEmEdicao(item);
     TField* chave = item.FieldByName("CONTA_CONTABIL_RETENCAO");
-    // One number may name accounts of several companies: the one the item
-    // holds comes first, and while the item still names the account it was
-    // read with, only that account counts as found.
+    // While the item still names the account it was read with, only that
+    // account counts as found.
     bool encontrada = !Q_ContaContabil->IsEmpty();
-    if (encontrada && !chave->IsNull()) {
-        const bool daEmpresa = Q_ContaContabil->Locate("CODIGO_CONTA_CONTABIL", chave->Value(), {});
-        if (NomeiaContaLida(item, conta)) encontrada = daEmpresa;
+    if (encontrada) {
+        const bool guardada = FicaNaContaGuardada(*Q_ContaContabil, chave->Value());
+        if (!chave->IsNull() && NomeiaContaLida(item, conta)) encontrada = guardada;
     }
     if (conta > 0 && encontrada) chave->SetValue(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value());
 

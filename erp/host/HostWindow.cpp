@@ -11,8 +11,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -46,10 +48,13 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
     QMenu* fretes = menuBar()->addMenu("&Fretes");
     connect(fretes->addAction("&Conhecimentos (CTRC)"), &QAction::triggered, this, [this] { OpenFretes(); });
     fretes->addSeparator();
-    connect(fretes->addAction("Imprime CTRC - layout &1 (Tavorine)"), &QAction::triggered, this,
-            [this] { PrintFretes(1); });
-    connect(fretes->addAction("Imprime CTRC - layout &2 (Gundara)"), &QAction::triggered, this,
-            [this] { PrintFretes(2); });
+    printActions_ = {fretes->addAction("Imprime CTRC - layout &1 (Tavorine)"),
+                     fretes->addAction("Imprime CTRC - layout &2 (Gundara)")};
+    for (int layout : {1, 2})
+        connect(printActions_[layout - 1], &QAction::triggered, this, [this, layout] { PrintFretes(layout); });
+    connect(fretes, &QMenu::aboutToShow, this, [this] {
+        for (QAction* print : printActions_) print->setEnabled(Fretes() != nullptr);
+    });
     cadastros->addSeparator();
     QAction* sair = cadastros->addAction("&Sair");
     // Not QKeySequence::Quit: some platform themes have none.
@@ -96,16 +101,39 @@ HostWindow::~HostWindow() { delete std::exchange(F_Fretes_CTRC, nullptr); }
 
 std::string HostWindow::OpenFretes() {
     return RunExport([this] {
-        if (!F_Fretes_CTRC) F_Fretes_CTRC = new TF_Fretes_CTRC(application_.get());
+        if (!F_Fretes_CTRC) CreateFretes();
+        if (!Fretes()) PlaceBelowMenu(*F_Fretes_CTRC);
         F_Fretes_CTRC->Show();
     });
 }
 
-TF_Fretes_CTRC* HostWindow::Fretes() const { return F_Fretes_CTRC; }
+void HostWindow::CreateFretes() {
+    auto* fretes = new TF_Fretes_CTRC(application_.get());
+    F_Fretes_CTRC = fretes;
+    // What the window no longer shows does not print.
+    fretes->OnClose = [fretes](TObject*, TCloseAction&) { fretes->DBGrid1->SelectedRows().Clear(); };
+}
+
+void HostWindow::PlaceBelowMenu(TCustomForm& form) const {
+    const int left = frameGeometry().left();
+    const int top = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y();
+    const QRect screenArea = screen()->availableGeometry();
+    // The window manager frames it as it framed this window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    form.SetPosition(poDesigned);
+    form.SetBounds(left, top, std::min(form.Width(), screenArea.right() + 1 - left - frame.width()),
+                   std::min(form.Height(), screenArea.bottom() + 1 - top - frame.height()));
+}
+
+TF_Fretes_CTRC* HostWindow::Fretes() const {
+    return F_Fretes_CTRC && F_Fretes_CTRC->Visible() ? F_Fretes_CTRC : nullptr;
+}
 
 std::string HostWindow::PrintFretes(int layout) {
-    if (!F_Fretes_CTRC) OpenFretes();
-    return RunExport([this, layout] { plugin_.ImprimeFretes(layout, &F_Fretes_CTRC); });
+    return RunExport([this, layout] {
+        if (!Fretes()) throw Exception("Abra os Conhecimentos (CTRC) e selecione os fretes a imprimir.");
+        plugin_.ImprimeFretes(layout, &F_Fretes_CTRC);
+    });
 }
 
 std::string HostWindow::EndLibrary() {

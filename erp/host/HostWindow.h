@@ -14,8 +14,10 @@
 #include <string>
 
 class TApplication;
+class TCustomForm;
 class TF_Fretes_CTRC;
 
+class QAction;
 class QLabel;
 
 class HostWindow : public QMainWindow {
@@ -36,13 +38,15 @@ public:
     // database.
     std::string EndLibrary();
 
-    // Shows the freight-bill window, creating it on first use; the error
-    // its creation raised, empty when it showed.
+    // Shows the freight-bill window, creating it on first use; it opens
+    // below the menu, which prints its bills. The error its creation
+    // raised, empty when it showed. Closing it ends its selection.
     std::string OpenFretes();
-    // The window while it exists, else nullptr.
+    // The window while it is on screen, else nullptr.
     TF_Fretes_CTRC* Fretes() const;
-    // Prints the window's selected bills in layout 1 or 2 through the
-    // library's export, handing it the address of the window's variable.
+    // Prints the selected bills of the window on screen in layout 1 or 2
+    // through the library's export, handing it the address of the window's
+    // variable; the print items of the menu are available only then.
     std::string PrintFretes(int layout);
 
     // Writes the main window and every other window on screen, each where
@@ -59,6 +63,9 @@ protected:
 private:
     std::string RunExport(const std::function<void()>& call);
     void SetStatus(const QString& text);
+    void CreateFretes();
+    // Below the menu bar, within the screen.
+    void PlaceBelowMenu(TCustomForm& form) const;
 
     TulvaPlugin& plugin_;
     // The host's own application object, owner of its library-style windows.
@@ -68,4 +75,5 @@ private:
     // Kept in the status bar as a widget: a menu's empty status tip clears
     // a status message, never a widget.
     QLabel* status_;
+    QList<QAction*> printActions_;
 };

@@ -4,6 +4,7 @@
 #include "hostapi/U_Fretes_CTRC.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
+#include "platform/db/DBError.h"
 #include "platform/rdprint/RDpreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
@@ -234,6 +235,26 @@ TEST_F(FreightPrint, AnErrorOnTheSecondBillSendsTheFirstBillsPageAndRefreshesThe
     EXPECT_EQ(window_->RDprint1->Paginas(), 1);
     EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), PageOfRecord(Expected("tavorine-5353-5354.jsonl"), 1));
     EXPECT_EQ(Fretes().RecordCount(), 10);
+}
+
+// A database error on a later bill names the first bill left out as a
+// refused item does, and keeps its kind; the bills before it go out whole.
+TEST_F(FreightPrint, ADatabaseErrorOnALaterBillNamesTheFirstBillNotPrinted) {
+    window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
+    for (const Routine routine : {ImprimeFreteCTRC_Tavorine, ImprimeFreteCTRC_Gundara}) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353, 5354, 5355});  // the last two have rural parties
+        try {
+            routine(F_Fretes_CTRC);
+            ADD_FAILURE() << "no error";
+        } catch (const EDBEngineError& e) {
+            EXPECT_EQ(e.Message(),
+                      "Os fretes a partir do 5354 não foram impressos. Frete 5354: ORA-00942: table or view does not "
+                      "exist (no such table: TULVA_FIS.PROPRIEDADE_SUMIDA)");
+            EXPECT_EQ(e.OracleCode(), 942);
+        }
+        EXPECT_EQ(window_->RDprint1->Paginas(), 1);
+    }
 }
 
 // A number too long for its place stops the print at its bill: the job

@@ -294,5 +294,55 @@ TEST_F(ItemTitulos, TheRetentionChecksRefuseInactiveOrHiddenAccountsAndInactiveC
     EXPECT_EQ(StoredItemValue(kRetencao, "CONTA_CONTABIL_RETENCAO"), "5") << "nothing saved";
 }
 
+// The number typed in "Conta Contábil" may name an account of the current
+// company and accounts of its branches: the current company's is kept,
+// else a branch's of the lowest key; a key stored for the number it still
+// shows stays.
+TEST_F(ItemTitulos, TheRetentionAccountTypedIsTheCurrentCompanysBeforeABranchs) {
+    struct Account {
+        int key;
+        int company;
+    };
+    struct Case {
+        Account accounts[2];  // of number 210398; company 4 and 5 are branches of 1
+        int storedKey;        // CONTA_CONTABIL_RETENCAO before, of the item's 210302
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {{{11, 4}, {12, 1}}, 5, "210398", "12"},
+        {{{13, 4}, {11, 5}}, 5, "210398", "11"},
+        {{{11, 4}, {12, 1}}, 10, "210302", "10"},  // the branch's 210302, stored
+        {{{11, 4}, {12, 1}}, 10, "210398", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("accounts " + std::to_string(c.accounts[0].key) + ", " + std::to_string(c.accounts[1].key) +
+                     ", stored " + std::to_string(c.storedKey) + ", typed " + c.typed);
+        HostExec("DELETE FROM TULVA_FIS.CONTA_CONTABIL WHERE CONTA = 210398");
+        for (const Account& account : c.accounts)
+            HostExec(
+                "INSERT INTO TULVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+                "ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) VALUES (" +
+                std::to_string(account.key) + ", " + std::to_string(account.company) +
+                ", 210398, 'ICMS Retido', 1, 1, 0)");
+        HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET CONTA_CONTABIL_RETENCAO = " + std::to_string(c.storedKey) +
+                 " WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = 3");
+        InStoredItem(200, kRetencao, [&](TF_Grupo_Icms_Item& editor) {
+            QWidget* conta = editor.DBEdit15->Widget();
+            WindowClick(editor.DBEdit15);
+            WindowKey(conta, Qt::Key_End);
+            WindowKey(conta, Qt::Key_Home, Qt::ShiftModifier);
+            WindowType(conta, c.typed);
+            WindowKey(conta, Qt::Key_Tab);
+            WindowClick(editor.B_Grava);
+        });
+        EXPECT_EQ(CommittedValue("select conta_contabil_retencao from tulva_ven.item_grupo_icms "
+                                 "where sequencial_item_grupo_icms = 3")
+                      .AsString(),
+                  c.saved);
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tulva::testing

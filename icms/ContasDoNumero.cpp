@@ -1,0 +1,16 @@
+#include "icms/ContasDoNumero.h"
+
+const char* const kOrdemDasContasDoNumero =
+    " ORDER BY DECODE(tmp.codigo_empresa, :empresa_preferida, 0, :codigo_empresa, 1, 2), tmp.codigo_conta_contabil";
+
+void LigaEmpresaPreferida(TQuery& contas, const Variant& empresa) {
+    TParam* preferida = contas.ParamByName("empresa_preferida");
+    preferida->SetDataType(ftFloat);
+    preferida->SetValue(empresa);
+}
+
+bool FicaNaContaGuardada(TDataSet& contas, const Variant& guardada) {
+    if (!guardada.IsNull() && contas.Locate("CODIGO_CONTA_CONTABIL", guardada, {})) return true;
+    contas.First();
+    return false;
+}

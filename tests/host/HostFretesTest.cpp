@@ -1,0 +1,137 @@
+// The freight-bill window as a person meets it in the host: opened and
+// printed from the main window's menu by clicks, closed by its title bar.
+
+#include "erp/host/HostWindow.h"
+#include "hostapi/U_Fretes_CTRC.h"
+#include "tests/host/PluginFixture.h"
+#include "tests/support/WindowInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTableView>
+#include <QWindow>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tulva::testing;
+
+class HostFretes : public hosttests::Plugin {
+protected:
+    void SetUp() override {
+        Plugin::SetUp();
+        window_ = std::make_unique<HostWindow>(*plugin_, host_, "Usuário TULVA em HOST_TESTE, empresa 1");
+        window_->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
+        // Where a window manager puts it: in the middle of the screen.
+        const QRect screen = window_->screen()->availableGeometry();
+        window_->move(screen.center() - QPoint(window_->width() / 2, window_->height() / 2));
+        window_->show();
+        ASSERT_EQ(window_->SyncLibrary(), "");
+    }
+    void TearDown() override {
+        window_->EndLibrary();
+        window_.reset();
+        Plugin::TearDown();
+    }
+
+    // A click on the menu's title in the menu bar and one on its item;
+    // whether the item could be chosen. A menu left open is closed by Esc.
+    bool ChooseFromMenu(const QString& title, const QString& item) {
+        QMenuBar* bar = window_->menuBar();
+        QMenu* menu = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->text() == title) {
+                WindowClick(bar, bar->actionGeometry(action).center());
+                menu = action->menu();
+            }
+        if (!menu || !menu->isVisible()) {
+            ADD_FAILURE() << "the menu " << title.toStdString() << " did not open";
+            return false;
+        }
+        for (QAction* action : menu->actions())
+            if (action->text() == item) {
+                const bool enabled = action->isEnabled();
+                WindowClick(menu, menu->actionGeometry(action).center());
+                if (menu->isVisible()) WindowKey(menu, Qt::Key_Escape);
+                return enabled;
+            }
+        ADD_FAILURE() << "the menu " << title.toStdString() << " has no item " << item.toStdString();
+        return false;
+    }
+    TF_Fretes_CTRC* OpenFretes() {
+        ChooseFromMenu("&Fretes", "&Conhecimentos (CTRC)");
+        TF_Fretes_CTRC* fretes = window_->Fretes();
+        if (!fretes) return nullptr;
+        fretes->RDprint1->SetDestino(TRDDestino::Registro);
+        fretes->RDprint1->SetArquivo(job_);
+        return fretes;
+    }
+    // A click on the bill's row of the list.
+    static void ClickBill(TF_Fretes_CTRC& fretes, int numero) {
+        TQuery& list = *fretes.Q_Fretes;
+        for (list.First(); !list.Eof(); list.Next())
+            if (list.FieldByName("NUMERO_CTRC")->AsInteger() == numero) break;
+        ASSERT_FALSE(list.Eof()) << "bill " << numero << " not listed";
+        WindowClickCell(static_cast<QTableView*>(fretes.DBGrid1->Widget()), list.RecNo() - 1, 1);
+    }
+    // What the window system sends when the title bar's × is clicked.
+    static void CloseByTitleBar(TF_Fretes_CTRC& fretes) {
+        QCloseEvent close;
+        QApplication::sendEvent(fretes.Widget()->windowHandle(), &close);
+    }
+
+    std::unique_ptr<HostWindow> window_;
+    std::vector<std::string> errors_;
+    const std::string job_ = folder_->File("fretes.jsonl");
+};
+
+TEST_F(HostFretes, ClosingTheWindowEndsItsSelectionAndThePrintWaitsForItToOpen) {
+    TF_Fretes_CTRC* fretes = OpenFretes();
+    ASSERT_NE(fretes, nullptr);
+    WindowClick(fretes->cbImpressos);
+    WindowClick(fretes->B_Consulta);
+    ClickBill(*fretes, 5358);
+    ASSERT_EQ(fretes->DBGrid1->SelectedRows().Count(), 1);
+    CloseByTitleBar(*fretes);
+    EXPECT_FALSE(fretes->Visible());
+
+    EXPECT_FALSE(ChooseFromMenu("&Fretes", "Imprime CTRC - layout &2 (Gundara)"));
+    EXPECT_FALSE(std::filesystem::exists(job_)) << "a bill no window shows was printed";
+
+    fretes = OpenFretes();
+    ASSERT_NE(fretes, nullptr);
+    EXPECT_EQ(fretes->DBGrid1->SelectedRows().Count(), 0);
+    ClickBill(*fretes, 5353);  // issued on 5 March 2024
+    EXPECT_TRUE(ChooseFromMenu("&Fretes", "Imprime CTRC - layout &2 (Gundara)"));
+    EXPECT_EQ(fretes->RDprint1->Paginas(), 1);
+    bool day = false;
+    for (const TRDItem& item : fretes->RDprint1->Itens())
+        day |= item.Linha == 8 && item.Coluna == 83 && item.Texto == "05";
+    EXPECT_TRUE(day);
+    EXPECT_TRUE(std::filesystem::exists(job_));
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Each time it opens, also after the main window moved.
+TEST_F(HostFretes, TheWindowOpensBelowTheMenuThatPrintsIt) {
+    for (const QPoint moved : {QPoint(0, 0), QPoint(-30, 60)}) {
+        window_->move(window_->pos() + moved);
+        TF_Fretes_CTRC* fretes = OpenFretes();
+        ASSERT_NE(fretes, nullptr);
+        QMenuBar* bar = window_->menuBar();
+        const QRect frame = fretes->Widget()->frameGeometry();
+        EXPECT_FALSE(frame.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+        EXPECT_TRUE(fretes->Widget()->screen()->availableGeometry().contains(frame));
+        CloseByTitleBar(*fretes);
+    }
+}
+
+}  // namespace

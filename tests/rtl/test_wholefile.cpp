@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,6 +87,37 @@ TEST(WholeFile, TheNewFileTakesTheOldOnesPlace) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(kept), "through the link");
     EXPECT_EQ(FilesIn(folder.Path()).size(), 4u);
+}
+
+// A write cut off by a kill leaves its temporary; the next write of the file
+// removes it, and nothing else: no live writer's temporary, nothing else
+// named alike.
+TEST(WholeFile, TheNextWriteRemovesWhatAKilledOneLeft) {
+    const testsupport::TempFolder folder{"wholefile"};
+    const std::string file = folder.File("job.pdf");
+    std::ofstream(file) << "last good";
+    std::ofstream(folder.File("job.pdf.2ced6162.tmp")) << "half of the n";
+    const std::vector<std::string> others = {"job.pdf.2CED6162.tmp",  "job.pdf.2ced616.tmp",  "job.pdf.notes.tmp",
+                                             "job.pdf.2ced6162.tmp~", "xjob.pdf.2ced6162.tmp", "job.txt.2ced6162.tmp",
+                                             "job.pdf.0000beef.tmp",  "job.pdf.0badf00d.tmp"};
+    for (size_t i = 0; i + 2 < others.size(); ++i) std::ofstream(folder.File(others[i])) << "another program's";
+    fs::create_symlink(folder.File("job.txt.2ced6162.tmp"), folder.File(others[others.size() - 2]));
+    fs::create_directory(folder.File(others.back()));
+
+    ASSERT_TRUE(WriteWholeFile(file, [&](const std::string& temporary) {
+        // Another writer of the same file meanwhile leaves this one's temporary alone.
+        EXPECT_TRUE(WriteWholeFile(file, [](const std::string& other) {
+            return static_cast<bool>(std::ofstream(other) << "the other's");
+        }));
+        return fs::exists(temporary) && static_cast<bool>(std::ofstream(temporary) << "new");
+    }));
+    EXPECT_EQ(ReadAll(file), "new");
+    std::vector<std::string> expected = others;
+    expected.push_back("job.pdf");
+    std::vector<std::string> files = FilesIn(folder.Path());
+    std::sort(files.begin(), files.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
 }
 
 }  // namespace

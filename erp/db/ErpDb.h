@@ -53,7 +53,18 @@ struct Settings {
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER
     ServerClock clock = ServerClock::Local();
+    // The line each section and entry was read from, by SettingsEntry.
+    std::map<std::string, int> lines;
+
+    // Raises Exception naming the file, the entry and its line (when it was
+    // read) with the reason.
+    [[noreturn]] void Refuse(const std::string& entry, const std::string& reason) const;
 };
+
+// How messages and Settings::lines name a section ("[user TULVA]") or an
+// entry of it ("[user TULVA] roles"); a section is named as the reader
+// knows it: "server", "alias <ALIAS>", "user <NAME>".
+std::string SettingsEntry(const std::string& section, const std::string& key = {});
 
 // One line of a settings file that carries something: a "[section]" header
 // (key empty) or a "key = value" entry of the section above it.
@@ -64,17 +75,21 @@ struct SettingsLine {
     std::string value;
 };
 
-// The lines of a settings file, without blank lines and comments (';' or
-// '#'). Raises Exception naming the file when it is missing, unreadable or
-// empty, and the line of an entry outside a section or without '='.
+// The lines of a settings file, without blank lines, comments (';' or '#')
+// and a byte-order mark. Raises Exception naming the file when it is
+// missing, unreadable or empty, the line of an entry outside a section or
+// without '=', and both lines of a section (in any case and spacing) or a
+// key of one section given twice.
 std::vector<SettingsLine> ReadSettingsLines(const std::string& path);
 // Raises Exception "Settings file <path>, line <n>: <what>".
 [[noreturn]] void SettingsLineError(const std::string& path, int line, const std::string& what);
 
 // Reads a settings file (see demo.ini); relative database paths are taken
 // from databaseFolder, or from the file's folder when it is empty. Raises
-// Exception naming the file and line of an unreadable or unknown entry,
-// never its value.
+// Exception naming the file and line of an unreadable or unknown entry, of
+// a user without a password and of an alias without a database file, never
+// a value. What only a new database needs (the role password, the users,
+// roles it knows) is refused when one is created.
 Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder = {});
 // The settings file named by the environment variable ERPDB_SETTINGS, with
 // its databases beside it; when it is not set, defaultPath with its

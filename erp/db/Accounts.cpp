@@ -51,8 +51,8 @@ void WriteUser(dbengine::Connection& connection, const Settings& settings, const
         RaiseOracle("ORA-01919: role '" + std::string(kApplicationRole) + "' does not exist");
     for (const std::string& role : user.roles)
         if (!Grant(connection, userNumber, UpperCase(role)))
-            settings.Refuse(SettingsEntry("user " + name, "roles"),
-                            "the database has no role " + UpperCase(role) + " (ORA-01919)");
+            RefuseSetting(settings, SettingsEntry("user " + name, "roles"),
+                          "the database has no role " + UpperCase(role) + " (ORA-01919)");
     Execute(connection,
             "INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
             "VALUES (:USUARIO, :NO_INSERT, :NO_UPDATE, :NO_DELETE)",
@@ -80,10 +80,11 @@ Variant StoredPassword(dbengine::Connection& connection, const std::string& name
 
 void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
     if (settings.rolePassword.empty())
-        settings.Refuse(SettingsEntry("server", "role_password"), "a new database needs the password of the role " +
-                                                                    std::string(kApplicationRole) + ", and none is given");
+        RefuseSetting(
+            settings, SettingsEntry("server", "role_password"),
+            "a new database needs the password of the role " + std::string(kApplicationRole) + ", and none is given");
     if (settings.users.empty())
-        settings.Refuse(SettingsEntry("user"), "a new database has only the users listed, and none is");
+        RefuseSetting(settings, SettingsEntry("user"), "a new database has only the users listed, and none is");
     dbengine::DictionaryAccess dictionary(connection);
     StoreHash(connection, kApplicationRole, kRoleType, settings.rolePassword);
     int userNumber = kFirstUserNumber;

@@ -159,8 +159,9 @@ public:
     void Once(const std::string& identity, const std::string& given, int line) {
         const auto [first, isNew] = first_.try_emplace(identity, line, given);
         if (!isNew)
-            SettingsLineError(path_, line, first->second.second + " is listed twice, first on line " +
-                                               std::to_string(first->second.first));
+            SettingsLineError(
+                path_, line,
+                first->second.second + " is listed twice, first on line " + std::to_string(first->second.first));
     }
 
 private:
@@ -224,10 +225,10 @@ std::string SettingsEntry(const std::string& section, const std::string& key) {
     return "[" + section + "]" + (key.empty() ? "" : " " + key);
 }
 
-void Settings::Refuse(const std::string& entry, const std::string& reason) const {
-    const auto line = lines.find(entry);
-    throw Exception((path.empty() ? std::string("Settings made in code") : "Settings file " + path) +
-                    (line == lines.end() ? "" : ", line " + std::to_string(line->second)) + " (" + entry +
+void RefuseSetting(const Settings& settings, const std::string& entry, const std::string& reason) {
+    const auto line = settings.lines.find(entry);
+    throw Exception((settings.path.empty() ? std::string("Settings made in code") : "Settings file " + settings.path) +
+                    (line == settings.lines.end() ? "" : ", line " + std::to_string(line->second)) + " (" + entry +
                     "): " + reason + kWhatToDo);
 }
 

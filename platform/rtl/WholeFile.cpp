@@ -114,9 +114,7 @@ bool WriteWholeFile(const std::string& path, const std::function<bool(const std:
     if (!temporary.Made()) return false;
     bool replaced = false;
     TryFinally(
-        [&] {
-            replaced = write(temporary.Path()) && std::rename(temporary.Path().c_str(), target.c_str()) == 0;
-        },
+        [&] { replaced = write(temporary.Path()) && std::rename(temporary.Path().c_str(), target.c_str()) == 0; },
         [&] {
             if (!replaced) temporary.Remove();
         });

@@ -97,27 +97,31 @@ TEST(WholeFile, TheNextWriteRemovesWhatAKilledOneLeft) {
     const std::string file = folder.File("job.pdf");
     std::ofstream(file) << "last good";
     std::ofstream(folder.File("job.pdf.2ced6162.tmp")) << "half of the n";
-    const std::vector<std::string> others = {"job.pdf.2CED6162.tmp",  "job.pdf.2ced616.tmp",  "job.pdf.notes.tmp",
-                                             "job.pdf.2ced6162.tmp~", "xjob.pdf.2ced6162.tmp", "job.txt.2ced6162.tmp",
-                                             "job.pdf.0000beef.tmp",  "job.pdf.0badf00d.tmp"};
-    for (size_t i = 0; i + 2 < others.size(); ++i) std::ofstream(folder.File(others[i])) << "another program's";
-    fs::create_symlink(folder.File("job.txt.2ced6162.tmp"), folder.File(others[others.size() - 2]));
-    fs::create_directory(folder.File(others.back()));
+    std::vector<std::string> kept = {"job.pdf",
+                                     "job.pdf.2CED6162.tmp",
+                                     "job.pdf.2ced616.tmp",
+                                     "job.pdf.notes.tmp",
+                                     "job.pdf.2ced6162.tmp~",
+                                     "xjob.pdf.2ced6162.tmp",
+                                     "job.txt.2ced6162.tmp"};
+    for (const std::string& name : kept) std::ofstream(folder.File(name), std::ios::app) << "";
+    const std::string link = "job.pdf.0000beef.tmp";
+    const std::string subfolder = "job.pdf.0badf00d.tmp";
+    fs::create_symlink(folder.File("job.txt.2ced6162.tmp"), folder.File(link));
+    fs::create_directory(folder.File(subfolder));
+    kept.insert(kept.end(), {link, subfolder});
 
     ASSERT_TRUE(WriteWholeFile(file, [&](const std::string& temporary) {
         // Another writer of the same file meanwhile leaves this one's temporary alone.
-        EXPECT_TRUE(WriteWholeFile(file, [](const std::string& other) {
-            return static_cast<bool>(std::ofstream(other) << "the other's");
-        }));
+        EXPECT_TRUE(WriteWholeFile(
+            file, [](const std::string& other) { return static_cast<bool>(std::ofstream(other) << "the other's"); }));
         return fs::exists(temporary) && static_cast<bool>(std::ofstream(temporary) << "new");
     }));
     EXPECT_EQ(ReadAll(file), "new");
-    std::vector<std::string> expected = others;
-    expected.push_back("job.pdf");
     std::vector<std::string> files = FilesIn(folder.Path());
     std::sort(files.begin(), files.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(files, expected);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(files, kept);
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ public:
     void Read() {
         for (const SettingsLine& line : ReadSettingsLines(path_)) {
             lineNumber_ = line.number;
-            settings_.lines[SettingsEntry(Section(line), line.key)] = line.number;
-            if (line.key.empty()) Begin(Section(line));
+            const std::string section = Section(line);
+            settings_.lines[SettingsEntry(section, line.key)] = line.number;
+            if (line.key.empty()) Begin(section);
             else entry_(line.key, line.value);
         }
         for (const auto& [section, key] : required_)

@@ -1,3 +1,6 @@
+// The pieces a layout row is built from: labels, look-up buttons, memos,
+// check boxes and descriptions bound to their column.
+
 #include "framework/ConstrutorDeLayout.h"
 
 #include "framework/PesquisaConsulta.h"

@@ -1,3 +1,6 @@
+// The plain window's pieces: its name, the tool-bar strip, the exit
+// controls, grid columns, and Enter as Tab.
+
 #include "framework/FormFrame.h"
 
 #include "platform/vcl/DBGrids.h"

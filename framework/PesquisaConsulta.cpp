@@ -1,3 +1,6 @@
+// The lookup dialogs' shared parts: glyphs, search panel, grid, and the
+// base dialog's handlers for search, pick and cancel.
+
 #include "framework/PesquisaConsulta.h"
 
 #include "framework/TextoSql.h"

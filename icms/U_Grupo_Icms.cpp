@@ -1,3 +1,6 @@
+// The list of tax groups: rights checked in its new, change, delete and
+// print handlers, and the group form it opens over its own query.
+
 #include "icms/U_Grupo_Icms.h"
 
 #include "framework/FormFrame.h"

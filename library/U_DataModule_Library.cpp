@@ -1,3 +1,7 @@
+// The library's data module: its connection with the host's parameters and
+// the company set on connecting, its translation dispatcher, localizer and
+// grid styles.
+
 #include "library/U_DataModule_Library.h"
 
 #include "library/LibraryFormat.h"

@@ -1,5 +1,5 @@
-// The pieces a layout row is built from: labels, look-up buttons, memos,
-// check boxes and descriptions bound to their column.
+// What a layout row is built of: labels, look-up buttons, memos, check
+// boxes and descriptions, each bound to its column.
 
 #include "framework/ConstrutorDeLayout.h"
 

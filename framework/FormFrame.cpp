@@ -1,5 +1,5 @@
-// The plain window's pieces: its name, the tool-bar strip, the exit
-// controls, grid columns, and Enter as Tab.
+// What the plain windows are made with: the form's name, the tool-bar strip,
+// the exit controls, grid columns, and Enter as Tab.
 
 #include "framework/FormFrame.h"
 

@@ -1,4 +1,4 @@
-// The lookup dialogs' shared parts: glyphs, search panel, grid, and the
+// What the lookup dialogs share: glyphs, search panel, grid, and the
 // base dialog's handlers for search, pick and cancel.
 
 #include "framework/PesquisaConsulta.h"

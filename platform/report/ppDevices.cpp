@@ -1,3 +1,6 @@
+// Where a generated document goes: the printer chosen, or a PDF file that
+// never replaces one already there.
+
 #include "platform/report/ppEngine.h"
 #include "platform/rtl/WholeFile.h"
 

@@ -1,3 +1,6 @@
+// Menu items and pop-up menus, their shortcuts, and a control's pop-up menu
+// searched up to its form.
+
 #include "platform/vcl/Menus.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,5 +1,6 @@
-// The list of tax groups: rights checked in its new, change, delete and
-// print handlers, and the group form it opens over its own query.
+// The list of tax groups: its buttons' handlers, which check the user's
+// rights, the group form it opens over its own query, and the check of a
+// new group's code before it is saved.
 
 #include "icms/U_Grupo_Icms.h"
 

@@ -1,5 +1,5 @@
-// The library's start, hand-over of the host's session, the tax-group entry
-// with its forms' globals, and the end and unload.
+// The library's start, the hand-over of the host's session, the tax-group
+// entry with its forms' globals and the clock check, and the end and unload.
 
 #include "plugin/Tulva.h"
 

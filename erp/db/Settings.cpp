@@ -1,5 +1,5 @@
-// The ERP database's settings file read into Settings (aliases, users,
-// clock), each line it refuses named with what to do.
+// The ERP database's settings file read into Settings (aliases, users, role
+// password, clock), each line it refuses named with what to do.
 
 #include "erp/db/ErpDb.h"
 

@@ -1,5 +1,6 @@
-// Where a generated document goes: the printer chosen, or a PDF file that
-// never replaces one already there.
+// Where a printed document goes: into TULVA_PDF_DIR when set, else to the
+// default printer, else into the documents folder, a PDF file there never
+// replacing one; and a PDF file written whole where the caller names.
 
 #include "platform/report/ppEngine.h"
 #include "platform/rtl/WholeFile.h"

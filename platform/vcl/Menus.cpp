@@ -1,5 +1,5 @@
-// Menu items and pop-up menus, their shortcuts, and a control's pop-up menu
-// searched up to its form.
+// Menu items and pop-up menus with their shortcuts, and a control's link to
+// its pop-up menu.
 
 #include "platform/vcl/Menus.h"
 

@@ -1,3 +1,6 @@
+// The host's command line, and the table of scripted steps with what each
+// step does in the host's window.
+
 #include "erp/host/HostScript.h"
 
 #include "hostapi/U_Fretes_CTRC.h"

@@ -1,3 +1,6 @@
+// The data set: opening and closing, notifications, navigation, field
+// values, editing and the cache of updates.
+
 #include "platform/db/DB.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Where a text-mode job goes: the pages painted on a printer or a PDF
+// file, written as plain text, or as its items in JSON.
+
 #include "platform/rdprint/RDengine.h"
 #include "platform/rtl/WholeFile.h"
 

@@ -1,3 +1,6 @@
+// The text-mode preview window: the pages drawn at a dot printer's pitch on
+// the continuous form, page turning, saving and printing.
+
 #include "platform/rdprint/RDpreview.h"
 
 #include "platform/rdprint/RDengine.h"

@@ -1,3 +1,6 @@
+// The data grid over Qt's table view: its model of the dataset's rows, its
+// columns, selected rows, and the moves of the current record.
+
 #include "platform/vcl/DBGrids.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -96,14 +96,10 @@ public:
 private:
     TDataSet* DataSetOf() const;
 
-    // Only the rows the indicator leaves and reaches: the header's view
-    // walks every row of a change.
-    void MoveIndicator() {
-        const int now = CurrentRow();
-        for (const int row : {indicatorRow, now})
-            if (row >= 0 && row < rows) emit headerDataChanged(Qt::Vertical, row, row);
-        indicatorRow = now;
-    }
+    // Only the rows the indicator leaves and reaches are repainted, not
+    // reported changed: a header change makes the header measure its rows
+    // again.
+    void MoveIndicator();
 
     std::string CellText(const TColumn& column, int row) const {
         TField* field = column.Field();
@@ -163,6 +159,16 @@ private:
 };
 
 TDataSet* GridModel::DataSetOf() const { return grid_.link_->DataSet(); }
+
+void GridModel::MoveIndicator() {
+    const int now = CurrentRow();
+    QHeaderView& header = *grid_.view_->verticalHeader();
+    for (const int row : {indicatorRow, now})
+        if (row >= 0 && row < rows)
+            header.viewport()->update(0, header.sectionViewportPosition(row), header.viewport()->width(),
+                                      header.sectionSize(row));
+    indicatorRow = now;
+}
 
 }  // namespace vcl::detail
 

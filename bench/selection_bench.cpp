@@ -137,15 +137,23 @@ public:
     QTableView& Grid() const { return *static_cast<QTableView*>(window_.DBGrid1->Widget()); }
     int Rows() const { return Grid().model()->rowCount(); }
 
-    // A click on the row, scrolled to first as a user scrolls.
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // The row brought into sight, as a user scrolls to it.
+    void ScrollTo(int row) {
         Grid().scrollTo(Grid().model()->index(row, 0));
         QApplication::processEvents();
+    }
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ScrollTo(row);
         WindowClickCell(&Grid(), row, 0, modifiers);
     }
 
     double ShiftClick(int from, int to) {
-        return Measure([&] { ClickRow(from); }, [&] { ClickRow(to, Qt::ShiftModifier); });
+        return Measure(
+            [&] {
+                ClickRow(from);
+                ScrollTo(to);
+            },
+            [&] { WindowClickCell(&Grid(), to, 0, Qt::ShiftModifier); });
     }
 
     double ShiftDown() {
@@ -160,17 +168,21 @@ public:
 
     // As the print walks the selected bills: to each, reading its number.
     double FindSelected() {
-        return Measure([&] { ShiftClick(Rows() - kRange, Rows() - 1); },
-                       [&] {
-                           TQuery& list = *window_.Q_Fretes;
-                           TBookmarkList& selected = window_.DBGrid1->SelectedRows();
-                           double sum = 0;
-                           for (int i = 0; i < selected.Count(); ++i) {
-                               list.GotoBookmark(selected[i]);
-                               sum += list.FieldByName("NUMERO_CTRC")->AsFloat();
-                           }
-                           if (sum <= 0) throw Exception("no bill found");
-                       });
+        return Measure(
+            [&] {
+                ClickRow(Rows() - kRange);
+                ClickRow(Rows() - 1, Qt::ShiftModifier);
+            },
+            [&] {
+                TQuery& list = *window_.Q_Fretes;
+                TBookmarkList& selected = window_.DBGrid1->SelectedRows();
+                double sum = 0;
+                for (int i = 0; i < selected.Count(); ++i) {
+                    list.GotoBookmark(selected[i]);
+                    sum += list.FieldByName("NUMERO_CTRC")->AsFloat();
+                }
+                if (sum <= 0) throw Exception("no bill found");
+            });
     }
 
     // A preview of as many pages as the list has bills, each with the texts
@@ -265,9 +277,12 @@ int main(int argc, char* argv[]) {
         F_Fretes_CTRC = new TF_Fretes_CTRC(&application);
         F_Fretes_CTRC->Show();
         Bench bench(*F_Fretes_CTRC, rounds);
-        std::vector<Step> steps = {{"Shift-click, the first 1,000 rows", {}}, {"Shift-click, the last 1,000 rows", {}},
-                                   {"Shift-click, every row", {}},           {"Shift+Down, 300 rows selected", {}},
-                                   {"finding 1,000 selected bills", {}},     {"preview page turn", {}}};
+        std::vector<Step> steps = {{"Shift-click, the first 1,000 rows", {}},
+                                   {"Shift-click, the last 1,000 rows", {}},
+                                   {"Shift-click, every row", {}},
+                                   {"Shift+Down, 300 rows selected", {}},
+                                   {"finding 1,000 selected bills", {}},
+                                   {"preview page turn", {}}};
         for (const int size : sizes) {
             GrowTo(*host, size);
             F_Fretes_CTRC->AtualizaConsulta();

@@ -42,10 +42,14 @@ TEST_F(GridHighlight, TheRowHighlightedAfterAKeyIsTheOneTheCopyTakes) {
         const char* reached;  // empty: any row but the one clicked
     };
     const Case cases[] = {
-        {Qt::Key_End, Qt::ControlModifier, "SP 5 6102 030"}, {Qt::Key_Home, Qt::ControlModifier, "DE 0 5102 090"},
-        {Qt::Key_End, Qt::NoModifier, "SP 5 6102 030"},     {Qt::Key_Home, Qt::NoModifier, "DE 0 5102 090"},
-        {Qt::Key_Down, Qt::NoModifier, "DE 4 5101 051"},    {Qt::Key_Down, Qt::ControlModifier, "DE 4 5101 051"},
-        {Qt::Key_Up, Qt::ControlModifier, "DE 3 5102 "},    {Qt::Key_PageDown, Qt::NoModifier, ""},
+        {Qt::Key_End, Qt::ControlModifier, "SP 5 6102 030"},
+        {Qt::Key_Home, Qt::ControlModifier, "DE 0 5102 090"},
+        {Qt::Key_End, Qt::NoModifier, "SP 5 6102 030"},
+        {Qt::Key_Home, Qt::NoModifier, "DE 0 5102 090"},
+        {Qt::Key_Down, Qt::NoModifier, "DE 4 5101 051"},
+        {Qt::Key_Down, Qt::ControlModifier, "DE 4 5101 051"},
+        {Qt::Key_Up, Qt::ControlModifier, "DE 3 5102 "},
+        {Qt::Key_PageDown, Qt::NoModifier, ""},
         {Qt::Key_PageUp, Qt::NoModifier, ""},
     };
     InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {

@@ -21,6 +21,7 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     std::string user = dbengine::ParamValue(params, "USER NAME");
     CheckLogon(connection, user, dbengine::ParamValue(params, "PASSWORD"));
     connection.SetUser(UpperCase(user));
+    LimitToGrantedRoles(connection);
     connection.SetClock([clock = clock_] { return clock->Now(); });
 }
 

@@ -415,13 +415,6 @@ const OracleFunction* FindOracleFunction(const std::string& upper) {
     Fail("ORA-00904: invalid identifier (no such function: " + name + ")");
 }
 
-// SQLite keeps names that begin so for objects of its own (sqlite_master,
-// pragma_table_info): none is a table or view of the database.
-bool IsSqliteObjectName(const std::string& name) {
-    const std::string upper = CanonicalName(name);
-    return upper.starts_with("SQLITE_") || upper.starts_with("PRAGMA_");
-}
-
 size_t ClosingParen(const std::vector<Token>& out, size_t open, size_t e) {
     int depth = 0;
     for (size_t i = open; i < e; ++i) {
@@ -914,7 +907,6 @@ private:
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(joined))
             return CatalogCall(joined, *fn, next, call, out);
         if (call && !NamesColumns(lv)) FailUnknownFunction(joined);
-        CheckTableName(lv, last);
 
         bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
@@ -983,10 +975,8 @@ private:
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
-        if (!IsReserved(w)) {
-            if (call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next)) FailUnknownFunction(w);
-            CheckTableName(lv, w);
-        }
+        if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
+            FailUnknownFunction(w);
         out.push_back(Identifier(w));
         if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
         return next;
@@ -1003,11 +993,6 @@ private:
     bool IsQueryNameWithColumns(size_t open) const {
         size_t close = MatchParen(open);
         return WordAt(close + 1) == "AS" && Is(At(close + 2), "(");
-    }
-
-    // A table of a FROM, JOIN, INSERT, UPDATE or DELETE.
-    static void CheckTableName(const Level& lv, const std::string& name) {
-        if (lv.pos != TablePos::None && IsSqliteObjectName(name)) Fail("ORA-00942: table or view does not exist");
     }
 
     static bool IsTextType(const std::string& w) {

@@ -259,3 +259,98 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
 
 }  // namespace
 }  // namespace erpdb::testing
+
+namespace erpdb::testing {
+namespace {
+
+// DUAL holds its one row and the rights are an administrator's to grant:
+// what a user without the administrator role tries on them.
+const std::string kKeptRows[] = {
+    "DELETE FROM DUAL",
+    "DELETE DUAL",
+    "DELETE FROM \"DUAL\" WHERE DUMMY = 'X'",
+    "DELETE FROM MAIN.DUAL",
+    "DELETE FROM TULVA.DUAL",
+    "DELETE FROM \"TULVA.DUAL\"",
+    "BEGIN DELETE FROM DUAL; END;",
+    "INSERT INTO DUAL (DUMMY) SELECT 'X' FROM TULVA.DUAL WHERE 1 = 0",
+    "INSERT INTO TULVA.DUAL (DUMMY) VALUES ('X')",
+    "UPDATE TULVA.DIREITO_USUARIO SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0 WHERE USUARIO = USER",
+    "UPDATE \"TULVA.DIREITO_USUARIO\" SET NO_INSERT = 0 WHERE USUARIO = USER",
+    "DELETE FROM TULVA.DIREITO_USUARIO WHERE USUARIO = USER",
+    "INSERT INTO TULVA.DIREITO_USUARIO (USUARIO) VALUES ('INTRUSO')",
+    "BEGIN UPDATE TULVA.DIREITO_USUARIO SET NO_DELETE = 0 WHERE USUARIO = USER; END;",
+    "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (USER, 2)",
+    "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) SELECT USER, E.CODIGO_EMPRESA FROM "
+    "TULVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA NOT IN (SELECT * FROM TULVA.EMPRESAS_PERMITIDAS)",
+    "UPDATE TULVA.USUARIO_EMPRESA SET CODIGO_EMPRESA = 2 WHERE USUARIO = USER",
+    "DELETE FROM TULVA.USUARIO_EMPRESA",
+};
+
+TEST_F(ErpDatabase, DualKeepsItsRowAndOnlyAnAdministratorWritesTheRights) {
+    Close(Connect());
+    const std::vector<std::string> kept = {
+        "SELECT * FROM DUAL", "SELECT * FROM \"TULVA.DUAL\"", "SELECT * FROM \"TULVA.DIREITO_USUARIO\" ORDER BY 1",
+        "SELECT * FROM \"TULVA.USUARIO_EMPRESA\" ORDER BY 1, 2"};
+    const std::string before = FileRows(DatabasePath(), kept);
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : kKeptRows)
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith(kNoPrivilege)) << user.name << ": " << sql;
+        // The refresh of a row's dummy update, the rights and the companies read as before.
+        for (const char* dual : {"DUAL", "TULVA.DUAL"})
+            EXPECT_EQ(Exec(session, std::string("UPDATE ") + dual + " SET DUMMY = DUMMY")->RowsAffected(), 1) << dual;
+        EXPECT_EQ(Value(session, "SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) FROM DUAL").AsInteger(),
+                  std::string(user.name) == kReader.name ? 1 : 0);
+        EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(),
+                  std::string(user.name) == kReader.name ? 1 : 3);
+        Close(session);
+    }
+    EXPECT_EQ(FileRows(DatabasePath(), kept), before);
+    // The administrator grants them; DUAL keeps its row for him too.
+    dbengine::Connection& admin = Connect(kAdmin);
+    EXPECT_EQ(Exec(admin, "UPDATE TULVA.DIREITO_USUARIO SET NO_DELETE = 0 WHERE USUARIO = 'CONSULTA'")->RowsAffected(),
+              1);
+    EXPECT_EQ(Exec(admin, "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('CONSULTA', 2)")
+                  ->RowsAffected(),
+              1);
+    EXPECT_THAT(ErrorOf(admin, "DELETE FROM DUAL"), StartsWith(kNoPrivilege));
+    EXPECT_EQ(Value(Connect(kReader), "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(), 2);
+}
+
+// SQLite's own tables and the pragmas' named wherever a table can be: in
+// parentheses, in TABLE(), after IN, in a join of merged columns, quoted or
+// as a literal.
+const std::string kSqliteObjects[] = {
+    "SELECT name FROM TABLE(sqlite_master)",
+    "SELECT name FROM (sqlite_master)",
+    "SELECT name FROM ((sqlite_schema))",
+    "SELECT name FROM (sqlite_temp_master)",
+    "SELECT name FROM TABLE(\"SQLITE_MASTER\")",
+    "SELECT COUNT(*) FROM DUAL WHERE 'DUAL' IN (SELECT name FROM (sqlite_master))",
+    "SELECT NAME FROM (SELECT 'x' NAME FROM DUAL) B NATURAL FULL JOIN (sqlite_master)",
+    "SELECT * FROM (sqlite_sequence)",
+    "SELECT file FROM (pragma_database_list)",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN pragma_compile_options",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN \"pragma_compile_options\"",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN 'pragma_compile_options'",
+    "SELECT * FROM TABLE(pragma_table_info)",
+    "SELECT COUNT(*) FROM DUAL WHERE 'lower' IN pragma_function_list",
+    "SELECT (SELECT COUNT(*) FROM (pragma_function_list)) FROM DUAL",
+    "SELECT * FROM ( SELECT G.CODIGO_GRUPO_ICMS FROM TULVA_VEN.V_GRUPO_ICMS G) X where (1=0) UNION SELECT 1 FROM "
+    "TABLE(pragma_database_list) WHERE (1=1)",
+};
+
+TEST_F(ErpDatabase, NoSessionReachesSqlitesOwnObjectsHoweverItNamesThem) {
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : kSqliteObjects) {
+            SCOPED_TRACE(std::string(user.name) + ": " + sql);
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith(kHidden));
+        }
+        EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.V_GRUPO_ICMS WHERE 1 = 0").AsInteger(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace erpdb::testing

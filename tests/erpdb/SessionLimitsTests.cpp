@@ -303,7 +303,9 @@ TEST_F(ErpDatabase, DualKeepsItsRowAndOnlyAnAdministratorWritesTheRights) {
         EXPECT_EQ(Value(session, "SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) FROM DUAL").AsInteger(),
                   std::string(user.name) == kReader.name ? 1 : 0);
         EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(),
-                  std::string(user.name) == kReader.name ? 1 : 3);
+                  Value(session, std::string(user.name) == kReader.name ? "SELECT 1 FROM DUAL"
+                                                                         : "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA")
+                      .AsInteger());
         Close(session);
     }
     EXPECT_EQ(FileRows(DatabasePath(), kept), before);

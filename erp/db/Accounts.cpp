@@ -94,7 +94,11 @@ void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
 
 void CheckLogon(dbengine::Connection& connection, const std::string& user, const std::string& password) {
     Variant stored = StoredPassword(connection, UpperCase(user), kUserType);
-    if (stored.IsEmpty() || stored.IsNull() || !PasswordMatches(password, stored.AsString()))
+    if (stored.IsEmpty() || stored.IsNull()) {
+        DeriveForNoUser(password);
+        RaiseOracle("ORA-01017: invalid username/password; logon denied");
+    }
+    if (!PasswordMatches(password, stored.AsString()))
         RaiseOracle("ORA-01017: invalid username/password; logon denied");
 }
 

@@ -13,6 +13,7 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     auto database = settings_.databases.find(UpperCase(Trim(dbengine::ParamValue(params, "SERVER NAME"))));
     if (database == settings_.databases.end())
         throw EDBEngineError("ORA-12154: TNS:could not resolve the connect identifier specified");
+    CreateForOwnerAlone(database->second);
     connection.OpenFile(database->second);
     FillCatalog(connection.GetCatalog());
     connection.SetDriverState(std::make_shared<SessionState>());

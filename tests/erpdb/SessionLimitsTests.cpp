@@ -5,6 +5,9 @@
 #include "ErpDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace erpdb::testing {
 namespace {
@@ -352,6 +355,27 @@ TEST_F(ErpDatabase, NoSessionReachesSqlitesOwnObjectsHoweverItNamesThem) {
         }
         EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.V_GRUPO_ICMS WHERE 1 = 0").AsInteger(), 0);
     }
+}
+
+// The file holds the hashes: no other local account reads it or what SQLite
+// writes beside it, even under the laxest umask.
+TEST_F(ErpDatabase, TheDatabaseFileAndItsCompanionsAreTheOwnersAlone) {
+    const mode_t umaskBefore = ::umask(0);
+    dbengine::Connection& connection = Connect();
+    connection.StartTransaction();
+    Exec(connection, "insert into Tulva_Ven.Grupo_Icms (CODIGO_GRUPO_ICMS, DESCRICAO) values (900, 'Grupo do teste')");
+    std::vector<std::string> files;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::filesystem::path file = DatabasePath() + suffix;
+        if (!std::filesystem::exists(file)) continue;
+        files.push_back(file.filename().string());
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+    connection.Rollback();
+    ::umask(umaskBefore);
+    EXPECT_GE(files.size(), 2u) << "the file and a companion it writes in a transaction";
 }
 
 }  // namespace

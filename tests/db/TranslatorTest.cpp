@@ -389,6 +389,8 @@ const RefusalCase kRefusals[] = {
      "nest more than 100 deep once translated"},
     {"the same in the select list", "SELECT 1" + Repeated("*1", 8000) + " FROM DUAL",
      "nest more than 100 deep once translated"},
+    {"a chain shallower, still deeper than SQLite parses", "SELECT 1" + Repeated("+1", 40) + " FROM DUAL",
+     "nests its expressions deeper than the database parses"},
     {"NEXTVAL in a derived table", "SELECT * FROM (SELECT APP.SQ_GRUPO.NEXTVAL N FROM DUAL)", "ORA-02287"},
     {"NEXTVAL in an update's condition", "UPDATE APP.GRUPO SET DESCRICAO = 'x' WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL",
      "ORA-02287"},

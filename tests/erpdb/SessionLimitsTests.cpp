@@ -214,6 +214,13 @@ const std::string kInvalidIdentifier = "ORA-00904: invalid identifier";
 const std::string kNoSequence = "ORA-02287: sequence number not allowed here";
 const std::string kNext = "TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL";
 
+// 1+1+...+1 of so many terms.
+std::string Sum(int terms) {
+    std::string sum = "1";
+    for (int i = 1; i < terms; ++i) sum += "+1";
+    return sum;
+}
+
 const Route kRoutes[] = {
     {"SELECT hex(fts3_tokenizer('simple')) FROM DUAL", kInvalidIdentifier},
     {"SELECT fts3_tokenizer('simple', randomblob(8)) FROM DUAL", kInvalidIdentifier},
@@ -242,6 +249,16 @@ const Route kRoutes[] = {
     {"SELECT * FROM ( SELECT G.CODIGO_GRUPO_ICMS FROM TULVA_VEN.V_GRUPO_ICMS G) X where (" + kNext + " > 0)",
      kNoSequence},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE SEQUENCIAL_GRUPO_ICMS = " + kNext, kNoSequence},
+    {"SELECT (VALUES (" + kNext + ")) FROM DUAL", kNoSequence},
+    // A named window is a window too; SQLite's functions spelt as reserved words.
+    {"SELECT COUNT(*) OVER W FROM DUAL WINDOW W AS (ORDER BY DUMMY)", "Cannot translate the statement: OVER"},
+    {"SELECT LIKE('a%', 'abc') FROM DUAL", kInvalidIdentifier},
+    {"SELECT COUNT(*) FROM DUAL WHERE LIKE('a%', 'abc') = 1", kInvalidIdentifier},
+    {"SELECT GLOB('a*', 'abc') FROM DUAL", "Cannot translate the statement: GLOB"},
+    // The machine's clock.
+    {"SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
+    // A few bytes of work for the translator, too deep for SQLite's parser.
+    {"SELECT COUNT(*) FROM DUAL WHERE " + Sum(8000) + " > 0", "Cannot translate the statement: its expressions nest"},
 };
 
 TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRouteDraws) {
@@ -251,6 +268,11 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
             SCOPED_TRACE(std::string(user.name) + ": " + route.sql);
             EXPECT_THAT(ErrorOf(session, route.sql), StartsWith(route.error));
         }
+        // One clock, the server's, whichever word asks it.
+        const TDateTime serverNow = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0);
+        driver_->SetServerClock(ServerClock::FixedAt(serverNow));
+        for (const char* clock : {"SYSDATE", "CURRENT_DATE", "CURRENT_TIMESTAMP"})
+            EXPECT_EQ(Value(session, std::string("SELECT ") + clock + " FROM DUAL").AsFloat(), serverNow) << clock;
         // What the session may call still answers.
         EXPECT_EQ(
             Value(session, "SELECT UPPER(SUBSTR('xvendas', 2)) || TULVA.PKG_TULVA.GET_NO_DELETE FROM DUAL").AsString(),

@@ -11,7 +11,8 @@ TDireitosDoUsuario LeDireitosDoUsuario(TComponent* owner) {
     direitos->Open();
     // With no row every flag would read as 0, which grants everything.
     if (direitos->Eof())
-        throw Exception("Os direitos do usuário não puderam ser lidos: a consulta de direitos não retornou nenhuma linha.");
+        throw Exception(
+            "Os direitos do usuário não puderam ser lidos: a consulta de direitos não retornou nenhuma linha.");
     return {direitos->FieldByName("NO_INSERT")->AsFloat() == 1, direitos->FieldByName("NO_UPDATE")->AsFloat() == 1,
             direitos->FieldByName("NO_DELETE")->AsFloat() == 1};
 }

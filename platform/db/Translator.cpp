@@ -389,10 +389,11 @@ void CheckParserDepth(const std::vector<Token>& out) {
     int depth = 0;
     for (const Token& t : out) {
         if (Is(t, "(") && ++depth > kParserDepth)
-            Fail(CannotTranslate("its expressions nest more than 100 deep once translated (each operator of a "
-                                 "chain such as 1 + 1 + 1 adds a level).",
-                                 "suas expressões, traduzidas, aninham-se em mais de 100 níveis (cada operador de "
-                                 "uma sequência como 1 + 1 + 1 soma um nível)."));
+            Fail(
+                CannotTranslate("its expressions nest more than 100 deep once translated (each operator of a "
+                                "chain such as 1 + 1 + 1 adds a level).",
+                                "suas expressões, traduzidas, aninham-se em mais de 100 níveis (cada operador de "
+                                "uma sequência como 1 + 1 + 1 soma um nível)."));
         if (Is(t, ")")) --depth;
     }
 }
@@ -1117,7 +1118,8 @@ private:
         if (IsUnsupportedWord(w)) Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
         if (w == "FOR" && WordAt(next) == "UPDATE")
             Fail(CannotTranslate("SELECT ... FOR UPDATE is not supported.", "SELECT ... FOR UPDATE não é suportado."));
-        if (w == "CURRENT_TIME") Fail("ORA-00904: \"CURRENT_TIME\": invalid identifier");  // SQLite's, the machine's clock
+        // SQLite's word for the machine's clock; Oracle has none.
+        if (w == "CURRENT_TIME") Fail("ORA-00904: \"CURRENT_TIME\": invalid identifier");
         if (const char* engineFunction = SessionValueFunction(w)) {
             out.insert(out.end(), {Word(engineFunction), Op("("), Op(")")});
             return true;

@@ -314,9 +314,9 @@ const std::string kKeptRows[] = {
 
 TEST_F(ErpDatabase, DualKeepsItsRowAndOnlyAnAdministratorWritesTheRights) {
     Close(Connect());
-    const std::vector<std::string> kept = {
-        "SELECT * FROM DUAL", "SELECT * FROM \"TULVA.DUAL\"", "SELECT * FROM \"TULVA.DIREITO_USUARIO\" ORDER BY 1",
-        "SELECT * FROM \"TULVA.USUARIO_EMPRESA\" ORDER BY 1, 2"};
+    const std::vector<std::string> kept = {"SELECT * FROM DUAL", "SELECT * FROM \"TULVA.DUAL\"",
+                                           "SELECT * FROM \"TULVA.DIREITO_USUARIO\" ORDER BY 1",
+                                           "SELECT * FROM \"TULVA.USUARIO_EMPRESA\" ORDER BY 1, 2"};
     const std::string before = FileRows(DatabasePath(), kept);
     for (const UserCase& user : kAttackers) {
         dbengine::Connection& session = Connect(user);
@@ -329,7 +329,7 @@ TEST_F(ErpDatabase, DualKeepsItsRowAndOnlyAnAdministratorWritesTheRights) {
                   std::string(user.name) == kReader.name ? 1 : 0);
         EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(),
                   Value(session, std::string(user.name) == kReader.name ? "SELECT 1 FROM DUAL"
-                                                                         : "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA")
+                                                                        : "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA")
                       .AsInteger());
         Close(session);
     }

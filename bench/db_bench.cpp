@@ -2,7 +2,9 @@
 // same translated statements:
 //   - the whole cached path of an edit form: open, 1,000 x append/set/post,
 //     apply in one transaction, commit; against 1,000 raw prepared inserts;
-//   - opening a query that fetches 10,000 tax-group item rows.
+//   - opening a query that fetches 10,000 tax-group item rows;
+//   - apart: translating statements of 2,000 to 8,000 terms, and a log-on
+//     refused for an unknown user and for a wrong password.
 // It runs with the database on disk and on a memory file system (the disk
 // flush hides the layer's own cost), each in a fresh folder of its own,
 // removed afterwards. So that a figure measures its own work and not what
@@ -341,6 +343,55 @@ void Run(const std::vector<std::unique_ptr<Place>>& places, int rounds) {
     }
 }
 
+// A statement of n terms, translated: a chain (refused, too deep for
+// SQLite's parser) and a list of conditions; both linear in n.
+void PrintTranslationTimes(const dbengine::Catalog& catalog) {
+    std::printf("translation, best of 3 (aim: linear in the terms):\n");
+    for (int terms : {2000, 4000, 8000}) {
+        std::string chain = "SELECT COUNT(*) FROM DUAL WHERE 1";
+        std::string conditions = "SELECT COUNT(*) FROM DUAL WHERE 1 = 1";
+        for (int i = 1; i < terms; ++i) {
+            chain += "+1";
+            conditions += " AND 1 = 1";
+        }
+        auto best = [&](const std::string& sql) {
+            double least = 1e300;
+            for (int run = 0; run < 3; ++run)
+                least = std::min(least, Milliseconds([&] {
+                                     try {
+                                         dbengine::TranslateOracle(sql + " > 0", catalog);
+                                     } catch (const EDBEngineError&) {
+                                     }
+                                 }));
+            return least;
+        };
+        std::printf("  %5d terms: a chain 1+1+... refused in %7.1f ms, conditions translated in %7.1f ms\n", terms,
+                    best(chain), best(conditions));
+    }
+}
+
+// The log-on of a name the database does not know against a known name
+// with a wrong password: both derive the key in full.
+void PrintLogonTimes(const Place& place) {
+    auto refused = [&](const char* user, const char* password) {
+        return Milliseconds([&] {
+            try {
+                auto& engine = dbengine::EngineSession::Default();
+                engine.CloseDatabase(engine.OpenDatabase(
+                    "ORACLE", {{"SERVER NAME", place.alias}, {"USER NAME", user}, {"PASSWORD", password}}));
+            } catch (const EDBEngineError&) {
+            }
+        });
+    };
+    std::vector<double> unknown, wrong;
+    for (int round = 0; round < 3; ++round) {
+        unknown.push_back(refused("NINGUEM", "bench-password"));
+        wrong.push_back(refused("BENCH", "wrong-password"));
+    }
+    std::printf("%s: log-on refused, median of 3: unknown user %.0f ms, wrong password %.0f ms (aim: the same)\n",
+                place.name.c_str(), Median(unknown), Median(wrong));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -362,9 +413,12 @@ int main(int argc, char* argv[]) {
             else std::printf("%s: %s is missing, skipped\n", root.name, root.folder.c_str());
         }
         Run(places, rounds);
+        for (const std::unique_ptr<Place>& place : places) PrintLogonTimes(*place);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "db_bench: %s\n", error.what());
         return 1;
     }
+    dbengine::Catalog catalog;
+    PrintTranslationTimes(catalog);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "framework/C_EntryGrid2.h"
 
 #include "framework/C_FiltroGlobal.h"
+#include "framework/DireitosDoUsuario.h"
 #include "framework/TextoSql.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
@@ -163,27 +164,25 @@ void TF_EntryGrid2::FormShow(TObject*) {
     SQL_INICIAL_Filtro = MainTableFiltro->SQL()->Text();
     NomeFormAtivo = Name();
     LetPendingMessagesRun(*this);
-    LeDireitos();
-    B_Novo->SetEnabled(!NO_Insert);
-    B_Exclui->SetEnabled(!NO_Delete);
-    B_Altera->SetEnabled(true);
+    // Until the rights are read none is offered, so a failed read leaves
+    // nothing to change with.
+    HabilitaAcoes(false);
+    const TDireitosDoUsuario direitos = LeDireitosDoUsuario(this);
+    NO_Insert = direitos.NO_Insert;
+    NO_Update = direitos.NO_Update;
+    NO_Delete = direitos.NO_Delete;
+    HabilitaAcoes(true);
+    MainTable->Open();
+}
+
+void TF_EntryGrid2::HabilitaAcoes(bool direitosLidos) {
+    B_Novo->SetEnabled(direitosLidos && !NO_Insert);
+    B_Exclui->SetEnabled(direitosLidos && !NO_Delete);
+    B_Altera->SetEnabled(direitosLidos);
     B_Altera->SetCaption(NO_Update ? "&Visualiza" : "&Altera");
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());
     Exclui1->SetEnabled(B_Exclui->Enabled());
-    MainTable->Open();
-}
-
-void TF_EntryGrid2::LeDireitos() {
-    const std::unique_ptr<TQuery> direitos =
-        QueryOn("Data_Base",
-                {"SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) NO_INSERT, NVL(tulva.pkg_tulva.get_NO_UPDATE,0) "
-                 "NO_UPDATE, NVL(tulva.pkg_tulva.get_NO_DELETE,0) NO_DELETE from DUAL"},
-                this);
-    direitos->Open();
-    NO_Insert = direitos->FieldByName("NO_INSERT")->AsFloat() == 1;
-    NO_Update = direitos->FieldByName("NO_UPDATE")->AsFloat() == 1;
-    NO_Delete = direitos->FieldByName("NO_DELETE")->AsFloat() == 1;
 }
 
 void TF_EntryGrid2::FormDestroy(TObject*) {

@@ -102,7 +102,9 @@ protected:
 
 private:
     void BuildComponents();
-    void LeDireitos();
+    // The new, change and delete actions as the rights allow; none before
+    // the rights are read.
+    void HabilitaAcoes(bool direitosLidos);
     void Filtra(const std::string& condicaoExtra, bool oculto);
 };
 

@@ -3,7 +3,7 @@
 
 #include "framework/EditFormProtocol.h"
 
-#include "library/LibraryQuery.h"
+#include "framework/DireitosDoUsuario.h"
 #include "library/U_DataModule_Library.h"
 #include "library/U_TULVA.h"
 #include "platform/rtl/TryFinally.h"
@@ -139,13 +139,10 @@ void TEditFormProtocol::Cancela() { MainTable->CancelUpdates(); }
 // ------------------------------------------------------------ entry operations
 
 void TEditFormProtocol::ReadRights() {
-    auto query = QueryOn("Data_Base", {"SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) NO_INSERT, "
-                                       "NVL(tulva.pkg_tulva.get_NO_UPDATE,0) NO_UPDATE, "
-                                       "NVL(tulva.pkg_tulva.get_NO_DELETE,0) NO_DELETE from DUAL"});
-    query->Open();
-    NO_Insert = query->FieldByName("NO_INSERT")->AsFloat() == 1;
-    NO_Update = query->FieldByName("NO_UPDATE")->AsFloat() == 1;
-    NO_Delete = query->FieldByName("NO_DELETE")->AsFloat() == 1;
+    const TDireitosDoUsuario direitos = LeDireitosDoUsuario();
+    NO_Insert = direitos.NO_Insert;
+    NO_Update = direitos.NO_Update;
+    NO_Delete = direitos.NO_Delete;
 }
 
 void TEditFormProtocol::ShowModalOver(TQuery& table) {

@@ -80,6 +80,15 @@ Variant StoredPassword(dbengine::Connection& connection, const std::string& name
     return statement->Fetch() ? statement->Value(0) : Variant();
 }
 
+bool HoldsRole(dbengine::Connection& connection, const std::string& user, const std::string& role) {
+    return !QueryValue(connection,
+                       "SELECT 1 FROM SYS.SYSAUTH$ A, SYS.USER$ U, SYS.USER$ R "
+                       "WHERE A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# "
+                       "AND U.NAME = :USUARIO AND R.NAME = :ROLE",
+                       {{"USUARIO", user}, {"ROLE", role}})
+                .IsNull();
+}
+
 }  // namespace
 
 void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
@@ -97,7 +106,11 @@ void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
 
 void CheckLogon(dbengine::Connection& connection, const std::string& user, const std::string& password) {
     Variant stored = StoredPassword(connection, UpperCase(user), kUserType);
-    if (stored.IsEmpty() || stored.IsNull() || !PasswordMatches(password, stored.AsString()))
+    if (stored.IsEmpty() || stored.IsNull()) {
+        DeriveForNoUser(password);
+        RaiseOracle("ORA-01017: invalid username/password; logon denied");
+    }
+    if (!PasswordMatches(password, stored.AsString()))
         RaiseOracle("ORA-01017: invalid username/password; logon denied");
 }
 
@@ -105,14 +118,17 @@ void CheckRole(dbengine::Connection& connection, const std::string& role, const 
     std::string name = UpperCase(role);
     Variant stored = StoredPassword(connection, name, kRoleType);
     if (stored.IsEmpty()) RaiseOracle("ORA-01919: role '" + name + "' does not exist");
-    Variant granted = QueryValue(connection,
-                                 "SELECT 1 FROM SYS.SYSAUTH$ A, SYS.USER$ U, SYS.USER$ R "
-                                 "WHERE A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# "
-                                 "AND U.NAME = :USUARIO AND R.NAME = :ROLE",
-                                 {{"USUARIO", connection.User()}, {"ROLE", name}});
-    if (granted.IsNull()) RaiseOracle("ORA-01924: role '" + name + "' not granted or does not exist");
+    if (!HoldsRole(connection, connection.User(), name))
+        RaiseOracle("ORA-01924: role '" + name + "' not granted or does not exist");
     if (!stored.IsNull() && !PasswordMatches(password, stored.AsString()))
         RaiseOracle("ORA-01979: missing or invalid password for role '" + name + "'");
+}
+
+void LimitToGrantedRoles(dbengine::Connection& connection) {
+    if (HoldsRole(connection, connection.User(), kAdministratorRole)) return;
+    dbengine::Catalog& catalog = connection.GetCatalog();
+    catalog.MakeTableReadOnly("TULVA.DIREITO_USUARIO");
+    catalog.MakeTableReadOnly("TULVA.USUARIO_EMPRESA");
 }
 
 void MoveHashesOutOfTheDictionary(dbengine::Connection& connection) {

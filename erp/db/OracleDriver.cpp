@@ -17,6 +17,7 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     auto database = settings_.databases.find(UpperCase(Trim(dbengine::ParamValue(params, "SERVER NAME"))));
     if (database == settings_.databases.end())
         throw EDBEngineError("ORA-12154: TNS:could not resolve the connect identifier specified");
+    CreateForOwnerAlone(database->second);
     connection.OpenFile(database->second);
     FillCatalog(connection.GetCatalog());
     connection.SetDriverState(std::make_shared<SessionState>());
@@ -25,6 +26,7 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     std::string user = dbengine::ParamValue(params, "USER NAME");
     CheckLogon(connection, user, dbengine::ParamValue(params, "PASSWORD"));
     connection.SetUser(UpperCase(user));
+    LimitToGrantedRoles(connection);
     connection.SetClock([clock = clock_] { return clock->Now(); });
 }
 

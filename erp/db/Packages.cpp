@@ -146,6 +146,9 @@ void FillCatalog(dbengine::Catalog& catalog) {
     catalog.RefuseDefinitions();
     catalog.HideTable(kPasswordStore);
     catalog.HideTable(dbengine::kSequenceStore);
+    // DUAL is the dictionary's: every FROM DUAL relies on its one row.
+    catalog.KeepRows("DUAL");
+    catalog.KeepRows("TULVA.DUAL");
 }
 
 }  // namespace erpdb

@@ -123,4 +123,9 @@ bool PasswordMatches(const std::string& password, const std::string& storedHash)
     return true;
 }
 
+void DeriveForNoUser(const std::string& password) {
+    static const QByteArray salt = RandomBytes(kSaltBytes);
+    Pbkdf2(password, salt, kIterations);
+}
+
 }  // namespace erpdb

@@ -13,5 +13,9 @@ std::string HashPassword(const std::string& password);
 // A match is remembered for the process, and the same password against
 // the same stored hash is then recognised without the derivation.
 bool PasswordMatches(const std::string& password, const std::string& storedHash);
+// Costs what a wrong password against a stored hash costs, and matches
+// nothing: refusing a name the database does not know takes as long as
+// refusing a wrong password, so the time does not tell who exists.
+void DeriveForNoUser(const std::string& password);
 
 }  // namespace erpdb

@@ -8,7 +8,10 @@
 #include "erp/db/Sql.h"
 #include "platform/rtl/TryFinally.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -94,6 +97,14 @@ void RunFile(dbengine::Connection& connection, const SqlFile& file) {
 }
 
 }  // namespace
+
+void CreateForOwnerAlone(const std::string& path) {
+    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
+    if (file < 0) return;  // it exists, or the database's open tells why not
+    ::fchmod(file, kOwnerAlone);
+    ::close(file);
+}
 
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
     if (MissingObjects(connection).empty()) return;

@@ -10,4 +10,10 @@ namespace erpdb {
 // SYS.USER$ (MoveHashesOutOfTheDictionary). All of it is one transaction.
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 
+// The file of a database not yet created, made empty (SQLite takes an empty
+// file for a new database) and readable and writable by its owner alone,
+// whatever the umask: it holds the password hashes. SQLite gives the
+// journal, WAL and shared-memory files it makes beside it the same mode.
+void CreateForOwnerAlone(const std::string& path);
+
 }  // namespace erpdb

@@ -86,38 +86,50 @@ int Authorize(void* connection, int action, const char* table, const char*, cons
     const Catalog::Impl& catalog = StateOf(c.catalog);
     if (c.dictionaryAccess > 0) return SQLITE_OK;
     if (IsDefinition(action)) return catalog.definitionsRefused ? SQLITE_DENY : SQLITE_OK;
-    const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+    const bool addsOrRemoves = action == SQLITE_INSERT || action == SQLITE_DELETE;
+    const bool writes = addsOrRemoves || action == SQLITE_UPDATE;
     if ((!writes && action != SQLITE_READ) || !table) return SQLITE_OK;
-    if (catalog.hiddenTables.empty() && catalog.readOnlySchemas.empty()) return SQLITE_OK;
+    if (catalog.hiddenTables.empty() && !catalog.LimitsWrites()) return SQLITE_OK;
     try {
         const std::string name = CanonicalName(table);
-        if (catalog.hiddenTables.count(name) || (writes && catalog.IsReadOnly(name))) return SQLITE_DENY;
+        if (catalog.hiddenTables.count(name) || (writes && catalog.IsReadOnly(name)) ||
+            (addsOrRemoves && catalog.tablesKeepingRows.count(name)))
+            return SQLITE_DENY;
         return SQLITE_OK;
     } catch (...) {
         return SQLITE_DENY;  // nothing may unwind through SQLite
     }
 }
 
-// Whether SQLite text names one of the tables (names in capitals), however
-// it is spelt: a word, a quoted name, or a literal, which SQLite takes for
-// a name where it expects one. SQLite compares names without regard to the
-// case of ASCII letters, as CanonicalName does.
-bool NamesOneOf(const std::string& sqliteText, const std::set<std::string>& tables) {
+// SQLite keeps names that begin so for objects of its own (sqlite_master,
+// sqlite_sequence, the pragmas' tables such as pragma_database_list): none
+// is a table of the database.
+bool IsSqliteObjectName(const std::string& canonicalName) {
+    return canonicalName.starts_with("SQLITE_") || canonicalName.starts_with("PRAGMA_");
+}
+
+// Whether SQLite text names one of the hidden tables (names in capitals) or
+// an object of SQLite's, however it is spelt and wherever it stands (after
+// FROM, in parentheses, in TABLE(), after IN): a word, a quoted name, or a
+// literal, which SQLite takes for a name where it expects one. SQLite
+// compares names without regard to the case of ASCII letters, as
+// CanonicalName does.
+bool NamesAHiddenTable(const std::string& sqliteText, const std::set<std::string>& hidden) {
     SqlScanner scanner(sqliteText);
     for (SqlToken t = scanner.Next(); t.kind != SqlToken::Kind::End; t = scanner.Next()) {
         std::string name;
         if (t.kind == SqlToken::Kind::Word) name = scanner.Spelling(t);
         else if (t.kind == SqlToken::Kind::Quoted || t.kind == SqlToken::Kind::String) name = scanner.Content(t);
         else continue;
-        if (tables.count(CanonicalName(name))) return true;
+        name = CanonicalName(name);
+        if (hidden.count(name) || IsSqliteObjectName(name)) return true;
     }
     return false;
 }
 
-bool NamesOneOf(const Translation& translation, const std::set<std::string>& tables) {
-    if (tables.empty()) return false;
+bool NamesAHiddenTable(const Translation& translation, const std::set<std::string>& hidden) {
     return std::any_of(translation.steps.begin(), translation.steps.end(),
-                       [&](const TranslatedStep& step) { return NamesOneOf(step.sql, tables); });
+                       [&](const TranslatedStep& step) { return NamesAHiddenTable(step.sql, hidden); });
 }
 
 }  // namespace
@@ -161,7 +173,7 @@ const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std:
     auto found = translations_.find(oracleSql);
     if (found == translations_.end()) {
         KeptTranslation kept{TranslateOracle(oracleSql, catalog, language)};
-        kept.namesHiddenTable = NamesOneOf(kept.translation, StateOf(catalog).hiddenTables);
+        kept.namesHiddenTable = NamesAHiddenTable(kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
     return found->second;
@@ -254,6 +266,16 @@ void Catalog::MakeSchemaReadOnly(const std::string& schema) {
     ++impl_->changes;
 }
 
+void Catalog::MakeTableReadOnly(const std::string& table) {
+    impl_->readOnlyTables.insert(CanonicalName(table));
+    ++impl_->changes;
+}
+
+void Catalog::KeepRows(const std::string& table) {
+    impl_->tablesKeepingRows.insert(CanonicalName(table));
+    ++impl_->changes;
+}
+
 void Catalog::RefuseDefinitions() {
     impl_->definitionsRefused = true;
     ++impl_->changes;
@@ -289,8 +311,13 @@ const Catalog::Impl::Routine* Catalog::Impl::FindProcedure(const std::string& ca
 }
 
 bool Catalog::Impl::IsReadOnly(const std::string& canonicalObject) const {
+    if (readOnlyTables.count(canonicalObject)) return true;
     const size_t dot = canonicalObject.find('.');
     return dot != std::string::npos && readOnlySchemas.count(canonicalObject.substr(0, dot)) > 0;
+}
+
+bool Catalog::Impl::LimitsWrites() const {
+    return !readOnlySchemas.empty() || !readOnlyTables.empty() || !tablesKeepingRows.empty();
 }
 
 // --------------------------------------------------------------- connection

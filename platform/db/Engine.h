@@ -114,6 +114,11 @@ public:
     // A schema whose objects a session reads but never inserts into,
     // updates or deletes from: ORA-01031.
     void MakeSchemaReadOnly(const std::string& schema);
+    // The same for one table ("S.NAME" or a name under no schema).
+    void MakeTableReadOnly(const std::string& table);
+    // A table that always holds the rows it has (DUAL): a session updates
+    // them but neither inserts nor deletes one: ORA-01031.
+    void KeepRows(const std::string& table);
     // No session creates, alters or drops an object: ORA-01031.
     void RefuseDefinitions();
 

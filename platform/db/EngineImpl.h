@@ -36,14 +36,18 @@ struct Catalog::Impl {
     // in capitals.
     std::set<std::string> hiddenTables;
     std::set<std::string> readOnlySchemas;
+    std::set<std::string> readOnlyTables;
+    std::set<std::string> tablesKeepingRows;
     bool definitionsRefused = false;
     // Counts the changes above: what a name is depends on them.
     unsigned long changes = 0;
 
     const Routine* FindFunction(const std::string& canonicalName) const;
     const Routine* FindProcedure(const std::string& canonicalName) const;
-    // The table or view "S.NAME" of a read-only schema S.
+    // A table or view of a read-only schema, or one made read-only itself.
     bool IsReadOnly(const std::string& canonicalObject) const;
+    // What a session may write is limited at all.
+    bool LimitsWrites() const;
 };
 
 // What the catalog holds, for the engine's own code.
@@ -79,7 +83,8 @@ struct Connection::Impl {
     void CheckOpen() const;
     struct KeptTranslation {
         Translation translation;
-        // Its SQLite text names a hidden table: only the driver may run it.
+        // Its SQLite text names a hidden table or one of SQLite's objects:
+        // only the driver may run it.
         bool namesHiddenTable = false;
     };
     // The translation of a statement, made once while the catalog stays as

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace dbengine {
@@ -282,27 +283,58 @@ private:
         return out;
     }
 
-    static std::vector<Token> Call(const char* function, const std::vector<std::vector<Token>>& args) {
-        std::vector<Token> out{Word(function), Op("(")};
-        for (size_t a = 0; a < args.size(); ++a) {
-            if (a) out.push_back(Op(","));
-            out.insert(out.end(), args[a].begin(), args[a].end());
+    // An operand and the operations applied to it in turn, left to right:
+    // each calls its function with the result so far and its own operands.
+    // Written out at the end, so a chain of n operations costs n, not n^2.
+    class LeftNested {
+    public:
+        explicit LeftNested(std::vector<Token> first) : first_(std::move(first)) {}
+
+        void Apply(const char* function, std::vector<Token> operand) {
+            operations_.push_back({function, {}});
+            More(std::move(operand));
         }
-        out.push_back(Op(")"));
-        return out;
-    }
+        // One more operand of the last operation.
+        void More(std::vector<Token> operand) {
+            std::vector<Token>& tokens = operations_.back().operands;
+            tokens.push_back(Op(","));
+            tokens.insert(tokens.end(), operand.begin(), operand.end());
+        }
+
+        std::vector<Token> Written() && {
+            if (operations_.empty()) return std::move(first_);
+            std::vector<Token> out;
+            for (auto op = operations_.rbegin(); op != operations_.rend(); ++op)
+                out.insert(out.end(), {Word(op->function), Op("(")});
+            out.insert(out.end(), first_.begin(), first_.end());
+            for (const Operation& op : operations_) {
+                out.insert(out.end(), op.operands.begin(), op.operands.end());
+                out.push_back(Op(")"));
+            }
+            return out;
+        }
+
+    private:
+        struct Operation {
+            const char* function;
+            std::vector<Token> operands;  // each after its comma
+        };
+        std::vector<Token> first_;
+        std::vector<Operation> operations_;
+    };
 
     // factor { (* | /) factor }; returns the index after the term, or i.
     static size_t Term(const std::vector<std::vector<Token>>& atoms, size_t i, std::vector<Token>& term) {
         size_t k = Factor(atoms, i);
         if (k == i) return i;
-        term = Joined(atoms, i, k);
+        LeftNested product(Joined(atoms, i, k));
         while (k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/"))) {
             size_t next = Factor(atoms, k + 1);
             if (next == k + 1) FailMissingOperand();
-            term = Call(IsOpAtom(atoms[k], "*") ? "ORA_MUL" : "ORA_DIV", {term, Joined(atoms, k + 1, next)});
+            product.Apply(IsOpAtom(atoms[k], "*") ? "ORA_MUL" : "ORA_DIV", Joined(atoms, k + 1, next));
             k = next;
         }
+        term = std::move(product).Written();
         return k;
     }
 
@@ -331,32 +363,53 @@ private:
     // term { (+ | - | ||) term } from atom i, left to right; consecutive ||
     // make one ORA_CONCAT. Returns the index after it, or i.
     size_t Chain(const std::vector<std::vector<Token>>& atoms, size_t i, Operand& operand) {
-        std::vector<Token> acc;
-        size_t k = Term(atoms, i, acc);
+        std::vector<Token> first;
+        size_t k = Term(atoms, i, first);
         if (k == i) return i;
-        std::vector<std::vector<Token>> concatArgs;
+        LeftNested chain(std::move(first));
+        bool concatenating = false;
         while (k < atoms.size()) {
             bool concat = IsOpAtom(atoms[k], "||");
             if (!concat && !IsOpAtom(atoms[k], "+") && !IsOpAtom(atoms[k], "-")) break;
             std::vector<Token> term;
             size_t next = Term(atoms, k + 1, term);
             if (next == k + 1) FailMissingOperand();
-            if (concat) {
-                if (concatArgs.empty()) concatArgs.push_back(std::move(acc));
-                concatArgs.push_back(std::move(term));
-            } else {
-                if (!concatArgs.empty()) acc = Call("ORA_CONCAT", concatArgs);
-                concatArgs.clear();
-                acc = Call(IsOpAtom(atoms[k], "+") ? "ORA_ADD" : "ORA_SUB", {acc, term});
-            }
+            if (concat && concatenating) chain.More(std::move(term));
+            else chain.Apply(concat ? "ORA_CONCAT" : IsOpAtom(atoms[k], "+") ? "ORA_ADD" : "ORA_SUB", std::move(term));
+            concatenating = concat;
             k = next;
         }
-        if (!concatArgs.empty()) acc = Call("ORA_CONCAT", concatArgs);
-        operand.computed = !IsColumn(acc) && !IsRow(acc);
-        operand.tokens = std::move(acc);
+        operand.tokens = std::move(chain).Written();
+        operand.computed = !IsColumn(operand.tokens) && !IsRow(operand.tokens);
         return k;
     }
 };
+
+// SQLite's parser keeps at most 100 entries on its stack, and each
+// parenthesis open holds one at least: a text nesting deeper can never be
+// parsed. The rewriting nests calls where Oracle's text is flat (1 + 1 + ...
+// becomes ORA_ADD(ORA_ADD(...), 1)), so the depth is that of the result.
+void CheckParserDepth(const std::vector<Token>& out) {
+    constexpr int kParserDepth = 100;
+    int depth = 0;
+    for (const Token& t : out) {
+        if (Is(t, "(") && ++depth > kParserDepth)
+            Fail(
+                CannotTranslate("its expressions nest more than 100 deep once translated (each operator of a "
+                                "chain such as 1 + 1 + 1 adds a level).",
+                                "suas expressões, traduzidas, aninham-se em mais de 100 níveis (cada operador de "
+                                "uma sequência como 1 + 1 + 1 soma um nível)."));
+        if (Is(t, ")")) --depth;
+    }
+}
+
+// Oracle's operators of [b, e) as the engine's functions, no deeper than
+// SQLite parses.
+std::vector<Token> WithOracleOperators(const std::vector<Token>& t, size_t b, size_t e) {
+    std::vector<Token> out = ExpressionRewriter().Level(t, b, e);
+    CheckParserDepth(out);
+    return out;
+}
 
 // ----------------------------------------------------------- the rewriter
 
@@ -420,11 +473,26 @@ const OracleFunction* FindOracleFunction(const std::string& upper) {
     Fail("ORA-00904: invalid identifier (no such function: " + name + ")");
 }
 
-// SQLite keeps names that begin so for objects of its own (sqlite_master,
-// pragma_table_info): none is a table or view of the database.
-bool IsSqliteObjectName(const std::string& name) {
-    const std::string upper = CanonicalName(name);
-    return upper.starts_with("SQLITE_") || upper.starts_with("PRAGMA_");
+// Oracle's words for what the stand-in does not do: hierarchical queries,
+// ROWNUM, analytic functions (OVER a window, named or not). GLOB is
+// SQLite's operator and function, no Oracle word.
+bool IsUnsupportedWord(const std::string& upper) {
+    static const std::set<std::string> words{"ROWNUM", "CONNECT", "PRIOR", "LEVEL", "OVER", "WINDOW", "GLOB"};
+    return words.count(upper) > 0;
+}
+
+// The session's values Oracle writes as words, under the engine function
+// that gives each: one server clock for all of them.
+const char* SessionValueFunction(const std::string& upper) {
+    static const std::pair<const char*, const char*> values[] = {
+        {"SYSDATE", "ORA_SYSDATE"},
+        {"CURRENT_DATE", "ORA_SYSDATE"},
+        {"CURRENT_TIMESTAMP", "ORA_SYSDATE"},
+        {"USER", "ORA_USER"},
+    };
+    for (const auto& [word, function] : values)
+        if (upper == word) return function;
+    return nullptr;
 }
 
 size_t ClosingParen(const std::vector<Token>& out, size_t open, size_t e) {
@@ -519,12 +587,9 @@ private:
     std::string WordAt(size_t i) const { return At(i).kind == Kind::Word ? CanonicalName(At(i).text) : std::string(); }
 
     int ParamIndex(const std::string& name) {
-        std::string key = CanonicalName(name);
-        for (size_t i = 0; i < paramKeys_.size(); ++i)
-            if (paramKeys_[i] == key) return static_cast<int>(i) + 1;
-        tr_.params.push_back(name);
-        paramKeys_.push_back(std::move(key));
-        return static_cast<int>(tr_.params.size());
+        const auto [found, added] = paramIndexes_.try_emplace(CanonicalName(name), tr_.params.size() + 1);
+        if (added) tr_.params.push_back(name);
+        return static_cast<int>(found->second);
     }
 
     bool OuterJoinAt(size_t i) const { return Is(At(i), "(") && Is(At(i + 1), "+") && Is(At(i + 2), ")"); }
@@ -614,7 +679,7 @@ private:
                 subqueries -= queryIn.back();
                 queryIn.pop_back();
             } else if (!queryIn.empty()) {
-                if (w == "SELECT" && !queryIn.back()) {
+                if ((w == "SELECT" || w == "VALUES") && !queryIn.back()) {
                     queryIn.back() = true;
                     ++subqueries;
                 }
@@ -656,7 +721,7 @@ private:
 
     std::vector<Token> Rewritten(size_t b, size_t e) {
         std::vector<Token> out = Range(b, e);
-        return ExpressionRewriter().Level(out, 0, out.size());
+        return WithOracleOperators(out, 0, out.size());
     }
 
     void Block(size_t b, size_t e) {
@@ -874,7 +939,7 @@ private:
         size_t exprEnd = n;
         if (EndsWithAlias(out, s, n)) exprEnd = IsWord(out[n - 2], "AS") ? n - 2 : n - 1;
         else out.push_back(Quoted(OracleColumnName(si, endIn)));
-        std::vector<Token> expression = ExpressionRewriter().Level(out, s, exprEnd);
+        std::vector<Token> expression = WithOracleOperators(out, s, exprEnd);
         if (IsDateExpression(expression, 0, expression.size())) dateColumns_.push_back(out.back().text);
     }
 
@@ -919,7 +984,6 @@ private:
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(joined))
             return CatalogCall(joined, *fn, next, call, out);
         if (call && !NamesColumns(lv)) FailUnknownFunction(joined);
-        CheckTableName(lv, last);
 
         bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
@@ -988,13 +1052,26 @@ private:
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
-        if (!IsReserved(w)) {
-            if (call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next)) FailUnknownFunction(w);
-            CheckTableName(lv, w);
-        }
+        if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
+            FailUnknownFunction(w);
+        if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
         out.push_back(Identifier(w));
         if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
         return next;
+    }
+
+    // The token before i (or before the NOT in front of it) ends an
+    // operand: a word at i is an operator there (x LIKE ('a%')).
+    bool FollowsAnOperand(size_t i) const {
+        if (i > statementStart_ && WordAt(i - 1) == "NOT") --i;
+        if (i <= statementStart_) return false;
+        const Token& t = At(i - 1);
+        switch (t.kind) {
+            case Kind::Word: return !IsReserved(CanonicalName(t.text)) || WordAt(i - 1) == "END";
+            case Kind::Op: return t.text == ")";
+            case Kind::End: return false;
+            default: return true;
+        }
     }
 
     // A name followed by a parenthesis that lists columns, not arguments:
@@ -1008,11 +1085,6 @@ private:
     bool IsQueryNameWithColumns(size_t open) const {
         size_t close = MatchParen(open);
         return WordAt(close + 1) == "AS" && Is(At(close + 2), "(");
-    }
-
-    // A table of a FROM, JOIN, INSERT, UPDATE or DELETE.
-    static void CheckTableName(const Level& lv, const std::string& name) {
-        if (lv.pos != TablePos::None && IsSqliteObjectName(name)) Fail("ORA-00942: table or view does not exist");
     }
 
     static bool IsTextType(const std::string& w) {
@@ -1048,12 +1120,13 @@ private:
     // Keywords that open clauses or stand for Oracle pseudo-columns.
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
-        if (w == "ROWNUM" || w == "CONNECT" || w == "PRIOR" || w == "LEVEL")
-            Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
+        if (IsUnsupportedWord(w)) Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
         if (w == "FOR" && WordAt(next) == "UPDATE")
             Fail(CannotTranslate("SELECT ... FOR UPDATE is not supported.", "SELECT ... FOR UPDATE não é suportado."));
-        if (w == "SYSDATE" || w == "USER") {
-            out.insert(out.end(), {Word("ORA_" + w), Op("("), Op(")")});
+        // SQLite's word for the machine's clock; Oracle has none.
+        if (w == "CURRENT_TIME") Fail("ORA-00904: \"CURRENT_TIME\": invalid identifier");
+        if (const char* engineFunction = SessionValueFunction(w)) {
+            out.insert(out.end(), {Word(engineFunction), Op("("), Op(")")});
             return true;
         }
         if (w == "SELECT") {
@@ -1082,7 +1155,7 @@ private:
             return true;
         } else if (w == "WHERE" || w == "GROUP" || w == "ORDER" || w == "HAVING" || w == "UNION" || w == "INTERSECT" ||
                    w == "EXCEPT" || w == "MINUS" || w == "ON" || w == "USING" || w == "SET" || w == "VALUES" ||
-                   w == "START" || w == "WINDOW" || w == "LIMIT" || w == "RETURNING") {
+                   w == "START" || w == "LIMIT" || w == "RETURNING") {
             FinishSelectItem(lv, out, i);
             lv.inSelect = false;
             lv.inFrom = false;
@@ -1151,9 +1224,9 @@ private:
     const std::vector<Token>& in_;
     const Catalog& catalog_;
     Translation& tr_;
-    // CanonicalName of each of tr_.params, so that a statement of many binds
-    // does not rebuild them per bind.
-    std::vector<std::string> paramKeys_;
+    // The 1-based index of each of tr_.params by its CanonicalName, so that
+    // a statement of many binds finds each at once.
+    std::unordered_map<std::string, size_t> paramIndexes_;
     std::vector<std::string> dateColumns_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
     std::string CreatedName(size_t i) const {

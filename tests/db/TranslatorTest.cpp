@@ -146,6 +146,10 @@ const ResultCase kResults[] = {
     {"CHR of null", "SELECT CHR(NULL) FROM DUAL", "null"},
     {"blanks of every kind between words", "SELECT\t1\r\n\fFROM\vDUAL", "int:1"},
     {"SYSDATE is the connection clock", "SELECT SYSDATE \"Data\" FROM DUAL", "date:2024-03-05 14:07:09"},
+    {"CURRENT_DATE is the same clock", "SELECT CURRENT_DATE FROM DUAL", "date:2024-03-05 14:07:09"},
+    {"CURRENT_TIMESTAMP is the same clock", "SELECT CURRENT_TIMESTAMP AGORA FROM DUAL", "date:2024-03-05 14:07:09"},
+    {"LIKE of a parenthesised pattern", "SELECT 1 FROM DUAL WHERE 'abc' LIKE ('a%')", "int:1"},
+    {"NOT LIKE of a parenthesised pattern", "SELECT 1 FROM DUAL WHERE 'abc' NOT LIKE ('b%')", "int:1"},
     {"TRUNC(SYSDATE) between dates",
      "SELECT 1 FROM DUAL WHERE trunc(sysdate) between trunc(nvl(NULL, sysdate)) and trunc(nvl(NULL, sysdate))",
      "int:1"},
@@ -278,6 +282,12 @@ TEST_F(TranslatorTest, BlocksBecomeSteps) {
     EXPECT_EQ(tr.steps[1].sql, "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\"");
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct RefusalCase {
     const char* construct;
     std::string oracle;
@@ -365,6 +375,22 @@ const RefusalCase kRefusals[] = {
     {"NEXTVAL in a grouped query", "SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL GROUP BY DUMMY", "ORA-02287"},
     {"NEXTVAL in a compound query", "SELECT 1 FROM DUAL UNION SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL", "ORA-02287"},
     {"NEXTVAL in a subquery", "SELECT (SELECT APP.SQ_GRUPO.NEXTVAL FROM DUAL) FROM DUAL", "ORA-02287"},
+    {"NEXTVAL in a subquery of values", "SELECT (VALUES (APP.SQ_GRUPO.NEXTVAL)) FROM DUAL", "ORA-02287"},
+    {"a window", "SELECT COUNT(*) OVER (ORDER BY DUMMY) FROM DUAL", "OVER is not supported"},
+    {"a named window", "SELECT COUNT(*) OVER W FROM DUAL WINDOW W AS (ORDER BY DUMMY)", "OVER is not supported"},
+    {"SQLite's LIKE function", "SELECT LIKE('a%', 'abc') FROM DUAL",
+     "ORA-00904: invalid identifier (no such function: LIKE)"},
+    {"SQLite's LIKE function in a condition", "SELECT 1 FROM DUAL WHERE LIKE('a%', 'abc') = 1",
+     "ORA-00904: invalid identifier (no such function: LIKE)"},
+    {"SQLite's GLOB function", "SELECT GLOB('a*', 'abc') FROM DUAL", "GLOB is not supported"},
+    {"SQLite's GLOB operator", "SELECT 1 FROM DUAL WHERE 'abc' GLOB 'a*'", "GLOB is not supported"},
+    {"SQLite's CURRENT_TIME, the machine's clock", "SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
+    {"a chain nested deeper than SQLite parses", "SELECT COUNT(*) FROM DUAL WHERE 1" + Repeated("+1", 2000) + " > 0",
+     "nest more than 100 deep once translated"},
+    {"the same in the select list", "SELECT 1" + Repeated("*1", 8000) + " FROM DUAL",
+     "nest more than 100 deep once translated"},
+    {"a chain shallower, still deeper than SQLite parses", "SELECT 1" + Repeated("+1", 40) + " FROM DUAL",
+     "nests its expressions deeper than the database parses"},
     {"NEXTVAL in a derived table", "SELECT * FROM (SELECT APP.SQ_GRUPO.NEXTVAL N FROM DUAL)", "ORA-02287"},
     {"NEXTVAL in an update's condition", "UPDATE APP.GRUPO SET DESCRICAO = 'x' WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL",
      "ORA-02287"},

@@ -138,7 +138,11 @@ TEST_F(ErpDatabase, DualTablesHoldOneUpdatableRow) {
     for (std::string dual : {"DUAL", "TULVA.DUAL"}) {
         SCOPED_TRACE(dual);
         EXPECT_EQ(ErrorOf(connection, "UPDATE " + dual + " SET DUMMY = DUMMY"), "(no error)");
-        EXPECT_THAT(ErrorOf(connection, "INSERT INTO " + dual + " (DUMMY) VALUES ('Y')"), HasSubstr("ORA-02290"));
+        EXPECT_THAT(ErrorOf(connection, "INSERT INTO " + dual + " (DUMMY) VALUES ('Y')"), HasSubstr("ORA-01031"));
+        {  // below the session's limits, the table's own check holds it at one row
+            dbengine::DictionaryAccess database(connection);
+            EXPECT_THAT(ErrorOf(connection, "INSERT INTO " + dual + " (DUMMY) VALUES ('Y')"), HasSubstr("ORA-02290"));
+        }
         EXPECT_EQ(Value(connection, "SELECT COUNT(*) FROM " + dual).AsInteger(), 1);
     }
 }

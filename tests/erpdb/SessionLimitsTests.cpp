@@ -5,6 +5,9 @@
 #include "ErpDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 
@@ -244,6 +247,13 @@ const std::string kInvalidIdentifier = "ORA-00904: invalid identifier";
 const std::string kNoSequence = "ORA-02287: sequence number not allowed here";
 const std::string kNext = "TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL";
 
+// 1+1+...+1 of so many terms.
+std::string Sum(int terms) {
+    std::string sum = "1";
+    for (int i = 1; i < terms; ++i) sum += "+1";
+    return sum;
+}
+
 const Route kRoutes[] = {
     {"SELECT hex(fts3_tokenizer('simple')) FROM DUAL", kInvalidIdentifier},
     {"SELECT fts3_tokenizer('simple', randomblob(8)) FROM DUAL", kInvalidIdentifier},
@@ -272,6 +282,16 @@ const Route kRoutes[] = {
     {"SELECT * FROM ( SELECT G.CODIGO_GRUPO_ICMS FROM TULVA_VEN.V_GRUPO_ICMS G) X where (" + kNext + " > 0)",
      kNoSequence},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE SEQUENCIAL_GRUPO_ICMS = " + kNext, kNoSequence},
+    {"SELECT (VALUES (" + kNext + ")) FROM DUAL", kNoSequence},
+    // A named window is a window too; SQLite's functions spelt as reserved words.
+    {"SELECT COUNT(*) OVER W FROM DUAL WINDOW W AS (ORDER BY DUMMY)", "Cannot translate the statement: OVER"},
+    {"SELECT LIKE('a%', 'abc') FROM DUAL", kInvalidIdentifier},
+    {"SELECT COUNT(*) FROM DUAL WHERE LIKE('a%', 'abc') = 1", kInvalidIdentifier},
+    {"SELECT GLOB('a*', 'abc') FROM DUAL", "Cannot translate the statement: GLOB"},
+    // The machine's clock.
+    {"SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
+    // A few bytes of work for the translator, too deep for SQLite's parser.
+    {"SELECT COUNT(*) FROM DUAL WHERE " + Sum(8000) + " > 0", "Cannot translate the statement: its expressions nest"},
 };
 
 TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRouteDraws) {
@@ -281,6 +301,11 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
             SCOPED_TRACE(std::string(user.name) + ": " + route.sql);
             EXPECT_THAT(ErrorOf(session, route.sql), StartsWith(route.error));
         }
+        // One clock, the server's, whichever word asks it.
+        const TDateTime serverNow = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0);
+        driver_->SetServerClock(ServerClock::FixedAt(serverNow));
+        for (const char* clock : {"SYSDATE", "CURRENT_DATE", "CURRENT_TIMESTAMP"})
+            EXPECT_EQ(Value(session, std::string("SELECT ") + clock + " FROM DUAL").AsFloat(), serverNow) << clock;
         // What the session may call still answers.
         EXPECT_EQ(
             Value(session, "SELECT UPPER(SUBSTR('xvendas', 2)) || TULVA.PKG_TULVA.GET_NO_DELETE FROM DUAL").AsString(),
@@ -288,6 +313,124 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
     }
     // The next item saved gets the sequence's first number.
     EXPECT_EQ(Value(Connect(), "SELECT " + kNext + " FROM DUAL").AsFloat(), 1000);
+}
+
+}  // namespace
+}  // namespace erpdb::testing
+
+namespace erpdb::testing {
+namespace {
+
+// DUAL holds its one row and the rights are an administrator's to grant:
+// what a user without the administrator role tries on them.
+const std::string kKeptRows[] = {
+    "DELETE FROM DUAL",
+    "DELETE DUAL",
+    "DELETE FROM \"DUAL\" WHERE DUMMY = 'X'",
+    "DELETE FROM MAIN.DUAL",
+    "DELETE FROM TULVA.DUAL",
+    "DELETE FROM \"TULVA.DUAL\"",
+    "BEGIN DELETE FROM DUAL; END;",
+    "INSERT INTO DUAL (DUMMY) SELECT 'X' FROM TULVA.DUAL WHERE 1 = 0",
+    "INSERT INTO TULVA.DUAL (DUMMY) VALUES ('X')",
+    "UPDATE TULVA.DIREITO_USUARIO SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0 WHERE USUARIO = USER",
+    "UPDATE \"TULVA.DIREITO_USUARIO\" SET NO_INSERT = 0 WHERE USUARIO = USER",
+    "DELETE FROM TULVA.DIREITO_USUARIO WHERE USUARIO = USER",
+    "INSERT INTO TULVA.DIREITO_USUARIO (USUARIO) VALUES ('INTRUSO')",
+    "BEGIN UPDATE TULVA.DIREITO_USUARIO SET NO_DELETE = 0 WHERE USUARIO = USER; END;",
+    "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (USER, 2)",
+    "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) SELECT USER, E.CODIGO_EMPRESA FROM "
+    "TULVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA NOT IN (SELECT * FROM TULVA.EMPRESAS_PERMITIDAS)",
+    "UPDATE TULVA.USUARIO_EMPRESA SET CODIGO_EMPRESA = 2 WHERE USUARIO = USER",
+    "DELETE FROM TULVA.USUARIO_EMPRESA",
+};
+
+TEST_F(ErpDatabase, DualKeepsItsRowAndOnlyAnAdministratorWritesTheRights) {
+    Close(Connect());
+    const std::vector<std::string> kept = {"SELECT * FROM DUAL", "SELECT * FROM \"TULVA.DUAL\"",
+                                           "SELECT * FROM \"TULVA.DIREITO_USUARIO\" ORDER BY 1",
+                                           "SELECT * FROM \"TULVA.USUARIO_EMPRESA\" ORDER BY 1, 2"};
+    const std::string before = FileRows(DatabasePath(), kept);
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : kKeptRows)
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith(kNoPrivilege)) << user.name << ": " << sql;
+        // The refresh of a row's dummy update, the rights and the companies read as before.
+        for (const char* dual : {"DUAL", "TULVA.DUAL"})
+            EXPECT_EQ(Exec(session, std::string("UPDATE ") + dual + " SET DUMMY = DUMMY")->RowsAffected(), 1) << dual;
+        EXPECT_EQ(Value(session, "SELECT NVL(tulva.pkg_tulva.get_NO_INSERT,0) FROM DUAL").AsInteger(),
+                  std::string(user.name) == kReader.name ? 1 : 0);
+        EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(),
+                  Value(session, std::string(user.name) == kReader.name ? "SELECT 1 FROM DUAL"
+                                                                        : "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA")
+                      .AsInteger());
+        Close(session);
+    }
+    EXPECT_EQ(FileRows(DatabasePath(), kept), before);
+    // The administrator grants them; DUAL keeps its row for him too.
+    dbengine::Connection& admin = Connect(kAdmin);
+    EXPECT_EQ(Exec(admin, "UPDATE TULVA.DIREITO_USUARIO SET NO_DELETE = 0 WHERE USUARIO = 'CONSULTA'")->RowsAffected(),
+              1);
+    EXPECT_EQ(Exec(admin, "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('CONSULTA', 2)")
+                  ->RowsAffected(),
+              1);
+    EXPECT_THAT(ErrorOf(admin, "DELETE FROM DUAL"), StartsWith(kNoPrivilege));
+    EXPECT_EQ(Value(Connect(kReader), "SELECT COUNT(*) FROM TULVA.EMPRESAS_PERMITIDAS").AsInteger(), 2);
+}
+
+// SQLite's own tables and the pragmas' named wherever a table can be: in
+// parentheses, in TABLE(), after IN, in a join of merged columns, quoted or
+// as a literal.
+const std::string kSqliteObjects[] = {
+    "SELECT name FROM TABLE(sqlite_master)",
+    "SELECT name FROM (sqlite_master)",
+    "SELECT name FROM ((sqlite_schema))",
+    "SELECT name FROM (sqlite_temp_master)",
+    "SELECT name FROM TABLE(\"SQLITE_MASTER\")",
+    "SELECT COUNT(*) FROM DUAL WHERE 'DUAL' IN (SELECT name FROM (sqlite_master))",
+    "SELECT NAME FROM (SELECT 'x' NAME FROM DUAL) B NATURAL FULL JOIN (sqlite_master)",
+    "SELECT * FROM (sqlite_sequence)",
+    "SELECT file FROM (pragma_database_list)",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN pragma_compile_options",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN \"pragma_compile_options\"",
+    "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN 'pragma_compile_options'",
+    "SELECT * FROM TABLE(pragma_table_info)",
+    "SELECT COUNT(*) FROM DUAL WHERE 'lower' IN pragma_function_list",
+    "SELECT (SELECT COUNT(*) FROM (pragma_function_list)) FROM DUAL",
+    "SELECT * FROM ( SELECT G.CODIGO_GRUPO_ICMS FROM TULVA_VEN.V_GRUPO_ICMS G) X where (1=0) UNION SELECT 1 FROM "
+    "TABLE(pragma_database_list) WHERE (1=1)",
+};
+
+TEST_F(ErpDatabase, NoSessionReachesSqlitesOwnObjectsHoweverItNamesThem) {
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const std::string& sql : kSqliteObjects) {
+            SCOPED_TRACE(std::string(user.name) + ": " + sql);
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith(kHidden));
+        }
+        EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.V_GRUPO_ICMS WHERE 1 = 0").AsInteger(), 0);
+    }
+}
+
+// The file holds the hashes: no other local account reads it or what SQLite
+// writes beside it, even under the laxest umask.
+TEST_F(ErpDatabase, TheDatabaseFileAndItsCompanionsAreTheOwnersAlone) {
+    const mode_t umaskBefore = ::umask(0);
+    dbengine::Connection& connection = Connect();
+    connection.StartTransaction();
+    Exec(connection, "insert into Tulva_Ven.Grupo_Icms (CODIGO_GRUPO_ICMS, DESCRICAO) values (900, 'Grupo do teste')");
+    std::vector<std::string> files;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::filesystem::path file = DatabasePath() + suffix;
+        if (!std::filesystem::exists(file)) continue;
+        files.push_back(file.filename().string());
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+    connection.Rollback();
+    ::umask(umaskBefore);
+    EXPECT_GE(files.size(), 2u) << "the file and a companion it writes in a transaction";
 }
 
 }  // namespace

@@ -98,6 +98,52 @@ TEST_F(BrowseForm, RightsSwitchTheButtonsAndTheirMenuItems) {
     }
 }
 
+// CONSULTA may not change: emptying DUAL in a session of his own, which
+// would make the rights query find no row, is refused, so the browse still
+// offers him no change.
+TEST_F(BrowseForm, AReaderWhoTriesToEmptyDualGainsNoRight) {
+    dbengine::hDBIDb own = dbengine::EngineSession::Default().OpenDatabase(
+        "ORACLE", {{"SERVER NAME", kAlias}, {"USER NAME", kReader}, {"PASSWORD", kReaderPassword}});
+    std::string refusal;
+    try {
+        own->Prepare("DELETE FROM DUAL")->Execute();
+    } catch (const EDBEngineError& error) {
+        refusal = error.Message();
+    }
+    dbengine::EngineSession::Default().CloseDatabase(own);
+    EXPECT_THAT(refusal, HasSubstr("ORA-01031"));
+    ReconnectAs(kReader, kReaderPassword);
+    ShowBrowse();
+    EXPECT_FALSE(form_->B_Novo->Enabled());
+    EXPECT_FALSE(form_->B_Exclui->Enabled());
+    EXPECT_EQ(form_->B_Altera->Caption(), "&Visualiza");
+    EXPECT_EQ(HostValue("SELECT COUNT(*) FROM DUAL").AsInteger(), 1);
+}
+
+// A database whose DUAL lost its row (emptied below the sessions' limits,
+// as only a damaged file would be): the rights are unknown, which is an
+// error for the user, and the browse offers no change at all.
+TEST_F(BrowseForm, ARightsQueryThatFindsNoRowIsAnErrorAndOffersNoChange) {
+    for (const auto& [user, password] : {std::pair{kReader, kReaderPassword}, std::pair{kSeller, kSellerPassword}}) {
+        SCOPED_TRACE(user);
+        ReconnectAs(user, password);
+        DictionaryExec("DELETE FROM DUAL");
+        std::string error;
+        try {
+            form_->Show();
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        DictionaryExec("INSERT INTO DUAL (DUMMY) VALUES ('X')");
+        EXPECT_THAT(error, HasSubstr("Os direitos do usuário não puderam ser lidos"));
+        for (TSpeedButton* button : {form_->B_Novo, form_->B_Altera, form_->B_Exclui})
+            EXPECT_FALSE(button->Enabled()) << button->Name();
+        for (TMenuItem* item : {form_->Novo1, form_->Altera1, form_->Exclui1})
+            EXPECT_FALSE(item->Enabled()) << item->Name();
+        EXPECT_FALSE(form_->Q_Titulos->Active());
+    }
+}
+
 TEST_F(BrowseForm, StartUpKeepsTheStartingTextAndTheFrameworkGlobals) {
     delete form_;
     form_ = nullptr;

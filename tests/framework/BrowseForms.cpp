@@ -90,6 +90,17 @@ void BrowseForms::ShowBrowse() {
     form_->DBGrid1->SetFocus();
 }
 
+void BrowseForms::ReconnectAs(const char* user, const char* password) {
+    delete form_;
+    form_ = nullptr;
+    DataModule_Library->Database1->SetHandle(nullptr);
+    dbengine::EngineSession::Default().CloseDatabase(host_);
+    host_ = nullptr;
+    ConnectHost(user, password);
+    AttachLibrary();
+    form_ = new TF_Titulos(application_.get());
+}
+
 std::vector<std::string> BrowseForms::Column(const std::string& field) const {
     std::vector<std::string> values;
     TQuery& query = *form_->Q_Titulos;

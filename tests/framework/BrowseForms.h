@@ -34,6 +34,8 @@ protected:
 
     // Shows the form with the user's rights as the database has them.
     void ShowBrowse();
+    // A new form, not shown, on a host connection of this user.
+    void ReconnectAs(const char* user, const char* password);
     std::string BrowseSql() const { return form_->Q_Titulos->SQL()->Text(); }
     // The values of a column in the rows the browse shows.
     std::vector<std::string> Column(const std::string& field) const;

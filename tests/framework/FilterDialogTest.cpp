@@ -396,6 +396,36 @@ TEST_F(FilterDialog, ACriterionCallsNoFunctionOfSQLiteAndDrawsFromNoSequence) {
     EXPECT_EQ(drawnElsewhere(), before + 1) << "the criterion drew a number";
 }
 
+// Typed into the criterion as a user without the administrator role would:
+// SQLite's own tables and the pragmas' answer nothing, however named.
+TEST_F(FilterDialog, ACriterionReachesNoObjectOfSQLite) {
+    const std::string criteria[] = {
+        "1=0) UNION SELECT 1, FILE, 1, 1 FROM TABLE(pragma_database_list) WHERE (1=1",
+        "1=0) UNION SELECT 1, SQL, 1, 1 FROM (sqlite_master) WHERE (1=1",
+        "\"DESCRICAO\" IN pragma_compile_options",
+    };
+    for (const auto& [user, password] : {std::pair{kReader, kReaderPassword}, std::pair{kSeller, kSellerPassword}}) {
+        ReconnectAs(user, password);
+        ShowBrowse();
+        const std::string browse = BrowseSql();
+        for (const std::string& criterion : criteria) {
+            SCOPED_TRACE(std::string(user) + ": " + criterion);
+            VclScript::ClearShown();
+            errors_.clear();
+            Filter([&](TF_FiltroGlobal& dialog) {
+                WindowClick(dialog.MemoWhere);
+                WindowType(dialog.MemoWhere->Widget(), criterion);
+                WindowClick(dialog.B_OK);
+                WindowClick(dialog.B_Cancela);
+            });
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_THAT(Messages()[0], HasSubstr("ORA-00942: table or view does not exist"));
+            EXPECT_EQ(BrowseSql(), browse);
+            for (const std::string& shown : Column("DESCRICAO")) EXPECT_THAT(shown, Not(HasSubstr("erp.db")));
+        }
+    }
+}
+
 TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
     Filter([&](TF_FiltroGlobal& dialog) {
         dialog.MemoWhere->SetText("\"VALOR\" > 0; DELETE FROM TULVA_FIN.TITULO_RECEBER");

@@ -21,7 +21,10 @@ erpdb::Settings SettingsFor(const std::filesystem::path& file) {
     reader.name = kReader;
     reader.password = kReaderPassword;
     reader.noInsert = reader.noUpdate = reader.noDelete = true;
-    settings.users = {admin, reader};
+    erpdb::UserSettings seller;
+    seller.name = kSeller;
+    seller.password = kSellerPassword;
+    settings.users = {admin, reader, seller};
     return settings;
 }
 

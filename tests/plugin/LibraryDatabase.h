@@ -21,6 +21,9 @@ inline constexpr const char* kUser = "TULVA";
 inline constexpr const char* kPassword = "senha-tulva";
 inline constexpr const char* kReader = "CONSULTA";
 inline constexpr const char* kReaderPassword = "senha-consulta";
+// A user with every right but no administrator role.
+inline constexpr const char* kSeller = "VENDAS";
+inline constexpr const char* kSellerPassword = "senha-vendas";
 
 class LibraryDatabase : public ::testing::Test {
 protected:

@@ -53,6 +53,9 @@ struct Settings {
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER
     ServerClock clock = ServerClock::Local();
+    // The CPU time one call of a session's statement may take (the server
+    // profile's CPU_PER_CALL): far above any ordinary statement's.
+    double callLimitSeconds = 30;
 };
 
 // One line of a settings file that carries something: a "[section]" header

@@ -22,6 +22,8 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     CheckLogon(connection, user, dbengine::ParamValue(params, "PASSWORD"));
     connection.SetUser(UpperCase(user));
     connection.SetClock([clock = clock_] { return clock->Now(); });
+    // The user's profile binds the session from its log-on on.
+    connection.SetCallLimit(settings_.callLimitSeconds);
 }
 
 void OracleDriver::SetServerClock(const ServerClock& clock) { *clock_ = clock; }

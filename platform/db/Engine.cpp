@@ -15,7 +15,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <time.h>
@@ -39,10 +38,8 @@ Registry& TheRegistry() {
 }
 
 // Zero before any code runs, so a screen installed while the platform loads
-// finds it ready. It belongs to the thread that installed it: a connection
-// another thread uses waits without a cursor.
+// finds it ready.
 DBScreen* theDBScreen = nullptr;
-std::thread::id theDBScreenThread;
 
 // Only the outermost wait of a thread shows the cursor.
 thread_local int sqlWaitDepth = 0;
@@ -144,14 +141,10 @@ bool NamesOneOf(const Translation& translation, const std::set<std::string>& tab
 
 }  // namespace
 
-void SetDBScreen(DBScreen* screen) {
-    theDBScreen = screen;
-    theDBScreenThread = std::this_thread::get_id();
-}
+void SetDBScreen(DBScreen* screen) { theDBScreen = screen; }
 
 SqlWait::SqlWait()
-    : screen_(sqlWaitDepth++ == 0 && std::this_thread::get_id() == theDBScreenThread ? theDBScreen : nullptr),
-      previous_(screen_ ? screen_->ShowSQLWait() : 0) {}
+    : screen_(sqlWaitDepth++ == 0 ? theDBScreen : nullptr), previous_(screen_ ? screen_->ShowSQLWait() : 0) {}
 
 SqlWait::~SqlWait() {
     if (screen_) screen_->RestoreCursor(previous_);

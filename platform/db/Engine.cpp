@@ -44,7 +44,6 @@ DBScreen* theDBScreen = nullptr;
 // Only the outermost wait of a thread shows the cursor.
 thread_local int sqlWaitDepth = 0;
 
-// SQLite's busy handler: asks the connection's lock wait.
 // The CPU time of the calling thread: what a call costs the server, without
 // the time it waited for a lock or the disk.
 double ThreadCpuSeconds() {
@@ -62,6 +61,7 @@ int CallOverItsLimit(void* connection) {
     return c.callDepth > 0 && ThreadCpuSeconds() - c.callStartSeconds > c.callLimitSeconds ? 1 : 0;
 }
 
+// SQLite's busy handler: asks the connection's lock wait.
 int AskLockWait(void* connection, int attempts) {
     try {
         return static_cast<Connection::Impl*>(connection)->lockWait(attempts) ? 1 : 0;
@@ -150,7 +150,6 @@ SqlWait::~SqlWait() {
     if (screen_) screen_->RestoreCursor(previous_);
     --sqlWaitDepth;
 }
-
 
 std::string ParamValue(const ConnectionParams& params, const std::string& name) {
     std::string key = CanonicalName(name);

@@ -64,8 +64,8 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
 bool LogHoldsPages(sqlite3* db) {
     sqlite3_file* log = nullptr;
     sqlite3_int64 size = 0;
-    return sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
-           log->pMethods && log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods &&
+           log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0;
 }
 
 // A file cut short reads as a malformed one; its header still tells the size
@@ -163,7 +163,7 @@ std::string OracleText(const std::string& detail, bool deleting) {
 
 EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
     // Only the connection's call limit interrupts a statement.
-    if (rc == SQLITE_INTERRUPT) return EDBEngineError(kCallLimitExceeded);
+    if (rc == SQLITE_INTERRUPT) return EDBEngineError("ORA-02393: exceeded call limit on CPU usage");
     if (const StorageFault* fault = FindStorageFault(db, rc)) return EDBEngineError(StorageFaultText(*fault));
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // A check constraint named with Oracle's message (the column lengths the

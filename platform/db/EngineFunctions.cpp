@@ -101,7 +101,8 @@ void SetText(sqlite3_context* ctx, const std::string& s) {
 constexpr std::size_t kMaxTextBytes = 4000;
 
 void CheckResultLength(std::size_t bytes, std::size_t longestArgument) {
-    if (bytes > std::max(kMaxTextBytes, longestArgument)) Refuse("ORA-01489: result of string concatenation is too long");
+    if (bytes > std::max(kMaxTextBytes, longestArgument))
+        Refuse("ORA-01489: result of string concatenation is too long");
 }
 
 void SetGrownText(sqlite3_context* ctx, const std::string& s, std::size_t longestArgument) {
@@ -246,9 +247,9 @@ void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         std::string model = Text(ctx, argv[1]);
         if (IsDateModel(model)) return SetGrownText(ctx, FormatDate(Number(ctx, argv[0]), model), model.size());
-        SetGrownText(
-            ctx, FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator),
-            model.size());
+        SetGrownText(ctx,
+                     FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator),
+                     model.size());
     });
 }
 
@@ -542,8 +543,8 @@ void RegisterCatalogFunction(Connection& connection, const std::string& canonica
     auto* data = new CatalogFunction{&connection, &routine};
     // A package function called from SQL only reads, as Oracle's must
     // (ORA-14551): views may call it.
-    int rc = sqlite3_create_function_v2(connection.Sqlite(), canonicalName.c_str(), -1,
-                                        SQLITE_UTF8 | SQLITE_INNOCUOUS, data, CallCatalogFunction, nullptr, nullptr,
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), canonicalName.c_str(), -1, SQLITE_UTF8 | SQLITE_INNOCUOUS,
+                                        data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
 }

@@ -132,8 +132,6 @@ private:
     unsigned long translatedAtChange_ = 0;
 };
 
-inline constexpr const char* kCallLimitExceeded = "ORA-02393: exceeded call limit on CPU usage";
-
 // The error of a failed SQLite call, in Oracle's words where one fits; a
 // fault of the storage (disk full, read-only, removed, corrupt, truncated,
 // locked) gets its OracleFault code and a Portuguese text.

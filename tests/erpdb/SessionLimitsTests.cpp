@@ -257,7 +257,6 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
     EXPECT_EQ(Value(Connect(), "SELECT " + kNext + " FROM DUAL").AsFloat(), 1000);
 }
 
-
 // Work a few bytes ask for: a statement without end is cut at the call
 // limit of the user's profile, and text that grows by itself stops at
 // Oracle's 4,000 bytes, at once, while a long text bound goes through.

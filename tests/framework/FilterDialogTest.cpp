@@ -449,7 +449,6 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
     EXPECT_EQ(BrowseSql(), Wrapped() + " where (\"VALOR\" > 0)/* Clausula ORDER BY */ order by DESCRICAO\r\n");
 }
 
-
 // The criterion closes its own parenthesis, so the check's "1 = 0" does not
 // keep the database from counting rows without end.
 TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSaves) {

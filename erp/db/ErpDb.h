@@ -55,6 +55,9 @@ struct Settings {
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER
     ServerClock clock = ServerClock::Local();
+    // The CPU time one call of a session's statement may take (the server
+    // profile's CPU_PER_CALL): far above any ordinary statement's.
+    double callLimitSeconds = 30;
 };
 
 // How messages and Settings::lines name a section ("[user TULVA]") or an

@@ -28,6 +28,8 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     connection.SetUser(UpperCase(user));
     LimitToGrantedRoles(connection);
     connection.SetClock([clock = clock_] { return clock->Now(); });
+    // The user's profile binds the session from its log-on on.
+    connection.SetCallLimit(settings_.callLimitSeconds);
 }
 
 void OracleDriver::SetServerClock(const ServerClock& clock) { *clock_ = clock; }

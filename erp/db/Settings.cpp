@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kMinutesPerDay = 24 * 60;
 constexpr int kMaxClockOffsetMinutes = 7 * 24 * 60;
+constexpr int kMaxCallLimitSeconds = 60 * 60;
 
 const char* const kWhatToDo =
     " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
@@ -95,6 +96,7 @@ private:
         if (key == "role_password") settings_.rolePassword = NotEmpty(key, value);
         else if (key == "clock_offset_minutes")
             settings_.clock = ServerClock::ShiftedBy(ClockOffsetMinutes(value) / kMinutesPerDay);
+        else if (key == "call_limit_seconds") settings_.callLimitSeconds = CallLimitSeconds(value);
         else Fail("unknown key " + key);
     }
 
@@ -137,6 +139,14 @@ private:
             Fail("clock_offset_minutes: at most " + std::to_string(kMaxClockOffsetMinutes) +
                  " minutes (7 days) ahead or behind");
         return minutes;
+    }
+
+    // No limit at all is what the limit is there to prevent.
+    int CallLimitSeconds(const std::string& value) {
+        const int seconds = Integer(value);
+        if (seconds < 1 || seconds > kMaxCallLimitSeconds)
+            Fail("call_limit_seconds: from 1 to " + std::to_string(kMaxCallLimitSeconds) + " seconds");
+        return seconds;
     }
 
     bool Flag(const std::string& value) {

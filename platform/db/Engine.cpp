@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 
+#include <time.h>
+
 namespace dbengine {
 
 namespace {
@@ -41,6 +43,23 @@ DBScreen* theDBScreen = nullptr;
 
 // Only the outermost wait of a thread shows the cursor.
 thread_local int sqlWaitDepth = 0;
+
+// The CPU time of the calling thread: what a call costs the server, without
+// the time it waited for a lock or the disk.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// SQLite's progress handler, every kOperationsBetweenChecks steps of its
+// machine: a call past its limit is interrupted (ORA-02393).
+constexpr int kOperationsBetweenChecks = 10000;
+
+int CallOverItsLimit(void* connection) {
+    const auto& c = *static_cast<const Connection::Impl*>(connection);
+    return c.callDepth > 0 && ThreadCpuSeconds() - c.callStartSeconds > c.callLimitSeconds ? 1 : 0;
+}
 
 // SQLite's busy handler: asks the connection's lock wait.
 int AskLockWait(void* connection, int attempts) {
@@ -144,7 +163,6 @@ SqlWait::~SqlWait() {
     --sqlWaitDepth;
 }
 
-
 std::string ParamValue(const ConnectionParams& params, const std::string& name) {
     std::string key = CanonicalName(name);
     for (const auto& [n, v] : params)
@@ -160,6 +178,12 @@ void Connection::Impl::Exec(const char* sql) {
     }
     if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
 }
+
+Connection::Impl::Call::Call(Impl& connection) : connection_(connection) {
+    if (connection_.callDepth++ == 0) connection_.callStartSeconds = ThreadCpuSeconds();
+}
+
+Connection::Impl::Call::~Call() { --connection_.callDepth; }
 
 void Connection::Impl::CheckOpen() const {
     if (!db) throw EDBEngineError("The database is not open.");
@@ -376,6 +400,12 @@ void Connection::OpenFile(const std::string& path) {
         impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         CheckNotTruncated(db);
         impl_->Exec("COMMIT");
+        // With a write-ahead log no reader keeps a writer from committing and
+        // no writer keeps a reader from reading; every commit is synced, so
+        // a power cut loses none. A file that cannot be written stays as it is.
+        if (sqlite3_db_readonly(db, "main") == 0) impl_->Exec("PRAGMA journal_mode = WAL");
+        impl_->Exec("PRAGMA synchronous = FULL");
+        SetCallLimit(impl_->callLimitSeconds);
         impl_->Exec(
             "CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
             "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
@@ -406,6 +436,13 @@ void Connection::SetLockWait(std::function<bool(int attempts)> wait) {
     else sqlite3_busy_timeout(impl_->db, kLockWaitMilliseconds);
 }
 
+void Connection::SetCallLimit(double seconds) {
+    impl_->callLimitSeconds = seconds;
+    if (!impl_->db) return;
+    if (seconds > 0) sqlite3_progress_handler(impl_->db, kOperationsBetweenChecks, CallOverItsLimit, impl_.get());
+    else sqlite3_progress_handler(impl_->db, 0, nullptr, nullptr);
+}
+
 bool Connection::InTransaction() const {
     return impl_->inTransaction && impl_->db && !sqlite3_get_autocommit(impl_->db);
 }
@@ -425,6 +462,7 @@ void Connection::Commit() {
         impl_->inTransaction = false;
         throw EDBEngineError("ORA-02091: transaction rolled back");
     }
+    CheckNotMoved(impl_->db);
     impl_->Exec("COMMIT");
     impl_->inTransaction = false;
 }
@@ -636,9 +674,11 @@ struct Statement::Impl {
     // A step of SQLite; a failure becomes the engine's error, or the error a
     // registered function raised.
     int Step(sqlite3_stmt* s) {
+        if (!sqlite3_stmt_busy(s) && !sqlite3_stmt_readonly(s)) CheckNotMoved(Db());
         int rc;
         {
             SqlWait waiting;
+            const Connection::Impl::Call call(Conn().impl());
             rc = sqlite3_step(s);
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;

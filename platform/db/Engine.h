@@ -258,6 +258,14 @@ public:
     static constexpr int kLockWaitMilliseconds = 5000;
     void SetLockWait(std::function<bool(int attempts)> wait);
 
+    // The CPU time one call of a statement (its run, a fetch) may take, as a
+    // server's profile bounds it (CPU_PER_CALL): past it the call fails with
+    // "ORA-02393: exceeded call limit on CPU usage". Waits for a lock or the
+    // disk do not count; zero (the default) sets no bound. An interrupted
+    // write inside a transaction rolls the transaction back (ORA-02091 at
+    // its commit).
+    void SetCallLimit(double seconds);
+
     // One transaction per connection, shared by everything attached to it.
     bool InTransaction() const;
     void StartTransaction();

@@ -36,6 +36,7 @@ struct StorageFault {
     const char* text;
 };
 
+// The first is the file removed (CheckNotMoved).
 const StorageFault kStorageFaults[] = {
     {SQLITE_READONLY_DBMOVED, OracleFault::FileRemoved,
      "o arquivo do banco de dados foi removido ou movido enquanto estava aberto"},
@@ -60,10 +61,21 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// With a write-ahead log, the pages the log holds are newer than the file's
+// and a checkpoint cut off leaves the file short of them: the file's header
+// tells the size it must have only while the log is empty.
+bool LogHoldsPages(sqlite3* db) {
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = 0;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods &&
+           log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0;
+}
+
 // A file cut short reads as a malformed one; its header still tells the size
 // it had (the page count is valid while the change counter at 24 matches the
 // one at 92).
 bool IsTruncated(sqlite3* db) {
+    if (LogHoldsPages(db)) return false;
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return false;
@@ -139,6 +151,8 @@ std::string OracleText(const std::string& detail, bool deleting) {
         // The authorizer refused a protected column.
         {"is prohibited", "ORA-01031: insufficient privileges"},
         {"not authorized", "ORA-01031: insufficient privileges"},
+        // A registered function could not get the memory for its result.
+        {"out of memory", "ORA-04030: out of process memory"},
     };
     if (detail.find("FOREIGN KEY constraint failed") != std::string::npos)
         return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"
@@ -155,6 +169,8 @@ std::string OracleText(const std::string& detail, bool deleting) {
 }  // namespace
 
 EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
+    // Only the connection's call limit interrupts a statement.
+    if (rc == SQLITE_INTERRUPT) return EDBEngineError("ORA-02393: exceeded call limit on CPU usage");
     if (const StorageFault* fault = FindStorageFault(db, rc)) return EDBEngineError(StorageFaultText(*fault));
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // A check constraint named with Oracle's message (the column lengths the
@@ -167,6 +183,12 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
 
 void CheckNotTruncated(sqlite3* db) {
     if (IsTruncated(db)) throw EDBEngineError(StorageFaultText(kTruncated));
+}
+
+void CheckNotMoved(sqlite3* db) {
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw EDBEngineError(StorageFaultText(kStorageFaults[0]));
 }
 
 void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {

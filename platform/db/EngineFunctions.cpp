@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cwctype>
 #include <locale.h>
+#include <new>
+#include <vector>
 
 namespace dbengine {
 
@@ -91,6 +93,23 @@ void SetText(sqlite3_context* ctx, const std::string& s) {
     else sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// Oracle's VARCHAR2 in SQL holds at most this many bytes. A function's text
+// result may be that long, or as long as its longest text argument when that
+// is longer (a memo's or a bound value's text passes through UPPER, TRIM or a
+// REPLACE that does not lengthen it); Oracle cuts the other functions'
+// results short without a word, the engine refuses them as it does ||.
+constexpr std::size_t kMaxTextBytes = 4000;
+
+void CheckResultLength(std::size_t bytes, std::size_t longestArgument) {
+    if (bytes > std::max(kMaxTextBytes, longestArgument))
+        Refuse("ORA-01489: result of string concatenation is too long");
+}
+
+void SetGrownText(sqlite3_context* ctx, const std::string& s, std::size_t longestArgument) {
+    CheckResultLength(s.size(), longestArgument);
+    SetText(ctx, s);
+}
+
 void SetNumber(sqlite3_context* ctx, double d) {
     if (std::floor(d) == d && std::fabs(d) < 9e15) sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
     else sqlite3_result_double(ctx, d);
@@ -154,15 +173,31 @@ void SetVariant(sqlite3_context* ctx, const Variant& v) {
     }
 }
 
+// What a function raised, as SQLite's error of the statement: nothing may
+// unwind through SQLite. The engine's errors are raised again by the
+// statement as they were.
+void ReportRaised(sqlite3_context* ctx, Connection& connection) {
+    try {
+        throw;
+    } catch (const FunctionError& e) {
+        sqlite3_result_error(ctx, e.message.c_str(), -1);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception& e) {
+        KeepFunctionError(connection, std::current_exception());
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        KeepFunctionError(connection, std::current_exception());
+        sqlite3_result_error(ctx, "the function failed", -1);
+    }
+}
+
 // Runs a function body, turning what it raises into SQLite's error.
 template <class Body> void Guarded(sqlite3_context* ctx, Body body) {
     try {
         body();
-    } catch (const FunctionError& e) {
-        sqlite3_result_error(ctx, e.message.c_str(), -1);
-    } catch (const std::exception& e) {
-        KeepFunctionError(ConnectionOf(ctx), std::current_exception());
-        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        ReportRaised(ctx, ConnectionOf(ctx));
     }
 }
 
@@ -186,9 +221,20 @@ void OraCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // Oracle's ||: Null counts as empty text; only nulls give Null.
 void OraConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    std::string out;
-    for (int i = 0; i < argc; ++i) out += Text(ctx, argv[i]);
-    SetText(ctx, out);
+    Guarded(ctx, [&] {
+        std::vector<std::string> pieces;
+        std::size_t bytes = 0, longest = 0;
+        for (int i = 0; i < argc; ++i) {
+            pieces.push_back(Text(ctx, argv[i]));
+            bytes += pieces.back().size();
+            longest = std::max(longest, pieces.back().size());
+        }
+        CheckResultLength(bytes, longest);
+        std::string out;
+        out.reserve(bytes);
+        for (const std::string& piece : pieces) out += piece;
+        SetText(ctx, out);
+    });
 }
 
 void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -200,9 +246,10 @@ void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
                            type == SQLITE_TEXT ? Text(ctx, argv[0]) : NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
         }
         std::string model = Text(ctx, argv[1]);
-        if (IsDateModel(model)) return SetText(ctx, FormatDate(Number(ctx, argv[0]), model));
-        SetText(ctx,
-                FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator));
+        if (IsDateModel(model)) return SetGrownText(ctx, FormatDate(Number(ctx, argv[0]), model), model.size());
+        SetGrownText(ctx,
+                     FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator),
+                     model.size());
     });
 }
 
@@ -298,25 +345,28 @@ void OraDecodeMatch(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
-void Upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-    SetText(ctx, FoldCase(Text(ctx, argv[0]), true));
-}
-
-void Lower(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-    SetText(ctx, FoldCase(Text(ctx, argv[0]), false));
+// UPPER and LOWER: a letter's other case may take more bytes.
+template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        const std::string text = Text(ctx, argv[0]);
+        SetGrownText(ctx, FoldCase(text, Upper), text.size());
+    });
 }
 
 // TRIM, LTRIM and RTRIM of a set of characters (blanks by default).
 template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-    std::u32string s = Decode(Text(ctx, argv[0]));
-    std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1])) : U" ";
-    size_t b = 0, e = s.size();
-    while (Left && b < e && set.find(s[b]) != std::u32string::npos) ++b;
-    while (Right && e > b && set.find(s[e - 1]) != std::u32string::npos) --e;
-    SetText(ctx, Encode(s.substr(b, e - b)));
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+        std::u32string s = Decode(Text(ctx, argv[0]));
+        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1])) : U" ";
+        std::sort(set.begin(), set.end());
+        const auto inSet = [&](char32_t c) { return std::binary_search(set.begin(), set.end(), c); };
+        size_t b = 0, e = s.size();
+        while (Left && b < e && inSet(s[b])) ++b;
+        while (Right && e > b && inSet(s[e - 1])) --e;
+        SetText(ctx, Encode(s.substr(b, e - b)));
+    });
 }
 
 // SUBSTR in characters: position 0 is 1, a negative one counts from the end.
@@ -336,15 +386,50 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     });
 }
 
-// REPLACE(s, from[, to]): without 'to' the occurrences are removed.
+// Where the pattern occurs in the text, left to right and without overlap,
+// in one pass over the text (Knuth-Morris-Pratt): whatever the two hold.
+std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern) {
+    std::vector<std::size_t> border(pattern.size(), 0);
+    for (std::size_t i = 1, k = 0; i < pattern.size(); ++i) {
+        while (k > 0 && pattern[i] != pattern[k]) k = border[k - 1];
+        if (pattern[i] == pattern[k]) ++k;
+        border[i] = k;
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0, k = 0; i < text.size(); ++i) {
+        while (k > 0 && text[i] != pattern[k]) k = border[k - 1];
+        if (text[i] == pattern[k]) ++k;
+        if (k == pattern.size()) {
+            found.push_back(i + 1 - k);
+            k = 0;
+        }
+    }
+    return found;
+}
+
+// REPLACE(s, from[, to]): without 'to' the occurrences are removed. Its
+// length is known before it is made.
 void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-    std::string s = Text(ctx, argv[0]);
-    std::string from = Text(ctx, argv[1]);
-    std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
-    if (!from.empty())
-        for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
-    SetText(ctx, s);
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        const std::string s = Text(ctx, argv[0]);
+        const std::string from = Text(ctx, argv[1]);
+        const std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
+        if (from.empty()) return SetText(ctx, s);
+        const std::vector<std::size_t> found = Occurrences(s, from);
+        const std::size_t bytes = s.size() - found.size() * from.size() + found.size() * to.size();
+        CheckResultLength(bytes, std::max(s.size(), to.size()));
+        std::string out;
+        out.reserve(bytes);
+        std::size_t done = 0;
+        for (const std::size_t at : found) {
+            out.append(s, done, at - done);
+            out += to;
+            done = at + from.size();
+        }
+        out.append(s, done);
+        SetText(ctx, out);
+    });
 }
 
 // CHR(n): the character whose code in the database's character set (UTF-8)
@@ -411,8 +496,8 @@ void RegisterOracleFunctions(Connection& connection) {
         {"ORA_COMPARE", 2, Use::Pure, OraCompare},
         {"ORA_DECODE_MATCH", 2, Use::Pure, OraDecodeMatch},
         {"ORA_TO_NUMBER", 1, Use::Pure, OraToNumber},
-        {"UPPER", 1, Use::Pure, Upper},
-        {"LOWER", 1, Use::Pure, Lower},
+        {"UPPER", 1, Use::Pure, FoldCaseOf<true>},
+        {"LOWER", 1, Use::Pure, FoldCaseOf<false>},
         {"TRIM", 1, Use::Pure, Trim<true, true>},
         {"TRIM", 2, Use::Pure, Trim<true, true>},
         {"LTRIM", 1, Use::Pure, Trim<true, false>},
@@ -446,9 +531,8 @@ void CallCatalogFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         args.reserve(static_cast<size_t>(argc));
         for (int i = 0; i < argc; ++i) args.push_back(ToVariant(argv[i]));
         SetVariant(ctx, fn->routine->function(*fn->connection, args));
-    } catch (const std::exception& e) {
-        KeepFunctionError(*fn->connection, std::current_exception());
-        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        ReportRaised(ctx, *fn->connection);
     }
 }
 
@@ -459,8 +543,8 @@ void RegisterCatalogFunction(Connection& connection, const std::string& canonica
     auto* data = new CatalogFunction{&connection, &routine};
     // A package function called from SQL only reads, as Oracle's must
     // (ORA-14551): views may call it.
-    int rc = sqlite3_create_function_v2(connection.Sqlite(), canonicalName.c_str(), -1,
-                                        SQLITE_UTF8 | SQLITE_INNOCUOUS, data, CallCatalogFunction, nullptr, nullptr,
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), canonicalName.c_str(), -1, SQLITE_UTF8 | SQLITE_INNOCUOUS,
+                                        data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
 }

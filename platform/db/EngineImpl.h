@@ -78,6 +78,23 @@ struct Connection::Impl {
     std::string fileLayer;
     // DictionaryAccess objects alive on the connection.
     int dictionaryAccess = 0;
+    // Connection::SetCallLimit; the calls running (a registered function
+    // may run statements inside one) and the thread's CPU time when the
+    // outermost began.
+    double callLimitSeconds = 0;
+    int callDepth = 0;
+    double callStartSeconds = 0;
+    // One call of the session (a statement's run or fetch) while it lives.
+    class Call {
+    public:
+        explicit Call(Impl& connection);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Impl& connection_;
+    };
 
     void Exec(const char* sql);
     void CheckOpen() const;
@@ -129,6 +146,9 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 // page is needed: opening tells at once, holding the shared lock (a writer
 // grows the file after it wrote the header).
 void CheckNotTruncated(sqlite3* db);
+// A write to a file removed or moved while open would be lost: with a
+// write-ahead log SQLite does not tell, so a write checks first.
+void CheckNotMoved(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.
 void KeepFunctionError(Connection& connection, std::exception_ptr error);

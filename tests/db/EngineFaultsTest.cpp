@@ -2,7 +2,7 @@
 // removed, corrupt, truncated and locked files), locks held by another
 // session, and what errors and the SQL monitor must never show.
 // Faults come from SQLite itself: a file layer over the default one that
-// fails writes, and real files spoilt on disk.
+// fails a write (tests/support/FaultyStorage), and real files spoilt on disk.
 
 #include "platform/db/Engine.h"
 
@@ -13,73 +13,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <utility>
 
 namespace {
 
 using dbengine::Connection;
 using dbengine::EngineSession;
-
-// ------------------------------------------------------ faulty file layer
-
-// Registered as "faulty" over the default file layer; its writes fail with
-// writeFault while that is not SQLITE_OK.
-struct FaultyFile {
-    sqlite3_file base;
-    sqlite3_file* real;  // the default layer's file, right after this
-};
-
-int writeFault = SQLITE_OK;
-
-sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultyFile*>(f)->real; }
-
-const sqlite3_io_methods kFaultyMethods = {
-    1,
-    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
-    [](sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), data, n, at); },
-    [](sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
-        return writeFault != SQLITE_OK ? writeFault : Real(f)->pMethods->xWrite(Real(f), data, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
-    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
-    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
-
-void RegisterFaultyVfs() {
-    static sqlite3_vfs faulty = [] {
-        sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
-        sqlite3_vfs vfs = *real;
-        vfs.zName = "faulty";
-        vfs.szOsFile = static_cast<int>(sizeof(FaultyFile)) + real->szOsFile;
-        vfs.pAppData = real;
-        vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-            auto* under = static_cast<sqlite3_vfs*>(self->pAppData);
-            auto* ff = reinterpret_cast<FaultyFile*>(file);
-            ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
-            int rc = under->xOpen(under, name, ff->real, flags, outFlags);
-            file->pMethods = ff->real->pMethods ? &kFaultyMethods : nullptr;
-            return rc;
-        };
-        return vfs;
-    }();
-    static const int registered = sqlite3_vfs_register(&faulty, 0);
-    (void)registered;
-}
 
 // ------------------------------------------------------ a database file
 
@@ -114,27 +58,33 @@ const std::string& SeededFile() {
 }
 
 // A copy of the seeded database; it closes what it opened and lifts the
-// write fault.
+// storage's fault.
 class DatabaseFile {
 public:
     DatabaseFile() : path_(folder_.File("erp.db")) {
-        RegisterFaultyVfs();
+        FaultyStorage::Register();
         std::filesystem::copy_file(SeededFile(), path_);
     }
     ~DatabaseFile() {
-        writeFault = SQLITE_OK;
+        FaultyStorage::Reset();
         if (locker_) sqlite3_close(locker_);
         for (Connection* db : opened_) EngineSession::Default().CloseDatabase(db);
     }
 
     const std::string& Path() const { return path_; }
-    // The file opened through SQLite's URI with the given query ("vfs=faulty").
+    // The file opened through SQLite's URI with the given query ("mode=ro").
     std::string Uri(const std::string& query) const { return "file:" + path_ + "?" + query; }
+    // The file opened through the storage that fails a call when armed.
+    Connection& OpenFaulty() { return Open(Uri(std::string("vfs=") + FaultyStorage::kName)); }
 
     Connection& Open(const std::string& name) {
         Connection& db = OpenTestDb(name);
         opened_.push_back(&db);
         return db;
+    }
+    void Close(Connection& db) {
+        opened_.erase(std::find(opened_.begin(), opened_.end(), &db));
+        EngineSession::Default().CloseDatabase(&db);
     }
 
     void Overwrite(std::uintmax_t from, std::uintmax_t count) {
@@ -145,7 +95,7 @@ public:
     std::uintmax_t Size() const { return std::filesystem::file_size(path_); }
     static constexpr std::uintmax_t kPageSize = 4096;
 
-    // Another program holding the file's exclusive lock.
+    // Another program holding the file's write lock.
     void LockElsewhere() {
         sqlite3_open(path_.c_str(), &locker_);
         sqlite3_exec(locker_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
@@ -196,15 +146,15 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
     const StorageFaultCase cases[] = {
         {"disk full",
          [](DatabaseFile& f) {
-             Connection& db = f.Open(f.Uri("vfs=faulty"));
-             writeFault = SQLITE_FULL;
+             Connection& db = f.OpenFaulty();
+             FaultyStorage::Arm(FaultyStorage::Call::Write, 1, SQLITE_FULL);
              Write(db);
          },
          OracleFault::NoSpace, "não há espaço em disco"},
         {"write fails",
          [](DatabaseFile& f) {
-             Connection& db = f.Open(f.Uri("vfs=faulty"));
-             writeFault = SQLITE_IOERR_WRITE;
+             Connection& db = f.OpenFaulty();
+             FaultyStorage::Arm(FaultyStorage::Call::Write, 1);
              Write(db);
          },
          OracleFault::IOError, "erro de leitura ou gravação"},
@@ -248,7 +198,7 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
              Connection& db = f.Open(f.Path());
              f.LockElsewhere();
              db.SetLockWait([](int) { return false; });
-             Read(db);
+             Write(db);
          },
          OracleFault::ResourceBusy, "outra sessão"},
     };
@@ -303,7 +253,7 @@ protected:
     }
     void TearDown() override { FaultyStorage::Reset(); }
 
-    Connection& OpenCounted() { return file_.Open(file_.Uri(std::string("vfs=") + FaultyStorage::kName)); }
+    Connection& OpenCounted() { return file_.OpenFaulty(); }
 
     TempFolder left_{"engine-faults-left"};  // removed after file_ closed what it opened
     DatabaseFile file_;
@@ -317,7 +267,11 @@ TEST_F(CountedWrites, AWriterKilledAtAnyWriteOfAGrowingCommitLeavesTheOldRowsToT
     });
     Connection& writer = OpenCounted();
     GrowingCommit(writer);
+    const int committedAt = writes;
+    // The last connection's close copies the log into the file.
+    file_.Close(writer);
     FaultyStorage::Reset();
+    ASSERT_GT(writes, committedAt) << "the checkpoint wrote";
     int torn = 0;
     for (int n = 1; n <= writes; ++n) {
         SCOPED_TRACE("killed before write " + std::to_string(n) + " of " + std::to_string(writes));
@@ -326,15 +280,15 @@ TEST_F(CountedWrites, AWriterKilledAtAnyWriteOfAGrowingCommitLeavesTheOldRowsToT
         int rows = 0;
         const Failure failure = FailureOf([&] { rows = Rows(file_.Open(left)); });
         EXPECT_EQ(failure.code, 0) << failure.message;
-        EXPECT_EQ(rows, kSeededRows);
+        EXPECT_EQ(rows, n <= committedAt ? kSeededRows : kSeededRows + 400);
     }
-    // The files a writer leaves at some writes look truncated to whoever
-    // reads them without rolling the journal back.
+    // The files a writer leaves at some writes of the checkpoint look
+    // truncated to whoever reads them without the log.
     EXPECT_GT(torn, 0);
-    EXPECT_EQ(Rows(writer), kSeededRows + 400);
+    EXPECT_EQ(Rows(file_.Open(file_.Path())), kSeededRows + 400);
 }
 
-TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOldRowsOrWaits) {
+TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOldRowsAtOnce) {
     int opened = 0, waited = 0;
     FaultyStorage::BeforeEachWrite([&](int) {
         Connection reader(EngineSession::Default());
@@ -349,16 +303,56 @@ TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOl
             EXPECT_EQ(rows, kSeededRows);
             ++opened;
         } else {
-            EXPECT_EQ(failure.code, OracleFault::ResourceBusy) << failure.message;
+            ADD_FAILURE() << failure.message;
             ++waited;
         }
     });
     GrowingCommit(OpenCounted());
     FaultyStorage::Reset();
-    // Opened while the commit wrote its journal, turned away while it wrote
-    // the database.
+    // Opened at every write of the commit, never turned away.
     EXPECT_GT(opened, 0);
-    EXPECT_GT(waited, 0);
+    EXPECT_EQ(waited, 0);
+}
+
+// What a session reads meanwhile: a query stepping through its rows, or a
+// transaction that has read.
+const struct {
+    const char* what;
+    void (*read)(Connection&, std::unique_ptr<dbengine::Statement>&);
+} kOpenReads[] = {
+    {"a query stepping through its rows",
+     [](Connection& db, std::unique_ptr<dbengine::Statement>& open) {
+         open = db.Prepare("select descricao from app.grupo");
+         open->Execute();
+         open->Fetch();
+     }},
+    {"a transaction that has read",
+     [](Connection& db, std::unique_ptr<dbengine::Statement>&) {
+         db.StartTransaction();
+         Read(db);
+     }},
+};
+
+TEST(EngineFaults, AnOpenReadNeverKeepsAnotherSessionsSaveFromCommitting) {
+    for (const auto& c : kOpenReads) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Connection& reader = file.Open(file.Path());
+        std::unique_ptr<dbengine::Statement> open;
+        c.read(reader, open);
+        Connection& saver = file.Open(file.Path());
+        saver.SetLockWait([](int) { return false; });
+        const Failure failure = FailureOf([&] {
+            saver.StartTransaction();
+            Write(saver);
+            saver.Commit();
+        });
+        EXPECT_EQ(failure.code, 0) << failure.message;
+        EXPECT_EQ(Rows(file.Open(file.Path())), kSeededRows + 1);
+        // The reader reads on.
+        if (open) EXPECT_TRUE(open->Fetch());
+        else EXPECT_EQ(Rows(reader), kSeededRows);
+    }
 }
 
 // ------------------------------------------------------ locks of another session
@@ -387,7 +381,7 @@ TEST(EngineFaults, ALockHeldElsewhereIsWaitedForWithTheWaitCursor) {
         if (attempts == 1) file.UnlockElsewhere();
         return true;
     });
-    Read(db);
+    Write(db);
     EXPECT_EQ(cursorsWhileWaiting, (std::vector<int>{RecordingScreen::kSQLWait, RecordingScreen::kSQLWait}));
     EXPECT_EQ(screen.cursor, 1);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Engine.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
         cat.AddFunction("APP.PKG.FAIL", 0, 0, [](dbengine::Connection&, const std::vector<Variant>&) -> Variant {
             throw EDBEngineError("ORA-20001: the package refused");
         });
+        cat.AddFunction("APP.PKG.EXHAUST", 0, 0,
+                        [](dbengine::Connection&, const std::vector<Variant>&) -> Variant { throw std::bad_alloc(); });
         cat.AddProcedure("APP.PKG.RECORD", 0, 2, [](dbengine::Connection& conn, const std::vector<Variant>& a) {
             conn.DriverState<State>().calls.push_back(a);
         });

@@ -316,6 +316,7 @@ const RefusalCase kRefusals[] = {
     {"not a number", "SELECT TO_CHAR('abc', '999') FROM DUAL", "ORA-01722"},
     {"unterminated text", "SELECT 'abc FROM DUAL", "ORA-01756"},
     {"package error reaches the caller", "SELECT APP.PKG.FAIL FROM DUAL", "ORA-20001: the package refused"},
+    {"a package function out of memory", "SELECT APP.PKG.EXHAUST FROM DUAL", "ORA-04030: out of process memory"},
     {"text that is no number in arithmetic", "SELECT 'x' || 2 - 1 FROM DUAL", "ORA-01722"},
     {"text that is no number against a number", "SELECT DECODE('x', 1, 'one') FROM DUAL", "ORA-01722"},
     {"division by zero", "SELECT 1 / 0 FROM DUAL", "ORA-01476"},

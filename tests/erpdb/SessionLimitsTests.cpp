@@ -315,6 +315,54 @@ TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRoute
     EXPECT_EQ(Value(Connect(), "SELECT " + kNext + " FROM DUAL").AsFloat(), 1000);
 }
 
+// Work a few bytes ask for: a statement without end is cut at the call
+// limit of the user's profile, and text that grows by itself stops at
+// Oracle's 4,000 bytes, at once, while a long text bound goes through.
+std::string NestedReplace(int depth) {
+    std::string sql = "'a'";
+    for (int i = 0; i < depth; ++i) sql = "REPLACE(" + sql + ", 'a', 'aaaaaaaaaa')";
+    return sql;
+}
+
+const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
+const std::string kTooLong = "ORA-01489: result of string concatenation is too long";
+const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
+const std::string kThousand = "(SELECT " + NestedReplace(3) + " T FROM DUAL)";
+
+const struct {
+    std::string sql;
+    std::string outcome;  // how the rows or the error start
+} kUnboundedWork[] = {
+    {kEndlessRows + " SELECT COUNT(*) FROM R", kCallLimit},
+    {"SELECT COUNT(*) FROM DUAL WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)", kCallLimit},
+    {"SELECT LENGTH(" + NestedReplace(6) + ") FROM DUAL", kTooLong},
+    {"SELECT LENGTH(" + NestedReplace(7) + ") FROM DUAL", kTooLong},
+    {"SELECT LENGTH(" + NestedReplace(8) + ") FROM DUAL", kTooLong},
+    {"SELECT LENGTH(UPPER(" + NestedReplace(8) + ")) FROM DUAL", kTooLong},
+    {"SELECT LENGTH(TRIM(LOWER(" + NestedReplace(8) + "))) FROM DUAL", kTooLong},
+    {"SELECT LENGTH(T || T || T || T || 'a') FROM " + kThousand, kTooLong},
+    {"SELECT LENGTH(UPPER(T || T || T || T)) FROM " + kThousand, "4000|"},
+    {"SELECT LENGTH(" + NestedReplace(3) + " || " + NestedReplace(3) + ") FROM DUAL", "2000|"},
+};
+
+TEST_F(ErpDatabase, AFewBytesAskForNoWorkWithoutBound) {
+    Settings profile = MakeSettings();
+    profile.callLimitSeconds = 0.5;
+    driver_ = RegisterOracleDriver(profile);
+    const std::string longText(100000, 'a');
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const auto& route : kUnboundedWork) {
+            SCOPED_TRACE(std::string(user.name) + ": " + route.sql);
+            EXPECT_THAT(Outcome(session, route.sql), StartsWith(route.outcome));
+        }
+        // The session goes on, and a long text bound passes through the functions.
+        EXPECT_EQ(Value(session, "SELECT LENGTH(REPLACE(UPPER(TRIM(:T)), 'A', 'b')) FROM DUAL", {{"T", longText}})
+                      .AsInteger(),
+                  100000);
+    }
+}
+
 }  // namespace
 }  // namespace erpdb::testing
 

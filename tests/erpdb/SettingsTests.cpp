@@ -36,6 +36,7 @@ TEST_F(ErpDbSettings, DemoSettingsDescribeTheDemoDatabase) {
     EXPECT_EQ(demo.users[0].roles, std::vector<std::string>{"TULVA_ADMIN"});
     EXPECT_TRUE(demo.users[2].noUpdate);
     EXPECT_EQ(demo.users[1].companies, (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(demo.callLimitSeconds, 30);
 
     // Every demo user logs on to a database made from these settings.
     demo.databases = {{kAlias, DatabasePath()}};
@@ -58,6 +59,9 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[server]\nclock_offset_minutes = 2000000000\n",
          "line 2: clock_offset_minutes: at most 10080 minutes (7 days) ahead or behind"},
         {"[server]\nclock_offset_minutes = -10081\n", "line 2: clock_offset_minutes: at most 10080 minutes"},
+        {"[server]\ncall_limit_seconds = 0\n", "line 2: call_limit_seconds: from 1 to 3600 seconds"},
+        {"[server]\n\ncall_limit_seconds = 3601\n", "line 3: call_limit_seconds: from 1 to 3600 seconds"},
+        {"[server]\ncall_limit_seconds = SEGREDO\n", "line 2: a whole number is expected"},
         {"[user X]\npassword = SEGREDO\n\n[user x]\npassword = SEGREDO\n",
          "line 4: user X is listed twice, first on line 1"},
         {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},

@@ -7,8 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tulva::testing {
@@ -473,6 +477,74 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
     EXPECT_EQ(restored, "\"VALOR\" > 0");
     EXPECT_EQ(form_->ULTIMO_ORDER_BY_Filtro, "DESCRICAO");
     EXPECT_EQ(BrowseSql(), Wrapped() + " where (\"VALOR\" > 0)/* Clausula ORDER BY */ order by DESCRICAO\r\n");
+}
+
+// The criterion closes its own parenthesis, so the check's "1 = 0" does not
+// keep the database from counting rows without end.
+TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSaves) {
+    const std::string criterion =
+        "0 < (WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R) SELECT COUNT(*) FROM R)) OR (1 = 1";
+    const std::string save =
+        "INSERT INTO TULVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Ao lado', 'AL')";
+    const dbengine::ConnectionParams logon{{"SERVER NAME", kAlias}, {"USER NAME", kUser}, {"PASSWORD", kPassword}};
+    host_->SetCallLimit(1);
+    dbengine::hDBIDb saver = dbengine::EngineSession::Default().OpenDatabase("ORACLE", logon);
+    std::promise<void> checkSent;
+    host_->SetSqlMonitor([&, sentBefore = false](const std::string& sql) mutable {
+        sent_.push_back(sql);
+        if (!sentBefore && sql.find("and 1 = 0") != std::string::npos) {
+            sentBefore = true;
+            checkSent.set_value();
+        }
+    });
+    // The other session saves from a thread of its own while the check runs,
+    // without waiting for any lock.
+    std::atomic<bool> checkEnded{false};
+    std::string saved = "(not saved)";
+    bool savedWhileChecking = false;
+    std::thread otherSession([&] {
+        if (checkSent.get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        saver->SetLockWait([](int) { return false; });
+        try {
+            saver->StartTransaction();
+            saver->Prepare(save)->Execute();
+            saver->Commit();
+            saved = "(no error)";
+        } catch (const EDBEngineError& error) {
+            saved = error.Message();
+        }
+        savedWhileChecking = !checkEnded;
+    });
+    bool open = false;
+    std::string kept;
+    Filter([&](TF_FiltroGlobal& dialog) {
+        WindowClick(dialog.MemoWhere);
+        WindowType(dialog.MemoWhere->Widget(), criterion);
+        WindowClick(dialog.B_OK);
+        checkEnded = true;
+        open = dialog.Visible() && dialog.ModalResult() == mrNone;
+        kept = dialog.MemoWhere->Text();
+        WindowClick(dialog.B_Cancela);
+    });
+    otherSession.join();
+    host_->SetSqlMonitor([this](const std::string& sql) { sent_.push_back(sql); });
+    dbengine::EngineSession::Default().CloseDatabase(saver);
+
+    EXPECT_EQ(saved, "(no error)");
+    EXPECT_TRUE(savedWhileChecking);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n"
+                                         "ORA-02393: exceeded call limit on CPU usage"));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(kept, criterion);
+    EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, "");
+    dbengine::hDBIDb third = dbengine::EngineSession::Default().OpenDatabase("ORACLE", logon);
+    auto read = third->Prepare("SELECT DESCRICAO FROM TULVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 7");
+    read->Execute();
+    EXPECT_TRUE(read->Fetch() && read->Value(0).AsString() == "Ao lado");
+    read.reset();
+    dbengine::EngineSession::Default().CloseDatabase(third);
 }
 
 }  // namespace

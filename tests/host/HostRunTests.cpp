@@ -318,14 +318,15 @@ int Count(const fs::path& database, const char* sql) {
 TEST_F(Host, AHostStartedAfterASaveWasCutOffFindsTheOldRows) {
     MakeDatabase();
     const int users = Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\"");
-    // A writer killed in a commit that grows the file, where its header
-    // already has the new size: the file is shorter, its journal beside it.
+    // A writer killed in a commit that grows the file, half of it in the
+    // write-ahead log beside the file.
     const std::string left = (folder_ / "left.db").string();
+    const fs::path log = Database().string() + "-wal";
     FaultyStorage::Register();
     FaultyStorage::Reset();
     bool cut = false;
     FaultyStorage::BeforeEachWrite([&](int) {
-        if (!cut && FaultyStorage::HeaderAheadOfFile(Database().string())) {
+        if (!cut && fs::exists(log) && fs::file_size(log) > 200000) {
             FaultyStorage::CopyAsLeft(Database().string(), left);
             cut = true;
         }

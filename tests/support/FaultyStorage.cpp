@@ -64,11 +64,22 @@ int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCh
 int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+// The write-ahead log's shared memory, passed on; its locks (not their
+// release) are lock requests as the file's are.
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** memory) {
+    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, memory);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    const int rc = flags & SQLITE_SHM_LOCK ? Meet(Call::Lock) : SQLITE_OK;
+    return rc != SQLITE_OK ? rc : Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 
-// Version 1: no shared memory (no WAL) and no memory mapping, so every page
-// goes through xWrite.
+// Version 2: shared memory for the write-ahead log, but no memory mapping,
+// so every page still goes through xWrite.
 const sqlite3_io_methods kMethods = {
-    1,
+    2,
     Close,
     Read,
     Write,
@@ -81,10 +92,10 @@ const sqlite3_io_methods kMethods = {
     FileControl,
     SectorSize,
     DeviceCharacteristics,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
     nullptr,
     nullptr,
 };
@@ -157,8 +168,11 @@ void CopyAsLeft(const std::string& database, const std::string& copy) {
     namespace fs = std::filesystem;
     const auto overwrite = fs::copy_options::overwrite_existing;
     fs::copy_file(database, copy, overwrite);
-    fs::remove(copy + "-journal");
-    if (fs::exists(database + "-journal")) fs::copy_file(database + "-journal", copy + "-journal", overwrite);
+    // The shared memory is rebuilt from the log by the next open.
+    for (const char* companion : {"-journal", "-wal"}) {
+        fs::remove(copy + companion);
+        if (fs::exists(database + companion)) fs::copy_file(database + companion, copy + companion, overwrite);
+    }
 }
 
 bool HeaderAheadOfFile(const std::string& database) {

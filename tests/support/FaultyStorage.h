@@ -2,7 +2,8 @@
 
 // A SQLite file layer (VFS) for tests, registered over the default one: it
 // passes every call on and counts the writes, syncs and lock requests of
-// every file it opened (the database and its journal); armed, it fails one
+// every file it opened (the database and its journal or write-ahead log, the
+// log's shared-memory locks among the lock requests); armed, it fails one
 // chosen call of one kind, the n-th from the arming, as the disk or the file
 // system would. A connection opens through it with the engine's parameter
 // dbengine::kFileLayerParam = FaultyStorage::kName.
@@ -40,7 +41,8 @@ bool Fired();
 // Arm: the moment a process could be killed. Reset removes it.
 void BeforeEachWrite(std::function<void(int n)> hook);
 // What a process killed now leaves: copies the database file and its
-// rollback journal, as they are on disk, to copy and copy + "-journal".
+// rollback journal or write-ahead log, as they are on disk, to copy and
+// copy + "-journal" or "-wal".
 void CopyAsLeft(const std::string& database, const std::string& copy);
 // Whether the file is shorter than its header says: a commit writes its
 // first page (the new page count) before the pages that make it that long.

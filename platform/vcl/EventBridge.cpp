@@ -32,10 +32,14 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Delete, VK_DELETE},
 };
 
-// The character a key event carries for OnKeyPress: one ASCII character.
+// The character a key event carries for OnKeyPress: one ASCII character;
+// with Ctrl a letter is its control character, whatever text the event
+// carries (X11 sends it so, some input sends the letter).
 char CharOf(const QKeyEvent* event) {
     const QByteArray text = event->text().toUtf8();
     if (text.size() != 1 || static_cast<unsigned char>(text[0]) > 127) return 0;
+    const bool letter = (text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z');
+    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(text[0] & 0x1F);
     return text[0];
 }
 

@@ -94,6 +94,34 @@ TEST_F(UserFocus, AValueTypedAfterEnterReplacesTheOldOneAndIsSavedAsTyped) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+// The copy's category after its message, and its tax situation entered by
+// Enter: what is typed replaces what the field showed.
+TEST_F(UserFocus, TheCopyWritesTheValuesTypedAfterItsMessageAndAfterEnter) {
+    InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
+        SelectItem(form, 3);
+        InCopyForm(form, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+            Type(*copy.Edit1, "SP");
+            Type(*copy.nEdit2, "7");
+            WindowClick(copy.SpeedButton5);
+            ASSERT_EQ(copy.ActiveControl(), copy.nEdit2);
+            WindowType(copy.Widget(), "4");
+            WindowClick(copy.nEdit3);
+            Key(copy, Qt::Key_Return);
+            ASSERT_EQ(copy.ActiveControl(), copy.Edit2);
+            WindowType(copy.Widget(), "020");
+            WindowClick(copy.SpeedButton5);
+            EXPECT_NE(copy.ModalResult(), mrNone) << "written";
+        });
+    });
+    EXPECT_THAT(Messages(), ElementsAre("Atenção! Esta categoria está desativada!"));
+    EXPECT_EQ(CommittedValue("select destino || ' ' || sequencial_categoria_pedido || ' ' || "
+                             "codigo_situacao_tributaria from tulva_ven.item_grupo_icms where "
+                             "sequencial_item_grupo_icms = (select max(sequencial_item_grupo_icms) from "
+                             "tulva_ven.item_grupo_icms)")
+                  .AsString(),
+              "SP 4 020");
+}
+
 // A quick click on the tab "Geral" after an unknown Simples Nacional CST:
 // the message, the page stays, and the save refuses the CST again.
 TEST_F(UserFocus, AnUnknownCstHoldsAgainstAQuickClickOnATabAndIsNeverSaved) {

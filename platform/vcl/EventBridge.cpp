@@ -273,6 +273,7 @@ private:
     bool RefusedClickHeard(const QMouseEvent* event) {
         const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
         if (press && refusedClick_ != 0 && event->timestamp() == refusedClick_) {
+            refusedClick_ = 0;
             refusedClickHeld_ = (QApplication::mouseButtons() & event->button()) != 0;
             return true;
         }

@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     WindowType(f.form->Widget(), "3");
                                     WindowClick(f.check);
                                 }},
-                      EntryCase{"a value out of its range refused",
-                                [](BoxForm& f) {
+                      EntryCase{"a value out of its range refused", [](BoxForm& f) {
                                     f.box->SetMinValue(1);
                                     f.box->SetMaxValue(10);
                                     WindowClick(f.box);

@@ -35,8 +35,9 @@ protected:
     }
 
     std::string CommittedItemValue(int item, const std::string& column) {
-        return CommittedValue("select " + column + " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
-                              std::to_string(item))
+        return CommittedValue(
+                   "select " + column +
+                   " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
             .AsString();
     }
 

@@ -94,36 +94,36 @@ TEST_P(EntrySelectsTest, WhatIsTypedAfterTheFocusCameInReplacesTheTextUnlessACli
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EntrySelectsTest,
-    ::testing::Values(
-        EntryCase{"Tab", [](ValuesForm& f) { WindowKey(f.form->Widget(), Qt::Key_Tab); }, "5"},
-        EntryCase{"Shift+Tab",
-                  [](ValuesForm& f) {
-                      WindowClick(f.last);
-                      WindowKey(f.form->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
-                  },
-                  "5"},
-        EntryCase{"Enter as Tab", [](ValuesForm& f) { WindowKey(f.form->Widget(), Qt::Key_Return); }, "5"},
-        EntryCase{"SetFocus", [](ValuesForm& f) { f.middle->SetFocus(); }, "5"},
-        EntryCase{"a check that gives the focus back to the field being typed in",
-                  [](ValuesForm& f) {
-                      WindowClick(f.middle);
-                      WindowType(f.form->Widget(), "7");
-                      WindowClick(f.save);
-                  },
-                  "5"},
-        EntryCase{"an exit that refuses",
-                  [](ValuesForm& f) {
-                      WindowClick(f.middle);
-                      WindowType(f.form->Widget(), "7");
-                      f.middle->OnExit = [](TObject*) {
-                          MessageDlg("Valor inválido!", mtError, mbOK);
-                          Abort();
-                      };
-                      WindowKey(f.form->Widget(), Qt::Key_Tab);
-                  },
-                  "5"},
-        EntryCase{"a click, which places the caret where it points",
-                  [](ValuesForm& f) { WindowClick(f.middle); }, "0,005"}));
+    ::testing::Values(EntryCase{"Tab", [](ValuesForm& f) { WindowKey(f.form->Widget(), Qt::Key_Tab); }, "5"},
+                      EntryCase{"Shift+Tab",
+                                [](ValuesForm& f) {
+                                    WindowClick(f.last);
+                                    WindowKey(f.form->Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                                },
+                                "5"},
+                      EntryCase{"Enter as Tab", [](ValuesForm& f) { WindowKey(f.form->Widget(), Qt::Key_Return); },
+                                "5"},
+                      EntryCase{"SetFocus", [](ValuesForm& f) { f.middle->SetFocus(); }, "5"},
+                      EntryCase{"a check that gives the focus back to the field being typed in",
+                                [](ValuesForm& f) {
+                                    WindowClick(f.middle);
+                                    WindowType(f.form->Widget(), "7");
+                                    WindowClick(f.save);
+                                },
+                                "5"},
+                      EntryCase{"an exit that refuses",
+                                [](ValuesForm& f) {
+                                    WindowClick(f.middle);
+                                    WindowType(f.form->Widget(), "7");
+                                    f.middle->OnExit = [](TObject*) {
+                                        MessageDlg("Valor inválido!", mtError, mbOK);
+                                        Abort();
+                                    };
+                                    WindowKey(f.form->Widget(), Qt::Key_Tab);
+                                },
+                                "5"},
+                      EntryCase{"a click, which places the caret where it points",
+                                [](ValuesForm& f) { WindowClick(f.middle); }, "0,005"}));
 
 // ------------------------------------------------ an exit that refuses
 
@@ -213,9 +213,8 @@ TEST_P(RefusedLeaveTest, TheFocusStaysAndTheAttemptHasNoOtherEffect) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, RefusedLeaveTest,
     ::testing::Values(
-        LeaveCase{"Tab", false, [](TForm& form, TEdit&, TPageControl&, TButton&) {
-                      WindowKey(form.Widget(), Qt::Key_Tab);
-                  }},
+        LeaveCase{"Tab", false,
+                  [](TForm& form, TEdit&, TPageControl&, TButton&) { WindowKey(form.Widget(), Qt::Key_Tab); }},
         LeaveCase{"a click on another edit", false, ClickOther}, LeaveCase{"a click on another edit", true, ClickOther},
         LeaveCase{"a click on a tab", false, ClickSecondTab}, LeaveCase{"a click on a tab", true, ClickSecondTab},
         LeaveCase{"a click on a button", false, ClickSave}, LeaveCase{"a click on a button", true, ClickSave},

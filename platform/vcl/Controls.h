@@ -256,6 +256,10 @@ public:
     // DoExit keeps the focus here.
     virtual void DoEnter();
     virtual void DoExit();
+    // The focus came in by the keyboard or from code, not by a click into
+    // the control (a validation giving it back included); an edit selects
+    // its text then, so that what is typed replaces it.
+    virtual void EnteredWithoutClick() {}
     virtual void KeyDown(Word& key, TShiftState shift);
     virtual void KeyUp(Word& key, TShiftState shift);
     virtual void KeyPress(char& key);

@@ -32,17 +32,15 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Delete, VK_DELETE},
 };
 
-// The character a key event carries for OnKeyPress: one ASCII character.
-// A letter typed with Ctrl is heard as its control character (Ctrl+A is 1),
-// as the class library's controls hear it, whatever text the window system
-// gives it.
+// The character a key event carries for OnKeyPress: one ASCII character;
+// with Ctrl a letter is its control character, whatever text the event
+// carries (X11 sends it so, some input sends the letter).
 char CharOf(const QKeyEvent* event) {
     const QByteArray text = event->text().toUtf8();
     if (text.size() != 1 || static_cast<unsigned char>(text[0]) > 127) return 0;
-    const char ch = text[0];
-    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(ch & 0x1f);
-    return ch;
+    const bool letter = (text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z');
+    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(text[0] & 0x1F);
+    return text[0];
 }
 
 }  // namespace
@@ -89,14 +87,19 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget) return false;
+        if (!widget) {
+            if (object->isWindowType()) ClickReachesWindow(event);
+            return false;
+        }
         switch (event->type()) {
             case QEvent::KeyPress: return KeyPressed(widget, static_cast<QKeyEvent*>(event));
             case QEvent::KeyRelease: return KeyReleased(widget, static_cast<QKeyEvent*>(event));
             case QEvent::FocusIn: return FocusIn(widget, static_cast<QFocusEvent*>(event));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick: return Mouse(widget, static_cast<QMouseEvent*>(event));
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: return Mouse(widget, static_cast<QMouseEvent*>(event));
+            case QEvent::Shortcut: return !FocusTakenForShortcut(widget);
             case QEvent::ContextMenu: return ContextMenu(widget, static_cast<QContextMenuEvent*>(event));
             case QEvent::ToolTip: return !HintWanted(widget);
             case QEvent::Resize: Resized(widget); return false;
@@ -111,9 +114,6 @@ public:
     // Set while a key event made up by a handler's change of the character
     // goes to the widget.
     bool resending = false;
-    // The widget whose mouse input is dropped until the button is released,
-    // after its focus was refused.
-    QPointer<QWidget> swallowMouse;
 
 private:
     static TWinControl* WinControlOf(QWidget* widget) {
@@ -193,31 +193,59 @@ private:
         return eaten;
     }
 
+    // The press or double click Qt is handing to a widget: Qt gives the
+    // focus it asks for before any widget hears of it.
+    void ClickReachesWindow(const QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return;
+        clickInFlight_ = static_cast<const QMouseEvent*>(event)->timestamp();
+        refusedClickHeld_ = false;
+    }
+
     // The focus Qt gives a widget first goes through the form, whose exit
     // checks may keep it where it was or send it on; the widget hears of it
-    // only when it still holds the focus then.
+    // only when it still holds the focus then. A click whose focus an exit
+    // refused has no other effect: no widget hears its press, nor its
+    // release, whether the button was let go while the message showed or
+    // only afterwards.
     bool FocusIn(QWidget* widget, const QFocusEvent* event) {
         if (widget != QApplication::focusWidget()) return false;
         TWinControl* control = WinControlOf(widget);
         TCustomForm* form = control ? GetParentForm(control) : nullptr;
         if (!form || form == control) return false;
+        const bool byMouse = event->reason() == Qt::MouseFocusReason;
+        const quint64 click = clickInFlight_;  // before the exit's message takes clicks of its own
         const QPointer<QWidget> focused = widget;
-        Guarded(control, [&] {
-            try {
-                form->FocusChangedByQt(control, event->reason() == Qt::MouseFocusReason);
-            } catch (...) {
-                if (QApplication::mouseButtons() != Qt::NoButton) swallowMouse = control->Widget();
-                throw;
-            }
-        });
+        if (!FocusMoved(*form, *control, byMouse) && byMouse) refusedClick_ = click;
         return !focused || focused != QApplication::focusWidget();
     }
 
+    // Qt takes a focus a mnemonic asks for (a button's, a tab's) only when
+    // the exit of the field left lets it go; a refused one does nothing else.
+    static bool FocusTakenForShortcut(QWidget* widget) {
+        if (widget->focusPolicy() == Qt::NoFocus) return true;
+        TWinControl* control = WinControlOf(widget);
+        TCustomForm* form = control ? GetParentForm(control) : nullptr;
+        if (!form || form == control) return true;
+        return FocusMoved(*form, *control, false) && form->ActiveControl() == control;
+    }
+
+    // False when the exit of the control left refused the move.
+    static bool FocusMoved(TCustomForm& form, TWinControl& control, bool byMouse) {
+        bool refused = false;
+        Guarded(&control, [&] {
+            try {
+                form.FocusChangedByQt(&control, byMouse);
+            } catch (...) {
+                refused = true;
+                throw;
+            }
+        });
+        return !refused;
+    }
+
     bool Mouse(QWidget* widget, QMouseEvent* event) {
-        if (swallowMouse && (widget == swallowMouse || swallowMouse->isAncestorOf(widget))) {
-            if (event->type() == QEvent::MouseButtonRelease) swallowMouse = nullptr;
-            return true;
-        }
+        if (RefusedClickHeard(event)) return true;
+        if (event->type() == QEvent::MouseMove) return false;
         // Qt hands an ignored event on to the parent widgets, as copies
         // that may belong to the same control: a control hears each event
         // once. Events on the stack share addresses, so they are told apart
@@ -238,6 +266,20 @@ private:
             Guarded(control, [&] { control->Click(); });
         }
         return false;
+    }
+
+    // Whether the event belongs to a click whose focus was refused: its
+    // press, and while its button is held, the moves and the release.
+    bool RefusedClickHeard(const QMouseEvent* event) {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (press && refusedClick_ != 0 && event->timestamp() == refusedClick_) {
+            refusedClick_ = 0;
+            refusedClickHeld_ = (QApplication::mouseButtons() & event->button()) != 0;
+            return true;
+        }
+        if (!refusedClickHeld_ || press) return false;
+        if (event->type() == QEvent::MouseButtonRelease) refusedClickHeld_ = false;
+        return true;
     }
 
     static bool ContextMenu(QWidget* widget, QContextMenuEvent* event) {
@@ -293,6 +335,9 @@ private:
         bool operator==(const HeardMouse&) const = default;
     };
     HeardMouse lastMouse_;
+    quint64 clickInFlight_ = 0;
+    quint64 refusedClick_ = 0;
+    bool refusedClickHeld_ = false;
 };
 
 void EnsureEventBridge() {

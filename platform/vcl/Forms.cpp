@@ -418,10 +418,11 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
+    TWinControl* const clicked = byMouse ? request.control : nullptr;
     focusRequest_ = request;
     if (exitRunning_) return;
     if (request.control && request.control == activeControl_ && !request.tabOrderOf) {
-        GiveQtFocus(request.control, byMouse);
+        GiveFocus(request.control, byMouse);
         return;
     }
     if (activeControl_) ExitActiveControl();
@@ -431,7 +432,7 @@ void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
     if (next && next != left) next->DoEnter();
     TWinControl* reached = activeControl_;  // an enter may send the focus on
     if (reached && reached->CanFocus()) {
-        GiveQtFocus(reached, byMouse);
+        GiveFocus(reached, reached == clicked);
     } else if (!next && left) {
         settingQtFocus_ = true;
         left->Widget()->clearFocus();
@@ -439,6 +440,8 @@ void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
     }
 }
 
+// An exit that raises keeps the focus, and the field is given it back as a
+// validation gives it: what the user types next replaces the value refused.
 void TCustomForm::ExitActiveControl() {
     TWinControl* left = activeControl_;
     exitRunning_ = true;
@@ -446,16 +449,17 @@ void TCustomForm::ExitActiveControl() {
         left->DoExit();
     } catch (...) {
         exitRunning_ = false;
-        if (activeControl_ == left && left->CanFocus()) GiveQtFocus(left);
+        if (activeControl_ == left && left->CanFocus()) GiveFocus(left, false);
         throw;
     }
     exitRunning_ = false;
 }
 
 // The control the move reaches as things stand after the exit: the one
-// asked for or, when the exit locked it, the next one after it; a move that
-// finds no control that can take the focus leaves it where it is. A request
-// for no control takes the focus away.
+// asked for or, when the exit locked or hid it, where Tab from the control
+// left goes now, so the focus never falls back on the field just left. A
+// move that finds no control that can take the focus leaves it where it
+// is. A request for no control takes the focus away.
 TWinControl* TCustomForm::SettledFocus() const {
     const TFocusRequest& request = focusRequest_;
     if (request.tabOrderOf) {
@@ -464,14 +468,17 @@ TWinControl* TCustomForm::SettledFocus() const {
         return next ? next : activeControl_;
     }
     if (!request.control || request.control->CanFocus()) return request.control;
-    TWinControl* next = FindNextControl(request.control, true, true);
+    TWinControl* next = FindNextControl(activeControl_, true, true);
     return next ? next : activeControl_;
 }
 
-void TCustomForm::GiveQtFocus(TWinControl* control, bool byMouse) {
+// Focus that comes by the keyboard or from code, not by a click into the
+// control, lets it prepare for what is typed (an edit selects its text).
+void TCustomForm::GiveFocus(TWinControl* control, bool byClick) {
     settingQtFocus_ = true;
-    control->Widget()->setFocus(byMouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+    control->Widget()->setFocus(byClick ? Qt::MouseFocusReason : Qt::OtherFocusReason);
     settingQtFocus_ = false;
+    if (!byClick) control->EnteredWithoutClick();
 }
 
 void TCustomForm::FocusChangedByQt(TWinControl* control, bool byMouse) {

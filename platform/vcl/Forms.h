@@ -205,7 +205,7 @@ private:
     void ExitActiveControl();
     TWinControl* SettledFocus() const;
     void FocusChangedByQt(TWinControl* control, bool byMouse);
-    void GiveQtFocus(TWinControl* control, bool byMouse = false);
+    void GiveFocus(TWinControl* control, bool byClick);
     void Activated();
     void Deactivated();
     // A running modal form blocks every other window, so it never stays

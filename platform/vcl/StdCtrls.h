@@ -86,6 +86,8 @@ public:
     // The room the edit keeps beside its text, inside the frame.
     int TextMarginLeft() const;
 
+    void EnteredWithoutClick() override { SelectAll(); }
+
     TNotifyEvent OnChange;
 
 protected:

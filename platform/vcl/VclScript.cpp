@@ -21,6 +21,7 @@ struct ScriptState {
     std::deque<int> dialogAnswers;
     std::deque<std::optional<std::string>> inputAnswers;  // nullopt: cancel
     std::deque<std::function<void(TCustomForm&)>> modalActions;
+    std::function<void()> whileDialogShows;
     std::vector<VclScript::ShownItem> shown;
     std::map<const TCustomForm*, size_t> openForms;  // index in shown
     int beeps = 0;
@@ -52,7 +53,12 @@ int ScriptedDialogAnswer(const DialogRequest& request) {
     } else if (state.scripted) {
         answer = request.defaultResult;
     }
-    if (answer >= 0) Record(request, answer);
+    if (answer < 0) return answer;
+    if (state.whileDialogShows) {
+        const std::function<void()> action = state.whileDialogShows;
+        action();
+    }
+    Record(request, answer);
     return answer;
 }
 
@@ -120,6 +126,7 @@ void AnswerDialog(int result) { State().dialogAnswers.push_back(result); }
 void AnswerInputBox(const std::string& text) { State().inputAnswers.emplace_back(text); }
 void CancelInputBox() { State().inputAnswers.emplace_back(std::nullopt); }
 void OnModalForm(std::function<void(TCustomForm& form)> action) { State().modalActions.push_back(std::move(action)); }
+void WhileDialogShows(std::function<void()> action) { State().whileDialogShows = std::move(action); }
 
 int PendingCount() {
     const ScriptState& state = State();

@@ -49,6 +49,10 @@ PLATFORM_API void CancelInputBox();
 // Runs inside the next modal form's loop, with the form on screen and
 // active. It may click, type, set ModalResult or open further dialogs.
 PLATFORM_API void OnModalForm(std::function<void(TCustomForm& form)> action);
+// Runs as each scripted message dialog or box shows, before it is
+// answered, until set to nothing: what a user does while a message is on
+// screen.
+PLATFORM_API void WhileDialogShows(std::function<void()> action);
 // Answers and actions not used yet.
 PLATFORM_API int PendingCount();
 

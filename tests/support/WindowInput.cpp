@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/VclScript.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -78,8 +79,44 @@ void WindowDoubleClick(QWidget* widget, const QPoint& at) {
 
 void WindowDoubleClick(QWidget* widget) { WindowDoubleClick(widget, widget->rect().center()); }
 
+namespace {
+
+bool quickClicks = false;
+
+// The release comes while a window of the message's kind blocks the one
+// clicked, as a message box does; once it goes, the window manager gives
+// the activation back.
+void ReleaseUnderAMessage(QWindow* window, Qt::KeyboardModifiers modifiers, const QPoint& at) {
+    QWidget* const active = QApplication::activeWindow();
+    {
+        QWidget message;
+        message.setWindowModality(Qt::ApplicationModal);
+        message.show();
+        QTest::mouseRelease(window, Qt::LeftButton, modifiers, at);
+    }
+    if (active) QApplication::setActiveWindow(active);
+}
+
+void QuickClick(QWindow* window, Qt::KeyboardModifiers modifiers, const QPoint& at) {
+    auto released = std::make_shared<bool>(false);
+    VclScript::WhileDialogShows([window, modifiers, at, released] {
+        if (*released) return;
+        *released = true;
+        ReleaseUnderAMessage(window, modifiers, at);
+    });
+    QTest::mousePress(window, Qt::LeftButton, modifiers, at);
+    VclScript::WhileDialogShows(nullptr);
+    if (!*released) QTest::mouseRelease(window, Qt::LeftButton, modifiers, at);
+}
+
+}  // namespace
+
+QuickClicks::QuickClicks() { quickClicks = true; }
+QuickClicks::~QuickClicks() { quickClicks = false; }
+
 void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
+    if (quickClicks) QuickClick(WindowOf(widget), modifiers, InWindow(widget, at));
+    else QTest::mouseClick(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
 }
 
 void WindowClick(TControl* control) {

@@ -17,6 +17,18 @@ class TTabSheet;
 
 namespace tulva::testing {
 
+// While one lives, the button of every click is let go as soon as a
+// message shows, before it is answered, as a quick user lets it go: the
+// window the message blocks drops the release. A click that shows no
+// message is as ever.
+class QuickClicks {
+public:
+    QuickClicks();
+    ~QuickClicks();
+    QuickClicks(const QuickClicks&) = delete;
+    QuickClicks& operator=(const QuickClicks&) = delete;
+};
+
 // At a point of the widget (its centre when none is given).
 void WindowDoubleClick(QWidget* widget, const QPoint& at);
 void WindowDoubleClick(QWidget* widget);

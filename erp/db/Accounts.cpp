@@ -12,12 +12,12 @@ constexpr int kRoleType = 0;
 
 [[noreturn]] void RaiseOracle(const std::string& message) { throw EDBEngineError(message); }
 
-void Grant(dbengine::Connection& connection, int userNumber, const std::string& role) {
-    int granted = Execute(connection,
-                          "INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) "
-                          "SELECT :GRANTEE, R.USER# FROM SYS.USER$ R WHERE R.NAME = :ROLE AND R.TYPE# = :ROLE_TYPE",
-                          {{"GRANTEE", userNumber}, {"ROLE", role}, {"ROLE_TYPE", kRoleType}});
-    if (granted != 1) RaiseOracle("ORA-01919: role '" + role + "' does not exist");
+// False when the database has no such role.
+bool Grant(dbengine::Connection& connection, int userNumber, const std::string& role) {
+    return Execute(connection,
+                   "INSERT INTO SYS.SYSAUTH$ (GRANTEE#, PRIVILEGE#) "
+                   "SELECT :GRANTEE, R.USER# FROM SYS.USER$ R WHERE R.NAME = :ROLE AND R.TYPE# = :ROLE_TYPE",
+                   {{"GRANTEE", userNumber}, {"ROLE", role}, {"ROLE_TYPE", kRoleType}}) == 1;
 }
 
 const std::string kStore = kPasswordStore;
@@ -42,13 +42,17 @@ void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, 
                 {{"USUARIO", name}, {"EMPRESA", company}});
 }
 
-void WriteUser(dbengine::Connection& connection, const UserSettings& user, int userNumber) {
+void WriteUser(dbengine::Connection& connection, const Settings& settings, const UserSettings& user, int userNumber) {
     std::string name = UpperCase(user.name);
     Execute(connection, "INSERT INTO SYS.USER$ (USER#, NAME, TYPE#) VALUES (:NUMERO, :NOME, :TIPO)",
             {{"NUMERO", userNumber}, {"NOME", name}, {"TIPO", kUserType}});
     StoreHash(connection, name, kUserType, user.password);
-    Grant(connection, userNumber, kApplicationRole);
-    for (const std::string& role : user.roles) Grant(connection, userNumber, UpperCase(role));
+    if (!Grant(connection, userNumber, kApplicationRole))
+        RaiseOracle("ORA-01919: role '" + std::string(kApplicationRole) + "' does not exist");
+    for (const std::string& role : user.roles)
+        if (!Grant(connection, userNumber, UpperCase(role)))
+            RefuseSetting(settings, SettingsEntry("user " + name, "roles"),
+                          "the database has no role " + UpperCase(role) + " (ORA-01919)");
     Execute(connection,
             "INSERT INTO TULVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
             "VALUES (:USUARIO, :NO_INSERT, :NO_UPDATE, :NO_DELETE)",
@@ -76,11 +80,15 @@ Variant StoredPassword(dbengine::Connection& connection, const std::string& name
 
 void WriteAccounts(dbengine::Connection& connection, const Settings& settings) {
     if (settings.rolePassword.empty())
-        throw Exception("The settings give no password for the role " + std::string(kApplicationRole));
+        RefuseSetting(
+            settings, SettingsEntry("server", "role_password"),
+            "a new database needs the password of the role " + std::string(kApplicationRole) + ", and none is given");
+    if (settings.users.empty())
+        RefuseSetting(settings, SettingsEntry("user"), "a new database has only the users listed, and none is");
     dbengine::DictionaryAccess dictionary(connection);
     StoreHash(connection, kApplicationRole, kRoleType, settings.rolePassword);
     int userNumber = kFirstUserNumber;
-    for (const UserSettings& user : settings.users) WriteUser(connection, user, userNumber++);
+    for (const UserSettings& user : settings.users) WriteUser(connection, settings, user, userNumber++);
 }
 
 void CheckLogon(dbengine::Connection& connection, const std::string& user, const std::string& password) {

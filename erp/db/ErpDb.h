@@ -1,9 +1,10 @@
 #pragma once
 
 // The ERP database stand-in: the engine driver "ORACLE" over one SQLite file
-// per database alias. Opening a file that holds no ERP objects creates the
-// schema, the demo data and the accounts of the settings; opening an existing
-// one only adds objects it lacks, so its data is never lost.
+// per database alias. Opening an empty or missing file creates the schema,
+// the demo data and the accounts of the settings; opening an existing one
+// only adds objects it lacks, so its data is never lost; a file with objects
+// of its own and none of the ERP's is refused.
 
 #include "platform/db/Engine.h"
 #include "platform/rtl/SysUtils.h"
@@ -49,11 +50,20 @@ struct UserSettings {
 // created; a database that exists keeps its own.
 struct Settings {
     std::string path;                              // the file they were read from; empty when made in code
+    std::map<std::string, int> lines;              // the line of each section and entry read, by SettingsEntry
     std::map<std::string, std::string> databases;  // alias in capitals -> SQLite file
     std::vector<UserSettings> users;
     std::string rolePassword;  // of TULVA_USER
     ServerClock clock = ServerClock::Local();
 };
+
+// How messages and Settings::lines name a section ("[user TULVA]") or an
+// entry of it ("[user TULVA] roles"); a section is named as the reader
+// knows it: "server", "alias <ALIAS>", "user <NAME>".
+std::string SettingsEntry(const std::string& section, const std::string& key = {});
+// Raises Exception naming the settings' file, the entry and its line (when
+// it was read) with the reason.
+[[noreturn]] void RefuseSetting(const Settings& settings, const std::string& entry, const std::string& reason);
 
 // One line of a settings file that carries something: a "[section]" header
 // (key empty) or a "key = value" entry of the section above it.
@@ -64,17 +74,21 @@ struct SettingsLine {
     std::string value;
 };
 
-// The lines of a settings file, without blank lines and comments (';' or
-// '#'). Raises Exception naming the file when it is missing, unreadable or
-// empty, and the line of an entry outside a section or without '='.
+// The lines of a settings file, without blank lines, comments (';' or '#')
+// and a byte-order mark. Raises Exception naming the file when it is
+// missing, unreadable or empty, the line of an entry outside a section or
+// without '=', and both lines of a section (in any case and spacing) or a
+// key of one section given twice.
 std::vector<SettingsLine> ReadSettingsLines(const std::string& path);
 // Raises Exception "Settings file <path>, line <n>: <what>".
 [[noreturn]] void SettingsLineError(const std::string& path, int line, const std::string& what);
 
 // Reads a settings file (see demo.ini); relative database paths are taken
 // from databaseFolder, or from the file's folder when it is empty. Raises
-// Exception naming the file and line of an unreadable or unknown entry,
-// never its value.
+// Exception naming the file and line of an unreadable or unknown entry, of
+// a user without a password and of an alias without a database file, never
+// a value but the folder a path names. What only a new database needs (the
+// role password, the users, roles it knows) is refused when one is created.
 Settings LoadSettings(const std::string& iniPath, const std::string& databaseFolder = {});
 // The settings file named by the environment variable ERPDB_SETTINGS, with
 // its databases beside it; when it is not set, defaultPath with its

@@ -32,6 +32,25 @@ bool ObjectExists(sqlite3* db, const std::string& name) {
     return exists;
 }
 
+// A file with objects of its own and none of the ERP's belongs to another
+// program: the ERP's objects and demo rows are not mixed into it. The
+// engine's store of sequences is made in every file it opens.
+void RefuseAnotherProgramsFile(dbengine::Connection& connection) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(),
+                       "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                       "AND name <> 'ENGINE$SEQUENCE' ORDER BY name LIMIT 1",
+                       -1, &statement, nullptr);
+    const bool foreign = sqlite3_step(statement) == SQLITE_ROW;
+    const std::string example = foreign ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    if (foreign)
+        throw Exception("The file " + std::string(sqlite3_db_filename(connection.Sqlite(), "main")) +
+                        " is not an ERP database: it holds objects of its own, such as " + example +
+                        ", and none of the ERP's, which were not added. Name an ERP database or a new file as the "
+                        "alias's path.");
+}
+
 size_t SchemaObjectCount() {
     size_t objects = 0;
     for (const SqlFile& file : EmbeddedSqlFiles()) objects += !file.demo;
@@ -84,8 +103,10 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
         TakeWriteLock(connection);
         const std::vector<const SqlFile*> missing = MissingObjects(connection);
         if (missing.empty()) return;
+        const bool created = missing.size() == SchemaObjectCount();
+        if (created) RefuseAnotherProgramsFile(connection);
         for (const SqlFile* file : missing) RunFile(connection, *file);
-        if (missing.size() != SchemaObjectCount()) {
+        if (!created) {
             // The store of the password hashes may be what an older database lacked.
             MoveHashesOutOfTheDictionary(connection);
             return;

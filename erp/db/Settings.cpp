@@ -1,5 +1,7 @@
 #include "erp/db/ErpDb.h"
 
+#include "platform/rtl/ByteOrderMark.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,28 +46,41 @@ public:
     void Read() {
         for (const SettingsLine& line : ReadSettingsLines(path_)) {
             lineNumber_ = line.number;
-            if (line.key.empty()) Section(line.section);
-            else section_(line.key, line.value);
+            const std::string section = Section(line);
+            settings_.lines[SettingsEntry(section, line.key)] = line.number;
+            if (line.key.empty()) Begin(section);
+            else entry_(line.key, line.value);
         }
+        for (const auto& [section, key] : required_)
+            if (!settings_.lines.count(SettingsEntry(section, key))) {
+                lineNumber_ = settings_.lines.at(SettingsEntry(section));
+                Fail(section + " has no " + key);
+            }
     }
 
 private:
-    void Section(const std::string& header) {
-        size_t blank = header.find(' ');
-        std::string kind = LowerCase(header.substr(0, blank));
-        std::string name = blank == std::string::npos ? "" : UpperCase(Trim(header.substr(blank)));
+    // "[user x]" is user X's section; its kind in small letters, its name in capitals.
+    static std::string Section(const SettingsLine& line) {
+        const size_t blank = line.section.find(' ');
+        const std::string kind = LowerCase(line.section.substr(0, blank));
+        return blank == std::string::npos ? kind : kind + " " + UpperCase(Trim(line.section.substr(blank)));
+    }
+
+    void Begin(const std::string& section) {
+        const size_t blank = section.find(' ');
+        const std::string kind = section.substr(0, blank);
+        const std::string name = blank == std::string::npos ? "" : section.substr(blank + 1);
         if (kind == "server" && name.empty()) {
-            section_ = [this](const std::string& key, const std::string& value) { Server(key, value); };
+            entry_ = [this](const std::string& key, const std::string& value) { Server(key, value); };
         } else if (kind == "alias" && !name.empty()) {
-            section_ = [this, name](const std::string& key, const std::string& value) { Alias(name, key, value); };
+            required_.emplace_back(section, "path");
+            entry_ = [this, name](const std::string& key, const std::string& value) { Alias(name, key, value); };
         } else if (kind == "user" && !name.empty()) {
             // Each user is one row of SYS.USER$.
-            if (const auto first = userLines_.find(name); first != userLines_.end())
-                Fail("user " + name + " is listed twice, first on line " + std::to_string(first->second));
-            userLines_[name] = lineNumber_;
+            required_.emplace_back(section, "password");
             settings_.users.emplace_back().name = name;
             size_t index = settings_.users.size() - 1;
-            section_ = [this, index](const std::string& key, const std::string& value) {
+            entry_ = [this, index](const std::string& key, const std::string& value) {
                 User(settings_.users[index], key, value);
             };
         } else {
@@ -74,7 +89,7 @@ private:
     }
 
     void Server(const std::string& key, const std::string& value) {
-        if (key == "role_password") settings_.rolePassword = value;
+        if (key == "role_password") settings_.rolePassword = NotEmpty(key, value);
         else if (key == "clock_offset_minutes")
             settings_.clock = ServerClock::ShiftedBy(ClockOffsetMinutes(value) / kMinutesPerDay);
         else Fail("unknown key " + key);
@@ -82,11 +97,15 @@ private:
 
     void Alias(const std::string& alias, const std::string& key, const std::string& value) {
         if (key != "path") Fail("unknown key " + key);
-        settings_.databases[alias] = (folder_ / value).lexically_normal().string();
+        const std::filesystem::path file = (folder_ / NotEmpty(key, value)).lexically_normal();
+        std::error_code ignored;
+        if (!file.has_filename() || std::filesystem::is_directory(file, ignored))
+            Fail("path names the folder " + file.string() + "; name the database file, in it or elsewhere");
+        settings_.databases[alias] = file.string();
     }
 
     void User(UserSettings& user, const std::string& key, const std::string& value) {
-        if (key == "password") user.password = value;
+        if (key == "password") user.password = NotEmpty(key, value);
         else if (key == "no_insert") user.noInsert = Flag(value);
         else if (key == "no_update") user.noUpdate = Flag(value);
         else if (key == "no_delete") user.noDelete = Flag(value);
@@ -95,6 +114,11 @@ private:
         else if (key == "companies")
             for (const std::string& company : SplitList(value)) user.companies.push_back(Integer(company));
         else Fail("unknown key " + key);
+    }
+
+    const std::string& NotEmpty(const std::string& key, const std::string& value) {
+        if (value.empty()) Fail(key + " is empty");
+        return value;
     }
 
     int Integer(const std::string& value) {
@@ -123,9 +147,39 @@ private:
     std::filesystem::path folder_;
     Settings& settings_;
     int lineNumber_ = 0;
-    std::map<std::string, int> userLines_;  // user -> the line of its section
-    std::function<void(const std::string&, const std::string&)> section_;
+    std::vector<std::pair<std::string, std::string>> required_;  // section, the key it must give
+    std::function<void(const std::string&, const std::string&)> entry_;
 };
+
+// A second line that gives what an earlier one gave is refused naming both:
+// silently the last would win.
+class RepeatCheck {
+public:
+    explicit RepeatCheck(const std::string& path) : path_(path) {}
+
+    void Once(const std::string& identity, const std::string& given, int line) {
+        const auto [first, isNew] = first_.try_emplace(identity, line, given);
+        if (!isNew)
+            SettingsLineError(
+                path_, line,
+                first->second.second + " is listed twice, first on line " + std::to_string(first->second.first));
+    }
+
+private:
+    std::string path_;
+    std::map<std::string, std::pair<int, std::string>> first_;  // identity -> its line and text
+};
+
+// "alias  TULVA_DEMO" and "alias TULVA_DEMO" name one section.
+std::string OneBlankApart(const std::string& text) {
+    std::string joined;
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        if (!blank) joined += c;
+        else if (!joined.empty() && joined.back() != ' ') joined += ' ';
+    }
+    return joined;
+}
 
 // Why a settings file cannot be read, in words a user acts on.
 std::string UnreadableBecause(const std::string& path, int error) {
@@ -142,23 +196,41 @@ std::vector<SettingsLine> ReadSettingsLines(const std::string& path) {
     if (!in || std::filesystem::is_directory(path))
         throw Exception("Cannot read the settings file " + path + ": " + UnreadableBecause(path, errno));
     std::vector<SettingsLine> lines;
+    RepeatCheck sections(path);
+    RepeatCheck keys(path);  // of the section being read
     std::string section;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
+        if (number == 1) SkipByteOrderMark(text);
         text = Trim(text);
         if (text.empty() || text[0] == ';' || text[0] == '#') continue;
         if (text.front() == '[' && text.back() == ']') {
             section = Trim(text.substr(1, text.size() - 2));
+            sections.Once(LowerCase(OneBlankApart(section)), section, number);
+            keys = RepeatCheck(path);
             lines.push_back({number, section, "", ""});
             continue;
         }
         size_t equals = text.find('=');
         if (equals == std::string::npos || section.empty())
             SettingsLineError(path, number, "entry outside a section or without '='");
-        lines.push_back({number, section, LowerCase(Trim(text.substr(0, equals))), Trim(text.substr(equals + 1))});
+        const std::string key = LowerCase(Trim(text.substr(0, equals)));
+        keys.Once(key, key, number);
+        lines.push_back({number, section, key, Trim(text.substr(equals + 1))});
     }
     if (lines.empty()) throw Exception("The settings file " + path + " holds no settings");
     return lines;
+}
+
+std::string SettingsEntry(const std::string& section, const std::string& key) {
+    return "[" + section + "]" + (key.empty() ? "" : " " + key);
+}
+
+void RefuseSetting(const Settings& settings, const std::string& entry, const std::string& reason) {
+    const auto line = settings.lines.find(entry);
+    throw Exception((settings.path.empty() ? std::string("Settings made in code") : "Settings file " + settings.path) +
+                    (line == settings.lines.end() ? "" : ", line " + std::to_string(line->second)) + " (" + entry +
+                    "): " + reason + kWhatToDo);
 }
 
 void SettingsLineError(const std::string& path, int line, const std::string& what) {

@@ -28,9 +28,9 @@ struct HostSettings {
 };
 
 // The file named by ERP_HOST_SETTINGS, or defaultPath. Every entry of
-// [connection] and [library] must be there; an unknown section or key, a
-// company that is not a whole number or a language other than 1, 2 or 3 is
-// refused with the file, the line and the reason.
+// [connection] and [library] must be there; an unknown section or key, one
+// given twice, a company that is not a whole number or a language other
+// than 1, 2 or 3 is refused with the file, the line and the reason.
 HostSettings LoadHostSettings(const std::string& defaultPath);
 
 // Before the library is loaded, so that it finds them from its start.

@@ -1,8 +1,9 @@
 #include "platform/dx/cxLocalizer.h"
 
+#include "platform/rtl/ByteOrderMark.h"
+
 #include <algorithm>
 #include <fstream>
-#include <string_view>
 
 namespace {
 
@@ -14,8 +15,7 @@ std::vector<std::string> ReadLines(const std::string& fileName) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
     }
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (!lines.empty() && lines.front().starts_with(bom)) lines.front().erase(0, bom.size());
+    if (!lines.empty()) SkipByteOrderMark(lines.front());
     return lines;
 }
 

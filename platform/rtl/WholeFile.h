@@ -14,6 +14,8 @@
 // then takes the file's place. A file that exists keeps its permissions.
 // False when the temporary cannot be made or replace the file, or when
 // `write` returns false; what `write` throws passes on. On any failure the
-// temporary is removed and the file at `path` is as it was.
+// temporary is removed and the file at `path` is as it was. A temporary of
+// the same file that a killed writer left is removed first; another
+// writer's, while it writes, is not.
 PLATFORM_API bool WriteWholeFile(const std::string& path,
                                  const std::function<bool(const std::string& temporary)>& write);

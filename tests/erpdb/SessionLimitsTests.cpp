@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+
 namespace erpdb::testing {
 namespace {
 
@@ -197,6 +199,37 @@ TEST_F(ErpDatabase, AnOlderDatabaseHasItsHashesMovedOutOfTheDictionary) {
     EXPECT_THAT(FileRows(DatabasePath(), {"SELECT * FROM \"SYS.USER$\""}), Not(HasSubstr("PBKDF2")));
     EXPECT_EQ(Value(session, "select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 900").AsString(),
               "Grupo do teste");
+}
+
+// A file of another program is refused; an empty or a missing one becomes
+// an ERP database. The engine makes its store of sequences in every file it
+// opens.
+TEST_F(ErpDatabase, AFileOfAnotherProgramIsRefusedAndAnEmptyOneCreated) {
+    const std::vector<std::string> theirs = {
+        "SELECT type, name, sql FROM sqlite_master WHERE tbl_name <> 'ENGINE$SEQUENCE' ORDER BY name",
+        "SELECT * FROM CLIENTES"};
+    std::ofstream(DatabasePath()).flush();
+    ExecFile(DatabasePath(), "CREATE TABLE CLIENTES (NOME TEXT); INSERT INTO CLIENTES VALUES ('Ana');");
+    const std::string before = FileRows(DatabasePath(), theirs);
+    try {
+        Connect();
+        ADD_FAILURE() << "opened";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "The file " + DatabasePath() +
+                                       " is not an ERP database: it holds objects of its own, such as CLIENTES, and "
+                                       "none of the ERP's, which were not added. Name an ERP database or a new file "
+                                       "as the alias's path.");
+    }
+    EXPECT_EQ(FileRows(DatabasePath(), theirs), before);
+
+    for (const bool empty : {true, false}) {
+        std::filesystem::remove(DatabasePath());
+        if (empty) std::ofstream(DatabasePath()).flush();
+        dbengine::Connection& connection = Connect();
+        EXPECT_EQ(Value(connection, "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsInteger(), 1)
+            << empty;
+        Close(connection);
+    }
 }
 
 // What a session of one's own reaches with a user's credentials: the

@@ -47,7 +47,7 @@ TEST_F(ErpDbSettings, DemoSettingsDescribeTheDemoDatabase) {
 TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
     struct Case {
         const char* text;
-        const char* where;
+        std::string where;
     };
     const Case cases[] = {
         {"[server]\nrole_pasword = SEGREDO\n", "line 2: unknown key role_pasword"},
@@ -62,6 +62,22 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
          "line 4: user X is listed twice, first on line 1"},
         {"[server]\nSEGREDO\n", "line 2: entry outside a section or without '='"},
         {"; SEGREDO\n\n", "holds no settings"},
+        // Given twice, the second would win unseen.
+        {"[alias TESTE]\npath = teste.db\n\n[alias  teste]\npath = SEGREDO.db\n",
+         "line 4: alias TESTE is listed twice, first on line 1"},
+        {"[server]\nrole_password = SEGREDO\nROLE_PASSWORD = SEGREDO\n",
+         "line 3: role_password is listed twice, first on line 2"},
+        {"[server]\nrole_password = SEGREDO\n[Server]\nclock_offset_minutes = 0\n",
+         "line 3: server is listed twice, first on line 1"},
+        {"[user X]\npassword = SEGREDO\npassword = SEGREDO\n", "line 3: password is listed twice, first on line 2"},
+        // What an entry or a section must give.
+        {"[user X]\nroles = TULVA_ADMIN\n", "line 1: user X has no password"},
+        {"[user X]\npassword =\n", "line 2: password is empty"},
+        {"[server]\nrole_password =\n", "line 2: role_password is empty"},
+        {"[alias X]\n\n[user X]\npassword = SEGREDO\n", "line 1: alias X has no path"},
+        {"[alias X]\npath =\n", "line 2: path is empty"},
+        {"[alias X]\npath = .\n",
+         "line 2: path names the folder " + (folder_ / "").string() + "; name the database file, in it or elsewhere"},
     };
     for (const Case& c : cases) {
         const std::string path = Write(c.text);
@@ -107,6 +123,35 @@ TEST_F(ErpDbSettings, ClockOffsetIsGivenInMinutes) {
     // A week either way is the most.
     for (const char* week : {"10080", "-10080"})
         EXPECT_NO_THROW(LoadSettings(Write(std::string("[server]\nclock_offset_minutes = ") + week + "\n"))) << week;
+}
+
+// What only a new database takes from the file is refused when one is made.
+TEST_F(ErpDbSettings, WhatANewDatabaseLacksIsNamedInTheSettings) {
+    const std::string alias = std::string("[alias ") + kAlias + "]\npath = erp.db\n";
+    const std::string server = "[server]\nrole_password = SEGREDO\n";
+    const std::string user = "[user X]\npassword = SEGREDO\n";
+    struct Case {
+        std::string text;
+        std::string where;
+    };
+    const Case cases[] = {
+        {alias + user,
+         " ([server] role_password): a new database needs the password of the role TULVA_USER, and none is given"},
+        {alias + server, " ([user]): a new database has only the users listed, and none is"},
+        {alias + server + user + "roles = TULVA_ADMIN, chefe\n",
+         ", line 7 ([user X] roles): the database has no role CHEFE (ORA-01919)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(DatabasePath());
+        const std::string path = Write(c.text);
+        RegisterOracleDriver(LoadSettings(path));
+        try {
+            session_->OpenDatabase("ORACLE", Logon("X", "SEGREDO"));
+            ADD_FAILURE() << c.text;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), "Settings file " + path + c.where + kWhatToDo);
+        }
+    }
 }
 
 TEST_F(ErpDbSettings, ANewDatabaseNeedsTheRolePassword) {

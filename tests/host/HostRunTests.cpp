@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,6 +54,23 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
     text.replace(at, from.size(), to);
     std::ofstream(path) << text;
 }
+
+// The number of the first line of the file that holds text.
+int LineOf(const fs::path& path, const std::string& text) {
+    std::ifstream in(path);
+    int number = 1;
+    for (std::string line; std::getline(in, line); ++number)
+        if (line.find(text) != std::string::npos) return number;
+    ADD_FAILURE() << text;
+    return 0;
+}
+
+int LineCount(const fs::path& path) {
+    const std::string text = ReadAll(path);
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void Append(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::app) << text; }
 
 class Host : public ::testing::Test {
 protected:
@@ -144,8 +162,10 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
         std::vector<std::string> expected;
     };
     const std::string host = HostSettings().string();
+    const std::string demo = DemoSettings().string();
     const std::string database = Database().string();
     const std::string recreate = "Deleting it makes the host create a fresh demo database there";
+    auto demoLine = [&](const std::string& text) { return ", line " + std::to_string(LineOf(DemoSettings(), text)); };
     const Case cases[] = {
         {"missing settings",
          [&] { fs::remove(HostSettings()); },
@@ -184,6 +204,42 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
          [&] { Replace(HostSettings(), "server_name = TULVA_DEMO", "server_name = X"); },
          {"Settings file " + host + ", line 5 (connection/server_name): the database settings have no [alias X] (" +
           DemoSettings().string() + ")"}},
+        {"section twice",
+         [&] { Replace(HostSettings(), "[library]", "[connection]"); },
+         {"Settings file " + host + ", line 15: connection is listed twice, first on line 4", "erp/host/host.ini"}},
+        {"key twice",
+         [&] { Replace(HostSettings(), "language = 1", "language = 1\nlanguage = 2"); },
+         {"Settings file " + host + ", line 9: language is listed twice, first on line 8"}},
+        {"alias twice in the database settings",
+         [&] { Append(DemoSettings(), "[alias tulva_demo]\npath = outra.db\n"); },
+         {"Settings file " + demo + ", line " + std::to_string(LineCount(DemoSettings()) + 1) +
+              ": alias TULVA_DEMO is listed twice, first on" + demoLine("[alias TULVA_DEMO]").substr(1),
+          "erp/db/demo.ini in the sources"}},
+        {"user without a password",
+         [&] { Replace(DemoSettings(), "password = tulva-demo-2024", "; password"); },
+         {"Settings file " + demo + demoLine("[user TULVA]") + ": user TULVA has no password"}},
+        {"role password missing from the database settings",
+         [&] { Replace(DemoSettings(), "role_password =", "; role_password ="); },
+         {"Settings file " + demo +
+          " ([server] role_password): a new database needs the password of the role TULVA_USER"}},
+        {"role the database lacks",
+         [&] { Replace(DemoSettings(), "roles = TULVA_ADMIN", "roles = TULVA_CHEFE"); },
+         {"Settings file " + demo + demoLine("roles =") +
+          " ([user TULVA] roles): the database has no role TULVA_CHEFE (ORA-01919)"}},
+        {"empty database path",
+         [&] { Replace(DemoSettings(), "path = tulva_demo.db", "path ="); },
+         {"Settings file " + demo + demoLine("path =") + ": path is empty"}},
+        {"folder as database path",
+         [&] { Replace(DemoSettings(), "path = tulva_demo.db", "path = ."); },
+         {"Settings file " + demo + demoLine("path =") + ": path names the folder " + (folder_ / "").string()}},
+        {"another program's database",
+         [&] {
+             sqlite3* other = nullptr;
+             sqlite3_open(Database().c_str(), &other);
+             sqlite3_exec(other, "CREATE TABLE CLIENTES (NOME TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+         },
+         {"The file " + database + " is not an ERP database"}},
         {"corrupted database",
          [&] { std::ofstream(Database()) << std::string(8192, 'x'); },
          {"The ERP database " + database + " is damaged", recreate}},
@@ -204,6 +260,15 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
         for (const std::string& text : c.expected) EXPECT_THAT(run.err, HasSubstr(text)) << c.name;
         EXPECT_THAT(run.err, Not(HasSubstr("tulva-demo-2024"))) << c.name;
     }
+}
+
+TEST_F(Host, SettingsSavedWithAByteOrderMarkAreRead) {
+    for (const fs::path& file : {HostSettings(), DemoSettings()}) {
+        const std::string text = ReadAll(file);
+        std::ofstream(file) << "\xEF\xBB\xBF" << text;
+    }
+    const Outcome run = Start({"--script", "dbsync,exit"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,6 +87,41 @@ TEST(WholeFile, TheNewFileTakesTheOldOnesPlace) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(kept), "through the link");
     EXPECT_EQ(FilesIn(folder.Path()).size(), 4u);
+}
+
+// A write cut off by a kill leaves its temporary; the next write of the file
+// removes it, and nothing else: no live writer's temporary, nothing else
+// named alike.
+TEST(WholeFile, TheNextWriteRemovesWhatAKilledOneLeft) {
+    const testsupport::TempFolder folder{"wholefile"};
+    const std::string file = folder.File("job.pdf");
+    std::ofstream(file) << "last good";
+    std::ofstream(folder.File("job.pdf.2ced6162.tmp")) << "half of the n";
+    std::vector<std::string> kept = {"job.pdf",
+                                     "job.pdf.2CED6162.tmp",
+                                     "job.pdf.2ced616.tmp",
+                                     "job.pdf.notes.tmp",
+                                     "job.pdf.2ced6162.tmp~",
+                                     "xjob.pdf.2ced6162.tmp",
+                                     "job.txt.2ced6162.tmp"};
+    for (const std::string& name : kept) std::ofstream(folder.File(name), std::ios::app) << "";
+    const std::string link = "job.pdf.0000beef.tmp";
+    const std::string subfolder = "job.pdf.0badf00d.tmp";
+    fs::create_symlink(folder.File("job.txt.2ced6162.tmp"), folder.File(link));
+    fs::create_directory(folder.File(subfolder));
+    kept.insert(kept.end(), {link, subfolder});
+
+    ASSERT_TRUE(WriteWholeFile(file, [&](const std::string& temporary) {
+        // Another writer of the same file meanwhile leaves this one's temporary alone.
+        EXPECT_TRUE(WriteWholeFile(
+            file, [](const std::string& other) { return static_cast<bool>(std::ofstream(other) << "the other's"); }));
+        return fs::exists(temporary) && static_cast<bool>(std::ofstream(temporary) << "new");
+    }));
+    EXPECT_EQ(ReadAll(file), "new");
+    std::vector<std::string> files = FilesIn(folder.Path());
+    std::sort(files.begin(), files.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(files, kept);
 }
 
 }  // namespace

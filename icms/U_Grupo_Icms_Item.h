@@ -316,6 +316,7 @@ public:
     bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
                                     double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
     void verifica_conta_contabil(double conta);
+
     // A code field's look-up and exit check as its layout row states them:
     // the handlers its button and its edit run, which both go to UsaCodigo.
     // The look-up: the list (the lines of F_PesquisaGlobal, without its

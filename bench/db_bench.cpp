@@ -3,13 +3,16 @@
 //   - the whole cached path of an edit form: open, 1,000 x append/set/post,
 //     apply in one transaction, commit; against 1,000 raw prepared inserts;
 //   - opening a query that fetches 10,000 tax-group item rows.
-// Each round runs every side once, interleaved, so that a slow moment of the
-// machine falls on both. It runs with the database on disk and on a memory
-// file system (the disk flush hides the layer's own cost), each in a fresh
-// folder of its own, removed afterwards. Prints medians and their ratios
-// with the aims, which hold on the memory file system.
+// It runs with the database on disk and on a memory file system (the disk
+// flush hides the layer's own cost), each in a fresh folder of its own,
+// removed afterwards. So that a figure measures its own work and not what
+// ran before it: the rows a side inserts are deleted after it (untimed), so
+// every table keeps its size; a warm-up round runs everything once; and the
+// rounds alternate the order of the places and of each figure's two sides.
+// Prints medians and their ratios with the aims, which hold on the memory
+// file system.
 //
-//   db_bench [--short]     (15 rounds; --short: 3)
+//   db_bench [rounds | --short]     (15 rounds; --short: 3)
 
 #include "bench/BenchRounds.h"
 
@@ -25,14 +28,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kFetchRows = 10000;
 constexpr int kInserts = 1000;
+constexpr int kFirstInsertedKey = 500001;  // above every key of the fetched rows
 constexpr BenchRounds kRounds{15, 3};
 constexpr double kWholePathAim = 1.3;
 constexpr double kFetchAim = 1.15;
@@ -158,134 +163,208 @@ std::string InsertSql(const std::vector<std::string>& columns) {
     return "insert into tulva_ven.item_grupo_icms (" + list + ") values (" + values + ")";
 }
 
-// Times of each side per round, by side's name.
-using Timings = std::map<std::string, std::vector<double>>;
+// One figure: the same work done by the components and by raw SQLite, and
+// what puts the database back after either side, untimed.
+struct Figure {
+    std::string what;
+    double aim;
+    std::function<void()> components, raw;
+    std::function<void()> restore = {};
+    std::vector<double> componentTimes = {}, rawTimes = {};
 
-void PrintRatio(const Timings& times, const char* what, const char* component, const char* raw, double aim) {
-    const double c = Median(times.at(component));
-    const double r = Median(times.at(raw));
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < times.at(component).size(); ++i)
-        ratios.push_back(times.at(component)[i] / times.at(raw)[i]);
-    std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n", what,
-                c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()), aim);
+    // Both sides once in the given order; a warm-up keeps no times.
+    void Round(bool rawFirst, bool warmUp) {
+        const auto side = [&](const std::function<void()>& run, std::vector<double>& times) {
+            const double took = Milliseconds(run);
+            if (restore) restore();
+            if (!warmUp) times.push_back(took);
+        };
+        if (rawFirst) side(raw, rawTimes);
+        side(components, componentTimes);
+        if (!rawFirst) side(raw, rawTimes);
+    }
+
+    void Print() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < componentTimes.size(); ++i) ratios.push_back(componentTimes[i] / rawTimes[i]);
+        const double c = Median(componentTimes), r = Median(rawTimes);
+        std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
+                    what.c_str(), c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()), aim);
+    }
+};
+
+// Where a database lies, in a folder of its own removed afterwards; its
+// alias names it.
+struct Place {
+    Place(std::string placeName, std::string placeAlias, const std::filesystem::path& root)
+        : name(std::move(placeName)), alias(std::move(placeAlias)), home("tulva-db-bench", root) {}
+
+    std::string File() const { return home.File("erp.db"); }
+
+    const std::string name;
+    const std::string alias;
+    const testsupport::TempFolder home;
+};
+
+// The database of one place, filled once, and its figures over it.
+class PlaceBench {
+public:
+    explicit PlaceBench(const Place& place) : place_(place) {
+        database_.SetDatabaseName(place.alias);
+        database_.SetDriverName("ORACLE");
+        database_.SetLoginPrompt(false);
+        database_.Params()->SetText("SERVER NAME=" + place.alias + "\nUSER NAME=BENCH\nPASSWORD=bench-password");
+        database_.Open();
+        columns_ = ItemColumns(database_);
+        FillItems(Sqlite(), columns_, kFetchRows, 100000);
+        AddWholeCachedPath();
+        AddFetch();
+    }
+    ~PlaceBench() {
+        target_.Close();
+        fetch_.Close();
+        database_.Close();
+    }
+    PlaceBench(const PlaceBench&) = delete;
+    PlaceBench& operator=(const PlaceBench&) = delete;
+
+    const Place& Where() const { return place_; }
+    std::vector<Figure>& Figures() { return figures_; }
+
+private:
+    dbengine::Connection& Connection() { return *database_.Handle(); }
+    sqlite3* Sqlite() { return Connection().Sqlite(); }
+
+    void AddWholeCachedPath() {
+        // The rows to insert: fetched rows, with keys of their own.
+        TQuery source(nullptr);
+        source.SetDatabaseName(place_.alias);
+        source.SQL()->SetText(kSelect);
+        source.Open();
+        for (int n = 0; n < kInserts; ++n, source.Next()) {
+            std::vector<Variant> row;
+            for (int i = 0; i < source.FieldCount(); ++i) {
+                const std::string& column = columns_[static_cast<std::size_t>(i)];
+                const bool key = column == "SEQUENCIAL_ITEM_GRUPO_ICMS" || column == "SEQUENCIAL_CATEGORIA_PEDIDO";
+                row.push_back(key ? Variant(kFirstInsertedKey + n) : source.Fields()[i]->Value());
+            }
+            newRows_.push_back(row);
+        }
+        update_.InsertSQL()->SetText(InsertSql(columns_));
+        target_.SetDatabaseName(place_.alias);
+        target_.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
+        target_.SetCachedUpdates(true);
+        target_.SetUpdateObject(&update_);
+        const std::string rawInsert = SqliteText(Connection(), InsertSql(columns_));
+        figures_.push_back({.what = "whole cached path, " + std::to_string(kInserts) + " inserts:",
+                            .aim = kWholePathAim,
+                            .components = [this] { WholeCachedPath(); },
+                            .raw = [this, rawInsert] { RawInserts(Sqlite(), rawInsert, newRows_); },
+                            .restore = [this] { DeleteInserted(); }});
+    }
+
+    void DeleteInserted() {
+        RawExec(Sqlite(), "DELETE FROM \"TULVA_VEN.ITEM_GRUPO_ICMS\" WHERE SEQUENCIAL_ITEM_GRUPO_ICMS >= " +
+                              std::to_string(kFirstInsertedKey));
+    }
+
+    void WholeCachedPath() {
+        target_.Open();
+        for (const auto& row : newRows_) {
+            target_.Append();
+            for (std::size_t i = 0; i < row.size(); ++i) target_.Fields()[static_cast<int>(i)]->SetValue(row[i]);
+            target_.Post();
+        }
+        database_.StartTransaction();
+        target_.ApplyUpdates();
+        database_.Commit();
+        target_.CommitUpdates();
+        target_.Close();
+    }
+
+    void AddFetch() {
+        fetch_.SetDatabaseName(place_.alias);
+        fetch_.SQL()->SetText(kSelect);
+        fetch_.Open();
+        const std::string what = "fetch " + std::to_string(fetch_.RecordCount()) + " rows of " +
+                                 std::to_string(columns_.size()) + " columns:";
+        fetch_.Close();
+        const std::string translated = SqliteText(Connection(), kSelect);
+        figures_.push_back({.what = what,
+                            .aim = kFetchAim,
+                            .components =
+                                [this] {
+                                    fetch_.Close();
+                                    fetch_.Open();
+                                },
+                            .raw = [this, translated] { RawFetch(Sqlite(), translated); }});
+    }
+
+    const Place& place_;
+    TDatabase database_{nullptr};
+    std::vector<std::string> columns_;
+    std::vector<std::vector<Variant>> newRows_;
+    TUpdateSQL update_{nullptr};
+    TQuery target_{nullptr};
+    TQuery fetch_{nullptr};
+    std::vector<Figure> figures_;
+};
+
+// Round `round` of every figure at every place: figure by figure, the places
+// in turn, each order reversed every other round.
+void Round(std::vector<std::unique_ptr<PlaceBench>>& benches, int round, bool warmUp) {
+    const bool reversed = round % 2 != 0;
+    for (std::size_t figure = 0; figure < benches.front()->Figures().size(); ++figure)
+        for (std::size_t n = 0; n < benches.size(); ++n) {
+            PlaceBench& bench = *benches[reversed ? benches.size() - 1 - n : n];
+            bench.Figures()[figure].Round(reversed, warmUp);
+        }
 }
 
-// One run on a database in folder.
-void Run(const std::filesystem::path& folder, const std::string& alias, int rounds) {
+void Run(const std::vector<std::unique_ptr<Place>>& places, int rounds) {
     erpdb::Settings settings;
-    settings.databases[alias] = (folder / "erp.db").string();
+    for (const auto& place : places) settings.databases[place->alias] = place->File();
     settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
     settings.users.push_back({"BENCH", "bench-password", false, false, false, {}, {}});
     erpdb::RegisterOracleDriver(settings);
 
-    TDatabase database(nullptr);
-    database.SetDatabaseName("Bench");
-    database.SetDriverName("ORACLE");
-    database.SetLoginPrompt(false);
-    database.Params()->SetText("SERVER NAME=" + alias + "\nUSER NAME=BENCH\nPASSWORD=bench-password");
-    database.Open();
-    dbengine::Connection& connection = *database.Handle();
-    sqlite3* db = connection.Sqlite();
-
-    const std::vector<std::string> columns = ItemColumns(database);
-    FillItems(db, columns, kFetchRows, 100000);
-
-    TQuery query(nullptr);
-    query.SetDatabaseName("Bench");
-    query.SQL()->SetText(kSelect);
-    query.Open();
-    const int rows = query.RecordCount();
-    const std::string translated = SqliteText(connection, kSelect);
-
-    // The rows to insert: fetched rows, each round with keys not used before.
-    std::vector<std::vector<Variant>> newRows;
-    for (int n = 0; n < kInserts; ++n, query.Next()) {
-        std::vector<Variant> row;
-        for (int i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields()[i]->Value());
-        newRows.push_back(row);
+    if (places.empty()) return;
+    std::vector<std::unique_ptr<PlaceBench>> benches;
+    for (const auto& place : places) benches.push_back(std::make_unique<PlaceBench>(*place));
+    Round(benches, 0, true);
+    for (int round = 0; round < rounds; ++round) Round(benches, round, false);
+    for (const auto& bench : benches) {
+        std::printf("%s (%s), medians of %d rounds:\n", bench->Where().name.c_str(), bench->Where().home.Path().c_str(),
+                    rounds);
+        for (const Figure& figure : bench->Figures()) figure.Print();
     }
-    int nextKey = 500000;
-    auto renumber = [&] {
-        for (auto& row : newRows) {
-            ++nextKey;
-            for (std::size_t i = 0; i < columns.size(); ++i)
-                if (columns[i] == "SEQUENCIAL_ITEM_GRUPO_ICMS" || columns[i] == "SEQUENCIAL_CATEGORIA_PEDIDO")
-                    row[i] = nextKey;
-        }
-    };
-
-    TUpdateSQL update(nullptr);
-    update.InsertSQL()->SetText(InsertSql(columns));
-    TQuery target(nullptr);
-    target.SetDatabaseName("Bench");
-    target.SQL()->SetText(std::string(kSelect) + " where 1 = 0");
-    target.SetCachedUpdates(true);
-    target.SetUpdateObject(&update);
-    auto wholePath = [&] {
-        target.Open();
-        for (const auto& row : newRows) {
-            target.Append();
-            for (std::size_t i = 0; i < row.size(); ++i) target.Fields()[static_cast<int>(i)]->SetValue(row[i]);
-            target.Post();
-        }
-        database.StartTransaction();
-        target.ApplyUpdates();
-        database.Commit();
-        target.CommitUpdates();
-        target.Close();
-    };
-    const std::string rawInsert = SqliteText(connection, InsertSql(columns));
-
-    Timings times;
-    for (int round = 0; round < rounds; ++round) {
-        renumber();
-        times["path"].push_back(Milliseconds(wholePath));
-        renumber();
-        times["raw inserts"].push_back(Milliseconds([&] { RawInserts(db, rawInsert, newRows); }));
-        times["fetch"].push_back(Milliseconds([&] {
-            query.Close();
-            query.Open();
-        }));
-        times["raw fetch"].push_back(Milliseconds([&] { RawFetch(db, translated); }));
-    }
-    PrintRatio(times, ("whole cached path, " + std::to_string(kInserts) + " inserts:").c_str(), "path", "raw inserts",
-               kWholePathAim);
-    PrintRatio(times,
-               ("fetch " + std::to_string(rows) + " rows of " + std::to_string(columns.size()) + " columns:").c_str(),
-               "fetch", "raw fetch", kFetchAim);
-    database.Close();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const int rounds = kRounds.Of(argc, argv);
-    struct Place {
+    struct Root {
         const char* name;
-        std::filesystem::path root;
+        std::filesystem::path folder;
         const char* alias;
     };
-    const Place places[] = {
+    const Root roots[] = {
         {"on disk", std::filesystem::temp_directory_path(), "BENCH_DISK"},
         {"on a memory file system", "/dev/shm", "BENCH_MEMORY"},
     };
-    int status = 0;
-    for (const Place& place : places) {
-        if (!std::filesystem::is_directory(place.root)) {
-            std::printf("%s: %s is missing, skipped\n", place.name, place.root.c_str());
-            continue;
+    try {
+        std::vector<std::unique_ptr<Place>> places;
+        for (const Root& root : roots) {
+            if (std::filesystem::is_directory(root.folder))
+                places.push_back(std::make_unique<Place>(root.name, root.alias, root.folder));
+            else std::printf("%s: %s is missing, skipped\n", root.name, root.folder.c_str());
         }
-        const testsupport::TempFolder home{"tulva-db-bench", place.root};
-        const std::filesystem::path& folder = home.Path();
-        std::printf("%s (%s), medians of %d rounds:\n", place.name, folder.c_str(), rounds);
-        try {
-            Run(folder, place.alias, rounds);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "db_bench: %s\n", error.what());
-            status = 1;
-        }
+        Run(places, rounds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "db_bench: %s\n", error.what());
+        return 1;
     }
-    return status;
+    return 0;
 }

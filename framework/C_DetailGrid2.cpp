@@ -1,3 +1,6 @@
+// The older record edit form: its look, and the new, save, change, delete
+// and view operations over the browse form's query.
+
 #include "framework/C_DetailGrid2.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// The newer record edit form: its look, its operations over the browse
+// form's query and the title-click sort of its grids.
+
 #include "framework/C_DetailGrid5.h"
 
 #include "framework/TextoSql.h"

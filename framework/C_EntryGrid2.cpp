@@ -1,3 +1,6 @@
+// The base list window: its tool bar and grid, the user's rights read when
+// shown, the filter and sort that rewrite its SQL text, and its listing.
+
 #include "framework/C_EntryGrid2.h"
 
 #include "framework/C_FiltroGlobal.h"

@@ -1,3 +1,6 @@
+// The filter dialog: its criterion and order pages, the operator buttons
+// that append to the criterion, and the check of the criterion on OK.
+
 #include "framework/C_FiltroGlobal.h"
 
 #include "framework/TextoSql.h"

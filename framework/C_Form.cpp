@@ -1,3 +1,6 @@
+// The first generation's feature dialog: exit on the tool bar and Esc, Enter
+// as Tab, the active form's name kept.
+
 #include "framework/C_Form.h"
 
 #include "library/U_TULVA.h"

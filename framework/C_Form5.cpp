@@ -1,3 +1,6 @@
+// The fifth generation's feature dialog: its drawn exit glyph, Esc, Enter as
+// Tab but in a memo, the active form's name kept.
+
 #include "framework/C_Form5.h"
 
 #include "library/U_TULVA.h"

@@ -1,3 +1,5 @@
+// The first generation's plain window and its exit button.
+
 #include "framework/C_Global_Form.h"
 
 TF_Global_Form::TF_Global_Form(TComponent* AOwner) : TF_Global_Form(AOwner, InheritedForm) { DoCreate(); }

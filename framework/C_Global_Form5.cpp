@@ -1,3 +1,5 @@
+// The fifth generation's plain window, with the tool bar's first separator.
+
 #include "framework/C_Global_Form5.h"
 
 TF_Global_Form5::TF_Global_Form5(TComponent* AOwner) : TF_Global_Form5(AOwner, InheritedForm) { DoCreate(); }

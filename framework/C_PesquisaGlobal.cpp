@@ -1,3 +1,7 @@
+// The simplest lookup: its grid over the caller's query, the search on
+// WordSearch and the sort by a clicked title, keeping the query's
+// parameters.
+
 #include "framework/C_PesquisaGlobal.h"
 
 #include "framework/TextoSql.h"

@@ -1,3 +1,5 @@
+// The lookup with a search by one column: its search, sort and pick.
+
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "library/LibraryApplication.h"

@@ -1,3 +1,6 @@
+// The fifth generation's lookup: its listed fields without ROWID, its search
+// that confirms a single row found, and its sort.
+
 #include "framework/C_PesquisaGlobal5.h"
 
 #include "library/LibraryApplication.h"

@@ -1,3 +1,6 @@
+// The report filter's lookup: its grid-suite grid, the active-flag filter,
+// the marking of rows and the keys it hands back.
+
 #include "framework/C_PesquisaGlobal5Report.h"
 
 #include "library/LibraryApplication.h"

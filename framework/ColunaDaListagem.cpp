@@ -1,3 +1,6 @@
+// Placing a listing's column on its report's bands, turning the page to
+// landscape when it no longer fits.
+
 #include "framework/ColunaDaListagem.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// What a layout row is built of: labels, look-up buttons, memos, check
+// boxes and descriptions, each bound to its column.
+
 #include "framework/ConstrutorDeLayout.h"
 
 #include "framework/PesquisaConsulta.h"

@@ -1,3 +1,6 @@
+// The edit forms' shared protocol: tool bar and menus, rights, the
+// read-only mode and the transaction around a save or a delete.
+
 #include "framework/EditFormProtocol.h"
 
 #include "library/LibraryQuery.h"

@@ -1,3 +1,6 @@
+// What the plain windows are made with: the form's name, the tool-bar strip,
+// the exit controls, grid columns, and Enter as Tab.
+
 #include "framework/FormFrame.h"
 
 #include "platform/vcl/DBGrids.h"

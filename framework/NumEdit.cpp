@@ -1,3 +1,6 @@
+// The number edit: what a key may type, how the value shows with and
+// without the focus, and the range check on leaving.
+
 #include "framework/NumEdit.h"
 
 #include "library/LibraryFormat.h"

@@ -1,3 +1,6 @@
+// The report bases' shared page: bands, labels, lines and the logo, the
+// company's or a drawn stand-in.
+
 #include "framework/PaginaDoRelatorio.h"
 
 #include "framework/FormFrame.h"

@@ -1,3 +1,6 @@
+// What the lookup dialogs share: glyphs, search panel, grid, and the
+// base dialog's handlers for search, pick and cancel.
+
 #include "framework/PesquisaConsulta.h"
 
 #include "framework/TextoSql.h"

@@ -1,3 +1,6 @@
+// The lookup dialogs' filter and sort written into the SQL between the
+// markers, the typed text bound as a value.
+
 #include "framework/SqlDaPesquisa.h"
 
 #include "framework/TextoSql.h"

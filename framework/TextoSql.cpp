@@ -1,3 +1,5 @@
+// A quoted identifier and the last line holding a marker of a query's text.
+
 #include "framework/TextoSql.h"
 
 #include "platform/rtl/SysUtils.h"

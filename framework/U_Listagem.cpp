@@ -1,3 +1,5 @@
+// The first generation's listing made from a data grid's visible columns.
+
 #include "framework/U_Listagem.h"
 
 #include "framework/ColunaDaListagem.h"

@@ -1,3 +1,5 @@
+// The fifth generation's listing made from a data grid or a grid-suite view.
+
 #include "framework/U_Listagem5.h"
 
 #include "framework/ColunaDaListagem.h"

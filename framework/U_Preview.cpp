@@ -1,3 +1,6 @@
+// The print preview: its drawn tool bar, page navigation and number box,
+// zoom list, menu and printing.
+
 #include "framework/U_Preview.h"
 
 #include "framework/FormFrame.h"

@@ -1,3 +1,6 @@
+// The first generation's report page and the logo it loads before
+// printing.
+
 #include "framework/U_Relatorio_Default.h"
 
 #include "framework/PaginaDoRelatorio.h"

@@ -1,3 +1,6 @@
+// The fifth generation's report page and the logo it loads before
+// printing.
+
 #include "framework/U_Relatorio_Default5.h"
 
 #include "framework/PaginaDoRelatorio.h"

@@ -1,3 +1,7 @@
+// The print of the selected freight bills: each bill's items read and tried
+// on a page of the job's size before they go to the job, all in one read
+// transaction; the job is closed and the list refreshed even after an error.
+
 #include "freightprint/ImpressaoFrete.h"
 
 #include "library/LibraryFormat.h"

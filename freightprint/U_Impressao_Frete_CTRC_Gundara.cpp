@@ -1,3 +1,5 @@
+// Freight-bill layout 2 as a table of items.
+
 #include "freightprint/U_Impressao_Frete_CTRC_Gundara.h"
 
 #include "freightprint/ImpressaoFrete.h"

@@ -1,3 +1,6 @@
+// Freight-bill layout 1 as a table of items, with the collection type read
+// per bill.
+
 #include "freightprint/U_Impressao_Frete_CTRC_Tavorine.h"
 
 #include "freightprint/ImpressaoFrete.h"

@@ -1,3 +1,6 @@
+// The item's rules applied to the editor's controls: what the CSTs open and
+// lock, and what follows the exit check of a nature or a destination.
+
 #include "icms/AplicadorDasRegras.h"
 
 #include "icms/U_Grupo_Icms_Item.h"

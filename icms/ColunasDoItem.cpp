@@ -1,3 +1,6 @@
+// The table of the item's columns with their formats, defaults and insert
+// and modify expressions, in the order of the item table.
+
 #include "icms/ColunasDoItem.h"
 
 #include "platform/rtl/SysUtils.h"

@@ -3,7 +3,9 @@
 // The columns of the item table, one row each with every fact about it:
 // the group form writes its update statements, display formats and the
 // defaults of a new item from them, and the editor reads the defaults it
-// restores. A new item column is one row here (and its layout row).
+// restores. A new item column is one row here and its column in the item
+// table (checked against this list); one the editor shows, also its layout
+// row and member.
 
 #include "platform/rtl/Variant.h"
 

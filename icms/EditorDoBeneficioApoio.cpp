@@ -1,3 +1,6 @@
+// The fiscal-benefit form's shared helpers: panels and groups, a field's
+// refusal, F3, and the company and account checks.
+
 #include "icms/EditorDoBeneficioApoio.h"
 
 #include "icms/ContasDoNumero.h"

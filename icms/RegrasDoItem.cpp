@@ -1,3 +1,6 @@
+// The one decision of what the CST, destination, nature and configuration
+// open, lock and zero, over plain facts.
+
 #include "icms/RegrasDoItem.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// The form that adds a product outside the price guideline: its product
+// look-up, limited to the item's group.
+
 #include "icms/U_GrupoIcmsItemProdutoPauta.h"
 
 #include "framework/C_PesquisaGlobal5.h"

@@ -1,3 +1,7 @@
+// The list of tax groups: its buttons' handlers, which check the user's
+// rights, the group form it opens over its own query, and the check of a
+// new group's code before it is saved.
+
 #include "icms/U_Grupo_Icms.h"
 
 #include "framework/FormFrame.h"

@@ -1,3 +1,6 @@
+// The group form: its fields, the item query's statements written from the
+// item's columns, a new item's defaults, and the item editor it opens.
+
 #include "icms/U_Grupo_Icms_Detalhe.h"
 
 #include "framework/ConstrutorDeLayout.h"

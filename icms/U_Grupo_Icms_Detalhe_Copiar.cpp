@@ -1,3 +1,6 @@
+// The item copy: its fields and look-ups, the checks of the row it would
+// write, and the insert of the copy.
+
 #include "icms/U_Grupo_Icms_Detalhe_Copiar.h"
 
 #include "framework/C_PesquisaGlobal.h"

@@ -1,3 +1,7 @@
+// The item editor's construction: each page's layout rows, the look-up
+// wiring, the pages by the installation's country, and the buttons of the
+// child lists.
+
 #include "icms/U_Grupo_Icms_Item.h"
 
 #include "framework/ConstrutorDeLayout.h"

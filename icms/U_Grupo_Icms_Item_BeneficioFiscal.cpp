@@ -1,3 +1,6 @@
+// The fiscal-benefit form: its layout rows and their events, the panels the
+// kind of benefit shows, and the save of the benefit row.
+
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
 
 #include "framework/C_PesquisaGlobal5.h"

@@ -1,3 +1,6 @@
+// The list of other benefits' observations, and taking one into the
+// benefit.
+
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
 
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"

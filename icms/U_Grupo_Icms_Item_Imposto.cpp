@@ -1,3 +1,6 @@
+// The aggregated-tax form: its rows, and the tax type's look-up and exit
+// check.
+
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
 
 #include "framework/C_PesquisaGlobal.h"

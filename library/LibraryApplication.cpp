@@ -1,3 +1,6 @@
+// The library's one application object, made on first use and freed when
+// the library says.
+
 #include "library/LibraryApplication.h"
 
 #include <utility>

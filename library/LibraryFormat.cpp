@@ -1,3 +1,5 @@
+// The library's format settings, Brazilian, apart from the host's.
+
 #include "library/LibraryFormat.h"
 
 TFormatSettings& LibraryFormatSettings() {

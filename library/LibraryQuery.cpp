@@ -1,3 +1,6 @@
+// Making the library's queries and data sources, named and on their
+// database, with the SQL lines as written.
+
 #include "library/LibraryQuery.h"
 
 #include "platform/rtl/SysUtils.h"

@@ -1,3 +1,5 @@
+// The library's settings read from its host's environment.
+
 #include "library/LibrarySettings.h"
 
 #include <cstdlib>

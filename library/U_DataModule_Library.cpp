@@ -1,3 +1,7 @@
+// The library's data module: its connection from the library's settings,
+// with the role, NLS set-up and company set on connecting, its translation
+// dispatcher, localizer and grid styles.
+
 #include "library/U_DataModule_Library.h"
 
 #include "library/LibraryFormat.h"

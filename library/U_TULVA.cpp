@@ -1,3 +1,6 @@
+// The shared database routines (configuration, sequences, company, server
+// date, roles) and the enabling of editors by their class.
+
 #include "library/U_TULVA.h"
 
 #include "library/LibraryApplication.h"

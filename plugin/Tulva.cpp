@@ -1,3 +1,6 @@
+// The library's start, the hand-over of the host's session, the tax-group
+// entry with its forms' globals and the clock check, and the end and unload.
+
 #include "plugin/Tulva.h"
 
 #include "framework/C_PesquisaGlobal.h"

@@ -1,3 +1,6 @@
+// The error dialog: its drawn layout, the database's words for the error,
+// and the accounting inconsistencies it lists instead.
+
 #include "plugin/U_Erro.h"
 
 #include "platform/db/DBTables.h"

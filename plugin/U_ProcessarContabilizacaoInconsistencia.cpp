@@ -1,3 +1,5 @@
+// The accounting inconsistencies' grid and their report.
+
 #include "plugin/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/LayoutRelatorio.h"

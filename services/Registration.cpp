@@ -1,3 +1,6 @@
+// Registering a port type's operations and parameters, and each type with
+// its external name, namespace and item names.
+
 #include "services/Registration.h"
 
 #include "platform/soap/InvokeRegistry.h"

@@ -1,3 +1,5 @@
+// The namespace settings' values, and the namespaces derived from them.
+
 #include "services/ServiceNamespaces.h"
 
 #include "platform/rtl/SysUtils.h"

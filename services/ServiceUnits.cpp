@@ -1,3 +1,5 @@
+// The list of the service units, in link order.
+
 #include "services/ServiceUnits.h"
 
 #include "services/cargo/Cargas.h"

@@ -1,3 +1,7 @@
+// The database's users and roles: writing them from the settings, the
+// grants and companies of each, and the log-on and role checks against the
+// password hashes kept outside the dictionary.
+
 #include "erp/db/Accounts.h"
 
 #include "erp/db/PasswordHash.h"

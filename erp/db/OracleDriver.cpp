@@ -1,3 +1,7 @@
+// The ERP database's driver: a log-on opens the alias's file, fills the
+// catalog, creates what the schema lacks and checks the user; and the
+// session's connection parameters written to TULVA_SESSION.
+
 #include "erp/db/Accounts.h"
 #include "erp/db/ErpDb.h"
 #include "erp/db/Packages.h"

@@ -1,3 +1,7 @@
+// The catalog of the ERP database: its schemas, sequences and the package
+// functions and procedures the library calls, each in C++ over the
+// connection.
+
 #include "erp/db/Packages.h"
 
 #include "erp/db/Accounts.h"

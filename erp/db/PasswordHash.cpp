@@ -1,3 +1,6 @@
+// PBKDF2 hashes of the stored passwords, and their check, with a
+// per-process memory of passwords already verified.
+
 #include "erp/db/PasswordHash.h"
 
 #include "platform/rtl/SysUtils.h"

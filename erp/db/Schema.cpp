@@ -1,3 +1,6 @@
+// Creating the database from the manifest's SQL files: the objects it lacks,
+// and on a new database the demo data and the accounts, in one transaction.
+
 #include "erp/db/Schema.h"
 
 #include "erp/db/Accounts.h"

@@ -1,3 +1,6 @@
+// The ERP database's settings file read into Settings (aliases, users, role
+// password, clock), each line it refuses named with what to do.
+
 #include "erp/db/ErpDb.h"
 
 #include "platform/rtl/ByteOrderMark.h"

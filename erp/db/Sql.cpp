@@ -1,3 +1,6 @@
+// The stand-in's own statements on a connection: a query's first value, a
+// write's count of rows, and work that joins or opens one transaction.
+
 #include "erp/db/Sql.h"
 
 namespace erpdb {

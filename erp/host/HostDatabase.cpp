@@ -1,3 +1,6 @@
+// The host's log-on and session set-up, and the words of a start-up error
+// about the database file.
+
 #include "erp/host/HostDatabase.h"
 
 #include "platform/db/DBError.h"

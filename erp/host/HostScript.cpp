@@ -1,7 +1,11 @@
+// The host's command line, and the table of scripted steps with what each
+// step does in the host's window.
+
 #include "erp/host/HostScript.h"
 
 #include "hostapi/U_Fretes_CTRC.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
@@ -9,6 +13,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <unordered_map>
 
 namespace {
 
@@ -23,6 +28,22 @@ std::string MessagesShownSince(std::size_t from) {
         if (shown[i].Kind != VclScript::ShownKind::ModalForm)
             messages += (messages.empty() ? "\"" : ", \"") + shown[i].Text + "\"";
     return messages.empty() ? "nothing" : messages;
+}
+
+// The row (from 1) of each bill number in the list, the first of a number
+// kept; read in one pass without moving the list, which the grid follows.
+std::unordered_map<double, int> RowsOfBills(TDataSet& list) {
+    std::unordered_map<double, int> rows;
+    const TField& number = *list.FieldByName("NUMERO_CTRC");
+    TryFinally(
+        [&] {
+            for (int row = 1; row <= list.RecordCount(); ++row) {
+                list.SetDisplayRecord(row);
+                rows.emplace(number.AsFloat(), row);
+            }
+        },
+        [&] { list.SetDisplayRecord(0); });
+    return rows;
 }
 
 bool ModalFormShownSince(std::size_t from) {
@@ -178,6 +199,7 @@ HostScript::Outcome HostScript::SelectBills(const std::string& numbers) {
     TF_Fretes_CTRC* fretes = window_.Fretes();
     if (!fretes) return {false, "the freight-bill window is not open (step fretes)"};
     TQuery& list = *fretes->Q_Fretes;
+    const std::unordered_map<double, int> rows = RowsOfBills(list);
     std::string selected;
     for (std::size_t start = 0; start <= numbers.size();) {
         const std::size_t end = std::min(numbers.find(';', start), numbers.size());
@@ -185,9 +207,9 @@ HostScript::Outcome HostScript::SelectBills(const std::string& numbers) {
         start = end + 1;
         int wanted = 0;
         if (!TryStrToInt(number, wanted)) return {false, "\"" + number + "\" is no bill number"};
-        for (list.First(); !list.Eof(); list.Next())
-            if (list.FieldByName("NUMERO_CTRC")->AsFloat() == wanted) break;
-        if (list.Eof()) return {false, "bill " + number + " is not in the list"};
+        const auto row = rows.find(wanted);
+        if (row == rows.end()) return {false, "bill " + number + " is not in the list"};
+        list.SetRecNo(row->second);
         fretes->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
         selected += (selected.empty() ? "" : ", ") + number;
     }

@@ -1,3 +1,6 @@
+// Reading the host's settings file, each entry required, and handing the
+// library its settings through the environment.
+
 #include "erp/host/HostSettings.h"
 
 #include "erp/db/ErpDb.h"

@@ -1,3 +1,6 @@
+// The host's main window: its menu's calls into the library's exports, the
+// freight-bill window, screenshots and the closing of other windows.
+
 #include "erp/host/HostWindow.h"
 
 #include "hostapi/U_Fretes_CTRC.h"

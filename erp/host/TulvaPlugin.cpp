@@ -1,3 +1,5 @@
+// Loading the library with dlopen and finding its exports by name.
+
 #include "erp/host/TulvaPlugin.h"
 
 #include "platform/rtl/SysUtils.h"

@@ -418,6 +418,8 @@ public:
     bool Locate(const std::string& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options);
 
     TBookmark GetBookmark() const;
+    // The bookmark of row recNo (1-based) without moving; 0 for none.
+    TBookmark BookmarkOfRecord(int recNo) const;
     void GotoBookmark(TBookmark bookmark);
     bool BookmarkValid(TBookmark bookmark) const;
     // < 0, 0, > 0 by the records' order; invalid bookmarks sort first.
@@ -535,7 +537,10 @@ private:
     void ClearEditBuffer();
     void SetCursor(int index);
     void Scroll(const std::function<void()>& move);
+    // By the index of positions, built again on the first look-up after
+    // the rows moved: a look-up costs the log of the rows.
     int IndexOfBookmark(TBookmark bookmark) const;
+    void RowsMoved() { positionsStale_ = true; }
     bool RecordMatches(const TRecord& rec, const std::vector<TField*>& fields, const std::vector<Variant>& keyValues,
                        TLocateOptions options) const;
     void CheckOperation(const std::function<void()>& operation, const TDataSetErrorEvent& onError);
@@ -552,6 +557,9 @@ private:
     std::vector<TVarType> storageTypes_;  // of the fields, by index
     std::vector<TRecordPtr> records_;
     std::vector<TRecordPtr> pending_;
+    // (bookmark, row index) by bookmark.
+    mutable std::vector<std::pair<TBookmark, int>> positions_;
+    mutable bool positionsStale_ = true;
     TBookmark nextId_ = 1;
     int cursor_ = -1;
     bool bof_ = true;

@@ -1,3 +1,6 @@
+// The data set: opening and closing, notifications, navigation, field
+// values, editing and the cache of updates.
+
 #include "platform/db/DB.h"
 
 #include <algorithm>
@@ -93,6 +96,7 @@ void TDataSet::OpenDataSet() {
         rec.id = nextId_++;
         records_.emplace_back(block, &rec);
     }
+    RowsMoved();
     cursor_ = records_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = records_.empty();
@@ -136,6 +140,8 @@ void TDataSet::CloseDataSet() {
     CloseCursor();
     ClearFields();
     records_.clear();
+    positions_ = {};
+    RowsMoved();
     pending_.clear();
     buffer_.clear();
     cursor_ = -1;
@@ -300,9 +306,26 @@ bool TDataSet::RecordMatches(const TRecord& rec, const std::vector<TField*>& fie
 }
 
 int TDataSet::IndexOfBookmark(TBookmark bookmark) const {
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i]->id == bookmark) return static_cast<int>(i);
-    return -1;
+    const auto byBookmark = [](const std::pair<TBookmark, int>& a, const std::pair<TBookmark, int>& b) {
+        return a.first < b.first;
+    };
+    if (positionsStale_) {
+        positions_.clear();
+        positions_.reserve(records_.size());
+        for (std::size_t i = 0; i < records_.size(); ++i) positions_.emplace_back(records_[i]->id, static_cast<int>(i));
+        // Rows inserted by the dataset take new bookmarks where they were put.
+        if (!std::is_sorted(positions_.begin(), positions_.end(), byBookmark))
+            std::sort(positions_.begin(), positions_.end(), byBookmark);
+        positionsStale_ = false;
+    }
+    const auto place = std::lower_bound(positions_.begin(), positions_.end(), std::pair{bookmark, 0}, byBookmark);
+    return place != positions_.end() && place->first == bookmark ? place->second : -1;
+}
+
+TBookmark TDataSet::BookmarkOfRecord(int recNo) const {
+    return Active() && recNo > 0 && recNo <= static_cast<int>(records_.size())
+               ? records_[static_cast<std::size_t>(recNo - 1)]->id
+               : 0;
 }
 
 TBookmark TDataSet::GetBookmark() const {
@@ -485,6 +508,7 @@ void TDataSet::InternalPost() {
         rec->status = usInserted;
         rec->id = nextId_++;
         records_.insert(records_.begin() + insertAt_, rec);
+        RowsMoved();
         cursor_ = insertAt_;
         pending_.push_back(std::move(rec));
     } else {
@@ -535,6 +559,7 @@ void TDataSet::InternalDelete() {
     const auto position = records_.begin() + cursor_;
     TRecordPtr rec = *position;
     records_.erase(position);
+    RowsMoved();
     switch (rec->status) {
         case usInserted:
             // Never written: nothing to undo in the database.
@@ -589,6 +614,7 @@ void TDataSet::CancelUpdates() {
     pending_.clear();
     // Rows read from the database carry ascending ids: this is their order.
     std::sort(records_.begin(), records_.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    RowsMoved();
     const int index = IndexOfBookmark(current);
     SetCursor(index < 0 ? cursor_ : index);
     bof_ = eof_ = records_.empty();

@@ -1,3 +1,6 @@
+// The data source between a data set and its links, and the data link that
+// follows it.
+
 #include "platform/db/DB.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Fields and their conversions, the field list, and parameters and their
+// list.
+
 #include "platform/db/DB.h"
 
 #include "platform/db/SqlScanner.h"

@@ -1,3 +1,6 @@
+// The session, the database connection, the update object and the query,
+// over the engine's handles and statements.
+
 #include "platform/db/DBTables.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -1,3 +1,6 @@
+// SQLite's result codes as the engine's errors: storage faults by their
+// code, a file cut short, and the rest in Oracle's words.
+
 #include "platform/db/EngineImpl.h"
 
 #include <sqlite3.h>

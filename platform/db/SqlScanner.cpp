@@ -1,3 +1,6 @@
+// The scanner of SQL text: blanks and comments, words, quoted names,
+// literals, numbers and operators.
+
 #include "platform/db/SqlScanner.h"
 
 #include "platform/rtl/SysUtils.h"

@@ -1,3 +1,8 @@
+// The translation of an Oracle statement to SQLite: its tokens, their
+// emission, the operators as engine functions, the table of Oracle's
+// functions, and the rewriter of clauses, pseudo-columns, DECODE and
+// sequences.
+
 #include "platform/db/Translator.h"
 
 #include "platform/db/Engine.h"

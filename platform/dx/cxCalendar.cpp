@@ -1,3 +1,6 @@
+// The date editor's value as a date, shown and typed in the short date
+// format.
+
 #include "platform/dx/cxCalendar.h"
 
 #include "platform/vcl/RxDBCtrl.h"

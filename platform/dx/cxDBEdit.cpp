@@ -1,3 +1,5 @@
+// The grid suite's data-aware date, calc and memo editors.
+
 #include "platform/dx/cxDBEdit.h"
 
 #include "platform/vcl/QtBridge.h"

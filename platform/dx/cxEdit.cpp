@@ -1,3 +1,7 @@
+// The grid suite's editor base and text editor: style and properties, the
+// value and its text, the data binding, and the exit that settles typed
+// text.
+
 #include "platform/dx/cxEdit.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -1,3 +1,7 @@
+// The grid suite's grid over Qt's table view: its drawn look, the model of
+// the view's rows, columns, summaries, the data controller, views, levels
+// and the grid control.
+
 #include "platform/dx/cxGrid.h"
 
 #include "platform/dx/cxLocalizer.h"

@@ -1,3 +1,5 @@
+// Reading the localizer's translation file and looking up its texts.
+
 #include "platform/dx/cxLocalizer.h"
 
 #include "platform/rtl/ByteOrderMark.h"

@@ -1,3 +1,5 @@
+// The style repository's named styles and style sheets.
+
 #include "platform/dx/cxStyles.h"
 
 TcxStyle::TcxStyle(TcxStyleRepository* repository) : TComponent(repository) {}

@@ -1,3 +1,6 @@
+// The units loader: start-ups run once, undone in reverse order, and a
+// loader freed before its undoing reported.
+
 #include "platform/dx/dxUnitsLoader.h"
 
 #include "platform/rtl/SysUtils.h"

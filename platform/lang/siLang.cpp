@@ -1,3 +1,6 @@
+// The translation dispatcher and the forms' translation tables that follow
+// its language.
+
 #include "platform/lang/siLang.h"
 
 #include <algorithm>

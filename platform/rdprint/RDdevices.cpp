@@ -1,3 +1,6 @@
+// Where a text-mode job goes: the pages painted on a printer or a PDF
+// file, written as plain text, or as its items in JSON.
+
 #include "platform/rdprint/RDengine.h"
 #include "platform/rtl/WholeFile.h"
 
@@ -11,7 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <fstream>
+#include <ranges>
 #include <functional>
 
 namespace rdengine {
@@ -57,6 +62,11 @@ void GravaArquivo(const std::string& arquivo, const std::function<void(std::ostr
     if (!gravou) throw NaoGravou(arquivo);
 }
 
+struct PorPagina {
+    bool operator()(const TRDItem& item, int pagina) const { return item.Pagina < pagina; }
+    bool operator()(int pagina, const TRDItem& item) const { return pagina < item.Pagina; }
+};
+
 }  // namespace
 
 QString Desenhavel(const std::string& texto) {
@@ -86,8 +96,9 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
     font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
     const double avanco = QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char('0'));
-    for (const TRDItem& item : job.itens) {
-        if (item.Pagina != pagina) continue;
+    // The record holds the pages in order: only the page's items are read.
+    const auto [primeiro, fim] = std::equal_range(job.itens.begin(), job.itens.end(), pagina, PorPagina{});
+    for (const TRDItem& item : std::ranges::subrange(primeiro, fim)) {
         painter.save();
         painter.translate(InicioPolegadas(item, job.cpiPadrao) * dpiX, (item.Linha - 1 + kLinhaDeBase) * alturaLinha);
         painter.scale(dpiX / item.Cpi / avanco, 1.0);

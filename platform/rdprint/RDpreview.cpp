@@ -1,3 +1,6 @@
+// The text-mode preview window: the pages drawn at a dot printer's pitch on
+// the continuous form, page turning, saving and printing.
+
 #include "platform/rdprint/RDpreview.h"
 
 #include "platform/rdprint/RDengine.h"
@@ -15,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -48,7 +53,9 @@ QImage Pontos(const rdengine::Job& job, int pagina) {
     return pontos;
 }
 
-QImage PaginaImpressa(const rdengine::Job& job, int pagina) {
+// The form without ink: paper, tractor strips and their holes, the same on
+// every page.
+QImage Formulario(const rdengine::Job& job) {
     const double s = kPixelsPorPolegada;
     const double largura = job.LarguraPolegadas() + 2 * kTracionador;
     QImage imagem(static_cast<int>(largura * s), static_cast<int>(job.AlturaPolegadas() * s), QImage::Format_RGB32);
@@ -65,17 +72,73 @@ QImage PaginaImpressa(const rdengine::Job& job, int pagina) {
     for (double y = 0.25; y < job.AlturaPolegadas(); y += 0.5)
         for (const double x : {kTracionador / 2, largura - kTracionador / 2})
             painter.drawEllipse(QPointF(x * s, y * s), 0.08 * s, 0.08 * s);
+    return imagem;
+}
 
+// The pin's dot of ink, painted once for each place within a pixel that the
+// dot pitch gives it on the screen and then laid down by copying: a page
+// holds tens of thousands of dots.
+class Tinta {
+public:
+    void Pinga(QImage& imagem, QPointF centro) {
+        const QPoint canto(static_cast<int>(std::floor(centro.x())) - kMargem,
+                           static_cast<int>(std::floor(centro.y())) - kMargem);
+        const QImage& gota = Gota(centro - canto);
+        for (int y = 0; y < gota.height(); ++y) {
+            const int destinoY = canto.y() + y;
+            if (destinoY < 0 || destinoY >= imagem.height()) continue;
+            const auto* de = reinterpret_cast<const QRgb*>(gota.constScanLine(y));
+            auto* para = reinterpret_cast<QRgb*>(imagem.scanLine(destinoY));
+            for (int x = 0; x < gota.width(); ++x) {
+                const int destinoX = canto.x() + x;
+                if (destinoX >= 0 && destinoX < imagem.width() && qAlpha(de[x]) > 0)
+                    para[destinoX] = SobrePoe(de[x], para[destinoX]);
+            }
+        }
+    }
+
+private:
+    static constexpr int kMargem = 2;
+    static constexpr int kFracoes = 64;  // places per pixel, each way
+
+    // A premultiplied colour over an opaque one.
+    static QRgb SobrePoe(QRgb tinta, QRgb fundo) {
+        const int resto = 255 - qAlpha(tinta);
+        const auto canal = [resto](int de, int para) { return de + (para * resto + 127) / 255; };
+        return qRgb(canal(qRed(tinta), qRed(fundo)), canal(qGreen(tinta), qGreen(fundo)),
+                    canal(qBlue(tinta), qBlue(fundo)));
+    }
+
+    const QImage& Gota(QPointF dentro) {
+        const int chave = static_cast<int>(std::lround(dentro.x() * kFracoes)) * 1000 +
+                          static_cast<int>(std::lround(dentro.y() * kFracoes));
+        QImage& gota = gotas_[chave];
+        if (gota.isNull()) {
+            const double raio = kPixelsPorPolegada / kPontosY * 0.6;
+            const int lado = 2 * kMargem + 2;
+            gota = QImage(lado, lado, QImage::Format_ARGB32_Premultiplied);
+            gota.fill(Qt::transparent);
+            QPainter painter(&gota);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kTinta);
+            painter.drawEllipse(dentro, raio, raio);
+        }
+        return gota;
+    }
+
+    std::unordered_map<int, QImage> gotas_;
+};
+
+QImage PaginaImpressa(const rdengine::Job& job, int pagina, const QImage& formulario, Tinta& tinta) {
+    const double s = kPixelsPorPolegada;
+    QImage imagem = formulario.copy();
     const QImage pontos = Pontos(job, pagina);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kTinta);
-    const double raio = s / kPontosY * 0.6;
     for (int y = 0; y < pontos.height(); ++y) {
         const uchar* linha = pontos.constScanLine(y);
         for (int x = 0; x < pontos.width(); ++x)
             if (linha[x] < 128)
-                painter.drawEllipse(QPointF((kTracionador + (x + 0.5) / kPontosX) * s, (y + 0.5) / kPontosY * s), raio,
-                                    raio);
+                tinta.Pinga(imagem, QPointF((kTracionador + (x + 0.5) / kPontosX) * s, (y + 0.5) / kPontosY * s));
     }
     return imagem;
 }
@@ -122,7 +185,7 @@ struct TRDPreview::Impl {
     }
 
     void ShowPage() {
-        shown = PaginaImpressa(job, page);
+        shown = PaginaImpressa(job, page, formulario, tinta);
         picture->setPixmap(QPixmap::fromImage(shown));
         picture->resize(shown.size());
         status->setText(QStringLiteral("Página %1 de %2").arg(page).arg(job.paginas));
@@ -130,6 +193,8 @@ struct TRDPreview::Impl {
 
     TRDPreview& preview;
     const rdengine::Job& job;
+    const QImage formulario = Formulario(job);
+    Tinta tinta;
     QDialog dialog;
     QLabel* status = nullptr;
     QLabel* picture = nullptr;

@@ -1,3 +1,6 @@
+// The text-mode printer component: its settings, pages and placed texts,
+// and the job handed to its destination when closed.
+
 #include "platform/rdprint/RDprint.h"
 
 #include "platform/rdprint/RDengine.h"

@@ -1,3 +1,7 @@
+// Where a printed document goes: into TULVA_PDF_DIR when set, else to the
+// default printer, else into the documents folder, a PDF file there never
+// replacing one; and a PDF file written whole where the caller names.
+
 #include "platform/report/ppEngine.h"
 #include "platform/rtl/WholeFile.h"
 

@@ -1,3 +1,7 @@
+// The first engine's layout: bands measured and placed on pages, the group
+// breaks, a band's visible sub-report, and the printables emitted as page
+// items.
+
 #include "platform/report/ppEngine.h"
 #include "platform/report/ppText.h"
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,5 @@
+// Painting a generated page on any device, and a page as a picture.
+
 #include "platform/report/ppEngine.h"
 #include "platform/report/ppText.h"
 

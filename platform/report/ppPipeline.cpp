@@ -1,3 +1,6 @@
+// The data pipeline: a report's rows from a data source or a row source of
+// the caller's.
+
 #include "platform/db/DB.h"
 #include "platform/report/ppReport.h"
 

@@ -1,3 +1,6 @@
+// The first engine's preview window: its viewer, zoom choices, page turning
+// and printing, and the hook that drives it.
+
 #include "platform/report/ppPreview.h"
 
 #include "platform/report/ppPreviewWindow.h"

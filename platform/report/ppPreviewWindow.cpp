@@ -1,3 +1,5 @@
+// Running a preview window modally, and the texts of a document's page.
+
 #include "platform/report/ppPreviewWindow.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// The first engine's printables, bands, groups and report, and its hand-over
+// to devices.
+
 #include "platform/report/ppReport.h"
 
 #include "platform/report/ppEngine.h"

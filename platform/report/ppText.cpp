@@ -1,3 +1,5 @@
+// Text measured and wrapped in the reference font, in millimetres.
+
 #include "platform/report/ppText.h"
 
 #include <QString>

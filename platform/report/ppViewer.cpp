@@ -1,3 +1,6 @@
+// The viewer control: the sheet it paints, its zoom, page turning, status
+// and printing.
+
 #include "platform/report/ppViewer.h"
 
 #include "platform/report/ppEngine.h"

@@ -1,3 +1,6 @@
+// The second engine's layout: its bands and printables placed on the same
+// pages as the first engine's.
+
 #include "platform/report/ppEngine.h"
 #include "platform/report/ppText.h"
 #include "platform/report/qrReport.h"

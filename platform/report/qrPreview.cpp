@@ -1,3 +1,6 @@
+// The second engine's preview window: page turning, zoom states, printing,
+// saving a picture or a PDF file, and the hook that drives it.
+
 #include "platform/report/qrPreview.h"
 
 #include "platform/report/ppPreviewWindow.h"

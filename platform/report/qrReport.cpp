@@ -1,3 +1,6 @@
+// The second engine's page settings, printables, bands and report, with its
+// preview, print and PDF export.
+
 #include "platform/report/qrReport.h"
 
 #include "platform/report/ppEngine.h"

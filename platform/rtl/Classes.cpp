@@ -1,3 +1,6 @@
+// Objects' class names, and components: owner and name, what they own, and
+// the notifications of their coming and going.
+
 #include "platform/rtl/Classes.h"
 
 #include <algorithm>

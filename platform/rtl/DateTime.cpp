@@ -1,3 +1,6 @@
+// Day numbers as dates and times: encoding, decoding, the clock, and
+// formatting and parsing with the format settings.
+
 #include "platform/rtl/SysUtils.h"
 
 #include "platform/rtl/TextChars.h"

@@ -1,3 +1,6 @@
+// String lists: their text, delimited and name-value forms, and the sorted
+// list.
+
 #include "platform/rtl/Classes.h"
 
 #include "platform/rtl/TextChars.h"

@@ -1,3 +1,5 @@
+// The run time's exceptions, integer conversions and text routines.
+
 #include "platform/rtl/SysUtils.h"
 
 #include "platform/rtl/TextChars.h"

@@ -1,3 +1,6 @@
+// A module's units started in the order of their uses and stopped in
+// reverse.
+
 #include "platform/rtl/Units.h"
 
 #include "platform/rtl/SysUtils.h"

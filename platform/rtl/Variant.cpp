@@ -1,3 +1,6 @@
+// The variant's kinds, its text kept inline or on the heap, and its
+// conversions.
+
 #include "platform/rtl/Variant.h"
 
 #include <cmath>

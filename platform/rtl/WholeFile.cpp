@@ -1,3 +1,5 @@
+// A file written to a temporary beside its target and renamed over it.
+
 #include "platform/rtl/WholeFile.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -1,3 +1,5 @@
+// The published data maps, kept as copies in one registry.
+
 #include "platform/soap/DataMaps.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The port-type and remotable-type registries, their look-ups and the
+// options of their entries.
+
 #include "platform/soap/InvokeRegistry.h"
 
 #include "platform/soap/Remotable.h"

@@ -1,3 +1,6 @@
+// The remotable base, and the type records of the built-in XML Schema types
+// and of the runtime's dateTime and decimal classes.
+
 #include "platform/soap/Remotable.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Parsing an XML document with Qt's reader, and writing it back as text.
+
 #include "platform/soap/XMLDocument.h"
 
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// A data contract's values and its writing as XML elements in wire order.
+
 #include "platform/soap/XSWriter.h"
 
 #include "platform/soap/DataContract.h"

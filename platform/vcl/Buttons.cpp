@@ -1,3 +1,6 @@
+// The speed button over a Qt tool button: its caption, flat look, glyph
+// layout and greyed glyph.
+
 #include "platform/vcl/Buttons.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,5 @@
+// The clipboard's text over Qt's clipboard.
+
 #include "platform/vcl/Clipbrd.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,6 @@
+// The tool bar and its buttons, and the page control with its tab sheets
+// over Qt's tab bar.
+
 #include "platform/vcl/ComCtrls.h"
 
 #include "platform/vcl/QtBridge.h"

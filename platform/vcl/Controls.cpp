@@ -1,3 +1,7 @@
+// The control over its widget: bounds, visibility, enabling, text, the
+// widget's control found again, and the window control's children, focus
+// and alignment.
+
 #include "platform/vcl/Controls.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -1,3 +1,6 @@
+// The data-aware controls over their field links: edit, memo, combo box,
+// check box, look-up combo box and text.
+
 #include "platform/vcl/DBCtrls.h"
 
 #include "platform/rtl/TryFinally.h"

@@ -1,6 +1,8 @@
+// The data grid over Qt's table view: its model of the dataset's rows, its
+// columns, selected rows, and the moves of the current record.
+
 #include "platform/vcl/DBGrids.h"
 
-#include "platform/rtl/TryFinally.h"
 #include "platform/vcl/ActivationBlindTable.h"
 #include "platform/vcl/QtBridge.h"
 
@@ -12,7 +14,7 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <utility>
 
 using vcl::detail::Q;
@@ -37,8 +39,6 @@ public:
     explicit GridModel(TDBGrid& grid) : grid_(grid) {}
 
     int rows = 0;
-    // Bookmarks of rows seen as the current row, to paint selected rows.
-    std::map<int, TBookmark> rowBookmarks;
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
     int columnCount(const QModelIndex& parent) const override {
@@ -81,13 +81,13 @@ public:
     void Reset(int rowCount) {
         beginResetModel();
         rows = rowCount;
-        rowBookmarks.clear();
+        indicatorRow = CurrentRow();
         endResetModel();
     }
 
     void Refresh() {
         if (rows > 0 && columnCount({}) > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount({}) - 1));
-        emit headerDataChanged(Qt::Vertical, 0, std::max(rows - 1, 0));
+        MoveIndicator();
     }
     // Cell by cell, as the view repaints a range of cells as its whole area;
     // the row's indicator stays (a header change would lay the view out anew).
@@ -98,6 +98,11 @@ public:
 
 private:
     TDataSet* DataSetOf() const;
+
+    // Only the rows the indicator leaves and reaches are repainted, not
+    // reported changed: a header change makes the header measure its rows
+    // again.
+    void MoveIndicator();
 
     std::string CellText(const TColumn& column, int row) const {
         TField* field = column.Field();
@@ -117,13 +122,13 @@ private:
 
     bool Selected(int row) const {
         if (!(grid_.Options() & dgMultiSelect)) return false;
-        const auto found = rowBookmarks.find(row);
-        if (found == rowBookmarks.end()) return false;
-        const auto& list = grid_.selectedRows_.bookmarks_;
-        return std::find(list.begin(), list.end(), found->second) != list.end();
+        TDataSet* dataSet = DataSetOf();
+        return dataSet && grid_.selectedRows_.Contains(dataSet->BookmarkOfRecord(row + 1));
     }
 
     TDBGrid& grid_;
+    // The row whose indicator the header was last told of.
+    int indicatorRow = -1;
 };
 
 // The table keeps the keys held at a press: its click says nothing of them.
@@ -157,6 +162,16 @@ private:
 };
 
 TDataSet* GridModel::DataSetOf() const { return grid_.link_->DataSet(); }
+
+void GridModel::MoveIndicator() {
+    const int now = CurrentRow();
+    QHeaderView& header = *grid_.view_->verticalHeader();
+    for (const int row : {indicatorRow, now})
+        if (row >= 0 && row < rows)
+            header.viewport()->update(0, header.sectionViewportPosition(row), header.viewport()->width(),
+                                      header.sectionSize(row));
+    indicatorRow = now;
+}
 
 }  // namespace vcl::detail
 
@@ -252,10 +267,21 @@ void TDBGridColumns::RebuildDefault() {
 
 TDataSet* TBookmarkList::DataSet() const { return grid_.link_->DataSet(); }
 
+std::vector<TBookmark>::const_iterator TBookmarkList::Place(TBookmark bookmark) const {
+    TDataSet* dataSet = DataSet();
+    return std::lower_bound(bookmarks_.begin(), bookmarks_.end(), bookmark,
+                            [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
+}
+
+bool TBookmarkList::Contains(TBookmark bookmark) const {
+    if (bookmark == 0 || bookmarks_.empty()) return false;
+    const auto place = Place(bookmark);
+    return place != bookmarks_.end() && *place == bookmark;
+}
+
 bool TBookmarkList::CurrentRowSelected() const {
     TDataSet* dataSet = DataSet();
-    if (!dataSet || !dataSet->Active()) return false;
-    return std::find(bookmarks_.begin(), bookmarks_.end(), dataSet->GetBookmark()) != bookmarks_.end();
+    return dataSet && dataSet->Active() && Contains(dataSet->GetBookmark());
 }
 
 void TBookmarkList::SetCurrentRowSelected(bool value) {
@@ -263,13 +289,26 @@ void TBookmarkList::SetCurrentRowSelected(bool value) {
     if (!dataSet || !dataSet->Active()) return;
     const TBookmark current = dataSet->GetBookmark();
     if (current == 0) return;
-    const auto place =
-        std::lower_bound(bookmarks_.begin(), bookmarks_.end(), current,
-                         [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
+    const auto place = Place(current);
     const bool present = place != bookmarks_.end() && *place == current;
     if (value && !present) bookmarks_.insert(place, current);
     if (!value && present) bookmarks_.erase(place);
-    grid_.model_->rowBookmarks[dataSet->RecNo() - 1] = current;
+    grid_.model_->Refresh();
+}
+
+void TBookmarkList::SelectRows(int first, int last, bool keep) {
+    TDataSet* dataSet = DataSet();
+    std::vector<TBookmark> range;
+    range.reserve(static_cast<size_t>(last - first + 1));
+    for (int row = first; row <= last; ++row) range.push_back(dataSet->BookmarkOfRecord(row + 1));
+    if (keep && !bookmarks_.empty()) {
+        std::vector<TBookmark> both;
+        both.reserve(bookmarks_.size() + range.size());
+        std::set_union(bookmarks_.begin(), bookmarks_.end(), range.begin(), range.end(), std::back_inserter(both),
+                       [dataSet](TBookmark a, TBookmark b) { return dataSet->CompareBookmarks(a, b) < 0; });
+        range = std::move(both);
+    }
+    bookmarks_ = std::move(range);
     grid_.model_->Refresh();
 }
 
@@ -414,7 +453,6 @@ void TDBGrid::DataChanged() {
     TDataSet* dataSet = link_->DataSet();
     const int rows = dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
     if (rows != model_->rows) model_->Reset(rows);
-    NoteCurrentBookmark();
     model_->Refresh();
     SyncCurrentCell();
 }
@@ -423,15 +461,8 @@ void TDBGrid::RecordChanged() {
     if (columns_.update_.Defers()) return;
     const int row = model_->CurrentRow();
     if (row < 0 || link_->DataSet()->RecordCount() != model_->rows) return DataChanged();
-    NoteCurrentBookmark();
     model_->RefreshRow(row);
     SyncCurrentCell();
-}
-
-void TDBGrid::NoteCurrentBookmark() {
-    TDataSet* dataSet = link_->DataSet();
-    if (dataSet && dataSet->Active() && dataSet->RecNo() > 0)
-        model_->rowBookmarks[dataSet->RecNo() - 1] = dataSet->GetBookmark();
 }
 
 void TDBGrid::SyncCurrentCell() {
@@ -489,29 +520,15 @@ void TDBGrid::KeyDown(Word& key, TShiftState shift) {
     if (anchorRow_ < 0) anchorRow_ = model_->CurrentRow();
     link_->DataSet()->SetRecNo(target + 1);
     if (shift & ssShift) SelectFromAnchor(target, false);
-    else if (!(shift & ssCtrl)) SelectOnly(target);
+    else SelectOnly(target);
 }
 
 void TDBGrid::SelectOnly(int row) {
-    selectedRows_.bookmarks_.clear();
-    selectedRows_.SetCurrentRowSelected(true);
+    selectedRows_.SelectRows(row, row, false);
     anchorRow_ = row;
 }
 
-// Walks the rows from the anchor to the current one, which stays current;
-// the window follows once, at the end.
 void TDBGrid::SelectFromAnchor(int row, bool keep) {
-    TDataSet& dataSet = *link_->DataSet();
     if (anchorRow_ < 0 || anchorRow_ >= model_->rows) anchorRow_ = row;
-    if (!keep) selectedRows_.bookmarks_.clear();
-    dataSet.DisableControls();
-    TryFinally(
-        [&] {
-            for (int r = std::min(anchorRow_, row); r <= std::max(anchorRow_, row); ++r) {
-                dataSet.SetRecNo(r + 1);
-                selectedRows_.SetCurrentRowSelected(true);
-            }
-            dataSet.SetRecNo(row + 1);
-        },
-        [&] { dataSet.EnableControls(); });
+    selectedRows_.SelectRows(std::min(anchorRow_, row), std::max(anchorRow_, row), keep);
 }

@@ -102,7 +102,8 @@ private:
 };
 
 // The rows selected in a multi-select grid, as bookmarks in the dataset's
-// row order whatever the order of selection.
+// row order whatever the order of selection. A look-up costs the log of
+// the rows selected and of the dataset's.
 class PLATFORM_API TBookmarkList {
 public:
     int Count() const { return static_cast<int>(bookmarks_.size()); }
@@ -120,6 +121,12 @@ private:
     friend class vcl::detail::GridModel;
     explicit TBookmarkList(TDBGrid& grid) : grid_(grid) {}
     TDataSet* DataSet() const;
+    // Where the bookmark is, or would go, in the row order.
+    std::vector<TBookmark>::const_iterator Place(TBookmark bookmark) const;
+    bool Contains(TBookmark bookmark) const;
+    // The rows first to last (from 0) without moving the dataset; with
+    // keep besides those selected, else alone.
+    void SelectRows(int first, int last, bool keep);
 
     TDBGrid& grid_;
     std::vector<TBookmark> bookmarks_;
@@ -176,7 +183,8 @@ protected:
     bool WantsKey(Word key, TShiftState shift) const override;
     void ApplyColor() override;
     // With dgMultiSelect the moving keys select as in any multi-select
-    // list: alone the new row, with Shift the rows from the anchor row.
+    // list: alone the new row (with Ctrl too, so that the row highlighted
+    // is the current one), with Shift the rows from the anchor row.
     void KeyDown(Word& key, TShiftState shift) override;
 
 private:
@@ -192,7 +200,6 @@ private:
     void DataChanged();
     // A change inside the current record: only its row is repainted.
     void RecordChanged();
-    void NoteCurrentBookmark();
     void SyncCurrentCell();
     void CellPicked(int row, int column);
     // A click selects its row alone, with Ctrl toggles it, with Shift

@@ -1,3 +1,6 @@
+// The message dialog, input box and beep, each first offered to the
+// script.
+
 #include "platform/vcl/Dialogs.h"
 
 #include "platform/vcl/Forms.h"

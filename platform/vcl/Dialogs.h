@@ -1,9 +1,9 @@
 #pragma once
 
 // The message dialog and the input box. Captions and button texts are the
-// class library's standard English ones, whatever the library's language:
-// "Warning", "Error", "Information", "Confirm"; "&Yes", "&No", "OK",
-// "Cancel". Every showing can be answered by a script (VclScript.h).
+// class library's standard ones ("Warning", "Error", "Information",
+// "Confirm"; "&Yes", "&No", "OK", "Cancel") in the standard language
+// (StandardTexts.h). Every showing can be answered by a script (VclScript.h).
 
 #include "platform/rtl/Platform.h"
 

@@ -1,3 +1,5 @@
+// The panel and bevel, drawn with their bevels, and the image.
+
 #include "platform/vcl/ExtCtrls.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,6 @@
+// The application object and its exceptions, forms (showing, modal loop,
+// closing, focus moves), the screen and the data module.
+
 #include "platform/vcl/Forms.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,6 @@
+// Colours and fonts in Qt's terms, and paths, canvases, bitmaps and
+// pictures.
+
 #include "platform/vcl/Graphics.h"
 
 #include "platform/vcl/QtBridge.h"

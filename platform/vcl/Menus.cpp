@@ -1,3 +1,6 @@
+// Menu items and pop-up menus with their shortcuts, and a control's link to
+// its pop-up menu.
+
 #include "platform/vcl/Menus.h"
 
 #include "platform/vcl/QtBridge.h"

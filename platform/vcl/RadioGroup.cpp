@@ -1,3 +1,6 @@
+// The radio group's buttons laid out in columns, and the data-aware one's
+// value in its field.
+
 #include "platform/vcl/RadioGroup.h"
 
 #include "platform/vcl/QtBridge.h"

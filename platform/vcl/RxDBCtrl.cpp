@@ -1,3 +1,6 @@
+// The data-aware date edit: its drop-down calendar, the date shown and the
+// typed text written into the field on exit.
+
 #include "platform/vcl/RxDBCtrl.h"
 
 #include "platform/vcl/QtBridge.h"

@@ -1,3 +1,5 @@
+// The scroll box over a Qt scroll area, its range reaching its children.
+
 #include "platform/vcl/ScrollBox.h"
 
 #include "platform/vcl/QtBridge.h"

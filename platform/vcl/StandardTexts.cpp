@@ -1,3 +1,6 @@
+// The table of the standard texts in each language, and Qt's translations
+// installed for the language chosen.
+
 #include "platform/vcl/StandardTexts.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// The standard controls over their Qt widgets: label, edit, memo, button,
+// check and radio buttons, list box, combo box and group box.
+
 #include "platform/vcl/StdCtrls.h"
 
 #include "platform/vcl/Forms.h"

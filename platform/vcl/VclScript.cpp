@@ -1,3 +1,6 @@
+// The scripting seam's state: dialogs and modal forms recorded and
+// answered, the keys and text a script sends, and a control's picture.
+
 #include "platform/vcl/VclScript.h"
 
 #include "platform/vcl/Forms.h"

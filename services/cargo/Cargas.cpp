@@ -1,3 +1,6 @@
+// The cargo binding's types in the seven procedures of its registration,
+// and its unit.
+
 #include "services/cargo/Cargas.h"
 
 #include "services/Registration.h"

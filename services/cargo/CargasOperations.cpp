@@ -1,3 +1,5 @@
+// The operations of ICargas with their parameters and reply wrappers.
+
 #include "services/cargo/Cargas.h"
 
 #include "services/cargo/CargoContracts.h"

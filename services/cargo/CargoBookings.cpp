@@ -1,3 +1,5 @@
+// The type records of the booking and maritime-transport contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(BookingContainer)

@@ -1,3 +1,5 @@
+// The type records of the CT-e transport-mode contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(InformacaoModal)

@@ -1,3 +1,5 @@
+// The type records of the fleet and transport-document contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Cliente)

@@ -1,3 +1,6 @@
+// The type records of the product, freight, tax, driver, vehicle and
+// loading contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Embarcador_Pedido_Produto)

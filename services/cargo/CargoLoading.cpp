@@ -1,3 +1,6 @@
+// The type records of the loading, delivery, route and identifier
+// contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Embarcador_Carga_Carregamento)

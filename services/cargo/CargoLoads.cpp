@@ -1,3 +1,6 @@
+// The type records of the load, grouping, summary and cancellation
+// contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(TipoCargaEmbarcador)

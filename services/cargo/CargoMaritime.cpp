@@ -1,3 +1,6 @@
+// The type records of the port, ship, voyage, container and booking
+// contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Porto)

@@ -1,3 +1,6 @@
+// The type records of the product, order, invoice and documentation
+// contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Embarcador_Carga_MontagemCarga_BlocoCarregamento)

@@ -1,3 +1,5 @@
+// The type records of the person, company, branch and place contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(ObjetosDeValor_Empresa)

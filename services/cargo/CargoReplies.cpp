@@ -1,3 +1,5 @@
+// The type records of the freight platform's reply wrappers.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(RetornoOfAgrupamentoCargaYCIsJlsP)

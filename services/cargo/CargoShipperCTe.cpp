@@ -1,3 +1,5 @@
+// The type records of the shipper's CT-e contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(Embarcador_CTe_CTe)

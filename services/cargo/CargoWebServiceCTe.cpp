@@ -1,3 +1,5 @@
+// The type records of the web-service CT-e and load-document contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(CargaDocumentos)

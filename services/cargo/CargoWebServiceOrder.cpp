@@ -1,3 +1,5 @@
+// The type records of the web-service order contracts.
+
 #include "services/cargo/CargoContracts.h"
 
 DEFINE_CONTRACT(WebService_Carga_Pedido)

@@ -1,3 +1,5 @@
+// The type records of the contracts the CT-e service adds.
+
 #include "services/fiscal/CTeContracts.h"
 
 DEFINE_CONTRACT(CamposCCe)

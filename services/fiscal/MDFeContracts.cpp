@@ -1,3 +1,5 @@
+// The type records of the contracts the MDF-e service adds.
+
 #include "services/fiscal/MDFeContracts.h"
 
 DEFINE_CONTRACT(CIOT)

@@ -1,3 +1,5 @@
+// The type records of the contracts the NF-e service adds.
+
 #include "services/fiscal/NFeContracts.h"
 
 DEFINE_CONTRACT(DadosNotaFiscal)

@@ -1,3 +1,5 @@
+// The CT-e binding's types in their registration order, and its unit.
+
 #include "services/fiscal/WSCTe.h"
 
 #include "services/Registration.h"

@@ -1,3 +1,5 @@
+// The operations of ICTe with their parameters and reply wrappers.
+
 #include "services/fiscal/WSCTe.h"
 
 #include "services/fiscal/CTeContracts.h"

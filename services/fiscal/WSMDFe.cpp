@@ -1,3 +1,5 @@
+// The MDF-e binding's types in their registration order, and its unit.
+
 #include "services/fiscal/WSMDFe.h"
 
 #include "services/Registration.h"

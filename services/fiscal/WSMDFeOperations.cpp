@@ -1,3 +1,5 @@
+// The operations of IMDFe with their parameters and reply wrappers.
+
 #include "services/fiscal/WSMDFe.h"
 
 #include "services/fiscal/MDFeContracts.h"

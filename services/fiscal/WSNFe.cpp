@@ -1,3 +1,6 @@
+// The NF-e binding's types in the three procedures of its registration, and
+// its unit.
+
 #include "services/fiscal/WSNFe.h"
 
 #include "services/Registration.h"

@@ -1,3 +1,5 @@
+// The operations of INFe with their parameters and reply wrappers.
+
 #include "services/fiscal/WSNFe.h"
 
 #include "services/fiscal/NFeContracts.h"

@@ -1,3 +1,5 @@
+// The invoice retrieval binding's two operations, its port type and unit.
+
 #include "services/other/InvoiceCareServices1.h"
 
 #include "services/Registration.h"

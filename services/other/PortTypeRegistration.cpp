@@ -1,3 +1,5 @@
+// Registering a smaller service's port type from its one row.
+
 #include "services/other/PortTypeRegistration.h"
 
 #include "platform/soap/InvokeRegistry.h"

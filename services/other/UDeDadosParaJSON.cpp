@@ -1,3 +1,6 @@
+// The bank-slip field map's rows, built into the published maps at load
+// and freed at unload.
+
 #include "services/other/UDeDadosParaJSON.h"
 
 #include "platform/soap/DataMaps.h"

@@ -1,3 +1,5 @@
+// The insurance endorsement binding's operations, port type and unit.
+
 #include "services/other/U_AverbacaoSeguroATM.h"
 
 #include "platform/soap/Remotable.h"

@@ -1,3 +1,5 @@
+// The route-planning binding's operations, port type and unit.
+
 #include "services/other/U_RoterizacaoVisilogWS.h"
 
 #include "platform/soap/Remotable.h"

@@ -1,3 +1,5 @@
+// The trip-monitoring binding's type records, port types and unit.
+
 #include "services/other/WSIntegracaoRavex.h"
 
 #include "services/Registration.h"

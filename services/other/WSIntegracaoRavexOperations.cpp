@@ -1,3 +1,6 @@
+// The operations of the trip-monitoring port types with their parameters
+// and results.
+
 #include "services/other/WSIntegracaoRavex.h"
 
 #include "services/other/WSIntegracaoRavexContracts.h"

@@ -1,3 +1,5 @@
+// The meat-traceability binding's one operation, port type and unit.
+
 #include "services/other/WSIntegracaoSafeTrace.h"
 
 #include "platform/soap/Remotable.h"

@@ -1,3 +1,5 @@
+// The postal-code binding's record type, operations, port type and unit.
+
 #include "services/other/WS_CEP.h"
 
 #include "services/Registration.h"

@@ -1,3 +1,6 @@
+// The received-invoice binding's record type, operations, port type and
+// unit.
+
 #include "services/other/WS_MDE.h"
 
 #include "services/Registration.h"

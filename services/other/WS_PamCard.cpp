@@ -1,3 +1,6 @@
+// The payment-card binding's request and field types, its one operation,
+// port type and unit.
+
 #include "services/other/WS_PamCard.h"
 
 #include "services/Registration.h"

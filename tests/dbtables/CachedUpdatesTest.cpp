@@ -122,6 +122,41 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsRead) {
     EXPECT_THAT(rows, ElementsAre("Alfa", "Beta", "Gama"));
 }
 
+// Bookmarks keep naming their rows, in row order, as rows are inserted
+// before them, deleted and brought back.
+TEST_F(CachedUpdatesTest, BookmarksFollowTheirRowsAsRowsComeAndGo) {
+    auto query = EditableQuery();
+    query->Open();
+    const auto description = [&] { return query->FieldByName("DESCRICAO")->AsString(); };
+    const TBookmark alfa = query->BookmarkOfRecord(1);
+    const TBookmark gama = query->BookmarkOfRecord(3);
+    query->GotoBookmark(gama);  // the look-ups before the rows move
+    query->SetRecNo(2);
+    const TBookmark beta = query->GetBookmark();
+    query->Insert();  // before Beta
+    query->FieldByName("SEQUENCIAL")->SetAsInteger(9);
+    query->FieldByName("DESCRICAO")->SetAsString("Novo");
+    query->Post();
+    const TBookmark novo = query->GetBookmark();
+    query->GotoBookmark(gama);
+    EXPECT_EQ(description(), "Gama");
+    EXPECT_EQ(query->RecNo(), 4);
+    EXPECT_LT(query->CompareBookmarks(alfa, novo), 0);
+    EXPECT_LT(query->CompareBookmarks(novo, beta), 0);
+    EXPECT_EQ(query->BookmarkOfRecord(2), novo);
+    query->GotoBookmark(beta);
+    query->Delete();
+    EXPECT_FALSE(query->BookmarkValid(beta));
+    query->GotoBookmark(gama);
+    EXPECT_EQ(query->RecNo(), 3);
+    query->CancelUpdates();
+    EXPECT_FALSE(query->BookmarkValid(novo));
+    query->GotoBookmark(beta);
+    EXPECT_EQ(description(), "Beta");
+    EXPECT_EQ(query->RecNo(), 2);
+    EXPECT_EQ(query->BookmarkOfRecord(4), TBookmark{0});
+}
+
 TEST_F(CachedUpdatesTest, PostErrorHandlerMayDropTheCache) {
     // The browse form's post-error handler forgets the cache and lets the
     // error go on.

@@ -1,5 +1,7 @@
 #include "ErpDatabase.h"
 
+#include "icms/ColunasDoItem.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,100 +20,15 @@ std::vector<std::string> ColumnsOf(dbengine::Connection& connection, const std::
     return names;
 }
 
-const std::vector<std::string> kItemColumns = {"SEQUENCIAL_ITEM_GRUPO_ICMS",
-                                               "DESTINO",
-                                               "SEQUENCIAL_GRUPO_ICMS",
-                                               "CODIGO_NATUREZA_OPERACAO",
-                                               "SEQUENCIAL_CATEGORIA_PEDIDO",
-                                               "CODIGO_SITUACAO_TRIBUTARIA",
-                                               "ALIQUOTA",
-                                               "REDUCAO",
-                                               "OBSERVACAO",
-                                               "GERA_COMISSAO",
-                                               "GERA_CONTAS_RECEBER",
-                                               "GERA_SAIDA_ESTOQUE",
-                                               "MARGEM_LUCRO",
-                                               "REDUCAO_SUBSTITUICAO",
-                                               "ICMS_INTERNO",
-                                               "ANULACAO_PROPORCIONAL",
-                                               "REGIME_RICMS_DECRETO_49113",
-                                               "DESCONTO_SUFRAMA",
-                                               "EMPRESA_LOCAL_RETENCAO",
-                                               "ESPECIE_RETENCAO",
-                                               "GERAR_TITULO_PAGAR_RETENCAO",
-                                               "FORNECEDOR_RETENCAO",
-                                               "OBJETO_CUSTO_RETENCAO",
-                                               "ALIQUOTA_CREDITO_PRESUMIDO",
-                                               "ALIQUOTA_RETENCAO",
-                                               "CONTA_CONTABIL_RETENCAO",
-                                               "IVA",
-                                               "ICMS_INTERNO_DESTINO",
-                                               "ICMS_OPERACAO",
-                                               "GERAR_TITULO_PAGAR_ICMSST_ANT",
-                                               "DESCONTA_ICMS_ISENTO",
-                                               "ALIQUOTA_DESCONTO_ICMS_ISENTO",
-                                               "AGREGAR_IPI_ICMS",
-                                               "REDUCAO_ST_ANTECIPADO",
-                                               "IVA_INCISO",
-                                               "ALIQUOTA_CREDITO_PRESUMIDO_MT",
-                                               "ALIQUOTA_INTERNA_DEST_DIFAL",
-                                               "ALIQ_INT_REDUCAO_DEST_DIFAL",
-                                               "TIPO_FUNDO_POBREZA_DIFAL",
-                                               "ALIQUOTA_FUNDO_POBREZA_DIFAL",
-                                               "ALIQUOTA_CONSUMIDOR_FINAL",
-                                               "REDUCAO_CONSUMIDOR_FINAL",
-                                               "OBSERVACAO_CONSUMIDOR_FINAL",
-                                               "ALIQUOTA_DESONERACAO_BENEFICIO",
-                                               "ALIQUOTA_FUNDERSUL",
-                                               "GERAR_TITULO_PAGAR_FUNDERSUL",
-                                               "EMPRESA_LOCAL_FUNDERSUL",
-                                               "ESPECIE_FUNDERSUL",
-                                               "FORNECEDOR_FUNDERSUL",
-                                               "CONTA_CONTABIL_FUNDERSUL",
-                                               "OBJETO_CUSTO_FUNDERSUL",
-                                               "CALCULA_ICMSST_RETIDO_ANT",
-                                               "POSSUI_EXCEC_SIMPLES_NACIONAL",
-                                               "CST_SIMPLES_NACIONAL",
-                                               "ALIQUOTA_SIMPLES_NACIONAL",
-                                               "REDUCAO_SIMPLES_NACIONAL",
-                                               "OBSERVACAO_SIMPLES_NACIONAL",
-                                               "CST_CONSUMIDOR_FINAL",
-                                               "RETENCAO_SIMPLES_NACIONAL",
-                                               "PRESUMIDO_SIMPLES_NACIONAL",
-                                               "MARGEM_LUCRO_SSN",
-                                               "REDUCAO_SUBSTITUICAO_SSN",
-                                               "ANULACAO_PROPORCIONAL_SSN",
-                                               "ICMS_INTERNO_SSN",
-                                               "CALCULA_ICMSST_RETIDO_SSN",
-                                               "MARGEM_LUCRO_SSC",
-                                               "REDUCAO_SUBSTITUICAO_SSC",
-                                               "ANULACAO_PROPORCIONAL_SSC",
-                                               "ICMS_INTERNO_SSC",
-                                               "CALCULA_ICMSST_RETIDO_SSC",
-                                               "ICMS_DIFERIDO",
-                                               "ICMS_DIFERIDO_SIMPLES_NACIONAL",
-                                               "ICMS_DIFERIDO_CONSUMIDOR_FINAL",
-                                               "TIPO_DOCUMENTO_ICMSST_ANTEC",
-                                               "CODIGO_DAE",
-                                               "OPERACAO_ST_DIEF",
-                                               "OPERACAO_ST_DIEF_SEM",
-                                               "POSSUI_EXCECAO_BASE_PIS_COFINS",
-                                               "DEDUZ_ICMS_BASE_PIS",
-                                               "DEDUZ_ICMS_BASE_COFINS",
-                                               "DEDUZ_FECP_BASE_PIS",
-                                               "DEDUZ_FECP_BASE_COFINS",
-                                               "FORMA_DIFAL_NAO_CONTRIBUINTE",
-                                               "FORMA_DIFAL_CONSUMIDOR_FINAL",
-                                               "ALIQUOTA_FUNDEINFRA",
-                                               "NAO_UTILIZAR_PAUTA_ICMS",
-                                               "NAO_UTILIZAR_PAUTA_ICMS_ST",
-                                               "MOTREDADREM",
-                                               "ADREMICMSRETEN",
-                                               "ADREMICMSRET",
-                                               "ALIQUOTA_DESTINO"};
+// The item table's columns are the library's one list of them, in its order.
+std::vector<std::string> ItemColumns() {
+    std::vector<std::string> names;
+    for (const TColunaItem& coluna : ColunasDoItem()) names.emplace_back(coluna.nome);
+    return names;
+}
 
 std::vector<std::string> ItemViewColumns() {
-    std::vector<std::string> columns = kItemColumns;
+    std::vector<std::string> columns = ItemColumns();
     columns.insert(columns.end(), {"NOME", "DESCRICAO_DESTINO", "DESCRICAO_CATEGORIA", "DESCRICAO_SITUACAO_TRIBUTARIA",
                                    "CODIGO_TIPO_TRIBUTACAO", "DESCRICAO_CST_SIMPLES_NACIONAL",
                                    "DESCRICAO_CST_CONSUMIDOR_FINAL", "NOME_EMPRESA", "CODIGO_ESPECIE", "NOME_ESPECIE",
@@ -135,7 +52,7 @@ const std::vector<InventoryObject> kInventory = {
     {"DUAL", {"DUMMY"}},
     {"TULVA_VEN.GRUPO_ICMS", {"SEQUENCIAL_GRUPO_ICMS", "CODIGO_GRUPO_ICMS", "DESCRICAO"}},
     {"TULVA_VEN.V_GRUPO_ICMS", {"SEQUENCIAL_GRUPO_ICMS", "CODIGO_GRUPO_ICMS", "DESCRICAO"}},
-    {"TULVA_VEN.ITEM_GRUPO_ICMS", kItemColumns},
+    {"TULVA_VEN.ITEM_GRUPO_ICMS", ItemColumns()},
     {"TULVA_VEN.V_ITEM_GRUPO_ICMS", ItemViewColumns()},
     {"TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO",
      {"ID_ITEM_GRUPO_ICMS_IMPOSTO", "SEQUENCIAL_ITEM_GRUPO_ICMS", "CODIGO_TIPO_IMPOSTO", "ALIQUOTA", "ORDEM", "FORMULA",
@@ -213,7 +130,7 @@ TEST_F(ErpDatabase, EveryInventoryObjectHasItsColumns) {
     // Read as IN (SELECT * ...), so one column only; the item columns in the
     // order the insert statement lists them.
     EXPECT_EQ(ColumnsOf(connection, "TULVA.EMPRESAS_PERMITIDAS").size(), 1u);
-    EXPECT_EQ(ColumnsOf(connection, "TULVA_VEN.ITEM_GRUPO_ICMS"), kItemColumns);
+    EXPECT_EQ(ColumnsOf(connection, "TULVA_VEN.ITEM_GRUPO_ICMS"), ItemColumns());
 }
 
 TEST_F(ErpDatabase, DualTablesHoldOneUpdatableRow) {

@@ -7,15 +7,11 @@
 
 namespace tulva::testing {
 
-namespace {
-
 QTableView& TableOf(const TControl& grid) {
     auto* table = qobject_cast<QTableView*>(grid.Widget());
     if (!table) table = grid.Widget()->findChild<QTableView*>();
     return *table;
 }
-
-}  // namespace
 
 void ClickTitle(const TControl& grid, int column) { WindowClickTitle(&TableOf(grid), column); }
 

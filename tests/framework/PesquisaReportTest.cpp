@@ -2,7 +2,11 @@
 #include "platform/vcl/Dialogs.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/framework/LookupSupport.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowInput.h"
+
+#include <QImage>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -189,30 +193,28 @@ TEST_F(PesquisaReport, TheActiveFlagFiltersAndBothBoxesClearedOnlyShowAMessage) 
 
 TEST_F(PesquisaReport, CellsAreWhiteOnNavyWhenSelectedRedWhenInactiveBlackOtherwise) {
     Prepara(kObjetos, false);
-    struct Drawn {
-        TColor brush, font;
-        bool filled;
-    };
-    std::vector<Drawn> drawn;
+    QImage picture;
+    std::vector<QRect> rows;  // the rows 1 (current), 4 (inactive) and 0
     OpenWith([&] {
-        dialog_->chkInativos->SetChecked(true);  // five rows: the dialog stays
-        dialog_->Query->SetRecNo(2);
-        TcxGridDBTableView& view = *dialog_->cxGrid1DBTableView1;
+        WindowClick(dialog_->chkInativos);  // five rows: the dialog stays
+        ClickCell(*dialog_->cxGrid1, 1, 0);
+        QTableView& table = TableOf(*dialog_->cxGrid1);
+        picture = table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int row : {1, 4, 0}) {
-            TcxCanvas canvas(clWindow, clWindowText);
-            TcxGridTableDataCellViewInfo info{row, view.VisibleColumns(0), row == 1};
-            bool done = false;
-            view.OnCustomDrawCell(&view, &canvas, &info, done);
-            drawn.push_back({canvas.Brush().Color, canvas.Font().Color(), canvas.Filled()});
+            const QRect cell = table.visualRect(table.model()->index(row, 0));
+            rows.emplace_back(0, cell.top(), table.viewport()->width(), cell.height());
         }
     });
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[0].brush, RGB(10, 36, 106));
-    EXPECT_EQ(drawn[0].font, clWhite);
-    EXPECT_EQ(drawn[1].font, clRed) << "Armazém Desativado";
-    EXPECT_EQ(drawn[1].brush, clWindow);
-    EXPECT_EQ(drawn[2].font, clBlack);
-    for (const Drawn& d : drawn) EXPECT_TRUE(d.filled);
+    ASSERT_EQ(rows.size(), 3u);
+    const QColor navy(10, 36, 106), red(Qt::red), black(Qt::black), white(Qt::white);
+    const auto drawnAsSaid = [&](const QImage& shown) {
+        return Share(shown, rows[0], navy) > 0.5 && InkedLines(shown, rows[0], white, 60) == 1 &&
+               Share(shown, rows[1], white) > 0.5 && InkedLines(shown, rows[1], red, 60) == 1 &&
+               Share(shown, rows[2], white) > 0.5 && InkedLines(shown, rows[2], black, 60) > 0 &&
+               InkedLines(shown, rows[2], red, 60) == 0;
+    };
+    EXPECT_TRUE(drawnAsSaid(picture)) << "white on navy, red for \"Armazém Desativado\", black";
+    EXPECT_FALSE(drawnAsSaid(BlankPicture(picture.size())));
 }
 
 TEST_F(PesquisaReport, APictureOfTheMultiSelectDialog) {

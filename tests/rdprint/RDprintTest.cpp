@@ -6,6 +6,7 @@
 #include "platform/rdprint/RDpreview.h"
 #include "platform/rdprint/RDprint.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -331,7 +332,20 @@ TEST_F(RDprintTest, PreviewShowsThePagesAndWalksThemWithinTheJob) {
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(last, 2);
     ASSERT_TRUE(saved);
-    EXPECT_GT(fs::file_size(picture), 0u);
+    // The second page's one text, at the left, and not the first page's,
+    // at the right: one line of ink in the left half above the form's
+    // bottom edge, none in the right half.
+    const QImage shown = tulva::testing::SavedPicture(picture.string());
+    const auto secondPage = [](const QImage& image) {
+        const QRect aboveEdge(0, 0, image.width(), image.height() * 9 / 10);
+        const QRect left = aboveEdge.adjusted(0, 0, -aboveEdge.width() / 2, 0);
+        const QRect right = aboveEdge.adjusted(aboveEdge.width() / 2, 0, 0, 0);
+        const int tolerance = 120;  // the type's grey, not the paper's
+        return tulva::testing::InkedLines(image, left, Qt::black, tolerance) == 1 &&
+               tulva::testing::InkedLines(image, right, Qt::black, tolerance) == 0;
+    };
+    EXPECT_TRUE(secondPage(shown));
+    EXPECT_FALSE(secondPage(tulva::testing::BlankPicture(shown.size())));
 }
 
 // Where the ink of one form line starts and ends, in columns of 1/17 inch

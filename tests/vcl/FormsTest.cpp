@@ -8,6 +8,7 @@
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/TabSheets.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
@@ -1233,7 +1234,9 @@ TEST_F(VclTest, AFormCanBePicturedOffscreen) {
         f.SetModalResult(mrOk);
     });
     form->ShowModal();
-    QImage image(QString::fromStdString(file));
-    EXPECT_EQ(image.width(), 400);
-    EXPECT_EQ(image.height(), 200);
+    const QImage image = tulva::testing::SavedPicture(file);
+    EXPECT_EQ(image.size(), QSize(400, 200));
+    const QRect caption = tulva::testing::AreaIn(*form->Widget(), *label->Widget());
+    EXPECT_TRUE(tulva::testing::Drawn(image, caption)) << "the label's caption";
+    EXPECT_FALSE(tulva::testing::Drawn(tulva::testing::BlankPicture(image.size()), caption));
 }

@@ -1,3 +1,5 @@
+// The registries and data maps written out as JSON, in registration order.
+
 #include "erp/host/regdump/RegistryDump.h"
 
 #include "platform/rtl/JsonText.h"

@@ -68,17 +68,6 @@ const std::vector<std::string> kListaCst = {
 };
 
 // clang-format off
-const TCodigo kCabecalho[] = {
-    {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
-     {.linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .regras = &A::AplicaDestino}},
-    {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
-     {.linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .regras = &A::AplicaNatureza}},
-    {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
-     {.linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
-    {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCst}, COMPONENTE(Label7)},
-};
-
 const TCampo kCabecalhoAliquota[] = {
     {COMPONENTE(DBEdit5), "ALIQUOTA", 8, "Alíquota", 120, 96, 182, "%", kAlturaCampo, COMPONENTE(Label5), COMPONENTE(Label8)},
     {COMPONENTE(DBEditInciso), "IVA_INCISO", 420, "Inciso", 470, 96, 100, nullptr, kAlturaCampo, COMPONENTE(LblInciso)},
@@ -137,19 +126,6 @@ const TCampo kPauta[] = {
     {COMPONENTE(CkB_NaoUtilizaPautaICMSST), "NAO_UTILIZAR_PAUTA_ICMS_ST", 0, "Não utilizar Pauta no cálculo do ICMS ST", 8, 26, 400},
 };
 
-const TCodigo kRetencao[] = {
-    {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390,
-     {.linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .tabela = "Tulva_fis.empresa", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA"}},
-    {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390,
-     {.linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .tabela = "TULVA_FIN.ESPECIE_TITULO", .descricao = "DESCRICAO", .chaveTabela = "CODIGO_ESPECIE"}},
-    {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR"}},
-    {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390,
-     {.lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .leitura = kPorNumero, .vazio = kPara, .antes = &F::LeContaRetencao, .depois = &F::ConfereContaRetencao}},
-    {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390,
-     {.lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .leitura = kPorNumero, .vazio = kPara, .depois = &F::ConfereObjetoCustoRetencao}},
-};
-
 const TCampo kRetencaoTitulo[] = {
     {COMPONENTE(DBCheckBox1), "GERAR_TITULO_PAGAR_RETENCAO", 0, "Gerar Título Pagar", 110, 142, 200},
     {COMPONENTE(DBEdit17), "ALIQUOTA_RETENCAO", 10, "Alíquota", 110, 166, 60, "%"},
@@ -189,13 +165,6 @@ const TCampo kExcecaoSimples[] = {
     {COMPONENTE(ckbPossuiExcecaoSimplesNacional), "POSSUI_EXCEC_SIMPLES_NACIONAL", 0, "", 12, 0, 16, nullptr, 17},
 };
 
-// The client rules of the Simples Nacional and final-consumer pages share
-// their places.
-const TCodigo kClienteSimples[] = {
-    {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstSimplesNacional}},
-};
-
 const TCampo kClienteSimplesCampos[] = {
     {COMPONENTE(edtAliquotaSimplesNacional), "ALIQUOTA_SIMPLES_NACIONAL", 8, "Alíquota", 120, 30, 60, "%"},
     {COMPONENTE(edtReducaoSimplesNacional), "REDUCAO_SIMPLES_NACIONAL", 8, "Redução", 120, 54, 60, "%"},
@@ -214,11 +183,6 @@ const TCampo kSubstituicaoSimples[] = {
 const TCampo kCreditoSimples[] = {
     {COMPONENTE(edtRetencaoSimplesNacional), "RETENCAO_SIMPLES_NACIONAL", 10, "Retenção", 180, 20, 60, "%"},
     {COMPONENTE(edtPresumidoSimplesNacional), "PRESUMIDO_SIMPLES_NACIONAL", 10, "Presumido", 180, 44, 60, "%"},
-};
-
-const TCodigo kClienteConsumidor[] = {
-    {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
-     {.linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstConsumidorFinal}},
 };
 
 const TCampo kClienteConsumidorCampos[] = {
@@ -241,19 +205,6 @@ const TCampo kFundersulTopo[] = {
     {COMPONENTE(DBCHK_GeraTituloPagar), "GERAR_TITULO_PAGAR_FUNDERSUL", 0, "Gerar Titulo Pagar", 110, 34, 200},
 };
 
-const TCodigo kFundersul[] = {
-    {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500,
-     {.select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.EMPRESA", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaSemFoco, .naoEncontrado = "Empresa não encontrada. Verifique!"}},
-    {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500,
-     {.select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .busca = &F::DescricaoEspecieFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Espécie não encontrada, por favor, verifique!", .tipoMensagem = mtWarning}},
-    {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500,
-     {.select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Fornecedor não encontrado. por favor, verifique!", .tipoMensagem = mtWarning}},
-    {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500,
-     {.lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .condicaoDoForm = &F::CondicaoContaFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Conta Contábil não encontrada, por favor, verifique", .tipoMensagem = mtWarning}},
-    {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500,
-     {.select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Objeto Custo não encontrado, por favor, verifique!", .tipoMensagem = mtWarning}},
-};
-
 const TCampo kDesoneracao[] = {
     {COMPONENTE(dbeAliquotaDesoneracao), "ALIQUOTA_DESONERACAO_BENEFICIO", 8, "Alíquota para  Desoneração", 180, 8, 60},
 };
@@ -262,19 +213,83 @@ const TCampo kDief[] = {
     {COMPONENTE(dblkcbbOPERACAO_ST_DIEF), "OPERACAO_ST_DIEF", 10, "Com ICMS ST Destacado na Nota Fiscal", 250, 22, 350},
     {COMPONENTE(dblkcbbOPERACAO_ST_DIEF_SEM), "OPERACAO_ST_DIEF_SEM", 10, "Sem ICMS ST Destacado na Nota Fiscal", 250, 52, 350},
 };
+
+}  // namespace
+
+struct TF_Grupo_Icms_Item::TLinhasDeCodigo {
+    static const TCodigo kCabecalho[];
+    static const TCodigo kRetencao[];
+    static const TCodigo kClienteSimples[];
+    static const TCodigo kClienteConsumidor[];
+    static const TCodigo kFundersul[];
+    static const std::span<const TCodigo> kTodas[];
+    // The row of a code field's edit.
+    static const TCodigo& DoEdit(const F& form, const TDBEdit* edit);
+};
+
+const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kCabecalho[] = {
+    {COMPONENTE(DBEdit4), "DESTINO", 8, "Destino", 120, 8, 70, COMPONENTE(b_destino), COMPONENTE(DBText2), "DESCRICAO_DESTINO", 420,
+     {.clique = &F::b_destinoClick, .saida = &F::DBEdit4Exit, .linhas = {"select descricao \"Descrição\", UPPER(TRIM(codigo_regiao_uf)) \"Região UF\"", "from tulva_fis.regiao_uf"}, .coluna = 2, .chave = "DESTINO", .foco = kSempre, .tabela = "Tulva_fis.Regiao_UF", .descricao = "descricao", .chaveTabela = "codigo_regiao_uf", .leitura = kRegiao, .regras = &A::AplicaDestino}},
+    {COMPONENTE(DBEdit2), "CODIGO_NATUREZA_OPERACAO", 8, "Natureza Operação", 120, 30, 70, COMPONENTE(B_Pesquisa), COMPONENTE(DBText1), "NOME", 420,
+     {.clique = &F::B_PesquisaClick, .saida = &F::DBEdit2Exit, .linhas = {"select nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"", "from tulva_mat.natureza_operacao"}, .coluna = 2, .chave = "CODIGO_NATUREZA_OPERACAO", .guarda = kNumero, .tabela = "Tulva_mat.Natureza_operacao", .descricao = "nome", .chaveTabela = "codigo_natureza_operacao", .leitura = kPorNumero, .vazio = kLimpaDescricao, .regras = &A::AplicaNatureza}},
+    {COMPONENTE(DBEdit1), "SEQUENCIAL_CATEGORIA_PEDIDO", 8, "Categoria Pedido", 120, 52, 70, COMPONENTE(b_categoria), COMPONENTE(DBText3), "DESCRICAO_CATEGORIA", 420,
+     {.clique = &F::b_categoriaClick, .saida = &F::DBEdit1Exit, .linhas = {"select descricao \"Descrição\", sequencial_categoria_pedido \"Categoria Pedido\"", "from tulva_ven.categoria_pedido", "where ativa = 1"}, .coluna = 2, .chave = "SEQUENCIAL_CATEGORIA_PEDIDO", .guarda = kNumero, .foco = kSempre, .tabela = "Tulva_ven.Categoria_Pedido", .descricao = "descricao", .chaveTabela = "sequencial_categoria_pedido", .condicao = "ativa = 1", .leitura = kPorNumero}},
+    {COMPONENTE(DBEdit3), "CODIGO_SITUACAO_TRIBUTARIA", 8, "Situação Tributária", 120, 74, 70, COMPONENTE(b_tributaria), COMPONENTE(DBText4), "DESCRICAO_SITUACAO_TRIBUTARIA", 420,
+     {.clique = &F::b_tributariaClick, .saida = &F::DBEdit3Exit, .linhas = kListaCst, .coluna = 2, .chave = "CODIGO_SITUACAO_TRIBUTARIA", .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .recusa = kRecusaChave, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCst}, COMPONENTE(Label7)},
+};
+
+const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kRetencao[] = {
+    {COMPONENTE(DBEdit12), "EMPRESA_LOCAL_RETENCAO", 10, "Empresa Local", 110, 20, 80, COMPONENTE(B_EmpresaLocal), COMPONENTE(DBText5), "NOME_EMPRESA", 390,
+     {.clique = &F::B_EmpresaLocalClick, .saida = &F::DBEdit12Exit, .linhas = {"select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\"", "from tulva_fis.empresa", "where codigo_empresa in (select * from tulva.empresas_permitidas)"}, .chave = "EMPRESA_LOCAL_RETENCAO", .foco = kSePuder, .tabela = "Tulva_fis.empresa", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA"}},
+    {COMPONENTE(DBEdit13), "CODIGO_ESPECIE", 10, "Espécie", 110, 44, 80, COMPONENTE(B_Especie), COMPONENTE(DBText6), "NOME_ESPECIE", 390,
+     {.clique = &F::B_EspecieClick, .saida = &F::DBEdit13Exit, .linhas = {"select /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\"", "from TULVA_FIN.ESPECIE_TITULO ES"}, .chave = "CODIGO_ESPECIE", .foco = kSePuder, .tabela = "TULVA_FIN.ESPECIE_TITULO", .descricao = "DESCRICAO", .chaveTabela = "CODIGO_ESPECIE"}},
+    {COMPONENTE(DBEdit14), "FORNECEDOR_RETENCAO", 10, "Fornecedor", 110, 68, 80, COMPONENTE(B_Fornecedor), COMPONENTE(DBText7), "NOME_FORNECEDOR", 390,
+     {.clique = &F::B_FornecedorClick, .saida = &F::DBEdit14Exit, .select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Tulva_mat.fornecedor", .chave = "FORNECEDOR_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR"}},
+    {COMPONENTE(DBEdit15), "CONTA", 10, "Conta Contábil", 110, 92, 80, COMPONENTE(B_ContaContabil), COMPONENTE(DBText8), "NOME_CONTA_CONTABIL", 390,
+     {.clique = &F::B_ContaContabilClick, .saida = &F::DBEdit15Exit, .lista = &F::ListaContasRetencao, .coluna = 2, .chave = "CONTA", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .leitura = kPorNumero, .vazio = kPara, .antes = &F::LeContaRetencao, .depois = &F::ConfereContaRetencao}},
+    {COMPONENTE(DBEdit16), "OBJETO_CUSTO_RETENCAO", 10, "Objeto Custo", 110, 116, 80, COMPONENTE(B_Objeto_Custo), COMPONENTE(DBText9), "NOME_OBJ_CUSTO", 390,
+     {.clique = &F::B_Objeto_CustoClick, .saida = &F::DBEdit16Exit, .lista = &F::ListaObjetosCustoRetencao, .coluna = 2, .chave = "OBJETO_CUSTO_RETENCAO", .guarda = kValor, .foco = kSePuder, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .leitura = kPorNumero, .vazio = kPara, .depois = &F::ConfereObjetoCustoRetencao}},
+};
+
+// The client rules of the Simples Nacional and final-consumer pages share
+// their places.
+const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kClienteSimples[] = {
+    {COMPONENTE(edtCSTSimplesNacional), "CST_SIMPLES_NACIONAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btnCSTSimplesNacional), COMPONENTE(txtCSTSimplesNacional), "DESCRICAO_CST_SIMPLES_NACIONAL", 330,
+     {.clique = &F::btnCSTSimplesNacionalClick, .saida = &F::edtCSTSimplesNacionalExit, .linhas = kListaCst, .coluna = 2, .chave = "CST_SIMPLES_NACIONAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .descreveEditando = true, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstSimplesNacional}},
+};
+
+const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kClienteConsumidor[] = {
+    {COMPONENTE(edt_CST_CONSUMIDOR_FINAL), "CST_CONSUMIDOR_FINAL", 8, "Situação Tributária", 120, 6, 50, COMPONENTE(btn_CST_CONSUMIDOR_FINAL), COMPONENTE(edtCSTDescricaoCONSUMIDOR_FINAL), "DESCRICAO_CST_CONSUMIDOR_FINAL", 330,
+     {.clique = &F::btn_CST_CONSUMIDOR_FINALClick, .saida = &F::edt_CST_CONSUMIDOR_FINALExit, .linhas = kListaCst, .coluna = 2, .chave = "CST_CONSUMIDOR_FINAL", .soHabilitado = true, .tabela = kTabelaCst, .descricao = "descricao", .chaveTabela = kChaveCst, .vazio = kLimpaCodigo, .recusa = kRecusaChaveComFoco, .naoEncontrado = kCstNaoEncontrada, .regras = &A::AplicaCstConsumidorFinal}},
+};
+
+const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kFundersul[] = {
+    {COMPONENTE(DBE_EmpresaLocal), "EMPRESA_LOCAL_FUNDERSUL", 8, "Empresa Local", 110, 60, 80, COMPONENTE(B_EmpresaLocalFundersul), COMPONENTE(LBL_DescEmpresa), "-", 500,
+     {.clique = &F::B_EmpresaLocalFundersulClick, .saida = &F::DBE_EmpresaLocalExit, .select = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM TULVA_FIS.EMPRESA", .coluna = 2, .chave = "EMPRESA_LOCAL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.EMPRESA", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_EMPRESA", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaSemFoco, .naoEncontrado = "Empresa não encontrada. Verifique!"}},
+    {COMPONENTE(DBE_Especie), "ESPECIE_FUNDERSUL", 8, "Espécie", 110, 84, 80, COMPONENTE(B_EspecieFundersul), COMPONENTE(LBL_DescEspecie), "-", 500,
+     {.clique = &F::B_EspecieFundersulClick, .saida = &F::DBE_EspecieExit, .select = "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", CODIGO_ESPECIE \"Código\" FROM TULVA_FIN.ESPECIE_TITULO", .chave = "ESPECIE_FUNDERSUL", .f3 = false, .busca = &F::DescricaoEspecieFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Espécie não encontrada, por favor, verifique!", .tipoMensagem = mtWarning}},
+    {COMPONENTE(DBE_Fornecedor), "FORNECEDOR_FUNDERSUL", 8, "Fornecedor", 110, 108, 80, COMPONENTE(B_FornecedorFundersul), COMPONENTE(LBL_DescFornecedor), "-", 500,
+     {.clique = &F::B_FornecedorFundersulClick, .saida = &F::DBE_FornecedorExit, .select = "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM TULVA_MAT.FORNECEDOR", .chave = "FORNECEDOR_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_MAT.FORNECEDOR", .descricao = "RAZAO_SOCIAL", .chaveTabela = "CODIGO_FORNECEDOR", .leitura = kPorNumero, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Fornecedor não encontrado. por favor, verifique!", .tipoMensagem = mtWarning}},
+    {COMPONENTE(DBE_ContaContabil), "CONTA_CONTABIL_FUNDERSUL", 8, "Conta Contábil", 110, 132, 80, COMPONENTE(B_ContaContabilFundersul), COMPONENTE(LBL_DescContaContabil), "-", 500,
+     {.clique = &F::B_ContaContabilFundersulClick, .saida = &F::DBE_ContaContabilExit, .lista = &F::ListaContasFundersul, .coluna = 2, .chave = "CONTA_CONTABIL_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_FIS.CONTA_CONTABIL", .descricao = "Descricao", .chaveTabela = "CONTA", .condicaoDoForm = &F::CondicaoContaFundersul, .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Conta Contábil não encontrada, por favor, verifique", .tipoMensagem = mtWarning}},
+    {COMPONENTE(DBE_ObjetoCusto), "OBJETO_CUSTO_FUNDERSUL", 8, "Objeto Custo", 110, 156, 80, COMPONENTE(B_ObjetoCustoFundersul), COMPONENTE(LBL_DescObjetoCusto), "-", 500,
+     {.clique = &F::B_ObjetoCustoFundersulClick, .saida = &F::DBE_ObjetoCustoExit, .select = F::kObjetosCustoAtivos, .coluna = 2, .chave = "OBJETO_CUSTO_FUNDERSUL", .guarda = kNumero, .f3 = false, .tabela = "TULVA_GER.OBJETO_CUSTO", .descricao = "Descricao", .chaveTabela = "CODIGO_OBJETO_CUSTO", .vazio = kPara, .recusa = kRecusaDescricao, .naoEncontrado = "Objeto Custo não encontrado, por favor, verifique!", .tipoMensagem = mtWarning}},
+};
 // clang-format on
 
 #undef COMPONENTE
 
-const std::span<const TCodigo> kTabelasDeCodigos[] = {kCabecalho, kRetencao, kClienteSimples, kClienteConsumidor,
-                                                      kFundersul};
+const std::span<const TCodigo> TF_Grupo_Icms_Item::TLinhasDeCodigo::kTodas[] = {
+    kCabecalho, kRetencao, kClienteSimples, kClienteConsumidor, kFundersul};
 
-const TCodigo& CodigoDoEdit(const F& form, const TDBEdit* edit) {
-    for (std::span<const TCodigo> tabela : kTabelasDeCodigos)
+const TCodigo& TF_Grupo_Icms_Item::TLinhasDeCodigo::DoEdit(const F& form, const TDBEdit* edit) {
+    for (std::span<const TCodigo> tabela : kTodas)
         for (const TCodigo& codigo : tabela)
             if (form.*codigo.edit == edit) return codigo;
     throw Exception("Campo de código sem linha: " + edit->Name());
 }
+
+namespace {
 
 void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda guarda) {
     switch (guarda) {
@@ -284,14 +299,16 @@ void Guarda(TField& chave, const Variant& escolha, F::TPesquisaCodigo::TGuarda g
     }
 }
 
-// The look-up button, F3 and the exit of a code field all go to the
-// editor's one handler.
+// The button runs the row's click handler and the edit its exit handler;
+// F3 clicks the button while it is enabled: a locked button (its group
+// switched off, or the read-only mode) opens no look-up from the keyboard
+// either.
 void LigaPesquisa(F& form, const TCodigo& codigo, TDBEdit* edit, TSpeedButton* botao) {
-    botao->OnClick = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Pesquisa, s); };
-    edit->OnExit = [&form, edit](TObject* s) { form.UsaCodigo(edit, F::TUsoCodigo::Saida, s); };
+    botao->OnClick = [&form, clique = codigo.uso.clique](TObject* s) { (form.*clique)(s); };
+    edit->OnExit = [&form, saida = codigo.uso.saida](TObject* s) { (form.*saida)(s); };
     if (codigo.uso.f3)
-        edit->OnKeyDown = [&form, edit](TObject* s, Word& Key, TShiftState) {
-            if (Key == VK_F3) form.UsaCodigo(edit, F::TUsoCodigo::F3, s);
+        edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
+            if (Key == VK_F3 && botao->Enabled()) botao->Click();
         };
 }
 
@@ -362,7 +379,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     };
 
     Panel3 = Painel(*this, this, "Panel3", alTop, 123);
-    construtor.Codigos(Panel3, kCabecalho, liga);
+    construtor.Codigos(Panel3, TLinhasDeCodigo::kCabecalho, liga);
     construtor.Campos(Panel3, kCabecalhoAliquota);
     DBEdit4->SetCharCase(ecUpperCase);
     SpB_TributacaoMonofasica =
@@ -485,7 +502,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Crédito Presumido (MS)"
     auto* retencao = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Retencao", 8, 8, 640, 200);
     retencao->SetCaption("Retenção");
-    construtor.Codigos(retencao, kRetencao, liga);
+    construtor.Codigos(retencao, TLinhasDeCodigo::kRetencao, liga);
     construtor.Campos(retencao, kRetencaoTitulo);
     auto* presumido = construtor.Cria<TGroupBox>(TabSheet1, "Grp_Presumido", 660, 8, 190, 56);
     presumido->SetCaption("Presumido");
@@ -545,7 +562,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     ckbPossuiExcecaoSimplesNacional->SetTop(simples->Top());
     pCliente = Painel(*this, simples, "pCliente", alNone, 160);
     pCliente->SetBounds(8, 20, 540, 160);
-    construtor.Codigos(pCliente, kClienteSimples, liga);
+    construtor.Codigos(pCliente, TLinhasDeCodigo::kClienteSimples, liga);
     construtor.Campos(pCliente, kClienteSimplesCampos);
     memObsSimplesNacional->SetMaxLength(350);
     // … and three note lines below, shared with the final-consumer page.
@@ -572,7 +589,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     // "Consumidor Final"
     pConsumidor = Painel(*this, tabConsumidorFinal, "pConsumidor", alNone, 160);
     pConsumidor->SetBounds(8, 8, 540, 160);
-    construtor.Codigos(pConsumidor, kClienteConsumidor, liga);
+    construtor.Codigos(pConsumidor, TLinhasDeCodigo::kClienteConsumidor, liga);
     construtor.Campos(pConsumidor, kClienteConsumidorCampos);
     edtObservacaoConsumidorFinal->SetMaxLength(350);
     notas(tabConsumidorFinal, "Lbl_NotaConsumidor", 180);
@@ -585,7 +602,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
 
     // "Fundersul"
     construtor.Campos(TBS_Fundersul, kFundersulTopo);
-    construtor.Codigos(TBS_Fundersul, kFundersul, liga);
+    construtor.Codigos(TBS_Fundersul, TLinhasDeCodigo::kFundersul, liga);
     for (TControl* travado : std::initializer_list<TControl*>{
              DBE_EmpresaLocal, DBE_Especie, DBE_Fornecedor, DBE_ContaContabil, DBE_ObjetoCusto, B_EmpresaLocalFundersul,
              B_EspecieFundersul, B_FornecedorFundersul, B_ContaContabilFundersul, B_ObjetoCustoFundersul})
@@ -895,17 +912,10 @@ void Confere(F& form, const TCodigo& linha) {
 }  // namespace
 
 void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject*) {
-    const TCodigo& codigo = CodigoDoEdit(*this, edit);
+    const TCodigo& codigo = TLinhasDeCodigo::DoEdit(*this, edit);
     const TPesquisaCodigo& pesquisa = codigo.uso;
-    TSpeedButton* botao = this->*codigo.botao;
-    // A locked button (its group switched off, or the read-only mode) does
-    // not open its look-up from the keyboard either.
-    if (uso == TUsoCodigo::F3) {
-        if (botao->Enabled()) botao->Click();
-        return;
-    }
     if (uso == TUsoCodigo::Pesquisa) {
-        if (pesquisa.soHabilitado && !botao->Enabled()) return;
+        if (pesquisa.soHabilitado && !(this->*codigo.botao)->Enabled()) return;
         if (pesquisa.foco == TPesquisaCodigo::TFoco::Sempre) edit->SetFocus();
         if (pesquisa.foco == TPesquisaCodigo::TFoco::SePuder && edit->CanFocus()) edit->SetFocus();
         const Variant escolha =

@@ -278,36 +278,14 @@ public:
     TEditorLinhaFilha EditorImposto;
     TEditorLinhaFilha EditorProdutoPauta;
     TEditorLinhaFilha EditorBeneficioFiscal;
+    // The child lists' buttons: enabled when the list's row editor is set,
+    // the user has the right and (to change or delete) the list has rows;
+    // who sets a row editor again has them follow.
+    void AtualizaBotoesListas();
+    // Shown read-only: opened for a change by a user without update rights.
+    bool SomenteLeitura() const;
 
-    void FormCreate(TObject* Sender);
-    void FormShow(TObject* Sender);
-    void PageControl1Change(TObject* Sender);
-    void B_NovoClick(TObject* Sender);
-
-    void b_adicionaClick(TObject* Sender);
-    void b_modificaClick(TObject* Sender);
-    void b_excluiClick(TObject* Sender);
-    void Adiciona1Click(TObject* Sender);
-    void Modifica1Click(TObject* Sender);
-    void Exclui1Click(TObject* Sender);
-    void DBGrid1DblClick(TObject* Sender);
-    void Q_ImpostoAfterOpen(TDataSet* DataSet);
-    void Q_ImpostoNewRecord(TDataSet* DataSet);
-
-    void b_AdicionaProdutoClick(TObject* Sender);
-    void b_ExcluiProdutoClick(TObject* Sender);
-    void MenuItem1Click(TObject* Sender);
-    void MenuItem3Click(TObject* Sender);
-    void Q_ItemProdutosPautaNewRecord(TDataSet* DataSet);
-    void Q_ItemProdutosPautaBeforePost(TDataSet* DataSet);
-
-    void Spb_AdicionarBeneficioFiscalClick(TObject* Sender);
-    void Spb_AtualizaBeneficioFiscalClick(TObject* Sender);
-    void Spb_ExcluirBeneficioFiscalClick(TObject* Sender);
-    void View_BeneficioFiscalDblClick(TObject* Sender);
-
-    // Rules that other parts of the editor give (tax rules, payables,
-    // benefits); the opening, the applier and the item validation call them.
+    // What the applier, the item validation and the benefit forms call.
     void verificarRed();
     // The item row as its checks read it, with the editor's fields.
     TLinhaItem Linha() const;
@@ -321,8 +299,6 @@ public:
         bool reducao;
     };
     static TCamposDaCst CamposPermitidosPelaCst(const std::string& cst);
-    // The CST's row of its table (none for an empty code).
-    static TFatosDaCst FatosDaCst(const std::string& cst);
     // What the item's CST, destination, operation nature and the
     // configuration open, lock and zero now.
     TRegrasDoItem Regras() const;
@@ -330,67 +306,19 @@ public:
     // the opening works out what is shown, enabled and locked.
     void DefineCampo(TField* campo, const Variant& valor);
     void usaDifal();
-    void usaDifal(const TRegrasDoItem& regras);
     void controleSubstituicaoTributaria(const TRegrasDoItem& regras);
     // The header's rate or ad rem layout; last of the CST's rules.
     void AjustaTributacaoMonofasica(const TRegrasDoItem& regras);
     static bool NaturezaDief(double Codigo);
     // The DIEF page, its lists opened when it shows.
     void MostraPaginaDief(bool dief);
-    void pr_HabilitaExcecaoBaseCalculoPisCofins();
+    void dbcheckDescontaIcmsIsentoClick(TObject* Sender);
     bool Fn_VerificaBeneficioFiscal(double P_SequencialItemGrupoIcms, double P_IdGrupoIcmsBeneficioFiscal,
                                     double P_CodigoEmpresa, std::string P_BeneficioFiscal, std::string P_UF);
-    void HabilitaFundersul(const bool AStatus, const TColor ACor, const bool AClearFields);
-    void ForcaOnExit();
     void verifica_conta_contabil(double conta);
 
-    // The child lists' buttons: enabled when the list's row editor is set,
-    // the user has the right and (to change or delete) the list has rows.
-    void AtualizaBotoesListas();
-    // The ICMS-deferral edit by the deferral flag of the CST; a CST that
-    // the table does not hold, or holds without a flag, locks the edit.
-    void HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit);
-    // Shown read-only: opened for a change by a user without update rights.
-    bool SomenteLeitura() const;
-
-    // Tax rules
-    // Wires the rules' events and sets their queries' statements; the
-    // constructor's last step.
-    void LigaRegras();
-    // The poverty-fund rate shows for the type "Geral"; for any other type
-    // it is hidden and cleared.
-    void MostraAliquotaFundoPobreza(bool geral);
-    void dbcheckDescontaIcmsIsentoClick(TObject* Sender);
-    void DBEdit6Exit(TObject* Sender);
-    void rdgAliqFundoPobrezaClick(TObject* Sender);
-    void ckbPossuiExcecaoSimplesNacionalClick(TObject* Sender);
-    void DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(TObject* Sender);
-    void cxDBRG_TipoDocumentoIcmsstAntecClick(TObject* Sender);
-    void DBEdit20Exit(TObject* Sender);
-    void DBEdit17Exit(TObject* Sender);
-    void edtRetencaoSimplesNacionalExit(TObject* Sender);
-    void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
-    // Look-ups and field checks
-    void LigaPesquisas();
-    void B_PesquisaClick(TObject* Sender);
-    void b_destinoClick(TObject* Sender);
-    void b_categoriaClick(TObject* Sender);
-    void b_tributariaClick(TObject* Sender);
-    void btnCSTSimplesNacionalClick(TObject* Sender);
-    void btn_CST_CONSUMIDOR_FINALClick(TObject* Sender);
-    void SpB_TributacaoMonofasicaClick(TObject* Sender);
-    void DBEdit2Exit(TObject* Sender);
-    void DBEdit4Exit(TObject* Sender);
-    void DBEdit1Exit(TObject* Sender);
-    void DBEdit3Exit(TObject* Sender);
-    void edtCSTSimplesNacionalExit(TObject* Sender);
-    void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
-    // The retention account's and cost object's own checks, around their
-    // codes' exit checks.
-    void LeContaRetencao();
-    void ConfereContaRetencao();
-    void ConfereObjetoCustoRetencao();
-    // A code field's look-up and exit check as its layout row states them.
+    // A code field's look-up and exit check as its layout row states them:
+    // the handlers its button and its edit run, which both go to UsaCodigo.
     // The look-up: the list (the lines of F_PesquisaGlobal, without its
     // search panel, or the select of F_PesquisaGlobal2 searching its second
     // column "Contendo"), the column of the choice, the key column it goes
@@ -425,6 +353,8 @@ public:
             // The same, the cursor left where it is.
             DescricaoSemFoco,
         };
+        void (TF_Grupo_Icms_Item::*clique)(TObject*) = nullptr;
+        void (TF_Grupo_Icms_Item::*saida)(TObject*) = nullptr;
         std::vector<std::string> linhas{};
         const char* select = nullptr;
         std::string (TF_Grupo_Icms_Item::*lista)() = nullptr;
@@ -453,11 +383,89 @@ public:
         void (TF_Grupo_Icms_Item::*depois)() = nullptr;
         void (TAplicadorDasRegras::*regras)() = nullptr;
     };
+
+private:
+    // The code fields' layout rows: they name the handlers below.
+    struct TLinhasDeCodigo;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void B_NovoClick(TObject* Sender);
+
+    void b_adicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+    void b_excluiClick(TObject* Sender);
+    void Adiciona1Click(TObject* Sender);
+    void Modifica1Click(TObject* Sender);
+    void Exclui1Click(TObject* Sender);
+    void DBGrid1DblClick(TObject* Sender);
+    void Q_ImpostoAfterOpen(TDataSet* DataSet);
+    void Q_ImpostoNewRecord(TDataSet* DataSet);
+
+    void b_AdicionaProdutoClick(TObject* Sender);
+    void b_ExcluiProdutoClick(TObject* Sender);
+    void MenuItem1Click(TObject* Sender);
+    void MenuItem3Click(TObject* Sender);
+    void Q_ItemProdutosPautaNewRecord(TDataSet* DataSet);
+    void Q_ItemProdutosPautaBeforePost(TDataSet* DataSet);
+
+    void Spb_AdicionarBeneficioFiscalClick(TObject* Sender);
+    void Spb_AtualizaBeneficioFiscalClick(TObject* Sender);
+    void Spb_ExcluirBeneficioFiscalClick(TObject* Sender);
+    void View_BeneficioFiscalDblClick(TObject* Sender);
+
+    // The CST's row of its table (none for an empty code).
+    static TFatosDaCst FatosDaCst(const std::string& cst);
+    void usaDifal(const TRegrasDoItem& regras);
+    void pr_HabilitaExcecaoBaseCalculoPisCofins();
+    void HabilitaFundersul(const bool AStatus, const TColor ACor, const bool AClearFields);
+    void ForcaOnExit();
+    // The ICMS-deferral edit by the deferral flag of the CST; a CST that
+    // the table does not hold, or holds without a flag, locks the edit.
+    void HabilitaIcmsDiferido(const std::string& cst, TDBEdit* edit);
+
+    // Tax rules
+    // Wires the rules' events and sets their queries' statements; the
+    // constructor's last step.
+    void LigaRegras();
+    // The poverty-fund rate shows for the type "Geral"; for any other type
+    // it is hidden and cleared.
+    void MostraAliquotaFundoPobreza(bool geral);
+    void DBEdit6Exit(TObject* Sender);
+    void rdgAliqFundoPobrezaClick(TObject* Sender);
+    void ckbPossuiExcecaoSimplesNacionalClick(TObject* Sender);
+    void DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick(TObject* Sender);
+    void cxDBRG_TipoDocumentoIcmsstAntecClick(TObject* Sender);
+    void DBEdit20Exit(TObject* Sender);
+    void DBEdit17Exit(TObject* Sender);
+    void edtRetencaoSimplesNacionalExit(TObject* Sender);
+    void Q_SituacaoTributariaBeforeOpen(TDataSet* DataSet);
+    // Look-ups and field checks
+    void LigaPesquisas();
+    void B_PesquisaClick(TObject* Sender);
+    void b_destinoClick(TObject* Sender);
+    void b_categoriaClick(TObject* Sender);
+    void b_tributariaClick(TObject* Sender);
+    void btnCSTSimplesNacionalClick(TObject* Sender);
+    void btn_CST_CONSUMIDOR_FINALClick(TObject* Sender);
+    void SpB_TributacaoMonofasicaClick(TObject* Sender);
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit3Exit(TObject* Sender);
+    void edtCSTSimplesNacionalExit(TObject* Sender);
+    void edt_CST_CONSUMIDOR_FINALExit(TObject* Sender);
+    // The retention account's and cost object's own checks, around their
+    // codes' exit checks.
+    void LeContaRetencao();
+    void ConfereContaRetencao();
+    void ConfereObjetoCustoRetencao();
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
     static Variant EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna);
-    enum class TUsoCodigo { Pesquisa, F3, Saida };
-    // The one handler of every code field: its button, F3 and its exit.
+    enum class TUsoCodigo { Pesquisa, Saida };
+    // The one way of every code field's handlers: its button's and its exit.
     void UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender);
     // The retention's and the Fundersul's account lists; the retention's
     // cost objects, of its account when it has several.
@@ -510,7 +518,6 @@ public:
     void UsaTelaBeneficio(const std::function<void(TF_Grupo_Icms_Item_BeneficioFiscal&)>& acao);
     void LigaBeneficiosFiscais();
 
-private:
     enum class TAcaoLista { Novo, Altera, Exclui };
 
     // The items form that opened the editor; its item row is the one edited.

@@ -440,14 +440,15 @@ TEST_F(ItemRules, LeavingTheSimplesNacionalRetentionComputesAnEmptyPresumedCredi
     }
 }
 
-// The presumed-credit page is never shown; its retention rule is the same
-// formula on its own credit.
+// The retention of the presumed-credit page, left, is the same formula on
+// its own credit.
 TEST_F(ItemRules, TheRetentionOfThePresumedCreditPageComputesItsCredit) {
     Seed(
         "CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA = 18, REDUCAO = 33.33, ALIQUOTA_RETENCAO = 2, "
         "ALIQUOTA_CREDITO_PRESUMIDO = NULL");
     InItem([&](TF_Grupo_Icms_Item& editor) {
-        editor.DBEdit17Exit(editor.DBEdit17);
+        WindowClick(editor.DBEdit17);
+        KeyboardKey(Qt::Key_Tab);
         EXPECT_EQ(Field(editor, "ALIQUOTA_CREDITO_PRESUMIDO")->AsFloat(), 10);
     });
 }

@@ -261,26 +261,32 @@ TEST_F(ItemTitulos, TheRetentionAccountDecidesItsKeyAndItsCostObject) {
 
 TEST_F(ItemTitulos, TheRetentionChecksRefuseInactiveOrHiddenAccountsAndInactiveCostObjects) {
     struct Case {
-        const char* field;
-        double value;
+        TDBEdit* TF_Grupo_Icms_Item::*edit;
+        const char* typed;
         const char* message;
     };
     const Case cases[] = {
-        {"CONTA", 210304, "Conta Desativada!!"},
-        {"CONTA", 210305, "Conta não permitida para Financeiro!!"},
-        {"CONTA", 999999, "Conta Desativada!!"},
-        {"OBJETO_CUSTO_RETENCAO", 5, "Objeto de Custo não está Ativo!!"},
+        {&TF_Grupo_Icms_Item::DBEdit15, "210304", "Conta Desativada!!"},
+        {&TF_Grupo_Icms_Item::DBEdit15, "210305", "Conta não permitida para Financeiro!!"},
+        {&TF_Grupo_Icms_Item::DBEdit15, "999999", "Conta Desativada!!"},
+        {&TF_Grupo_Icms_Item::DBEdit16, "5", "Objeto de Custo não está Ativo!!"},
     };
     InStoredItem(200, kRetencao, [&](TF_Grupo_Icms_Item& editor) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.message);
+            TDBEdit* edit = editor.*c.edit;
+            WindowClick(edit);
+            const std::string stored = edit->Text();
             VclScript::ClearShown();
-            Row(editor).FieldByName(c.field)->SetAsFloat(c.value);
-            const bool conta = std::string(c.field) == "CONTA";
-            EXPECT_THROW(conta ? editor.DBEdit15Exit(nullptr) : editor.DBEdit16Exit(nullptr), EAbort);
+            Type(*edit, c.typed);
+            KeyboardKey(Qt::Key_Tab);
+            EXPECT_EQ(editor.ActiveControl(), edit) << "the exit is aborted";
             ASSERT_EQ(VclScript::Shown().size(), 1u);
             EXPECT_EQ(VclScript::Shown()[0].Text, c.message);
             EXPECT_EQ(VclScript::Shown()[0].Type, mtWarning);
+            // Set right again, the code lets the cursor go on.
+            Type(*edit, stored);
+            KeyboardKey(Qt::Key_Tab);
         }
         // Unticking the payable clears the whole group.
         Tick(editor.DBCheckBox1, false);

@@ -338,6 +338,7 @@ TModalResult TCustomForm::ShowModal() {
         CloseModal();
         if (modalResult_ != mrNone) break;
         if (scriptFinished_) {  // the script left the form open: no person will close it
+            if (vcl::detail::ModalScript::Resumed(*this)) continue;
             modalResult_ = mrCancel;
             break;
         }

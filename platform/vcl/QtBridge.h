@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +90,14 @@ int RunMessageWindow(const DialogRequest& request, int icon, const std::vector<s
 class ModalScript {
 public:
     static void Started(TCustomForm& form);
+    // Whether the script goes on with the form after its close was refused.
+    static bool Resumed(TCustomForm& form);
     static void Ended(TCustomForm& form, int result);
+
+private:
+    // Runs the action inside the form's loop, then leaves the loop as the
+    // script's end.
+    static void RunInLoop(TCustomForm& form, std::function<void(TCustomForm&)> action);
 };
 
 // The parent for a dialog: the active window, if any.

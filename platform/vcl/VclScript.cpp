@@ -21,6 +21,7 @@ struct ScriptState {
     std::deque<int> dialogAnswers;
     std::deque<std::optional<std::string>> inputAnswers;  // nullopt: cancel
     std::deque<std::function<void(TCustomForm&)>> modalActions;
+    std::deque<std::function<void(TCustomForm&)>> followUps;  // on the same form
     std::function<void()> whileDialogShows;
     std::vector<VclScript::ShownItem> shown;
     std::map<const TCustomForm*, size_t> openForms;  // index in shown
@@ -80,6 +81,20 @@ bool ScriptedInputAnswer(const DialogRequest& request, std::string& text, bool& 
     return true;
 }
 
+void ModalScript::RunInLoop(TCustomForm& form, std::function<void(TCustomForm&)> action) {
+    const std::weak_ptr<bool> alive = form.alive_;
+    QMetaObject::invokeMethod(
+        form.Widget(),
+        [&form, action, alive] {
+            if (alive.expired() || !*alive.lock() || !form.modal_) return;
+            if (action) vcl::Guarded(&form, [&] { action(form); });
+            if (alive.expired() || !*alive.lock()) return;
+            form.scriptFinished_ = true;
+            form.QuitModalLoop();
+        },
+        Qt::QueuedConnection);
+}
+
 void ModalScript::Started(TCustomForm& form) {
     ScriptState& state = State();
     if (!state.scripted && state.modalActions.empty()) return;
@@ -92,17 +107,16 @@ void ModalScript::Started(TCustomForm& form) {
         state.openForms[&form] = state.shown.size();
         state.shown.push_back({VclScript::ShownKind::ModalForm, 0, form.Caption(), form.Name(), 0});
     }
-    const std::weak_ptr<bool> alive = form.alive_;
-    QMetaObject::invokeMethod(
-        form.Widget(),
-        [&form, action, alive] {
-            if (alive.expired() || !*alive.lock() || !form.modal_) return;
-            if (action) vcl::Guarded(&form, [&] { action(form); });
-            if (alive.expired() || !*alive.lock()) return;
-            form.scriptFinished_ = true;
-            form.QuitModalLoop();
-        },
-        Qt::QueuedConnection);
+    RunInLoop(form, std::move(action));
+}
+
+bool ModalScript::Resumed(TCustomForm& form) {
+    ScriptState& state = State();
+    if (state.followUps.empty()) return false;
+    form.scriptFinished_ = false;
+    RunInLoop(form, std::move(state.followUps.front()));
+    state.followUps.pop_front();
+    return true;
 }
 
 void ModalScript::Ended(TCustomForm& form, int result) {
@@ -126,11 +140,13 @@ void AnswerDialog(int result) { State().dialogAnswers.push_back(result); }
 void AnswerInputBox(const std::string& text) { State().inputAnswers.emplace_back(text); }
 void CancelInputBox() { State().inputAnswers.emplace_back(std::nullopt); }
 void OnModalForm(std::function<void(TCustomForm& form)> action) { State().modalActions.push_back(std::move(action)); }
+void ThenOnSameForm(std::function<void(TCustomForm& form)> action) { State().followUps.push_back(std::move(action)); }
 void WhileDialogShows(std::function<void()> action) { State().whileDialogShows = std::move(action); }
 
 int PendingCount() {
     const ScriptState& state = State();
-    return static_cast<int>(state.dialogAnswers.size() + state.inputAnswers.size() + state.modalActions.size());
+    return static_cast<int>(state.dialogAnswers.size() + state.inputAnswers.size() + state.modalActions.size() +
+                            state.followUps.size());
 }
 
 const std::vector<ShownItem>& Shown() { return State().shown; }

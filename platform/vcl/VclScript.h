@@ -49,6 +49,10 @@ PLATFORM_API void CancelInputBox();
 // Runs inside the next modal form's loop, with the form on screen and
 // active. It may click, type, set ModalResult or open further dialogs.
 PLATFORM_API void OnModalForm(std::function<void(TCustomForm& form)> action);
+// Queued from a modal form's action: runs on that form after the action,
+// when a close the action asked for was refused and the form stays open,
+// instead of giving the form up.
+PLATFORM_API void ThenOnSameForm(std::function<void(TCustomForm& form)> action);
 // Runs as each scripted message dialog or box shows, before it is
 // answered, until set to nothing: what a user does while a message is on
 // screen.

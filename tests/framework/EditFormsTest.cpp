@@ -16,6 +16,7 @@
 #include "tests/support/FaultyStorage.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
@@ -431,25 +432,28 @@ TYPED_TEST(EditForms, ANewRowTakesTheKeyTheDatabaseGaveItAndIsChangedAndDeletedA
     EXPECT_TRUE(this->errors_.empty());
 }
 
-// A modal form that refuses to close just stays on screen, which a script
-// cannot wait for: the close handler is asked directly.
+// The title bar's close, refused in the close question: the form stays
+// open with the change, and what it shows then is read on it.
 TYPED_TEST(EditForms, CancelInTheCloseQuestionKeepsTheFormOpenWithTheChange) {
     this->Open();
     this->Goto(200);
-    TCloseAction action = caHide;
+    bool open = false;
     std::string typed;
     TDataSetState state = dsInactive;
     this->WhileShown([&](auto& form) {
         this->Type(form.E_Descricao, "Carnes bovinas e suínas");
         VclScript::AnswerDialog(mrCancel);
-        form.OnClose(&form, action);
-        typed = form.E_Descricao->Text();
-        state = form.MainTable->State();
-        VclScript::AnswerDialog(mrNo);
-        KeyboardKey(Qt::Key_Escape);
+        WindowClose(form.Widget());
+        VclScript::ThenOnSameForm([&](TCustomForm&) {
+            open = form.Widget()->isVisible();
+            typed = form.E_Descricao->Text();
+            state = form.MainTable->State();
+            VclScript::AnswerDialog(mrNo);
+            KeyboardKey(Qt::Key_Escape);
+        });
     });
     this->form_->AlteraRegistro(this->grupos_);
-    EXPECT_EQ(action, caNone);
+    EXPECT_TRUE(open);
     EXPECT_EQ(typed, "Carnes bovinas e suínas");
     EXPECT_EQ(state, dsEdit);
     EXPECT_EQ(this->Questions(), std::vector<std::string>(2, "Dados alterados. Deseja gravar o registro?"));

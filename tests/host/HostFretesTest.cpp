@@ -8,13 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
-#include <QWindow>
 
 #include <filesystem>
 #include <string>
@@ -82,11 +79,6 @@ protected:
         ASSERT_FALSE(list.Eof()) << "bill " << numero << " not listed";
         WindowClickCell(static_cast<QTableView*>(fretes.DBGrid1->Widget()), list.RecNo() - 1, 1);
     }
-    // What the window system sends when the title bar's × is clicked.
-    static void CloseByTitleBar(TF_Fretes_CTRC& fretes) {
-        QCloseEvent close;
-        QApplication::sendEvent(fretes.Widget()->windowHandle(), &close);
-    }
 
     std::unique_ptr<HostWindow> window_;
     std::vector<std::string> errors_;
@@ -100,7 +92,7 @@ TEST_F(HostFretes, ClosingTheWindowEndsItsSelectionAndThePrintWaitsForItToOpen) 
     WindowClick(fretes->B_Consulta);
     ClickBill(*fretes, 5358);
     ASSERT_EQ(fretes->DBGrid1->SelectedRows().Count(), 1);
-    CloseByTitleBar(*fretes);
+    WindowClose(fretes->Widget());
     EXPECT_FALSE(fretes->Visible());
 
     EXPECT_FALSE(ChooseFromMenu("&Fretes", "Imprime CTRC - layout &2 (Gundara)"));
@@ -130,7 +122,7 @@ TEST_F(HostFretes, TheWindowOpensBelowTheMenuThatPrintsIt) {
         const QRect frame = fretes->Widget()->frameGeometry();
         EXPECT_FALSE(frame.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
         EXPECT_TRUE(fretes->Widget()->screen()->availableGeometry().contains(frame));
-        CloseByTitleBar(*fretes);
+        WindowClose(fretes->Widget());
     }
 }
 

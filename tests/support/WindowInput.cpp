@@ -5,6 +5,7 @@
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -231,6 +232,11 @@ void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
     choice->waiting = false;
     if (!choice->menuShown) ADD_FAILURE() << control->Name() << " opened no pop-up menu";
     else if (!choice->chosen) ADD_FAILURE() << "the pop-up menu of " << control->Name() << " has no item " << caption;
+}
+
+void WindowClose(QWidget* widget) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(WindowOf(widget), &close);
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -59,6 +59,9 @@ void WindowChooseInList(TControl* box, const std::string& item);
 // pop-up menu it opens whose caption this is; a menu that does not open,
 // or has no such item enabled, fails the test.
 void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
+// What the window system sends when the title bar's close is clicked, to
+// the window the widget is in.
+void WindowClose(QWidget* widget);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character of the text (ASCII) as a key to the window the widget is in.

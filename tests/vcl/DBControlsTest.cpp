@@ -506,9 +506,14 @@ TEST_F(DBControlsTest, MemoAndComboFollowTheirFields) {
     query_->Open();
     EXPECT_EQ(memo->Text(), "Alfa");
     EXPECT_EQ(combo->Text(), "Alfa");
-    memo->SetText("Linha 1\r\nLinha 2");
+    form_->Show();
+    tulva::testing::WindowClick(memo);
+    tulva::testing::KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+    tulva::testing::KeyboardType("Linha 1");
+    tulva::testing::KeyboardKey(Qt::Key_Return);
+    tulva::testing::KeyboardType("Linha 2");
     EXPECT_EQ(query_->State(), dsEdit);
-    memo->DoExit();
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(query_->FieldByName("DESCRICAO")->AsString(), "Linha 1\r\nLinha 2");
     EXPECT_EQ(combo->Text(), "Linha 1\r\nLinha 2");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// Internals of the engine shared by its source files.
+// Internals of the engine shared by its source files: the connection's
+// state, the authorizer and the name guard, SQLite's errors as the engine's,
+// and the functions and sequences registered on a connection.
 
 #include "platform/db/CatalogImpl.h"
 #include "platform/db/Engine.h"
@@ -19,6 +21,9 @@
 struct sqlite3_stmt;
 
 namespace dbengine {
+
+// What the engine says of a handle that is not an open database.
+inline constexpr const char* kInvalidHandle = "Invalid handle to the function.";
 
 struct Connection::Impl {
     EngineSession* session = nullptr;
@@ -82,6 +87,9 @@ struct Connection::Impl {
     // kept goes when there is no more room.
     void KeepCompiled(const std::string& sql, sqlite3_stmt* statement);
     void FinalizeKept();
+    // Finalizes the live statements as the connection closes: each then
+    // fails as a statement of a closed handle.
+    void CloseStatements();
 
 private:
     // Compiling a statement over the views costs more than running it, and a
@@ -103,6 +111,13 @@ private:
     std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
 };
+
+// SQLite's authorizer, installed on every connection with its Impl: what
+// the catalog keeps from a session that a statement reaches.
+int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*);
+// Whether a translation's SQLite text names a hidden table (names in
+// capitals) or one of SQLite's own objects: only the driver may run it.
+bool NamesAHiddenTable(const Translation& translation, const std::set<std::string>& hidden);
 
 // The error of a failed SQLite call, in Oracle's words where one fits; a
 // fault of the storage (disk full, read-only, removed, corrupt, truncated,

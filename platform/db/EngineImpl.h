@@ -1,7 +1,10 @@
 #pragma once
 
-// Internals of the engine shared by its source files.
+// Internals of the engine shared by its source files: the connection's
+// state, the authorizer and the name guard, SQLite's errors as the engine's,
+// and the functions and sequences registered on a connection.
 
+#include "platform/db/CatalogImpl.h"
 #include "platform/db/Engine.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
@@ -19,39 +22,8 @@ struct sqlite3_stmt;
 
 namespace dbengine {
 
-struct Catalog::Impl {
-    struct Routine {
-        int minArgs = 0;
-        int maxArgs = 0;
-        Function function;
-        Procedure procedure;
-    };
-
-    std::set<std::string> schemas;
-    std::map<std::string, Routine> functions;
-    std::map<std::string, Routine> procedures;
-    std::map<std::string, double> sequences;
-    RoleCheck roleCheck;
-    // What a session may not do (Catalog::HideTable and the like); names
-    // in capitals.
-    std::set<std::string> hiddenTables;
-    std::set<std::string> readOnlySchemas;
-    std::set<std::string> readOnlyTables;
-    std::set<std::string> tablesKeepingRows;
-    bool definitionsRefused = false;
-    // Counts the changes above: what a name is depends on them.
-    unsigned long changes = 0;
-
-    const Routine* FindFunction(const std::string& canonicalName) const;
-    const Routine* FindProcedure(const std::string& canonicalName) const;
-    // A table or view of a read-only schema, or one made read-only itself.
-    bool IsReadOnly(const std::string& canonicalObject) const;
-    // What a session may write is limited at all.
-    bool LimitsWrites() const;
-};
-
-// What the catalog holds, for the engine's own code.
-inline const Catalog::Impl& StateOf(const Catalog& catalog) { return *catalog.impl_; }
+// What the engine says of a handle that is not an open database.
+inline constexpr const char* kInvalidHandle = "Invalid handle to the function.";
 
 struct Connection::Impl {
     EngineSession* session = nullptr;
@@ -115,6 +87,9 @@ struct Connection::Impl {
     // kept goes when there is no more room.
     void KeepCompiled(const std::string& sql, sqlite3_stmt* statement);
     void FinalizeKept();
+    // Finalizes the live statements as the connection closes: each then
+    // fails as a statement of a closed handle.
+    void CloseStatements();
 
 private:
     // Compiling a statement over the views costs more than running it, and a
@@ -136,6 +111,13 @@ private:
     std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
 };
+
+// SQLite's authorizer, installed on every connection with its Impl: what
+// the catalog keeps from a session that a statement reaches.
+int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*);
+// Whether a translation's SQLite text names a hidden table (names in
+// capitals) or one of SQLite's own objects: only the driver may run it.
+bool NamesAHiddenTable(const Translation& translation, const std::set<std::string>& hidden);
 
 // The error of a failed SQLite call, in Oracle's words where one fits; a
 // fault of the storage (disk full, read-only, removed, corrupt, truncated,

@@ -2,7 +2,6 @@
 // and a statement with its role password masked, both on the scanner the
 // translator reads with.
 
-#include "platform/db/EngineImpl.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 #include "platform/rtl/SysUtils.h"

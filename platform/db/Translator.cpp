@@ -5,7 +5,7 @@
 
 #include "platform/db/Translator.h"
 
-#include "platform/db/Engine.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/SqlScanner.h"
 
 #include <algorithm>

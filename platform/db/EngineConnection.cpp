@@ -1,0 +1,216 @@
+// A connection: its SQLite file opened for Oracle's semantics (defensive,
+// in write-ahead-log mode, under the authorizer), its transaction, its lock
+// wait and the CPU limit of a call.
+
+#include "platform/db/EngineImpl.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <time.h>
+
+namespace dbengine {
+
+namespace {
+
+// The CPU time of the calling thread: what a call costs the server, without
+// the time it waited for a lock or the disk.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// SQLite's progress handler, every kOperationsBetweenChecks steps of its
+// machine: a call past its limit is interrupted (ORA-02393).
+constexpr int kOperationsBetweenChecks = 10000;
+
+int CallOverItsLimit(void* connection) {
+    const auto& c = *static_cast<const Connection::Impl*>(connection);
+    return c.callDepth > 0 && ThreadCpuSeconds() - c.callStartSeconds > c.callLimitSeconds ? 1 : 0;
+}
+
+// SQLite's busy handler: asks the connection's lock wait.
+int AskLockWait(void* connection, int attempts) {
+    try {
+        return static_cast<Connection::Impl*>(connection)->lockWait(attempts) ? 1 : 0;
+    } catch (...) {
+        return 0;  // nothing may unwind through SQLite
+    }
+}
+
+}  // namespace
+
+void Connection::Impl::Exec(const char* sql) {
+    int rc;
+    {
+        SqlWait waiting;
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
+}
+
+Connection::Impl::Call::Call(Impl& connection) : connection_(connection) {
+    if (connection_.callDepth++ == 0) connection_.callStartSeconds = ThreadCpuSeconds();
+}
+
+Connection::Impl::Call::~Call() { --connection_.callDepth; }
+
+void Connection::Impl::CheckOpen() const {
+    if (!db) throw EDBEngineError("The database is not open.");
+}
+
+Connection::Connection(EngineSession& session) : impl_(std::make_unique<Impl>()) { impl_->session = &session; }
+
+Connection::~Connection() {
+    impl_->CloseStatements();
+    impl_->FinalizeKept();
+    if (impl_->db) sqlite3_close_v2(impl_->db);
+}
+
+EngineSession& Connection::Session() const { return *impl_->session; }
+Catalog& Connection::GetCatalog() { return impl_->catalog; }
+sqlite3* Connection::Sqlite() const { return impl_->db; }
+void Connection::SetUser(const std::string& user) { impl_->user = user; }
+const std::string& Connection::User() const { return impl_->user; }
+void Connection::SetClock(std::function<TDateTime()> clock) { impl_->clock = std::move(clock); }
+TDateTime Connection::Now() const { return impl_->clock(); }
+void Connection::SetNumericCharacters(char decimalSeparator, char groupSeparator) {
+    impl_->decimalSeparator = decimalSeparator;
+    impl_->groupSeparator = groupSeparator;
+}
+
+void Connection::SetMessageLanguage(MessageLanguage language) { impl_->language = language; }
+
+void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = std::move(state); }
+
+void Connection::OpenFile(const std::string& path) {
+    if (impl_->db) throw EDBEngineError("The database is already open.");
+    sqlite3* db = nullptr;
+    // A connection is used by one thread only (the host's user-interface
+    // thread), so SQLite's per-call locking is pure cost.
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
+    if (rc != SQLITE_OK) {
+        EDBEngineError error = SqliteError(db, rc);
+        sqlite3_close(db);
+        throw error;
+    }
+    impl_->db = db;
+    try {
+        // A double-quoted name is always an identifier, as in Oracle.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        // Whatever reaches SQLite, nothing writes the schema's pages or sets
+        // a tokenizer's pointer, and the file's views and checks call only
+        // functions without side effects.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        // SQLite's virtual tables (dbstat, sqlite_stmt, json_each, ...) are
+        // no objects of the database.
+        sqlite3_drop_modules(db, nullptr);
+        SetLockWait(impl_->lockWait);
+        sqlite3_set_authorizer(db, Authorize, impl_.get());
+        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        // The first read takes the shared lock and rolls back what a writer
+        // cut off in a commit left; only then, and while no writer can
+        // write, does the header tell the size the file must have.
+        impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
+        CheckNotTruncated(db);
+        impl_->Exec("COMMIT");
+        // With a write-ahead log no reader keeps a writer from committing and
+        // no writer keeps a reader from reading; every commit is synced, so
+        // a power cut loses none. A file that cannot be written stays as it is.
+        if (sqlite3_db_readonly(db, "main") == 0) impl_->Exec("PRAGMA journal_mode = WAL");
+        impl_->Exec("PRAGMA synchronous = FULL");
+        SetCallLimit(impl_->callLimitSeconds);
+        impl_->Exec(
+            "CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
+            "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
+        RegisterOracleFunctions(*this);
+    } catch (...) {
+        sqlite3_close(db);
+        impl_->db = nullptr;
+        throw;
+    }
+}
+
+void Connection::ExecuteScript(const std::string& oracleScript) {
+    std::vector<std::string> statements = SplitScript(oracleScript);
+    for (size_t i = 0; i < statements.size(); ++i) {
+        try {
+            Prepare(statements[i])->Execute();
+        } catch (EDBEngineError& e) {
+            e.SetMessage(e.Message() + " (statement " + std::to_string(i + 1) + " of the script)");
+            throw;
+        }
+    }
+}
+
+void Connection::SetLockWait(std::function<bool(int attempts)> wait) {
+    impl_->lockWait = std::move(wait);
+    if (!impl_->db) return;
+    if (impl_->lockWait) sqlite3_busy_handler(impl_->db, AskLockWait, impl_.get());
+    else sqlite3_busy_timeout(impl_->db, kLockWaitMilliseconds);
+}
+
+void Connection::SetCallLimit(double seconds) {
+    impl_->callLimitSeconds = seconds;
+    if (!impl_->db) return;
+    if (seconds > 0) sqlite3_progress_handler(impl_->db, kOperationsBetweenChecks, CallOverItsLimit, impl_.get());
+    else sqlite3_progress_handler(impl_->db, 0, nullptr, nullptr);
+}
+
+bool Connection::InTransaction() const {
+    return impl_->inTransaction && impl_->db && !sqlite3_get_autocommit(impl_->db);
+}
+
+void Connection::StartTransaction() {
+    impl_->CheckOpen();
+    if (InTransaction()) throw EDBEngineError("A transaction is already active.");
+    impl_->Exec("BEGIN");
+    impl_->inTransaction = true;
+}
+
+void Connection::Commit() {
+    impl_->CheckOpen();
+    if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
+    if (!InTransaction()) {
+        // SQLite ended it on an I/O or memory failure.
+        impl_->inTransaction = false;
+        throw EDBEngineError("ORA-02091: transaction rolled back");
+    }
+    CheckNotMoved(impl_->db);
+    impl_->Exec("COMMIT");
+    impl_->inTransaction = false;
+}
+
+void Connection::Rollback() {
+    impl_->CheckOpen();
+    if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
+    impl_->inTransaction = false;
+    if (!sqlite3_get_autocommit(impl_->db)) impl_->Exec("ROLLBACK");
+}
+
+DictionaryAccess::DictionaryAccess(Connection& connection) : connection_(connection) {
+    ++connection_.impl().dictionaryAccess;
+}
+
+DictionaryAccess::~DictionaryAccess() { --connection_.impl().dictionaryAccess; }
+
+void KeepFunctionError(Connection& connection, std::exception_ptr error) {
+    if (!connection.impl().functionError) connection.impl().functionError = std::move(error);
+}
+
+void Connection::SetSqlMonitor(std::function<void(const std::string& oracleSql)> monitor) {
+    impl_->sqlMonitor = std::move(monitor);
+}
+
+}  // namespace dbengine

@@ -1,5 +1,8 @@
 #pragma once
 
+// The two kinds of error the data access raises: the components' own, and
+// the engine's, which carries the database's code and text.
+
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/SysUtils.h"
 

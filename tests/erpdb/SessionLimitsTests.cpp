@@ -438,6 +438,11 @@ const std::string kSqliteObjects[] = {
     "SELECT COUNT(*) FROM DUAL WHERE 'DUAL' IN (SELECT name FROM (sqlite_master))",
     "SELECT NAME FROM (SELECT 'x' NAME FROM DUAL) B NATURAL FULL JOIN (sqlite_master)",
     "SELECT * FROM (sqlite_sequence)",
+    "SELECT name FROM main.sqlite_master",
+    "SELECT name FROM temp.\"sqlite_temp_schema\"",
+    "SELECT name FROM (SELECT * FROM sqlite_master UNION ALL SELECT * FROM sqlite_master)",
+    "WITH S AS (SELECT name FROM sqlite_master) SELECT name FROM S",
+    "SELECT COUNT(*) FROM DUAL WHERE EXISTS (SELECT 1 FROM pragma_table_list)",
     "SELECT file FROM (pragma_database_list)",
     "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN pragma_compile_options",
     "SELECT COUNT(*) FROM DUAL WHERE 'THREADSAFE=1' IN \"pragma_compile_options\"",
@@ -456,6 +461,9 @@ TEST_F(ErpDatabase, NoSessionReachesSqlitesOwnObjectsHoweverItNamesThem) {
             SCOPED_TRACE(std::string(user.name) + ": " + sql);
             EXPECT_THAT(ErrorOf(session, sql), StartsWith(kHidden));
         }
+        // SQLite's own quotes are no quotes of the server's.
+        for (const char* sql : {"SELECT name FROM [sqlite_master]", "SELECT name FROM `Sqlite_Master`"})
+            EXPECT_THAT(ErrorOf(session, sql), StartsWith("ORA-00911")) << sql;
         EXPECT_EQ(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.V_GRUPO_ICMS WHERE 1 = 0").AsInteger(), 0);
     }
 }

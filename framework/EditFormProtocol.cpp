@@ -23,6 +23,24 @@ TPopupMenu* PopupMenu(TCustomForm& form, const std::string& name) {
 
 bool Editing(const TDataSet& table) { return table.State() == dsEdit || table.State() == dsInsert; }
 
+// An edit's caret and selection, given back when the focus returns to it.
+struct TCaretPlace {
+    TCustomEdit* edit = nullptr;
+    int start = 0;
+    int length = 0;
+};
+
+TCaretPlace CaretPlaceOf(TWinControl* control) {
+    auto* edit = dynamic_cast<TCustomEdit*>(control);
+    return edit ? TCaretPlace{edit, edit->SelStart(), edit->SelLength()} : TCaretPlace{};
+}
+
+void PutBack(const TCaretPlace& place) {
+    if (!place.edit || !place.edit->Focused()) return;
+    place.edit->SetSelStart(place.start);
+    if (place.length > 0) place.edit->SetSelLength(place.length);
+}
+
 void CancelStillEditing(TQuery& table) {
     if (Editing(table)) table.Cancel();
 }
@@ -225,12 +243,20 @@ void TEditFormProtocol::RunExitCheck(bool anyControl) {
         if (edit) edit->OnExit = handler;
         if (control->CanFocus()) control->SetFocus();
     };
+    // Nothing refused, the focus returns as it left: what the user types
+    // next goes where the caret was.
+    const TCaretPlace caret = CaretPlaceOf(control);
+    bool refused = true;
     TryFinally(
         [&] {
             form_.SetActiveControl(nullptr);
             if (handler) handler(edit);
+            refused = false;
         },
-        giveBack);
+        [&] {
+            giveBack();
+            if (!refused) PutBack(caret);
+        });
 }
 
 void TEditFormProtocol::AskToSaveOnClose(TCloseAction& Action, const std::string& question,

@@ -105,6 +105,11 @@ public:
     // Undoes the cached updates of MainTable, the current edit included.
     void Cancela();
 
+    // Read-only mode is due or held: the form offers no change, whatever
+    // opens and closes inside it, until it is shown for a new or changed
+    // record by a user who may change it.
+    bool InReadOnlyMode() const { return SaveObjectsNow || SavedObjectsCount > 0; }
+
 protected:
     TEditFormProtocol(TCustomForm& form, const TEditFormLook& look);
     ~TEditFormProtocol() = default;

@@ -19,8 +19,9 @@ char DecimalSeparator() { return LibraryFormatSettings().DecimalSeparator; }
 
 bool IsDigit(char key) { return std::isdigit(static_cast<unsigned char>(key)) != 0; }
 
-// Backspace, copy and cut add nothing, so they need no room for a decimal.
-bool AddsText(char key) { return key != kBackspace && key != kCtrlC && key != kCtrlX; }
+// Backspace, copy and cut add nothing, so they need no room for a decimal;
+// a paste is held to the rule as a whole (AcceptsPaste).
+bool TypesOneCharacter(char key) { return key != kBackspace && key != kCtrlC && key != kCtrlX && key != kCtrlV; }
 
 void Refuse(char& key) {
     Beep();
@@ -168,7 +169,7 @@ void TNumEdit::TratarSeparadorDecimal(char& key) {
 }
 
 void TNumEdit::ManterCasasDecimais(char& key) {
-    if (!AddsText(key)) return;
+    if (!TypesOneCharacter(key)) return;
     const std::string text = Text();
     const std::size_t separator = text.find(DecimalSeparator());
     if (separator == std::string::npos || SelLength() != 0) return;
@@ -180,6 +181,20 @@ void TNumEdit::ManterCasasDecimais(char& key) {
     } else {
         Refuse(key);
     }
+}
+
+// A paste may leave only what the keys could type: a leading minus sign,
+// digits and one decimal separator with at most Decimals digits after it.
+bool TNumEdit::AcceptsPaste(const std::string& text) const {
+    const char separator = DecimalSeparator();
+    std::size_t decimals = 0;
+    bool separatorSeen = false;
+    for (std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0; i < text.size(); ++i) {
+        if (IsDigit(text[i])) decimals += separatorSeen ? 1 : 0;
+        else if (text[i] == separator && !separatorSeen && FDecimals > 0) separatorSeen = true;
+        else return false;
+    }
+    return decimals <= FDecimals;
 }
 
 // --------------------------------------------------------------- painting

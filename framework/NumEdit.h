@@ -4,10 +4,10 @@
 // While it has the focus it shows the plain number and lets only a
 // well-formed one be typed: digits, one decimal separator (',' and '.' both
 // type it), a leading minus sign that the minus key toggles, never more
-// decimals than Decimals. Without the focus it paints the number itself,
-// with thousands separators when asked, in its alignment. Leaving it with a
-// value outside MinValue..MaxValue is refused. The separators are those of
-// the library's format settings.
+// decimals than Decimals; a paste is held to the same rule. Without the
+// focus it paints the number itself, with thousands separators when asked,
+// in its alignment. Leaving it with a value outside MinValue..MaxValue is
+// refused. The separators are those of the library's format settings.
 
 #include "platform/vcl/StdCtrls.h"
 
@@ -45,6 +45,7 @@ public:
     void KeyPress(char& key) override;
 
 protected:
+    bool AcceptsPaste(const std::string& text) const override;
     bool PaintsText() const override;
     void PaintText(TControlCanvas& canvas) override;
     void ClickedIntoFocus() override;

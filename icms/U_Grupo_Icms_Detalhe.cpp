@@ -132,7 +132,7 @@ void TF_Grupo_Icms_Detalhe::BuildComponents() {
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
 
     B_Novo->OnClick = [this](TObject* Sender) {
-        RecusaSemDireito(NO_Insert, "incluir grupos");
+        RecusaSemDireito(NO_Insert || InReadOnlyMode(), "incluir grupos");
         B_NovoClick(Sender);
     };
     Adiciona1->OnClick = [this](TObject* Sender) { b_adicionaClick(Sender); };
@@ -219,9 +219,11 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsAfterInsert(TDataSet* DataSet) {
 }
 
 void TF_Grupo_Icms_Detalhe::HabilitaBotoesItens() {
-    const bool temItens = Q_Item_Grupo_Icms->Active() && !Q_Item_Grupo_Icms->IsEmpty();
-    for (TSpeedButton* botao : {b_adiciona, SpeedButton2}) botao->SetEnabled(!NO_Insert);
-    for (TMenuItem* item : {Adiciona1, Copiar1}) item->SetEnabled(!NO_Insert);
+    // Read-only mode holds until the form closes, whatever closed inside it.
+    const bool alteravel = !InReadOnlyMode();
+    const bool temItens = alteravel && Q_Item_Grupo_Icms->Active() && !Q_Item_Grupo_Icms->IsEmpty();
+    for (TSpeedButton* botao : {b_adiciona, SpeedButton2}) botao->SetEnabled(alteravel && !NO_Insert);
+    for (TMenuItem* item : {Adiciona1, Copiar1}) item->SetEnabled(alteravel && !NO_Insert);
     b_modifica->SetEnabled(temItens);
     Modifica1->SetEnabled(temItens);
     b_exclui->SetEnabled(temItens && !NO_Delete);
@@ -261,7 +263,7 @@ void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
 }
 
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
-    RecusaSemDireito(NO_Insert, "incluir itens");
+    RecusaSemDireito(NO_Insert || InReadOnlyMode(), "incluir itens");
     GravaGrupoNovo();
     const TDataSetState estado = Q_Item_Grupo_Icms->State();
     AbreEditorDeItem(estado == dsEdit || estado == dsInsert);
@@ -276,7 +278,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
 }
 
 void TF_Grupo_Icms_Detalhe::b_excluiClick(TObject*) {
-    RecusaSemDireito(NO_Delete, "excluir itens");
+    RecusaSemDireito(NO_Delete || InReadOnlyMode(), "excluir itens");
     if (Q_Item_Grupo_Icms->IsEmpty()) return;
     if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
     const std::unique_ptr<TQuery> exclusao = QueryOn(
@@ -294,7 +296,7 @@ void TF_Grupo_Icms_Detalhe::DBGrid1DblClick(TObject*) { b_modifica->Click(); }
 void TF_Grupo_Icms_Detalhe::DBGrid1TitleClick(TColumn* Column) { OrdenaColuna(*DBGrid1, Column); }
 
 void TF_Grupo_Icms_Detalhe::SpeedButton2Click(TObject*) {
-    RecusaSemDireito(NO_Insert, "copiar itens");
+    RecusaSemDireito(NO_Insert || InReadOnlyMode(), "copiar itens");
     if (DBGrid1->SelectedRows().Count() != 1) {
         MessageDlg("Selecione um registro!!!", mtWarning, mbOK);
         return;

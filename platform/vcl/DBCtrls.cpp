@@ -158,7 +158,8 @@ std::string NotAValueFor(const std::string& text, const TField& field) {
 void TDBEdit::KeyPress(char& key) {
     TCustomEdit::KeyPress(key);
     const TField* field = Field();
-    if (key >= ' ' && dynamic_cast<const TNumericField*>(field) && !ValidNumberChar(*field, key)) {
+    const bool printable = static_cast<unsigned char>(key) >= ' ';
+    if (printable && dynamic_cast<const TNumericField*>(field) && !ValidNumberChar(*field, key)) {
         Beep();
         key = 0;
     }

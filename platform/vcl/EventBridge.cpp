@@ -32,15 +32,21 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Delete, VK_DELETE},
 };
 
-// The character a key event carries for OnKeyPress: one ASCII character;
-// with Ctrl a letter is its control character, whatever text the event
-// carries (X11 sends it so, some input sends the letter).
+// The character a key event carries for OnKeyPress, one byte as in the
+// class library's code page: ASCII, or a letter beyond it (ç, é) as its
+// Latin-1 code, or '?' for one the code page lacks, so that a key filter
+// sees every printable key; with Ctrl a letter is its control character,
+// whatever text the event carries (X11 sends it so, some input sends the
+// letter).
 char CharOf(const QKeyEvent* event) {
-    const QByteArray text = event->text().toUtf8();
-    if (text.size() != 1 || static_cast<unsigned char>(text[0]) > 127) return 0;
-    const bool letter = (text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z');
-    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(text[0] & 0x1F);
-    return text[0];
+    const QString text = event->text();
+    if (text.size() != 1) return 0;
+    const char16_t code = text[0].unicode();
+    if (code > 127) return code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : text[0].isPrint() ? '?' : 0;
+    const char ch = static_cast<char>(code);
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(ch & 0x1F);
+    return ch;
 }
 
 }  // namespace

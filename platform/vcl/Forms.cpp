@@ -429,16 +429,23 @@ void TCustomForm::MoveFocus(const TFocusRequest& request, bool byMouse) {
     if (activeControl_) ExitActiveControl();
     TWinControl* left = activeControl_;  // nullptr when the exit freed it
     TWinControl* next = SettledFocus();
+    if (!next && left && focusRequest_.control) tabOrigin_ = left;
     activeControl_ = next;
+    if (next) tabOrigin_ = nullptr;
     if (next && next != left) next->DoEnter();
     TWinControl* reached = activeControl_;  // an enter may send the focus on
-    if (reached && reached->CanFocus()) {
-        GiveFocus(reached, reached == clicked);
-    } else if (!next && left) {
-        settingQtFocus_ = true;
-        left->Widget()->clearFocus();
-        settingQtFocus_ = false;
-    }
+    if (reached && reached->CanFocus()) GiveFocus(reached, reached == clicked);
+    else if (!next) ClearQtFocus();
+}
+
+// Qt may have moved the focus on by itself while the exit ran (a control
+// locked under it): no widget of the form keeps it.
+void TCustomForm::ClearQtFocus() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != Widget()) return;
+    settingQtFocus_ = true;
+    focused->clearFocus();
+    settingQtFocus_ = false;
 }
 
 // An exit that raises keeps the focus, and the field is given it back as a
@@ -457,20 +464,21 @@ void TCustomForm::ExitActiveControl() {
 }
 
 // The control the move reaches as things stand after the exit: the one
-// asked for or, when the exit locked or hid it, where Tab from the control
-// left goes now, so the focus never falls back on the field just left. A
-// move that finds no control that can take the focus leaves it where it
-// is. A request for no control takes the focus away.
+// asked for or, when the exit locked or hid it, none, as in the class
+// library: what is typed next reaches no field the user did not pick, and
+// Tab goes on from the field left. A move in tab order that finds no
+// control that can take the focus leaves it where it is. A request for no
+// control takes the focus away.
 TWinControl* TCustomForm::SettledFocus() const {
     const TFocusRequest& request = focusRequest_;
     if (request.tabOrderOf) {
-        TWinControl* next =
-            request.tabOrderOf->FindNextControl(request.control, request.goForward, request.checkTabStop);
+        TWinControl* from = request.control;
+        if (tabOrigin_ && request.tabOrderOf == this && (!from || from == this)) from = tabOrigin_;
+        TWinControl* next = request.tabOrderOf->FindNextControl(from, request.goForward, request.checkTabStop);
         return next ? next : activeControl_;
     }
     if (!request.control || request.control->CanFocus()) return request.control;
-    TWinControl* next = FindNextControl(activeControl_, true, true);
-    return next ? next : activeControl_;
+    return nullptr;
 }
 
 // Focus that comes by the keyboard or from code, not by a click into the
@@ -495,6 +503,7 @@ void TCustomForm::FocusDescendant(const TFocusRequest& request) { MoveFocus(requ
 // that can take the focus instead.
 void TCustomForm::DescendantDestroyed(TWinControl* control) {
     if (activeControl_ == control) activeControl_ = nullptr;
+    if (tabOrigin_ == control) tabOrigin_ = nullptr;
     if (focusRequest_.control == control || focusRequest_.tabOrderOf == control) focusRequest_ = {nullptr, this};
 }
 

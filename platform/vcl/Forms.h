@@ -204,6 +204,7 @@ private:
     void MoveFocus(const TFocusRequest& request, bool byMouse);
     void ExitActiveControl();
     TWinControl* SettledFocus() const;
+    void ClearQtFocus();
     void FocusChangedByQt(TWinControl* control, bool byMouse);
     void GiveFocus(TWinControl* control, bool byClick);
     void Activated();
@@ -233,6 +234,9 @@ private:
     TFocusRequest focusRequest_;
     bool scriptFinished_ = false;
     TWinControl* activeControl_ = nullptr;
+    // The field the focus left for no control (the one asked for could not
+    // take it once the exit ran): a move in tab order goes on from it.
+    TWinControl* tabOrigin_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     std::shared_ptr<bool> alive_;
     std::unique_ptr<QObject> releaseContext_;

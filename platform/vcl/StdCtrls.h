@@ -88,10 +88,18 @@ public:
 
     void EnteredWithoutClick() override { SelectAll(); }
 
+    // Pastes the clipboard's text over the selection, as the user does (the
+    // keys, the menu): the edit takes it up to its first line break, other
+    // control characters as spaces, and only when AcceptsPaste lets the
+    // text it would make in; otherwise it beeps and changes nothing.
+    void PasteFromClipboard();
+
     TNotifyEvent OnChange;
 
 protected:
     explicit TCustomEdit(TComponent* AOwner);
+    // Whether a paste that would leave this text in the edit may go in.
+    virtual bool AcceptsPaste(const std::string&) const { return true; }
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;
@@ -108,6 +116,8 @@ protected:
 
 private:
     friend class vcl::detail::EditWidget;
+    void PasteText(const std::string& text);
+
     QLineEdit* edit_;
     TAlignment alignment_ = taLeftJustify;
     bool readOnly_ = false;

@@ -1,4 +1,5 @@
 #include "framework/NumEdit.h"
+#include "platform/vcl/Clipbrd.h"
 #include "tests/support/WindowInput.h"
 #include "tests/framework/LibraryForms.h"
 
@@ -94,6 +95,59 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LettersBeep", 2, "12,50", 2, 0, "a", "12,50", 12.5, 2, 1},
         KeyCase{"BackspaceAmongFullDecimalsDeletesOneCharacter", 2, "12,34", 4, 0, "\b", "12,4", 12.4, 3, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+// A paste is held to the keys' rule as a whole: a text that would not be a
+// well-formed number with at most Decimals decimals is refused with a beep
+// and changes nothing.
+struct PasteCase {
+    const char* name;
+    int decimals;
+    const char* text;
+    int selStart;
+    int selLength;
+    const char* pasted;
+    const char* expectedText;
+    int beeps;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class NumEditPaste : public NumEditForm, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(NumEditPaste, APasteGoesInOnlyAsANumberTheKeysCouldType) {
+    const PasteCase& c = GetParam();
+    box_->SetDecimals(static_cast<Byte>(c.decimals));
+    box_->SetText(c.text);
+    box_->SetSelStart(c.selStart);
+    box_->SetSelLength(c.selLength);
+    Clipboard()->SetAsText(c.pasted);
+    KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box_->Text(), c.expectedText);
+    EXPECT_EQ(VclScript::BeepCount(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumEditPaste,
+    ::testing::Values(PasteCase{"ItsOwnTextInFrontOfItIsRefused", 2, "17,00", 0, 0, "17,00", "17,00", 1},
+                      PasteCase{"ANumberOverTheWholeTextGoesIn", 2, "17,00", 0, 5, "-12,5", "-12,5", 0},
+                      PasteCase{"DigitsInTheIntegerPartGoIn", 2, "17,00", 1, 0, "23", "1237,00", 0},
+                      PasteCase{"ADecimalTooManyIsRefused", 2, "17,0", 4, 0, "12", "17,0", 1},
+                      PasteCase{"TheLastDecimalIsNotPushedOutForAPaste", 2, "12,34", 4, 0, "5", "12,34", 1},
+                      PasteCase{"ASecondSeparatorIsRefused", 2, "17,00", 0, 5, "1,2,3", "17,00", 1},
+                      PasteCase{"ThousandsSeparatorsAreRefused", 2, "0,00", 0, 4, "1.234,56", "0,00", 1},
+                      PasteCase{"LettersAreRefused", 2, "0,00", 0, 4, "12abc", "0,00", 1},
+                      PasteCase{"ASeparatorWithoutDecimalsIsRefused", 0, "12", 2, 0, ",5", "12", 1},
+                      PasteCase{"AMinusInsideIsRefused", 2, "12,00", 2, 0, "-", "12,00", 1}),
+    [](const ::testing::TestParamInfo<PasteCase>& param) { return std::string(param.param.name); });
+
+// Letters beyond ASCII are keys like the others: refused with a beep.
+TEST_F(NumEditForm, LettersBeyondAsciiBeepAsOtherLetters) {
+    box_->SetText("12,50");
+    box_->SetSelStart(2);
+    KeyboardType("çé");
+    EXPECT_EQ(box_->Text(), "12,50");
+    EXPECT_EQ(VclScript::BeepCount(), 2);
+}
 
 TEST_F(NumEditForm, TextReadsAsItsDigitsAndFirstSeparator) {
     for (const auto& [text, value] :

@@ -180,10 +180,10 @@ TEST_F(UserFocus, AnUnknownCstHoldsAgainstAQuickClickOnAGridRow) {
     EXPECT_THAT(Messages(), ElementsAre(kCstNaoEncontrada));
 }
 
-// "DE" in the destination hides the tab DIFAL of the field clicked: the
-// focus goes on to where Tab from the destination goes, and what is typed
-// next never overwrites the destination.
-TEST_F(UserFocus, AClickOnAFieldTheDestinationHidesNeverSendsTheKeysBackToTheDestination) {
+// "DE" in the destination hides the tab DIFAL of the field clicked: no
+// field takes the focus, so the 18 typed next reaches none, and Tab goes on
+// from the destination.
+TEST_F(UserFocus, AClickOnAFieldTheDestinationHidesLeavesTheKeysToNoField) {
     const std::string natureza = CommittedItemValue(17, "CODIGO_NATUREZA_OPERACAO");
     InStoredItem(100, 17, [&](TF_Grupo_Icms_Item& editor) {
         ASSERT_TRUE(WindowClickTab(editor.tbsDIFAL));
@@ -193,13 +193,12 @@ TEST_F(UserFocus, AClickOnAFieldTheDestinationHidesNeverSendsTheKeysBackToTheDes
         WindowClick(editor.edtAliquotaInternaDestino);
         EXPECT_FALSE(editor.tbsDIFAL->TabVisible());
         EXPECT_EQ(editor.PageControl1->ActivePage(), editor.TabGeral);
-        EXPECT_EQ(editor.ActiveControl(), editor.DBEdit2) << "where Tab from the destination goes";
+        EXPECT_EQ(editor.ActiveControl(), nullptr) << "no field gets the focus";
         WindowType(editor.Widget(), "18");
         EXPECT_EQ(editor.DBEdit4->Text(), "DE");
-        EXPECT_EQ(editor.DBEdit2->Text(), "18");
-        WindowClick(editor.DBEdit2);
-        Key(editor, Qt::Key_A, Qt::ControlModifier);
-        WindowType(editor.Widget(), natureza);
+        EXPECT_EQ(editor.DBEdit2->Text(), natureza);
+        Key(editor, Qt::Key_Tab);
+        EXPECT_EQ(editor.ActiveControl(), editor.DBEdit2) << "where Tab from the destination goes";
         WindowClick(editor.B_Grava);
         EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
     });

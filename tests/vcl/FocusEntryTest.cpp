@@ -1,7 +1,7 @@
 // Where what the user types lands once the focus moved: an edit entered
 // without a click has its text selected, an exit that refuses holds against
-// every way of leaving, and a click on a control the exit takes away never
-// sends the focus back to the field just left.
+// every way of leaving, and a click on a control the exit takes away leaves
+// the keys to no control until Tab goes on from the field left.
 
 #include "VclTestSupport.h"
 
@@ -224,9 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------ a click on what the exit takes away
 
-// The exit of the field left hides the page of the control clicked: the
-// focus goes where Tab from that field goes now, never back into it.
-TEST_F(VclTest, AClickOnAControlTheExitHidesGoesWhereTabFromTheFieldLeftGoes) {
+namespace {
+
+struct TakenAwayCase {
+    const char* name;
+    // Takes the field clicked away as the destination's exit does.
+    std::function<void(TPageControl& pages, TTabSheet& geral, TTabSheet& difal, TEdit& aliquota)> takeAway;
+};
+
+void PrintTo(const TakenAwayCase& c, std::ostream* os) { *os << c.name; }
+
+class TakenAwayTest : public VclTest, public ::testing::WithParamInterface<TakenAwayCase> {};
+
+}  // namespace
+
+// The exit of the field left hides or locks the control clicked: no control
+// gets the focus, as in the class library; what is typed next reaches no
+// edit, and Tab goes on from the field left.
+TEST_P(TakenAwayTest, NoControlGetsTheFocusAndTabGoesOnFromTheFieldLeft) {
     TForm* form = LibraryForm();
     form->SetClientHeight(260);
     TEdit* destino = Make<TEdit>(form, form, "Destino", 8);
@@ -240,14 +255,11 @@ TEST_F(VclTest, AClickOnAControlTheExitHidesGoesWhereTabFromTheFieldLeftGoes) {
     auto* difal = new TTabSheet(form);
     difal->SetPageControl(pages);
     difal->SetCaption("DIFAL");
-    Make<TEdit>(form, geral, "Reducao", 8);
+    TEdit* reducao = Make<TEdit>(form, geral, "Reducao", 8);
     TEdit* aliquota = Make<TEdit>(form, difal, "AliquotaInternaDestino", 8);
-    destino->SetText("FE");
-    natureza->SetText("6101");
+    for (TEdit* edit : {destino, natureza, reducao, aliquota}) edit->SetText(edit == destino ? "FE" : "6101");
     destino->OnExit = [&](TObject*) {
-        if (destino->Text() != "DE") return;
-        difal->SetTabVisible(false);
-        pages->SetActivePage(geral);
+        if (destino->Text() == "DE") GetParam().takeAway(*pages, *geral, *difal, *aliquota);
     };
     form->Show();
     ASSERT_TRUE(WindowClickTab(difal));
@@ -255,10 +267,26 @@ TEST_F(VclTest, AClickOnAControlTheExitHidesGoesWhereTabFromTheFieldLeftGoes) {
     WindowKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
     WindowType(form->Widget(), "DE");
     WindowClick(aliquota);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    EXPECT_EQ(FocusedName(), "");
+    WindowType(form->Widget(), "18");
+    for (TEdit* edit : {natureza, reducao, aliquota}) EXPECT_EQ(edit->Text(), "6101") << edit->Name();
+    EXPECT_EQ(destino->Text(), "DE");
+    WindowKey(form->Widget(), Qt::Key_Tab);
     EXPECT_EQ(form->ActiveControl(), natureza);
     EXPECT_EQ(FocusedName(), "Natureza");
     WindowType(form->Widget(), "18");
-    EXPECT_EQ(destino->Text(), "DE");
     EXPECT_EQ(natureza->Text(), "18") << "Tab selects the text it reaches";
     EXPECT_TRUE(libraryErrors_.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TakenAwayTest,
+    ::testing::Values(TakenAwayCase{"its page hidden",
+                                    [](TPageControl& pages, TTabSheet& geral, TTabSheet& difal, TEdit&) {
+                                        difal.SetTabVisible(false);
+                                        pages.SetActivePage(&geral);
+                                    }},
+                      TakenAwayCase{"locked", [](TPageControl&, TTabSheet&, TTabSheet&, TEdit& aliquota) {
+                                        aliquota.SetEnabled(false);
+                                    }}));

@@ -193,9 +193,9 @@ void TF_Grupo_Icms_Item::ConfereContaRetencao() {
     situacao->ParamByName("conta")->SetAsString(DBEdit15->Text());
     situacao->Open();
     if (situacao->IsEmpty() || situacao->FieldByName("ATIVA")->AsFloat() == 0)
-        RecusaNoCampo(DBEdit15, "Conta Desativada!!", mtWarning);
+        RecusaNoCampo("Conta Desativada!!", mtWarning, DBEdit15);
     if (situacao->FieldByName("VISIVEL_FINANCEIRO")->AsFloat() == 0)
-        RecusaNoCampo(DBEdit15, "Conta não permitida para Financeiro!!", mtWarning);
+        RecusaNoCampo("Conta não permitida para Financeiro!!", mtWarning, DBEdit15);
 }
 
 void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {
@@ -206,7 +206,7 @@ void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {
     ativo->ParamByName("codigo_objeto_custo")->SetAsFloat(objeto->AsFloat());
     ativo->Open();
     if (ativo->IsEmpty() || ativo->FieldByName("ATIVO")->AsFloat() == 0)
-        RecusaNoCampo(DBEdit16, "Objeto de Custo não está Ativo!!", mtWarning);
+        RecusaNoCampo("Objeto de Custo não está Ativo!!", mtWarning, DBEdit16);
 }
 
 void TF_Grupo_Icms_Item::DBCheckBox1Click(TObject*) {
@@ -296,7 +296,7 @@ std::string TF_Grupo_Icms_Item::CondicaoContaFundersul() { return ContasOferecid
 void TF_Grupo_Icms_Item::DBE_AliquotaExit(TObject*) {
     const TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDERSUL");
     if (!aliquota->IsNull() && aliquota->AsFloat() < 0)
-        RecusaNoCampo(DBE_Aliquota, "A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError);
+        RecusaNoCampo("A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError, DBE_Aliquota);
 }
 
 TULVA_HANDLER_DE_CODIGO(B_EmpresaLocalFundersulClick)

@@ -6,7 +6,7 @@ void FocaSePuder(TWinControl* controle) {
     if (controle->CanFocus()) controle->SetFocus();
 }
 
-void RecusaNoCampo(TWinControl* campo, const std::string& mensagem, TMsgDlgType tipo) {
+void RecusaNoCampo(const std::string& mensagem, TMsgDlgType tipo, TWinControl* campo) {
     FocaSePuder(campo);
     MessageDlg(mensagem, tipo, mbOK);
     Abort();

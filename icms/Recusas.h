@@ -15,7 +15,7 @@
 void FocaSePuder(TWinControl* controle);
 // The cursor first, then the message: an exit refusing what its own field
 // holds.
-[[noreturn]] void RecusaNoCampo(TWinControl* campo, const std::string& mensagem, TMsgDlgType tipo);
+[[noreturn]] void RecusaNoCampo(const std::string& mensagem, TMsgDlgType tipo, TWinControl* campo);
 // The message first, then the cursor (none when campo is null): a check of
 // the whole row, on saving it.
 [[noreturn]] void RecusaEFoca(const std::string& mensagem, TMsgDlgType tipo, TWinControl* campo = nullptr);

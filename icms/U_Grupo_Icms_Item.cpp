@@ -287,7 +287,7 @@ const TCodigo& TF_Grupo_Icms_Item::TLinhasDeCodigo::DoHandler(F::THandler handle
     for (std::span<const TCodigo> tabela : kTodas)
         for (const TCodigo& codigo : tabela)
             if (codigo.uso.clique == handler || codigo.uso.saida == handler) return codigo;
-    throw Exception("Handler de código sem linha");
+    throw Exception("Evento de código sem linha");
 }
 
 namespace {
@@ -861,7 +861,7 @@ void MostraNoRotulo(TLabel* rotulo, TWinControl* edit, const Variant& descricao,
         MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
         if (uso.recusa == TP::TRecusa::DescricaoSemFoco) Abort();
         if (preenchido) {
-            if (edit->CanFocus()) edit->SetFocus();
+            FocaSePuder(edit);
             rotulo->SetCaption("");
             Abort();
         }
@@ -888,7 +888,7 @@ bool Descreve(F& form, const TCodigo& linha, bool vazio) {
     if (vazio || !confere || Existe(form, uso, CodigoLido(*codigo, uso.leitura))) return true;
     TDBEdit* edit = form.*linha.edit;
     if (uso.recusa == TP::TRecusa::ChaveSoComFoco && !edit->CanFocus()) return false;
-    RecusaNoCampo(edit, uso.naoEncontrado, uso.tipoMensagem);
+    RecusaNoCampo(uso.naoEncontrado, uso.tipoMensagem, edit);
 }
 
 // The exit check of a code as its row states it.

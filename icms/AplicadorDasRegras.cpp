@@ -3,6 +3,7 @@
 
 #include "icms/AplicadorDasRegras.h"
 
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "library/U_TULVA.h"
 
@@ -12,8 +13,6 @@ namespace {
 bool Igual(const Variant& valor, int esperado) { return !valor.IsNull() && valor.AsInteger() == esperado; }
 
 bool Editando(const TDataSet& item) { return item.State() == dsEdit || item.State() == dsInsert; }
-
-bool Vazio(const TControl* edit) { return edit->Text().empty(); }
 
 }  // namespace
 

@@ -1,3 +1,6 @@
+// Which of the accounts of one number a row keeps: their order, the
+// preferred company bound into it, and the stay on the key already kept.
+
 #include "icms/ContasDoNumero.h"
 
 const char* const kOrdemDasContasDoNumero =

@@ -43,11 +43,6 @@ TSpeedButton* BotaoImagem(TCustomForm& form, TWinControl& parent, const std::str
 
 bool EmEdicao(const TDataSet& linha) { return linha.State() == dsEdit || linha.State() == dsInsert; }
 
-void Recusa(TWinControl& controle) {
-    if (controle.CanFocus()) controle.SetFocus();
-    Abort();
-}
-
 void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao) {
     if (key == VK_F3 && edit.Enabled()) botao.Click();
 }

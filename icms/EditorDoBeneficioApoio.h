@@ -1,8 +1,8 @@
 #pragma once
 
 // What the two files of the fiscal-benefit form share: how its controls are
-// placed, how a field refuses its value, F3 for a look-up, and the checks
-// of a company and of an account of the current company.
+// placed, F3 for a look-up, and the checks of a company and of an account
+// of the current company.
 
 #include "framework/ConstrutorDeLayout.h"
 #include "framework/PesquisaConsulta.h"
@@ -57,9 +57,6 @@ TSpeedButton* BotaoImagem(TCustomForm& form, TWinControl& parent, const std::str
 
 // The row is being edited or inserted.
 bool EmEdicao(const TDataSet& linha);
-// The focus goes to the control when it can take it, and the work ends
-// silently: the message has been shown.
-[[noreturn]] void Recusa(TWinControl& controle);
 // F3 in an enabled field opens its look-up.
 void PesquisaPorF3(Word key, const TWinControl& edit, TSpeedButton& botao);
 // One of the companies the user may work for.

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "icms/ContasDoNumero.h"
 #include "icms/EditorDoBeneficioApoio.h"
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
@@ -105,7 +106,7 @@ void VerificaCodigo(TQuery& beneficio, const TVerificacaoCodigo& verificacao, TD
     if (query->IsEmpty()) {
         MessageDlg(verificacao.NaoCadastrado, mtWarning, mbOK);
         limpa();
-        Recusa(edit);
+        VoltaAoCampo(edit);
     }
     for (const auto& [campo, coluna] : verificacao.Copias)
         beneficio.FieldByName(campo)->SetValue(query->FieldByName(coluna)->Value());
@@ -234,7 +235,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit(TObject*) {
     if (!EmpresaPermitida(Campo("EMPRESA_LOCAL_RETENCAO")->AsFloat())) {
         MessageDlg(kEmpresaNaoPermitida, mtWarning, mbOK);
         Campo("NOME_EMPRESA")->Clear();
-        Recusa(*DBEdit12);
+        VoltaAoCampo(*DBEdit12);
     }
 }
 
@@ -345,7 +346,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit(TObject*) {
     if (recusa) {
         MessageDlg(recusa, mtWarning, mbOK);
         Campo("NOME_OBJ_CUSTO")->Clear();
-        Recusa(*DBEdit16);
+        VoltaAoCampo(*DBEdit16);
     }
     Campo("NOME_OBJ_CUSTO")->SetValue(objeto->FieldByName("Descricao")->Value());
 }
@@ -368,7 +369,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
     auto recusa = [this](const char* aviso) {
         MessageDlg(aviso, mtWarning, mbOK);
         Campo("NOME_CONTA_CONTABIL")->Clear();
-        Recusa(*DBEdit15);
+        VoltaAoCampo(*DBEdit15);
     };
     const Variant chave = Campo("CONTA_CONTABIL_RETENCAO")->Value();
     if (chave.IsNull()) recusa(kContaNaoCadastrada);

@@ -3,6 +3,7 @@
 // item editor's field concerned. The first refusal ends the post silently,
 // so the editor stays open with the row as typed.
 
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "library/LibraryQuery.h"
@@ -17,24 +18,13 @@ namespace {
 
 TField& Campo(TDataSet& item, const char* nome) { return *item.FieldByName(nome); }
 double Numero(TDataSet& item, const char* nome) { return Campo(item, nome).AsFloat(); }
-bool Vazio(TDataSet& item, const char* nome) { return Campo(item, nome).AsString().empty(); }
-
-void Foca(TWinControl* controle) {
-    if (controle->CanFocus()) controle->SetFocus();
-}
-
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo, TWinControl* foco = nullptr) {
-    MessageDlg(mensagem, tipo, mbOK);
-    if (foco) Foca(foco);
-    Abort();
-}
 
 // As the DAE check: the page comes forward with the cursor in the field.
 [[noreturn]] void RecusaNaPagina(const std::string& mensagem, TF_Grupo_Icms_Item& editor, TTabSheet* pagina,
                                  TWinControl* foco) {
     MessageDlg(mensagem, mtError, mbOK);
     editor.PageControl1->SetActivePage(pagina);
-    Foca(foco);
+    FocaSePuder(foco);
     Abort();
 }
 
@@ -64,7 +54,7 @@ void VerificaDescontoIcmsIsento(TDataSet& item, const TF_Grupo_Icms_Item& editor
     const bool descontaIsento = desconta.Enabled() && desconta.Checked();
     const double aliquota = Numero(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO");
     if (descontaIsento && aliquota == 0)
-        Recusa("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", mtError);
+        RecusaEFoca("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", mtError);
     if (!descontaIsento && aliquota > 0) {
         Campo(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO").SetValue(0);
         Campo(item, "DESCONTA_ICMS_ISENTO").SetValue(0);
@@ -112,17 +102,17 @@ void VerificaSubstituicaoAntecipada(TDataSet& item) {
     const double interno = Numero(item, "ICMS_INTERNO_DESTINO");
     const double operacao = Numero(item, "ICMS_OPERACAO");
     if (interno > 0 && operacao == 0)
-        Recusa(
+        RecusaEFoca(
             "Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, "
             "o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
             mtError);
     if (ForaDaFaixa(interno) || ForaDaFaixa(operacao))
-        Recusa(
+        RecusaEFoca(
             "Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , "
             "devem ser preenchidos com valor entre 1 e 100! ",
             mtError);
     if (Numero(item, "GERAR_TITULO_PAGAR_ICMSST_ANT") == 1 && (interno == 0 || operacao == 0))
-        Recusa(
+        RecusaEFoca(
             "Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
             "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
             mtError);
@@ -166,13 +156,13 @@ void VerificaDifal(TDataSet& item, TF_Grupo_Icms_Item& editor) {
           Faixa{"ALIQUOTA_FUNDO_POBREZA_DIFAL", "O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!",
                 editor.edtAliquotaFundoPobreza}})
         if (!Vazio(item, faixa.campo) && ForaDaFaixa(Numero(item, faixa.campo)))
-            Recusa(faixa.mensagem, mtInformation, faixa.foco);
+            RecusaEFoca(faixa.mensagem, mtInformation, faixa.foco);
     const double destino = Numero(item, "ALIQUOTA_INTERNA_DEST_DIFAL");
     if (destino <= 0) return;
     if (AliquotaEfetiva(Numero(item, "ALIQUOTA"), Numero(item, "REDUCAO")) >
         AliquotaEfetiva(destino, Numero(item, "ALIQ_INT_REDUCAO_DEST_DIFAL")))
-        Recusa("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!", mtInformation,
-               editor.edtAliquotaInternaDestino);
+        RecusaEFoca("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!", mtInformation,
+                    editor.edtAliquotaInternaDestino);
 }
 
 void VerificaSimplesNacional(TDataSet& item, TF_Grupo_Icms_Item& editor) {
@@ -194,7 +184,7 @@ void VerificaSimplesNacional(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                   editor.edtRetencaoSimplesNacional},
           Exigido{"PRESUMIDO_SIMPLES_NACIONAL", "Informar o Crédito Presumido referente a Aba Simples Nacional ! ",
                   editor.edtPresumidoSimplesNacional}})
-        if (Vazio(item, exigido.campo)) Recusa(exigido.mensagem, mtError, exigido.foco);
+        if (Vazio(item, exigido.campo)) RecusaEFoca(exigido.mensagem, mtError, exigido.foco);
 }
 
 void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {

@@ -3,6 +3,7 @@
 // before it is posted and the test for a benefit the item already holds.
 // Each benefit is committed on its own, apart from the item's save.
 
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal.h"
@@ -20,31 +21,24 @@ namespace {
 
 TField& Campo(TDataSet& beneficio, const char* nome) { return *beneficio.FieldByName(nome); }
 std::string Texto(TDataSet& beneficio, const char* nome) { return Trim(Campo(beneficio, nome).AsString()); }
-bool Vazio(TDataSet& beneficio, const char* nome) { return Texto(beneficio, nome).empty(); }
 double Numero(TDataSet& beneficio, const char* nome) { return Campo(beneficio, nome).AsFloat(); }
-
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo, TWinControl* foco) {
-    MessageDlg(mensagem, tipo, mbOK);
-    if (foco->CanFocus()) foco->SetFocus();
-    Abort();
-}
 
 // A warning about a code the tables do not hold; the names shown for it go.
 [[noreturn]] void RecusaCodigo(TDataSet& beneficio, const std::string& mensagem,
                                std::initializer_list<const char*> nomes, TWinControl* foco) {
     for (const char* nome : nomes) Campo(beneficio, nome).Clear();
-    Recusa(mensagem, mtWarning, foco);
+    RecusaEFoca(mensagem, mtWarning, foco);
 }
 
 void Exige(TDataSet& beneficio, const char* nome, const std::string& mensagem, TWinControl* foco) {
-    if (Vazio(beneficio, nome)) Recusa(mensagem, mtInformation, foco);
+    if (EmBranco(beneficio, nome)) RecusaEFoca(mensagem, mtInformation, foco);
 }
 
 // A rate that must lie above 0 and at most 100.
 void ExigeAliquota(TDataSet& beneficio, const char* nome, const std::string& maiorQueZero, const std::string& ateCem,
                    TWinControl* foco) {
-    if (Vazio(beneficio, nome) || Numero(beneficio, nome) <= 0) Recusa(maiorQueZero, mtInformation, foco);
-    if (Numero(beneficio, nome) > 100) Recusa(ateCem, mtInformation, foco);
+    if (EmBranco(beneficio, nome) || Numero(beneficio, nome) <= 0) RecusaEFoca(maiorQueZero, mtInformation, foco);
+    if (Numero(beneficio, nome) > 100) RecusaEFoca(ateCem, mtInformation, foco);
 }
 
 std::unique_ptr<TQuery> Consulta(std::initializer_list<std::string> linhas, const char* parametro,
@@ -85,17 +79,17 @@ void VerificaTituloRetencao(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioFis
         Consulta({"Select ativa, visivel_financeiro from tulva_fis.conta_contabil  Where conta = :conta "}, "conta",
                  Variant(Texto(beneficio, "CONTA")));
     if (conta->IsEmpty() || conta->FieldByName("ativa")->AsFloat() == 0)
-        Recusa("Conta Desativada!!", mtWarning, tela.DBEdit15);
+        RecusaEFoca("Conta Desativada!!", mtWarning, tela.DBEdit15);
     if (conta->FieldByName("visivel_financeiro")->AsFloat() == 0)
-        Recusa("Conta não permitida para Financeiro!!", mtWarning, tela.DBEdit15);
+        RecusaEFoca("Conta não permitida para Financeiro!!", mtWarning, tela.DBEdit15);
 
-    if (Vazio(beneficio, "OBJETO_CUSTO_RETENCAO")) return;
+    if (EmBranco(beneficio, "OBJETO_CUSTO_RETENCAO")) return;
     const auto objeto = Consulta(
         {"select Ativo, Descricao from Tulva_Ger.Objeto_Custo", "where Codigo_Objeto_Custo = :Codigo_Objeto_Custo"},
         "Codigo_Objeto_Custo", Variant(Texto(beneficio, "OBJETO_CUSTO_RETENCAO")));
-    if (objeto->IsEmpty()) Recusa("Objeto de Custo não cadastrado!", mtWarning, tela.DBEdit16);
+    if (objeto->IsEmpty()) RecusaEFoca("Objeto de Custo não cadastrado!", mtWarning, tela.DBEdit16);
     if (objeto->FieldByName("Ativo")->AsFloat() == 0)
-        Recusa("Objeto de Custo não está Ativo!", mtWarning, tela.DBEdit16);
+        RecusaEFoca("Objeto de Custo não está Ativo!", mtWarning, tela.DBEdit16);
 }
 
 void VerificaCreditoPresumido(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioFiscal& tela) {
@@ -106,9 +100,9 @@ void VerificaCreditoPresumido(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioF
     Exige(beneficio, "DECRETO", "O campo Decreto deve ser informado!", tela.DBEdit4);
     if (Campo(beneficio, "ALIQUOTA_CUSTO_ICMS").IsNull()) Campo(beneficio, "ALIQUOTA_CUSTO_ICMS").SetValue(0);
     if (Numero(beneficio, "ALIQUOTA_CUSTO_ICMS") < 0)
-        Recusa("O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!", mtInformation, tela.DBEdit6);
+        RecusaEFoca("O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!", mtInformation, tela.DBEdit6);
     if (Numero(beneficio, "ALIQUOTA_CUSTO_ICMS") > 100)
-        Recusa("O valor do campo Alíquota Custo ICMS não por ser maior que 100%!", mtInformation, tela.DBEdit6);
+        RecusaEFoca("O valor do campo Alíquota Custo ICMS não por ser maior que 100%!", mtInformation, tela.DBEdit6);
     if (F_Grupo_Icms_Detalhe && F_Grupo_Icms_Detalhe->utiliza_credito_presumido == 1 &&
         Numero(beneficio, "GERAR_TITULO_PAGAR_RETENCAO") == 1)
         VerificaTituloRetencao(beneficio, tela);
@@ -139,7 +133,7 @@ void CompletaDescricoes(TDataSet& beneficio, const std::string& codigo, TF_Grupo
                      tela.DBLookupComboBox1);
     Campo(beneficio, "DESCRICAO_BENEFICIO_FISCAL").SetValue(tipo->FieldByName("descricao_beneficio_fiscal")->Value());
 
-    if (Vazio(beneficio, "ID_HISTORICO_ICMS")) return;
+    if (EmBranco(beneficio, "ID_HISTORICO_ICMS")) return;
     const auto historico =
         Consulta({"select id_historico_icms, descricao, codigo_subitem, descricao_fundamentacao_legal",
                   "from tulva_fis.historico_icms", "where id_historico_icms = :id_historico_icms"},
@@ -220,7 +214,7 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost(TDataSet* DataSet) {
         aviso += " cadastado para Empresa " + Aspas(Campo(beneficio, "RAZAO_SOCIAL").AsString()) + " e UF " +
                  Aspas(Campo(beneficio, "UF").AsString()) + ".";
     else aviso += " cadastado.";
-    Recusa(aviso, mtWarning, tela.DBEdit2);
+    RecusaEFoca(aviso, mtWarning, tela.DBEdit2);
 }
 
 // The benefit form lives for one add, change or delete, owned by the

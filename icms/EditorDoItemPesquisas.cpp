@@ -25,16 +25,12 @@ Variant TF_Grupo_Icms_Item::EscolheNaPesquisa(const std::vector<std::string>& li
 
 // ------------------------------------------------------------------ buttons
 
-void TF_Grupo_Icms_Item::B_PesquisaClick(TObject* Sender) { UsaCodigo(DBEdit2, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::b_destinoClick(TObject* Sender) { UsaCodigo(DBEdit4, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::b_categoriaClick(TObject* Sender) { UsaCodigo(DBEdit1, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::b_tributariaClick(TObject* Sender) { UsaCodigo(DBEdit3, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::btnCSTSimplesNacionalClick(TObject* Sender) {
-    UsaCodigo(edtCSTSimplesNacional, TUsoCodigo::Pesquisa, Sender);
-}
-void TF_Grupo_Icms_Item::btn_CST_CONSUMIDOR_FINALClick(TObject* Sender) {
-    UsaCodigo(edt_CST_CONSUMIDOR_FINAL, TUsoCodigo::Pesquisa, Sender);
-}
+TULVA_HANDLER_DE_CODIGO(B_PesquisaClick)
+TULVA_HANDLER_DE_CODIGO(b_destinoClick)
+TULVA_HANDLER_DE_CODIGO(b_categoriaClick)
+TULVA_HANDLER_DE_CODIGO(b_tributariaClick)
+TULVA_HANDLER_DE_CODIGO(btnCSTSimplesNacionalClick)
+TULVA_HANDLER_DE_CODIGO(btn_CST_CONSUMIDOR_FINALClick)
 
 // The per-litre amounts of the monophasic fuels in force today; the amount
 // is the rate of these CSTs, and no rule follows from it.
@@ -51,13 +47,9 @@ void TF_Grupo_Icms_Item::SpB_TributacaoMonofasicaClick(TObject*) {
 
 // -------------------------------------------------------------------- exits
 
-void TF_Grupo_Icms_Item::DBEdit2Exit(TObject* Sender) { UsaCodigo(DBEdit2, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit4Exit(TObject* Sender) { UsaCodigo(DBEdit4, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit1Exit(TObject* Sender) { UsaCodigo(DBEdit1, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit3Exit(TObject* Sender) { UsaCodigo(DBEdit3, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::edtCSTSimplesNacionalExit(TObject* Sender) {
-    UsaCodigo(edtCSTSimplesNacional, TUsoCodigo::Saida, Sender);
-}
-void TF_Grupo_Icms_Item::edt_CST_CONSUMIDOR_FINALExit(TObject* Sender) {
-    UsaCodigo(edt_CST_CONSUMIDOR_FINAL, TUsoCodigo::Saida, Sender);
-}
+TULVA_HANDLER_DE_CODIGO(DBEdit2Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit4Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit1Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit3Exit)
+TULVA_HANDLER_DE_CODIGO(edtCSTSimplesNacionalExit)
+TULVA_HANDLER_DE_CODIGO(edt_CST_CONSUMIDOR_FINALExit)

@@ -5,6 +5,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
 #include "icms/ContasDoNumero.h"
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
@@ -23,18 +24,6 @@ void PoeEmEdicao(TDataSet& item) {
 bool PlanoContasUnificado() { return F_Grupo_Icms_Detalhe->plano_contas_unificado == 1; }
 
 std::string EmpresaAtualNoTexto() { return std::to_string(EmpresaAtual().AsInteger()); }
-
-// The retention page is never shown: its edits take the focus only when
-// they can.
-void Foca(TWinControl* edit) {
-    if (edit->CanFocus()) edit->SetFocus();
-}
-
-[[noreturn]] void Recusa(TWinControl* edit, const std::string& mensagem, TMsgDlgType tipo) {
-    Foca(edit);
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
-}
 
 std::string Identico(const std::string& texto) { return texto; }
 
@@ -167,11 +156,11 @@ void TF_Grupo_Icms_Item::AvisaContaRetencaoNaoEncontrada() {
 
 // ------------------------------------------------------------ retention
 
-void TF_Grupo_Icms_Item::B_EmpresaLocalClick(TObject* Sender) { UsaCodigo(DBEdit12, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::B_EspecieClick(TObject* Sender) { UsaCodigo(DBEdit13, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::B_FornecedorClick(TObject* Sender) { UsaCodigo(DBEdit14, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::B_ContaContabilClick(TObject* Sender) { UsaCodigo(DBEdit15, TUsoCodigo::Pesquisa, Sender); }
-void TF_Grupo_Icms_Item::B_Objeto_CustoClick(TObject* Sender) { UsaCodigo(DBEdit16, TUsoCodigo::Pesquisa, Sender); }
+TULVA_HANDLER_DE_CODIGO(B_EmpresaLocalClick)
+TULVA_HANDLER_DE_CODIGO(B_EspecieClick)
+TULVA_HANDLER_DE_CODIGO(B_FornecedorClick)
+TULVA_HANDLER_DE_CODIGO(B_ContaContabilClick)
+TULVA_HANDLER_DE_CODIGO(B_Objeto_CustoClick)
 
 std::string TF_Grupo_Icms_Item::ListaContasRetencao() { return ListaContas(Identico); }
 
@@ -188,11 +177,11 @@ std::string TF_Grupo_Icms_Item::ListaObjetosCustoRetencao() {
            std::to_string(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsInteger()) + ") ORDER BY \"Código\"";
 }
 
-void TF_Grupo_Icms_Item::DBEdit12Exit(TObject* Sender) { UsaCodigo(DBEdit12, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit13Exit(TObject* Sender) { UsaCodigo(DBEdit13, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit14Exit(TObject* Sender) { UsaCodigo(DBEdit14, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit15Exit(TObject* Sender) { UsaCodigo(DBEdit15, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBEdit16Exit(TObject* Sender) { UsaCodigo(DBEdit16, TUsoCodigo::Saida, Sender); }
+TULVA_HANDLER_DE_CODIGO(DBEdit12Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit13Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit14Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit15Exit)
+TULVA_HANDLER_DE_CODIGO(DBEdit16Exit)
 
 void TF_Grupo_Icms_Item::LeContaRetencao() {
     if (PlanoContasUnificado()) verifica_conta_contabil(MainTable->FieldByName("CONTA")->AsFloat());
@@ -204,9 +193,9 @@ void TF_Grupo_Icms_Item::ConfereContaRetencao() {
     situacao->ParamByName("conta")->SetAsString(DBEdit15->Text());
     situacao->Open();
     if (situacao->IsEmpty() || situacao->FieldByName("ATIVA")->AsFloat() == 0)
-        Recusa(DBEdit15, "Conta Desativada!!", mtWarning);
+        RecusaNoCampo("Conta Desativada!!", mtWarning, DBEdit15);
     if (situacao->FieldByName("VISIVEL_FINANCEIRO")->AsFloat() == 0)
-        Recusa(DBEdit15, "Conta não permitida para Financeiro!!", mtWarning);
+        RecusaNoCampo("Conta não permitida para Financeiro!!", mtWarning, DBEdit15);
 }
 
 void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {
@@ -217,7 +206,7 @@ void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {
     ativo->ParamByName("codigo_objeto_custo")->SetAsFloat(objeto->AsFloat());
     ativo->Open();
     if (ativo->IsEmpty() || ativo->FieldByName("ATIVO")->AsFloat() == 0)
-        Recusa(DBEdit16, "Objeto de Custo não está Ativo!!", mtWarning);
+        RecusaNoCampo("Objeto de Custo não está Ativo!!", mtWarning, DBEdit16);
 }
 
 void TF_Grupo_Icms_Item::DBCheckBox1Click(TObject*) {
@@ -286,15 +275,11 @@ void TF_Grupo_Icms_Item::ForcaOnExit() {
     }
 }
 
-void TF_Grupo_Icms_Item::DBE_EmpresaLocalExit(TObject* Sender) {
-    UsaCodigo(DBE_EmpresaLocal, TUsoCodigo::Saida, Sender);
-}
-void TF_Grupo_Icms_Item::DBE_EspecieExit(TObject* Sender) { UsaCodigo(DBE_Especie, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBE_FornecedorExit(TObject* Sender) { UsaCodigo(DBE_Fornecedor, TUsoCodigo::Saida, Sender); }
-void TF_Grupo_Icms_Item::DBE_ContaContabilExit(TObject* Sender) {
-    UsaCodigo(DBE_ContaContabil, TUsoCodigo::Saida, Sender);
-}
-void TF_Grupo_Icms_Item::DBE_ObjetoCustoExit(TObject* Sender) { UsaCodigo(DBE_ObjetoCusto, TUsoCodigo::Saida, Sender); }
+TULVA_HANDLER_DE_CODIGO(DBE_EmpresaLocalExit)
+TULVA_HANDLER_DE_CODIGO(DBE_EspecieExit)
+TULVA_HANDLER_DE_CODIGO(DBE_FornecedorExit)
+TULVA_HANDLER_DE_CODIGO(DBE_ContaContabilExit)
+TULVA_HANDLER_DE_CODIGO(DBE_ObjetoCustoExit)
 
 Variant TF_Grupo_Icms_Item::DescricaoEspecieFundersul() {
     auto especie = QueryOn("Data_Base", {"SELECT (CODIGO_ESPECIE||' - '||DESCRICAO) FROM TULVA_FIN.ESPECIE_TITULO",
@@ -311,21 +296,11 @@ std::string TF_Grupo_Icms_Item::CondicaoContaFundersul() { return ContasOferecid
 void TF_Grupo_Icms_Item::DBE_AliquotaExit(TObject*) {
     const TField* aliquota = MainTable->FieldByName("ALIQUOTA_FUNDERSUL");
     if (!aliquota->IsNull() && aliquota->AsFloat() < 0)
-        Recusa(DBE_Aliquota, "A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError);
+        RecusaNoCampo("A Porcentagem da Aliquota não pode ser negativa. Verifique!", mtError, DBE_Aliquota);
 }
 
-void TF_Grupo_Icms_Item::B_EmpresaLocalFundersulClick(TObject* Sender) {
-    UsaCodigo(DBE_EmpresaLocal, TUsoCodigo::Pesquisa, Sender);
-}
-void TF_Grupo_Icms_Item::B_EspecieFundersulClick(TObject* Sender) {
-    UsaCodigo(DBE_Especie, TUsoCodigo::Pesquisa, Sender);
-}
-void TF_Grupo_Icms_Item::B_FornecedorFundersulClick(TObject* Sender) {
-    UsaCodigo(DBE_Fornecedor, TUsoCodigo::Pesquisa, Sender);
-}
-void TF_Grupo_Icms_Item::B_ContaContabilFundersulClick(TObject* Sender) {
-    UsaCodigo(DBE_ContaContabil, TUsoCodigo::Pesquisa, Sender);
-}
-void TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick(TObject* Sender) {
-    UsaCodigo(DBE_ObjetoCusto, TUsoCodigo::Pesquisa, Sender);
-}
+TULVA_HANDLER_DE_CODIGO(B_EmpresaLocalFundersulClick)
+TULVA_HANDLER_DE_CODIGO(B_EspecieFundersulClick)
+TULVA_HANDLER_DE_CODIGO(B_FornecedorFundersulClick)
+TULVA_HANDLER_DE_CODIGO(B_ContaContabilFundersulClick)
+TULVA_HANDLER_DE_CODIGO(B_ObjetoCustoFundersulClick)

@@ -5,6 +5,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 
 #include "framework/ConstrutorDeLayout.h"
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
@@ -223,8 +224,8 @@ struct TF_Grupo_Icms_Item::TLinhasDeCodigo {
     static const TCodigo kClienteConsumidor[];
     static const TCodigo kFundersul[];
     static const std::span<const TCodigo> kTodas[];
-    // The row of a code field's edit.
-    static const TCodigo& DoEdit(const F& form, const TDBEdit* edit);
+    // The row that names the handler, as its button's or as its exit.
+    static const TCodigo& DoHandler(F::THandler handler);
 };
 
 const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kCabecalho[] = {
@@ -279,14 +280,14 @@ const TCodigo TF_Grupo_Icms_Item::TLinhasDeCodigo::kFundersul[] = {
 
 #undef COMPONENTE
 
-const std::span<const TCodigo> TF_Grupo_Icms_Item::TLinhasDeCodigo::kTodas[] = {
-    kCabecalho, kRetencao, kClienteSimples, kClienteConsumidor, kFundersul};
+const std::span<const TCodigo> TF_Grupo_Icms_Item::TLinhasDeCodigo::kTodas[] = {kCabecalho, kRetencao, kClienteSimples,
+                                                                                kClienteConsumidor, kFundersul};
 
-const TCodigo& TF_Grupo_Icms_Item::TLinhasDeCodigo::DoEdit(const F& form, const TDBEdit* edit) {
+const TCodigo& TF_Grupo_Icms_Item::TLinhasDeCodigo::DoHandler(F::THandler handler) {
     for (std::span<const TCodigo> tabela : kTodas)
         for (const TCodigo& codigo : tabela)
-            if (form.*codigo.edit == edit) return codigo;
-    throw Exception("Campo de código sem linha: " + edit->Name());
+            if (codigo.uso.clique == handler || codigo.uso.saida == handler) return codigo;
+    throw Exception("Evento de código sem linha");
 }
 
 namespace {
@@ -408,7 +409,9 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     TBS_Fundersul = Pagina(*this, PageControl1, "TBS_Fundersul", "Fundersul");
     tabBeneficioFiscal = Pagina(*this, PageControl1, "tabBeneficioFiscal", "Beneficio Fiscal ICMS");
     tabDief = Pagina(*this, PageControl1, "tabDief", "DIEF");
-    for (TTabSheet* nunca : {TabSheet1, TabSheet3, tabBeneficioFiscal}) nunca->SetTabVisible(false);
+    // Hidden; the opening shows the retention's "Crédito Presumido (MS)"
+    // when presumed credit is on, the other two never.
+    for (TTabSheet* oculta : {TabSheet1, TabSheet3, tabBeneficioFiscal}) oculta->SetTabVisible(false);
 
     // "Geral"
     construtor.Campos(TabGeral, kGeral);
@@ -828,8 +831,6 @@ namespace {
 
 using TP = F::TPesquisaCodigo;
 
-bool Vazio(const TControl* edit) { return edit->Text().empty(); }
-
 Variant CodigoLido(const TField& campo, TP::TLeitura leitura) {
     switch (leitura) {
         case TP::TLeitura::Texto: return Variant(campo.AsString());
@@ -860,7 +861,7 @@ void MostraNoRotulo(TLabel* rotulo, TWinControl* edit, const Variant& descricao,
         MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
         if (uso.recusa == TP::TRecusa::DescricaoSemFoco) Abort();
         if (preenchido) {
-            if (edit->CanFocus()) edit->SetFocus();
+            FocaSePuder(edit);
             rotulo->SetCaption("");
             Abort();
         }
@@ -887,9 +888,7 @@ bool Descreve(F& form, const TCodigo& linha, bool vazio) {
     if (vazio || !confere || Existe(form, uso, CodigoLido(*codigo, uso.leitura))) return true;
     TDBEdit* edit = form.*linha.edit;
     if (uso.recusa == TP::TRecusa::ChaveSoComFoco && !edit->CanFocus()) return false;
-    if (edit->CanFocus()) edit->SetFocus();
-    MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
-    Abort();
+    RecusaNoCampo(uso.naoEncontrado, uso.tipoMensagem, edit);
 }
 
 // The exit check of a code as its row states it.
@@ -911,22 +910,26 @@ void Confere(F& form, const TCodigo& linha) {
 
 }  // namespace
 
-void TF_Grupo_Icms_Item::UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject*) {
-    const TCodigo& codigo = TLinhasDeCodigo::DoEdit(*this, edit);
+void TF_Grupo_Icms_Item::UsaCodigo(THandler handler, TObject*) {
+    const TCodigo& codigo = TLinhasDeCodigo::DoHandler(handler);
     const TPesquisaCodigo& pesquisa = codigo.uso;
-    if (uso == TUsoCodigo::Pesquisa) {
-        if (pesquisa.soHabilitado && !(this->*codigo.botao)->Enabled()) return;
-        if (pesquisa.foco == TPesquisaCodigo::TFoco::Sempre) edit->SetFocus();
-        if (pesquisa.foco == TPesquisaCodigo::TFoco::SePuder && edit->CanFocus()) edit->SetFocus();
-        const Variant escolha =
-            pesquisa.linhas.empty()
-                ? PesquisaGlobal2().Open(pesquisa.lista ? (this->*pesquisa.lista)() : std::string(pesquisa.select),
-                                         pesquisa.coluna, 2, 1, pgWordSearch)
-                : EscolheNaPesquisa(pesquisa.linhas, pesquisa.coluna);
-        if (escolha.IsNull()) return;
-        Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);
+    if (handler == pesquisa.saida) {
+        Confere(*this, codigo);
+        return;
     }
-    Confere(*this, codigo);
+    TDBEdit* edit = this->*codigo.edit;
+    TSpeedButton* botao = this->*codigo.botao;
+    if (pesquisa.soHabilitado && !botao->Enabled()) return;
+    if (pesquisa.foco == TPesquisaCodigo::TFoco::Sempre) edit->SetFocus();
+    if (pesquisa.foco == TPesquisaCodigo::TFoco::SePuder) FocaSePuder(edit);
+    const Variant escolha =
+        pesquisa.linhas.empty()
+            ? PesquisaGlobal2().Open(pesquisa.lista ? (this->*pesquisa.lista)() : std::string(pesquisa.select),
+                                     pesquisa.coluna, 2, 1, pgWordSearch)
+            : EscolheNaPesquisa(pesquisa.linhas, pesquisa.coluna);
+    if (escolha.IsNull()) return;
+    Guarda(*MainTable->FieldByName(pesquisa.chave), escolha, pesquisa.guarda);
+    (this->*pesquisa.saida)(botao);
 }
 
 void TF_Grupo_Icms_Item::FormCreate(TObject* Sender) {

@@ -318,7 +318,8 @@ public:
     void verifica_conta_contabil(double conta);
 
     // A code field's look-up and exit check as its layout row states them:
-    // the handlers its button and its edit run, which both go to UsaCodigo.
+    // the handlers its button and its edit run, which both go to UsaCodigo;
+    // the button's ends in the exit handler, with the button as sender.
     // The look-up: the list (the lines of F_PesquisaGlobal, without its
     // search panel, or the select of F_PesquisaGlobal2 searching its second
     // column "Contendo"), the column of the choice, the key column it goes
@@ -464,9 +465,11 @@ private:
     // F_PesquisaGlobal over the lines, without its search panel: the value
     // of column coluna (from 1) of the row chosen, Null when cancelled.
     static Variant EscolheNaPesquisa(const std::vector<std::string>& linhas, int coluna);
-    enum class TUsoCodigo { Pesquisa, Saida };
-    // The one way of every code field's handlers: its button's and its exit.
-    void UsaCodigo(TDBEdit* edit, TUsoCodigo uso, TObject* Sender);
+    using THandler = void (TF_Grupo_Icms_Item::*)(TObject*);
+    // The one way of every code field's handlers (TULVA_HANDLER_DE_CODIGO):
+    // the handler's layout row, the one place that pairs it with its edit
+    // and button, says whether it is the button's or the exit.
+    void UsaCodigo(THandler handler, TObject* Sender);
     // The retention's and the Fundersul's account lists; the retention's
     // cost objects, of its account when it has several.
     std::string ListaContasRetencao();
@@ -548,3 +551,8 @@ private:
 };
 
 extern TF_Grupo_Icms_Item* F_Grupo_Icms_Item;
+
+// A code field's handler, which names only itself: its layout row pairs it
+// with its edit and button.
+#define TULVA_HANDLER_DE_CODIGO(handler) \
+    void TF_Grupo_Icms_Item::handler(TObject* Sender) { UsaCodigo(&TF_Grupo_Icms_Item::handler, Sender); }

@@ -5,6 +5,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "icms/EditorDoBeneficioApoio.h"
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
@@ -280,7 +281,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Edit_CodigoEmpresaExit(TObject*) {
     if (recusa) {
         MessageDlg(recusa, mtWarning, mbOK);
         limpa();
-        Recusa(*Edit_CodigoEmpresa);
+        VoltaAoCampo(*Edit_CodigoEmpresa);
     }
     Campo("RAZAO_SOCIAL")->SetValue(empresa->FieldByName("RAZAO_SOCIAL")->Value());
     Campo("UF")->SetValue(empresa->FieldByName("UF")->Value());
@@ -340,7 +341,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2Exit(TObject*) {
     if (historico->IsEmpty()) {
         MessageDlg("Histórico não cadastrado.", mtWarning, mbOK);
         Campo("HISTORICO_ICMS")->Clear();
-        Recusa(*DBEdit2);
+        VoltaAoCampo(*DBEdit2);
     }
     Campo("HISTORICO_ICMS")->SetValue(historico->FieldByName("DESCRICAO")->Value());
 }
@@ -412,13 +413,13 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Grava() {
     ExecutaOnExit();
     if (Campo("GERAR_TITULO_PAGAR_RETENCAO")->AsFloat() == 1 && !PagarRetencaoPermitido()) {
         MessageDlg(kPagarRetencaoSemCreditoPresumido, mtWarning, mbOK);
-        Recusa(*DBCheckBox1);
+        VoltaAoCampo(*DBCheckBox1);
     }
     if (!Campo("CONTA")->IsNull()) {
         const double conta = Campo("CONTA")->AsFloat();
         if (!GuardaChaveConta(*ContaEscolhida(conta), conta)) {
             MessageDlg(kContaNaoCadastrada, mtWarning, mbOK);
-            Recusa(*DBEdit15);
+            VoltaAoCampo(*DBEdit15);
         }
     }
     SaveInTransaction();

@@ -339,5 +339,99 @@ TEST_F(ItemPesquisas, TheExceptionCstDecidesItsSubstitutionParametersAndDeferral
     EXPECT_EQ(StoredItemValue(5, "CST_CONSUMIDOR_FINAL"), "010");
 }
 
+// The operation nature picked with "..." or F3 goes through the exit
+// handler of its field as one typed and left with Tab does: its name, and
+// the DIEF page that only an outgoing operation within the state has.
+TEST_F(ItemPesquisas, ANaturePickedWithTheButtonOrF3IsCheckedByItsFieldsExit) {
+    enum class Route { Button, F3, Tab };
+    struct Case {
+        Route route;
+        const char* cfop;
+        const char* nome;
+        bool dief;
+    };
+    const Case cases[] = {
+        {Route::Button, "6102", "Venda de mercadoria adquirida ou recebida de terceiros", false},
+        {Route::F3, "5405", "Venda de mercadoria com ST, como contribuinte substituído", true},
+        {Route::Button, "5910", "Remessa em bonificação, doação ou brinde", true},
+        {Route::F3, "6108", "Venda de mercadoria a não contribuinte", false},
+        {Route::Tab, "5102", "Venda de mercadoria adquirida ou recebida de terceiros", true},
+    };
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.cfop);
+            switch (c.route) {
+                case Route::Button:
+                    NextLookupPicks("Natureza Operação", c.cfop);
+                    WindowClick(editor.B_Pesquisa);
+                    break;
+                case Route::F3:
+                    WindowClick(editor.DBEdit2);
+                    NextLookupPicks("Natureza Operação", c.cfop);
+                    KeyboardKey(Qt::Key_F3);
+                    break;
+                case Route::Tab:
+                    Type(*editor.DBEdit2, c.cfop);
+                    KeyboardKey(Qt::Key_Tab);
+                    break;
+            }
+            EXPECT_EQ(Text(editor, "NOME"), c.nome);
+            EXPECT_EQ(editor.tabDief->TabVisible(), c.dief);
+        }
+        WindowClick(editor.B_Grava);
+        EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(CommittedValue("select codigo_natureza_operacao from tulva_ven.item_grupo_icms "
+                             "where sequencial_item_grupo_icms = 5")
+                  .AsString(),
+              "5102");
+}
+
+// The CST buttons take no focus, so no exit runs before their look-up: a
+// code the exit would refuse is there to be replaced by the one picked,
+// and the save stores that one. Disabled until a press on a page's speed
+// button stops giving the focus to the page control (platform/vcl), which
+// runs the exit of the Simples Nacional CST first.
+TEST_F(ItemPesquisas, DISABLED_ACstButtonOpensItsLookupOverACodeItsExitWouldRefuse) {
+    struct Case {
+        const char* page;
+        const char* edit;
+        const char* button;
+        const char* field;
+        const char* unlockedBy;  // the box the user ticks first, if the field is locked
+    };
+    const Case cases[] = {
+        {"tabSimplesNacional", "edtCSTSimplesNacional", "btnCSTSimplesNacional", "CST_SIMPLES_NACIONAL",
+         "ckbPossuiExcecaoSimplesNacional"},
+        {"tabConsumidorFinal", "edt_CST_CONSUMIDOR_FINAL", "btn_CST_CONSUMIDOR_FINAL", "CST_CONSUMIDOR_FINAL", nullptr},
+        {"TabGeral", "DBEdit3", "b_tributaria", "CODIGO_SITUACAO_TRIBUTARIA", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        VclScript::ClearShown();
+        InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+            auto* edit = static_cast<TDBEdit*>(editor.FindComponent(c.edit));
+            ASSERT_TRUE(WindowClickTab(static_cast<TTabSheet*>(editor.FindComponent(c.page))));
+            if (c.unlockedBy) Tick(static_cast<TCustomCheckBox*>(editor.FindComponent(c.unlockedBy)), true);
+            WindowClick(edit);
+            KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+            KeyboardType("997");
+            ASSERT_EQ(edit->Text(), "997");
+            NextLookupPicks("Situação Tributária", "000");
+            WindowClick(static_cast<TControl*>(editor.FindComponent(c.button)));
+            EXPECT_THAT(Messages(), IsEmpty()) << "no exit before the look-up";
+            EXPECT_EQ(edit->Text(), "000");
+            WindowClick(editor.B_Grava);
+            EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+        });
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(CommittedValue(std::string("select ") + c.field +
+                                 " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = 10")
+                      .AsString(),
+                  "000");
+    }
+}
+
 }  // namespace
 }  // namespace tulva::testing

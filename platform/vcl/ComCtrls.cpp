@@ -209,6 +209,9 @@ TPageControl::TPageControl(TComponent* AOwner)
       tabs_(new vcl::detail::PageTabBar(Widget())),
       stack_(new QStackedWidget(Widget())) {
     SetTabStop(true);
+    // Only its tab strip takes the focus by a click: a press on a page passes
+    // up to here, and would run a field's exit before a speed button's click.
+    Widget()->setFocusPolicy(Qt::TabFocus);
     // A click on a tab takes the focus first, so the field left runs its exit
     // before the page changes, as the class library orders it.
     tabs_->setFocusPolicy(Qt::ClickFocus);

@@ -393,7 +393,7 @@ TEST_F(ItemPesquisas, ANaturePickedWithTheButtonOrF3IsCheckedByItsFieldsExit) {
 // and the save stores that one. Disabled until a press on a page's speed
 // button stops giving the focus to the page control (platform/vcl), which
 // runs the exit of the Simples Nacional CST first.
-TEST_F(ItemPesquisas, DISABLED_ACstButtonOpensItsLookupOverACodeItsExitWouldRefuse) {
+TEST_F(ItemPesquisas, ACstButtonOpensItsLookupOverACodeItsExitWouldRefuse) {
     struct Case {
         const char* page;
         const char* edit;

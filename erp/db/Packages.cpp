@@ -8,7 +8,7 @@
 #include "erp/db/Sql.h"
 
 #include <cmath>
-#include <regex>
+#include <string_view>
 
 namespace erpdb {
 namespace {
@@ -54,13 +54,19 @@ dbengine::Catalog::Function Denied(const std::string& right) {
 // ------------------------------------------------------------------ PKG_ERRO
 
 // The text an application error (RAISE_APPLICATION_ERROR, ORA-20000 to
-// ORA-20999) carries for the user, up to the end of its line.
+// ORA-20999) carries for the user, up to the end of its line. A plain scan:
+// the message is the user's text, of any length.
 bool ApplicationErrorText(const std::string& message, std::string& text) {
-    static const std::regex applicationError("ORA-20[0-9]{3}: ([^\r\n]*)");
-    std::smatch match;
-    if (!std::regex_search(message, match, applicationError)) return false;
-    text = match[1];
-    return true;
+    constexpr std::string_view kPrefix = "ORA-20";
+    auto digit = [&](std::size_t at) { return at < message.size() && message[at] >= '0' && message[at] <= '9'; };
+    for (std::size_t at = message.find(kPrefix); at != std::string::npos; at = message.find(kPrefix, at + 1)) {
+        const std::size_t code = at + kPrefix.size();
+        if (!digit(code) || !digit(code + 1) || !digit(code + 2) || message.compare(code + 3, 2, ": ") != 0) continue;
+        const std::size_t from = code + 5;
+        text = message.substr(from, message.find_first_of("\r\n", from) - from);
+        return true;
+    }
+    return false;
 }
 
 Variant MensagemErro(dbengine::Connection& connection, const Args& args) {

@@ -1,11 +1,13 @@
 // Creating the database from the manifest's SQL files: the objects it lacks,
-// and on a new database the demo data and the accounts, in one transaction.
+// on a new database the demo data and the accounts, and on an older one its
+// tables and views brought to their files' definitions, in one transaction.
 
 #include "erp/db/Schema.h"
 
 #include "erp/db/Accounts.h"
 #include "erp/db/EmbeddedSql.h"
 #include "erp/db/Sql.h"
+#include "platform/db/Translator.h"
 #include "platform/rtl/TryFinally.h"
 
 #include <fcntl.h>
@@ -13,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace erpdb {
@@ -29,14 +33,30 @@ std::string ObjectName(std::string_view path) {
     return name;
 }
 
-bool ObjectExists(sqlite3* db, const std::string& name) {
+// What the file holds of an object: its type and SQL as SQLite keeps them;
+// an empty type when it has none.
+struct StoredObject {
+    std::string type;
+    std::string sql;
+};
+
+StoredObject Stored(sqlite3* db, const std::string& name) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE name = ?1", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    bool exists = sqlite3_step(statement) == SQLITE_ROW;
+    StoredObject object;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const unsigned char* value = sqlite3_column_text(statement, column);
+            return std::string(value ? reinterpret_cast<const char*>(value) : "");
+        };
+        object = {text(0), text(1)};
+    }
     sqlite3_finalize(statement);
-    return exists;
+    return object;
 }
+
+bool ObjectExists(sqlite3* db, const std::string& name) { return !Stored(db, name).type.empty(); }
 
 // A file with objects of its own and none of the ERP's belongs to another
 // program: the ERP's objects and demo rows are not mixed into it. The
@@ -70,6 +90,125 @@ std::vector<const SqlFile*> MissingObjects(dbengine::Connection& connection) {
     return missing;
 }
 
+void RunFile(dbengine::Connection& connection, const SqlFile& file) {
+    try {
+        connection.ExecuteScript(std::string(file.text));
+    } catch (const EDBEngineError& error) {
+        throw EDBEngineError(std::string(file.path) + ": " + error.Message());
+    }
+}
+
+// The statements of a file that define its objects, as the engine writes
+// them for SQLite (its rows are a new database's only).
+std::vector<dbengine::TranslatedStep> Definitions(dbengine::Connection& connection, const SqlFile& file) {
+    std::vector<dbengine::TranslatedStep> definitions;
+    for (const std::string& statement : dbengine::SplitScript(std::string(file.text)))
+        for (dbengine::TranslatedStep& step : dbengine::TranslateOracle(statement, connection.GetCatalog()).steps)
+            if (step.sql.starts_with("CREATE ")) definitions.push_back(std::move(step));
+    return definitions;
+}
+
+// An object the file holds other than its file defines it now (a table
+// without a column added since, or without a check on its values' type):
+// SQLite keeps each definition's text as the engine wrote it.
+bool Outdated(dbengine::Connection& connection, const SqlFile& file) {
+    const StoredObject stored = Stored(connection.Sqlite(), ObjectName(file.path));
+    if (stored.type != "table" && stored.type != "view") return false;
+    const std::vector<dbengine::TranslatedStep> definitions = Definitions(connection, file);
+    return !definitions.empty() && definitions.front().sql != stored.sql;
+}
+
+std::vector<const SqlFile*> OutdatedObjects(dbengine::Connection& connection) {
+    std::vector<const SqlFile*> outdated;
+    for (const SqlFile& file : EmbeddedSqlFiles())
+        if (!file.demo && Outdated(connection, file)) outdated.push_back(&file);
+    return outdated;
+}
+
+void Raw(dbengine::Connection& connection, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(connection.Sqlite(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+    const std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw EDBEngineError(message);
+}
+
+std::string QuotedName(const std::string& name) { return "\"" + name + "\""; }
+
+std::vector<std::string> ColumnsOf(dbengine::Connection& connection, const std::string& table) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(), ("SELECT * FROM " + QuotedName(table) + " WHERE 0").c_str(), -1, &statement,
+                       nullptr);
+    std::vector<std::string> columns;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) columns.emplace_back(sqlite3_column_name(statement, i));
+    sqlite3_finalize(statement);
+    return columns;
+}
+
+constexpr const char* kOldRows = "ERPDB$UPGRADE";
+
+// A table made again as its file defines it now, with its rows: a column
+// added takes its default, and each value meets the checks of today.
+// Renamed while the parents' references and the views stay by name
+// (foreign keys off, legacy renaming), so they name the new table.
+void RebuildTable(dbengine::Connection& connection, const SqlFile& file) {
+    const std::string table = ObjectName(file.path);
+    Raw(connection, "ALTER TABLE " + QuotedName(table) + " RENAME TO " + QuotedName(kOldRows));
+    for (const dbengine::TranslatedStep& definition : Definitions(connection, file)) Raw(connection, definition.sql);
+    const std::vector<std::string> now = ColumnsOf(connection, table);
+    std::string columns;
+    for (const std::string& column : ColumnsOf(connection, kOldRows)) {
+        if (std::find(now.begin(), now.end(), column) == now.end())
+            throw EDBEngineError("the table " + table + " holds the column " + column +
+                                 ", which the ERP no longer defines: it was left as it was.");
+        columns += (columns.empty() ? "" : ", ") + QuotedName(column);
+    }
+    try {
+        Execute(connection, "INSERT INTO " + QuotedName(table) + " (" + columns + ") SELECT " + columns + " FROM " +
+                                QuotedName(kOldRows));
+    } catch (const EDBEngineError& error) {
+        throw EDBEngineError("the table " + table + " holds a value its definition now refuses (" + error.Message() +
+                             "): it was left as it was.");
+    }
+    Raw(connection, "DROP TABLE " + QuotedName(kOldRows));
+}
+
+// Brings the objects the file holds to what their files define now, in the
+// manifest's order: a view is made again, a table rebuilt with its rows.
+void Upgrade(dbengine::Connection& connection, const std::vector<const SqlFile*>& outdated) {
+    for (const SqlFile* file : outdated) {
+        try {
+            if (Stored(connection.Sqlite(), ObjectName(file->path)).type == "view") {
+                Raw(connection, "DROP VIEW " + QuotedName(ObjectName(file->path)));
+                for (const dbengine::TranslatedStep& definition : Definitions(connection, *file))
+                    Raw(connection, definition.sql);
+            } else {
+                RebuildTable(connection, *file);
+            }
+        } catch (const EDBEngineError& error) {
+            throw EDBEngineError(std::string(file->path) + ": " + error.Message());
+        }
+    }
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA foreign_key_check", -1, &check, nullptr);
+    const bool broken = sqlite3_step(check) == SQLITE_ROW;
+    const std::string table = broken ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+    sqlite3_finalize(check);
+    if (broken) throw EDBEngineError("The table " + table + " refers to rows that are missing: nothing was upgraded.");
+}
+
+// SQLite changes no reference to a table renamed while these hold; the
+// foreign keys are checked once the tables are whole again.
+void WithoutFollowingRenames(dbengine::Connection& connection, const std::function<void()>& work) {
+    sqlite3* db = connection.Sqlite();
+    Raw(connection, "PRAGMA foreign_keys = OFF");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
+    TryFinally(work, [&] {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 0, nullptr);
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    });
+}
+
 // Creating a database (schema, demo data, hashed passwords) outlasts the
 // engine's usual wait for a lock: a program that finds another one creating
 // it waits for as long as a creation may take.
@@ -88,14 +227,6 @@ void TakeWriteLock(dbengine::Connection& connection) {
                [&] { connection.SetLockWait(nullptr); });
 }
 
-void RunFile(dbengine::Connection& connection, const SqlFile& file) {
-    try {
-        connection.ExecuteScript(std::string(file.text));
-    } catch (const EDBEngineError& error) {
-        throw EDBEngineError(std::string(file.path) + ": " + error.Message());
-    }
-}
-
 }  // namespace
 
 void CreateForOwnerAlone(const std::string& path) {
@@ -107,27 +238,29 @@ void CreateForOwnerAlone(const std::string& path) {
 }
 
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
-    if (MissingObjects(connection).empty()) return;
     // Creating the dictionary writes it as a server's own scripts do.
     dbengine::DictionaryAccess dictionary(connection);
-    InTransaction(connection, [&] {
-        // Another program may be creating the same file: holding the write
-        // lock before looking again makes one of them create it while the
-        // other waits, then finds it whole.
-        TakeWriteLock(connection);
-        const std::vector<const SqlFile*> missing = MissingObjects(connection);
-        if (missing.empty()) return;
-        const bool created = missing.size() == SchemaObjectCount();
-        if (created) RefuseAnotherProgramsFile(connection);
-        for (const SqlFile* file : missing) RunFile(connection, *file);
-        if (!created) {
+    if (MissingObjects(connection).empty() && OutdatedObjects(connection).empty()) return;
+    WithoutFollowingRenames(connection, [&] {
+        InTransaction(connection, [&] {
+            // Another program may be creating the same file: holding the write
+            // lock before looking again makes one of them create it while the
+            // other waits, then finds it whole.
+            TakeWriteLock(connection);
+            const std::vector<const SqlFile*> missing = MissingObjects(connection);
+            const bool created = missing.size() == SchemaObjectCount();
+            if (created) RefuseAnotherProgramsFile(connection);
+            for (const SqlFile* file : missing) RunFile(connection, *file);
+            if (created) {
+                for (const SqlFile& file : EmbeddedSqlFiles())
+                    if (file.demo) RunFile(connection, file);
+                WriteAccounts(connection, settings);
+                return;
+            }
             // The store of the password hashes may be what an older database lacked.
             MoveHashesOutOfTheDictionary(connection);
-            return;
-        }
-        for (const SqlFile& file : EmbeddedSqlFiles())
-            if (file.demo) RunFile(connection, file);
-        WriteAccounts(connection, settings);
+            Upgrade(connection, OutdatedObjects(connection));
+        });
     });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// The ERP database's objects in its file: made from the manifest's SQL files
+// when missing, brought to their files' definitions when older, and the
+// file of a new database made for its owner alone.
+
 #include "erp/db/ErpDb.h"
 
 namespace erpdb {
@@ -7,7 +11,11 @@ namespace erpdb {
 // Creates the objects of the manifest that the database lacks. A database
 // that has none of them is new: it also gets the demo data and the accounts
 // of the settings; an older one gets its password hashes moved out of
-// SYS.USER$ (MoveHashesOutOfTheDictionary). All of it is one transaction.
+// SYS.USER$ (MoveHashesOutOfTheDictionary), and each table or view defined
+// otherwise than its file defines it now made again, a table with its rows
+// (a column added takes its default; a value the definition now refuses, or
+// a column it no longer has, refuses the file, which stays as it was). All
+// of it is one transaction.
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 
 // The file of a database not yet created, made empty (SQLite takes an empty

@@ -1,6 +1,6 @@
 // What the catalog keeps from a session: SQLite's authorizer, asked as a
-// statement is compiled, and the guard by name that keeps hidden tables and
-// SQLite's own objects from every statement that names them.
+// statement is compiled, and the guard that keeps hidden tables and SQLite's
+// own objects from every statement whose program opens one.
 
 #include "platform/db/EngineImpl.h"
 
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace dbengine {
 
@@ -46,13 +48,13 @@ bool IsSqliteObjectName(const std::string& canonicalName) {
     return canonicalName.starts_with("SQLITE_") || canonicalName.starts_with("PRAGMA_");
 }
 
-// Whether SQLite text names one of the hidden tables (names in capitals) or
-// an object of SQLite's, however it is spelt and wherever it stands (after
-// FROM, in parentheses, in TABLE(), after IN): a word, a quoted name, or a
-// literal, which SQLite takes for a name where it expects one. SQLite
-// compares names without regard to the case of ASCII letters, as
-// CanonicalName does.
-bool NamesAHiddenTable(const std::string& sqliteText, const std::set<std::string>& hidden) {
+// Whether SQLite text may name one of the hidden tables (names in capitals)
+// or an object of SQLite's, however it is spelt and wherever it stands: a
+// word, a quoted name, or a literal, which SQLite takes for a name where it
+// expects one. Only such a text can open one; whether it does, its program
+// tells. SQLite compares names without regard to the case of ASCII letters,
+// as CanonicalName does.
+bool MayNameAHiddenTable(const std::string& sqliteText, const std::set<std::string>& hidden) {
     SqlScanner scanner(sqliteText);
     for (SqlToken t = scanner.Next(); t.kind != SqlToken::Kind::End; t = scanner.Next()) {
         std::string name;
@@ -65,12 +67,53 @@ bool NamesAHiddenTable(const std::string& sqliteText, const std::set<std::string
     return false;
 }
 
+// The table a root page of the main database holds (an index's, its
+// table's); page 1 is sqlite_master's own, which it does not list.
+std::string TableAtRootPage(sqlite3* db, int rootPage) {
+    if (rootPage == 1) return "sqlite_master";
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_prepare_v2(db, "SELECT tbl_name FROM sqlite_master WHERE rootpage = ?1", -1, &lookup, nullptr);
+    sqlite3_bind_int(lookup, 1, rootPage);
+    std::string table;
+    if (sqlite3_step(lookup) == SQLITE_ROW) table = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0));
+    sqlite3_finalize(lookup);
+    return table;
+}
+
+// Whether the compiled program of SQLite text opens a hidden table or one of
+// SQLite's: every table or index it reads or writes is an OpenRead,
+// ReopenIdx or OpenWrite of its root page (P2) in a database (P3), however
+// the statement spells it and whatever it reads of it (the authorizer is not
+// asked about a column a USING or NATURAL join merges); a virtual table, with
+// the modules dropped, is a pragma's (VOpen). Such a text that does not
+// compile is taken as one that opens one: SQLite's words on it would tell of
+// the object (the authorizer's refusal, the columns of a pragma's table).
+bool OpensAHiddenTable(sqlite3* db, const std::string& sqliteText, const std::set<std::string>& hidden) {
+    sqlite3_stmt* program = nullptr;
+    if (sqlite3_prepare_v2(db, ("EXPLAIN " + sqliteText).c_str(), -1, &program, nullptr) != SQLITE_OK) return true;
+    std::set<std::pair<int, int>> opened;  // database, root page
+    bool virtualTable = false;
+    while (sqlite3_step(program) == SQLITE_ROW) {
+        const std::string_view op = reinterpret_cast<const char*>(sqlite3_column_text(program, 1));
+        if (op == "VOpen") virtualTable = true;
+        if (op == "OpenRead" || op == "ReopenIdx" || op == "OpenWrite")
+            opened.emplace(sqlite3_column_int(program, 4), sqlite3_column_int(program, 3));
+    }
+    sqlite3_finalize(program);
+    if (virtualTable) return true;
+    return std::any_of(opened.begin(), opened.end(), [&](const std::pair<int, int>& object) {
+        if (object.first != 0) return true;  // the temporary database: no session's
+        const std::string table = CanonicalName(TableAtRootPage(db, object.second));
+        return table.empty() || hidden.count(table) > 0 || IsSqliteObjectName(table);
+    });
+}
+
 }  // namespace
 
 // SQLite's authorizer, asked while a statement is prepared: what the
 // catalog keeps from a session. It is not asked about a column a USING or
 // NATURAL join merges, nor about its table when that is all the statement
-// reads of it: a hidden table is kept by its name (Connection::Prepare);
+// reads of it: a hidden table is kept by the program (ReadsAHiddenTable);
 // here it is kept from objects of the driver's that reach it.
 int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*) {
     const auto& c = *static_cast<const Connection::Impl*>(connection);
@@ -92,9 +135,10 @@ int Authorize(void* connection, int action, const char* table, const char*, cons
     }
 }
 
-bool NamesAHiddenTable(const Translation& translation, const std::set<std::string>& hidden) {
-    return std::any_of(translation.steps.begin(), translation.steps.end(),
-                       [&](const TranslatedStep& step) { return NamesAHiddenTable(step.sql, hidden); });
+bool ReadsAHiddenTable(sqlite3* db, const Translation& translation, const std::set<std::string>& hidden) {
+    return std::any_of(translation.steps.begin(), translation.steps.end(), [&](const TranslatedStep& step) {
+        return MayNameAHiddenTable(step.sql, hidden) && OpensAHiddenTable(db, step.sql, hidden);
+    });
 }
 
 }  // namespace dbengine

@@ -284,24 +284,43 @@ bool IsNumeric(sqlite3_value* v) {
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
 }
 
-// + - * / of Oracle: text operands are converted to numbers, integers stay
-// exact, other results are their decimal form.
-template <char Op> void OraArithmetic(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// A chain of + and -, or of * and /, of Oracle, left to right:
+// ORA_ARITHMETIC(a, b, c, '+-') is a + b - c. Text operands are converted to
+// numbers, integers stay exact, other results are their decimal form; a Null
+// makes the rest Null.
+void OraArithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
-        if (Op != '/' && sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
-            sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-            sqlite3_int64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]), result = 0;
-            bool overflow = Op == '+'   ? __builtin_add_overflow(a, b, &result)
-                            : Op == '-' ? __builtin_sub_overflow(a, b, &result)
-                                        : __builtin_mul_overflow(a, b, &result);
-            if (!overflow) return sqlite3_result_int64(ctx, result);
+        if (argc < 3 || Bytes(argv[argc - 1]).size() != static_cast<size_t>(argc - 2))
+            Refuse("ORA-00909: invalid number of arguments");
+        const std::string signs = Bytes(argv[argc - 1]);
+        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+        bool exact = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+        sqlite3_int64 whole = exact ? sqlite3_value_int64(argv[0]) : 0;
+        double value = exact ? 0 : Number(ctx, argv[0]);
+        for (int k = 1; k < argc - 1; ++k) {
+            if (IsNull(argv[k])) return sqlite3_result_null(ctx);
+            const char op = signs[static_cast<size_t>(k - 1)];
+            if (exact && op != '/' && sqlite3_value_type(argv[k]) == SQLITE_INTEGER) {
+                sqlite3_int64 b = sqlite3_value_int64(argv[k]), result = 0;
+                bool overflow = op == '+'   ? __builtin_add_overflow(whole, b, &result)
+                                : op == '-' ? __builtin_sub_overflow(whole, b, &result)
+                                            : __builtin_mul_overflow(whole, b, &result);
+                if (!overflow) {
+                    whole = result;
+                    continue;
+                }
+            }
+            double a = exact ? static_cast<double>(whole) : value, b = Number(ctx, argv[k]);
+            if (op == '/' && b == 0) Refuse("ORA-01476: divisor is equal to zero");
+            double result = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
+            if (!std::isfinite(result)) Refuse("ORA-01426: numeric overflow");
+            value = DecimalValue(result);
+            // As a value of its own: a whole number is an integer again.
+            exact = std::floor(value) == value && std::fabs(value) < 9e15;
+            if (exact) whole = static_cast<sqlite3_int64>(value);
         }
-        double a = Number(ctx, argv[0]), b = Number(ctx, argv[1]);
-        if (Op == '/' && b == 0) Refuse("ORA-01476: divisor is equal to zero");
-        double result = Op == '+' ? a + b : Op == '-' ? a - b : Op == '*' ? a * b : a / b;
-        if (!std::isfinite(result)) Refuse("ORA-01426: numeric overflow");
-        SetNumber(ctx, DecimalValue(result));
+        if (exact) sqlite3_result_int64(ctx, whole);
+        else SetNumber(ctx, value);
     });
 }
 
@@ -489,10 +508,7 @@ void RegisterOracleFunctions(Connection& connection) {
         {"ORA_TRUNC", 2, Use::Pure, OraToPlaces<false>},
         {"ORA_ROUND", 1, Use::Pure, OraToPlaces<true>},
         {"ORA_ROUND", 2, Use::Pure, OraToPlaces<true>},
-        {"ORA_ADD", 2, Use::Pure, OraArithmetic<'+'>},
-        {"ORA_SUB", 2, Use::Pure, OraArithmetic<'-'>},
-        {"ORA_MUL", 2, Use::Pure, OraArithmetic<'*'>},
-        {"ORA_DIV", 2, Use::Pure, OraArithmetic<'/'>},
+        {"ORA_ARITHMETIC", -1, Use::Pure, OraArithmetic},
         {"ORA_COMPARE", 2, Use::Pure, OraCompare},
         {"ORA_DECODE_MATCH", 2, Use::Pure, OraDecodeMatch},
         {"ORA_TO_NUMBER", 1, Use::Pure, OraToNumber},
@@ -510,6 +526,9 @@ void RegisterOracleFunctions(Connection& connection) {
         {"REPLACE", 3, Use::Pure, Replace},
         {"ORA_CHR", 1, Use::Pure, OraChr},
     };
+    // A pattern is at most as long as a literal, so one LIKE costs at most
+    // the product of two such texts' lengths, not seconds in a single step.
+    sqlite3_limit(connection.Sqlite(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, static_cast<int>(kMaxTextBytes));
     for (const BuiltIn& b : builtIns) {
         int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, SQLITE_UTF8 | FlagsOf(b.use),
                                             &connection, b.fn, nullptr, nullptr, nullptr);

@@ -72,8 +72,8 @@ struct Connection::Impl {
     void CheckOpen() const;
     struct KeptTranslation {
         Translation translation;
-        // Its SQLite text names a hidden table or one of SQLite's objects:
-        // only the driver may run it.
+        // Its SQLite program opens a hidden table or one of SQLite's
+        // objects: only the driver may run it.
         bool namesHiddenTable = false;
     };
     // The translation of a statement, made once while the catalog stays as
@@ -115,9 +115,9 @@ private:
 // SQLite's authorizer, installed on every connection with its Impl: what
 // the catalog keeps from a session that a statement reaches.
 int Authorize(void* connection, int action, const char* table, const char*, const char*, const char*);
-// Whether a translation's SQLite text names a hidden table (names in
+// Whether a translation's SQLite program opens a hidden table (names in
 // capitals) or one of SQLite's own objects: only the driver may run it.
-bool NamesAHiddenTable(const Translation& translation, const std::set<std::string>& hidden);
+bool ReadsAHiddenTable(sqlite3* db, const Translation& translation, const std::set<std::string>& hidden);
 
 // The error of a failed SQLite call, in Oracle's words where one fits; a
 // fault of the storage (disk full, read-only, removed, corrupt, truncated,

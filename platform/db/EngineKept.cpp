@@ -19,7 +19,7 @@ const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std:
     auto found = translations_.find(oracleSql);
     if (found == translations_.end()) {
         KeptTranslation kept{TranslateOracle(oracleSql, catalog, language)};
-        kept.namesHiddenTable = NamesAHiddenTable(kept.translation, StateOf(catalog).hiddenTables);
+        kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
     return found->second;

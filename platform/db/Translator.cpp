@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -51,6 +52,10 @@ Words CannotTranslateBlock(const std::string& detail = {}) {
             "Não é possível traduzir o bloco: só chamadas de procedimentos e DML são suportadas" + detail + "."};
 }
 
+// As Oracle's SQL: a literal is at most a VARCHAR2's 4,000 bytes, so what a
+// statement's text holds bounds the work of one function or LIKE on it.
+constexpr std::size_t kMaxLiteralBytes = 4000;
+
 Token TokenOf(const SqlScanner& scanner, const SqlToken& t) {
     using K = SqlToken::Kind;
     switch (t.kind) {
@@ -58,9 +63,12 @@ Token TokenOf(const SqlScanner& scanner, const SqlToken& t) {
         case K::Number: return {Kind::Number, std::string(scanner.Spelling(t))};
         case K::Op: return {Kind::Op, std::string(scanner.Spelling(t))};
         case K::Bind: return {Kind::Bind, std::string(scanner.Spelling(t).substr(1))};
-        case K::String:
+        case K::String: {
             if (!t.terminated) Fail("ORA-01756: quoted string not properly terminated");
-            return {Kind::String, scanner.Content(t)};
+            std::string text = scanner.Content(t);
+            if (text.size() > kMaxLiteralBytes) Fail("ORA-01704: string literal too long");
+            return {Kind::String, std::move(text)};
+        }
         case K::Quoted: {
             if (!t.terminated) Fail("ORA-01740: missing double quote in identifier");
             std::string text = scanner.Content(t);
@@ -285,20 +293,25 @@ private:
 
     // An operand and the operations applied to it in turn, left to right:
     // each calls its function with the result so far and its own operands.
-    // Written out at the end, so a chain of n operations costs n, not n^2.
+    // Operations of one level in a row share one call (a || b || c, a + b -
+    // c as ORA_ARITHMETIC(a, b, c, '+-')), so a flat chain stays flat; a
+    // call holds at most kOperands, fewer than SQLite takes. Written out at
+    // the end, so a chain of n operations costs n, not n^2.
     class LeftNested {
     public:
         explicit LeftNested(std::vector<Token> first) : first_(std::move(first)) {}
 
-        void Apply(const char* function, std::vector<Token> operand) {
-            operations_.push_back({function, {}});
-            More(std::move(operand));
-        }
-        // One more operand of the last operation.
-        void More(std::vector<Token> operand) {
-            std::vector<Token>& tokens = operations_.back().operands;
-            tokens.push_back(Op(","));
-            tokens.insert(tokens.end(), operand.begin(), operand.end());
+        // sign: the arithmetic operator, kept in the call's last argument;
+        // 0 for a function of its operands alone.
+        void Apply(const char* function, char sign, std::vector<Token> operand) {
+            if (operations_.empty() || operations_.back().function != std::string_view(function) ||
+                operations_.back().count == kOperands)
+                operations_.push_back({function, {}, {}, 1});
+            Operation& op = operations_.back();
+            ++op.count;
+            if (sign) op.signs += sign;
+            op.operands.push_back(Op(","));
+            op.operands.insert(op.operands.end(), operand.begin(), operand.end());
         }
 
         std::vector<Token> Written() && {
@@ -309,15 +322,19 @@ private:
             out.insert(out.end(), first_.begin(), first_.end());
             for (const Operation& op : operations_) {
                 out.insert(out.end(), op.operands.begin(), op.operands.end());
+                if (!op.signs.empty()) out.insert(out.end(), {Op(","), Token{Kind::String, op.signs}});
                 out.push_back(Op(")"));
             }
             return out;
         }
 
     private:
+        static constexpr int kOperands = 100;
         struct Operation {
             const char* function;
             std::vector<Token> operands;  // each after its comma
+            std::string signs;
+            int count;  // operands, the result so far included
         };
         std::vector<Token> first_;
         std::vector<Operation> operations_;
@@ -331,7 +348,7 @@ private:
         while (k < atoms.size() && (IsOpAtom(atoms[k], "*") || IsOpAtom(atoms[k], "/"))) {
             size_t next = Factor(atoms, k + 1);
             if (next == k + 1) FailMissingOperand();
-            product.Apply(IsOpAtom(atoms[k], "*") ? "ORA_MUL" : "ORA_DIV", Joined(atoms, k + 1, next));
+            product.Apply("ORA_ARITHMETIC", IsOpAtom(atoms[k], "*") ? '*' : '/', Joined(atoms, k + 1, next));
             k = next;
         }
         term = std::move(product).Written();
@@ -367,16 +384,14 @@ private:
         size_t k = Term(atoms, i, first);
         if (k == i) return i;
         LeftNested chain(std::move(first));
-        bool concatenating = false;
         while (k < atoms.size()) {
             bool concat = IsOpAtom(atoms[k], "||");
             if (!concat && !IsOpAtom(atoms[k], "+") && !IsOpAtom(atoms[k], "-")) break;
             std::vector<Token> term;
             size_t next = Term(atoms, k + 1, term);
             if (next == k + 1) FailMissingOperand();
-            if (concat && concatenating) chain.More(std::move(term));
-            else chain.Apply(concat ? "ORA_CONCAT" : IsOpAtom(atoms[k], "+") ? "ORA_ADD" : "ORA_SUB", std::move(term));
-            concatenating = concat;
+            if (concat) chain.Apply("ORA_CONCAT", 0, std::move(term));
+            else chain.Apply("ORA_ARITHMETIC", IsOpAtom(atoms[k], "+") ? '+' : '-', std::move(term));
             k = next;
         }
         operand.tokens = std::move(chain).Written();
@@ -387,18 +402,15 @@ private:
 
 // SQLite's parser keeps at most 100 entries on its stack, and each
 // parenthesis open holds one at least: a text nesting deeper can never be
-// parsed. The rewriting nests calls where Oracle's text is flat (1 + 1 + ...
-// becomes ORA_ADD(ORA_ADD(...), 1)), so the depth is that of the result.
+// parsed. The rewriting adds calls (a chain of more operands than one call
+// takes nests one more), so the depth is that of the result.
 void CheckParserDepth(const std::vector<Token>& out) {
     constexpr int kParserDepth = 100;
     int depth = 0;
     for (const Token& t : out) {
         if (Is(t, "(") && ++depth > kParserDepth)
-            Fail(
-                CannotTranslate("its expressions nest more than 100 deep once translated (each operator of a "
-                                "chain such as 1 + 1 + 1 adds a level).",
-                                "suas expressões, traduzidas, aninham-se em mais de 100 níveis (cada operador de "
-                                "uma sequência como 1 + 1 + 1 soma um nível)."));
+            Fail(CannotTranslate("its expressions nest more than 100 deep once translated.",
+                                 "suas expressões, traduzidas, aninham-se em mais de 100 níveis."));
         if (Is(t, ")")) --depth;
     }
 }
@@ -523,7 +535,7 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
 }
 
 // [s, e) gives a date: SYSDATE, TO_DATE, TRUNC, ROUND or NVL of one, a date
-// plus or minus days (a date minus a date is a number of days).
+// plus or minus days.
 bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
     std::vector<std::pair<size_t, size_t>> args;
     if (!CallArguments(out, s, e, args)) return false;
@@ -531,9 +543,16 @@ bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
     auto date = [&](size_t a) { return a < args.size() && IsDateExpression(out, args[a].first, args[a].second); };
     if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE") return true;
     if (w == "ORA_TRUNC" || w == "ORA_ROUND" || w == "COALESCE") return date(0);
-    if (w == "ORA_ADD") return date(0) != date(1);
-    if (w == "ORA_SUB") return date(0) && !date(1);
-    return false;
+    if (w != "ORA_ARITHMETIC") return false;
+    // Left to right: a date plus or minus days is a date, a date minus a
+    // date a number of days, and a product no date.
+    const std::string& signs = out[args.back().first].text;
+    bool isDate = date(0);
+    for (size_t a = 1; a + 1 < args.size(); ++a) {
+        const char sign = signs[a - 1];
+        isDate = sign == '+' ? isDate != date(a) : sign == '-' && isDate && !date(a);
+    }
+    return isDate;
 }
 
 class Rewriter {
@@ -1052,6 +1071,8 @@ private:
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
+        if (const char* refusal = createTable_ ? ValueTypeRefusal(w) : nullptr; refusal && IsColumnDefinition(i))
+            return ValueColumnType(i, refusal, out);
         if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
@@ -1109,12 +1130,44 @@ private:
         size_t close = WordAt(i + 3) == "CHAR" || WordAt(i + 3) == "BYTE" ? i + 4 : i + 3;
         if (!Is(Required(close), ")")) Fail("ORA-00907: missing right parenthesis");
         std::string column = PartName(At(i - 1));
-        out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")"), Word("CONSTRAINT"),
-                               Quoted("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + column +
-                                      "\" (maximum: " + length.text + ")"),
-                               Word("CHECK"), Op("("), Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Op("<="),
-                               length, Op(")")});
+        out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")")});
+        NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + column +
+                       "\" (maximum: " + length.text + ")",
+                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Op("<="), length}, out);
         return close + 1;
+    }
+
+    // Oracle's words when a column of the type is given what is no value of
+    // it, whoever writes: a NUMBER takes no text that is no number, a DATE
+    // (a day number here) no text at all. Null for any other type.
+    static const char* ValueTypeRefusal(const std::string& w) {
+        static const std::set<std::string> numbers{"NUMBER",  "INTEGER", "INT",     "FLOAT",
+                                                   "DECIMAL", "NUMERIC", "SMALLINT"};
+        if (numbers.count(w)) return "ORA-01722: invalid number";
+        if (w == "DATE") return "ORA-01861: literal does not match format string";
+        return nullptr;
+    }
+
+    // The type at i, with its precision if given, and a check that the
+    // column holds numbers: SQLite's numeric affinity has made a number of
+    // any text that reads as one.
+    size_t ValueColumnType(size_t i, const char* refusal, std::vector<Token>& out) {
+        size_t end = i + 1;
+        if (Is(At(end), "(")) end = MatchParen(end) + 1;
+        for (size_t k = i; k < end; ++k) out.push_back(k == i ? Word(CanonicalName(At(k).text)) : At(k));
+        NamedCheck(refusal,
+                   {Word("TYPEOF"), Op("("), PartToken(At(i - 1)), Op(")"), Word("IN"), Op("("),
+                    Token{Kind::String, "integer"}, Op(","), Token{Kind::String, "real"}, Op(","),
+                    Token{Kind::String, "null"}, Op(")")},
+                   out);
+        return end;
+    }
+
+    // A check named with Oracle's message, which the engine reports as it is.
+    static void NamedCheck(const std::string& message, const std::vector<Token>& condition, std::vector<Token>& out) {
+        out.insert(out.end(), {Word("CONSTRAINT"), Quoted(message), Word("CHECK"), Op("(")});
+        out.insert(out.end(), condition.begin(), condition.end());
+        out.push_back(Op(")"));
     }
 
     // Keywords that open clauses or stand for Oracle pseudo-columns.

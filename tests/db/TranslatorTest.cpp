@@ -234,7 +234,7 @@ const TextCase kTexts[] = {
     {"INSERT", "insert into App.Grupo (SEQUENCIAL, DESCRICAO) values (APP.SQ_GRUPO.NEXTVAL, :D)",
      "INSERT INTO \"APP.GRUPO\"(SEQUENCIAL, DESCRICAO) VALUES (ORA_NEXTVAL('APP.SQ_GRUPO'), ?1)"},
     {"one bind name used twice, any case", "select :a + :A + :1 from dual",
-     "SELECT ORA_ADD(ORA_ADD(?1, ?1), ?2) \":a+:A+:1\" FROM DUAL"},
+     "SELECT ORA_ARITHMETIC(?1, ?1, ?2, '++') \":a+:A+:1\" FROM DUAL"},
     {"quoted alias keeps its case", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ORA_SYSDATE() \"Data\" FROM DUAL"},
     {"NVL", "select nvl(a, 0) from dual", "SELECT COALESCE(A, 0) \"NVL(A,0)\" FROM DUAL"},
     {"DECODE", "select decode(a, null, 1, 2) from dual",
@@ -286,6 +286,31 @@ std::string Repeated(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text;
     return out;
+}
+
+// Oracle's arithmetic, left to right at its levels; a chain of one level
+// nests no call per operator, however long.
+const struct {
+    const char* construct;
+    std::string oracle;
+    const char* expected;
+} kChains[] = {
+    {"a sum of many terms", "SELECT 1" + Repeated("+1", 2000) + " FROM DUAL", "int:2001"},
+    {"sums and differences in turn", "SELECT 10" + Repeated("-2+1", 150) + " FROM DUAL", "int:-140"},
+    {"a product of many factors", "SELECT 2" + Repeated("*1", 2000) + " / 4 FROM DUAL", "num:0.5"},
+    {"a sum of columns", "SELECT COUNT(*) FROM SYS.USER$ WHERE USER#" + Repeated(" + USER#", 39) + " = 40 * USER#",
+     "int:3"},
+    {"a chain of text and numbers", "SELECT '2' + 1 - '0.5' * 2 FROM DUAL", "int:2"},
+    {"a Null in a chain", "SELECT 1 + NULL - 'x' FROM DUAL", "null"},
+    {"a date plus days minus a date", "SELECT TRUNC(SYSDATE) + 3 - TRUNC(SYSDATE) - 1 FROM DUAL", "int:2"},
+    {"a date minus days plus days", "SELECT TRUNC(SYSDATE) - 3 + 1 FROM DUAL", "date:2024-03-03 00:00:00"},
+};
+
+TEST_F(TranslatorTest, ChainsOfOperatorsComputeLeftToRightHoweverLong) {
+    for (const auto& c : kChains) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_EQ(FirstValue(c.oracle), c.expected);
+    }
 }
 
 struct RefusalCase {
@@ -386,12 +411,17 @@ const RefusalCase kRefusals[] = {
     {"SQLite's GLOB function", "SELECT GLOB('a*', 'abc') FROM DUAL", "GLOB is not supported"},
     {"SQLite's GLOB operator", "SELECT 1 FROM DUAL WHERE 'abc' GLOB 'a*'", "GLOB is not supported"},
     {"SQLite's CURRENT_TIME, the machine's clock", "SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
-    {"a chain nested deeper than SQLite parses", "SELECT COUNT(*) FROM DUAL WHERE 1" + Repeated("+1", 2000) + " > 0",
+    {"parentheses nested deeper than SQLite parses",
+     "SELECT COUNT(*) FROM DUAL WHERE " + Repeated("(", 150) + "1" + Repeated(")", 150) + " > 0",
      "nest more than 100 deep once translated"},
-    {"the same in the select list", "SELECT 1" + Repeated("*1", 8000) + " FROM DUAL",
+    {"the same in the select list", "SELECT " + Repeated("UPPER(", 120) + "'a'" + Repeated(")", 120) + " FROM DUAL",
      "nest more than 100 deep once translated"},
-    {"a chain shallower, still deeper than SQLite parses", "SELECT 1" + Repeated("+1", 40) + " FROM DUAL",
+    {"parentheses shallower, still deeper than SQLite parses",
+     "SELECT " + Repeated("(", 97) + "1" + Repeated(")", 97) + " FROM DUAL",
      "nests its expressions deeper than the database parses"},
+    {"a literal longer than a VARCHAR2", "SELECT '" + std::string(4001, 'a') + "' FROM DUAL",
+     "ORA-01704: string literal too long"},
+
     {"NEXTVAL in a derived table", "SELECT * FROM (SELECT APP.SQ_GRUPO.NEXTVAL N FROM DUAL)", "ORA-02287"},
     {"NEXTVAL in an update's condition", "UPDATE APP.GRUPO SET DESCRICAO = 'x' WHERE SEQUENCIAL = APP.SQ_GRUPO.NEXTVAL",
      "ORA-02287"},

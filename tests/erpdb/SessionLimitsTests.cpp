@@ -247,13 +247,6 @@ const std::string kInvalidIdentifier = "ORA-00904: invalid identifier";
 const std::string kNoSequence = "ORA-02287: sequence number not allowed here";
 const std::string kNext = "TULVA_VEN.SQ_ITEM_GRUPO_ICMS.NEXTVAL";
 
-// 1+1+...+1 of so many terms.
-std::string Sum(int terms) {
-    std::string sum = "1";
-    for (int i = 1; i < terms; ++i) sum += "+1";
-    return sum;
-}
-
 const Route kRoutes[] = {
     {"SELECT hex(fts3_tokenizer('simple')) FROM DUAL", kInvalidIdentifier},
     {"SELECT fts3_tokenizer('simple', randomblob(8)) FROM DUAL", kInvalidIdentifier},
@@ -291,7 +284,8 @@ const Route kRoutes[] = {
     // The machine's clock.
     {"SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
     // A few bytes of work for the translator, too deep for SQLite's parser.
-    {"SELECT COUNT(*) FROM DUAL WHERE " + Sum(8000) + " > 0", "Cannot translate the statement: its expressions nest"},
+    {"SELECT COUNT(*) FROM DUAL WHERE " + std::string(8000, '(') + "1" + std::string(8000, ')') + " > 0",
+     "Cannot translate the statement: parentheses and CASE nest"},
 };
 
 TEST_F(ErpDatabase, SqlitesAndTheEnginesOwnAreNoFunctionsOfTheDatabaseAndNoRouteDraws) {
@@ -487,6 +481,149 @@ TEST_F(ErpDatabase, TheDatabaseFileAndItsCompanionsAreTheOwnersAlone) {
     connection.Rollback();
     ::umask(umaskBefore);
     EXPECT_GE(files.size(), 2u) << "the file and a companion it writes in a transaction";
+}
+
+}  // namespace
+}  // namespace erpdb::testing
+
+namespace erpdb::testing {
+namespace {
+
+// What a user types in the filter dialog, as the browse wraps it: the
+// words of SQLite's inside his literals are data, a long sum is flat, a long
+// application error is read as text; what one step would take seconds on is
+// refused at once, and a NUMBER or DATE column takes only its values.
+const std::string kBrowse =
+    "SELECT COUNT(*) FROM ( SELECT G.SEQUENCIAL_GRUPO_ICMS, G.CODIGO_GRUPO_ICMS, G.DESCRICAO FROM "
+    "TULVA_VEN.V_GRUPO_ICMS G) X where ";
+
+std::string SumOfSequences(int terms) {
+    std::string sum = "SEQUENCIAL_GRUPO_ICMS";
+    for (int i = 1; i < terms; ++i) sum += " + SEQUENCIAL_GRUPO_ICMS";
+    return sum;
+}
+
+const std::string kLongLiteral = "'" + std::string(4001, 'a') + "'";
+
+const struct {
+    std::string sql;
+    std::string outcome;  // how the rows or the error start
+} kUserData[] = {
+    {kBrowse + "(DESCRICAO = 'Pragma_Consultoria')", "0|"},
+    {kBrowse + "(DESCRICAO LIKE 'sqlite_%')", "0|"},
+    {kBrowse + "(DESCRICAO = 'ERPDB$PASSWORD')", "0|"},
+    {"SELECT 'sqlite_x' FROM DUAL", "sqlite_x|"},
+    {"SELECT 'pragma_table_info' FROM DUAL WHERE 'sqlite_master' IS NOT NULL", "pragma_table_info|"},
+    {kBrowse + "(" + SumOfSequences(40) + " = 40 * SEQUENCIAL_GRUPO_ICMS)", "3|"},
+    {kBrowse + "((" + SumOfSequences(150) + ") - 150 * SEQUENCIAL_GRUPO_ICMS = 0)", "3|"},
+    {kBrowse + "(LENGTH(TULVA.PKG_ERRO.MENSAGEM_ERRO(:T)) = 60000)", "3|"},
+    // The pasted criterion: a literal and a pattern of a VARCHAR2's length at most.
+    {kBrowse + "(DESCRICAO = " + kLongLiteral + ")", "ORA-01704: string literal too long"},
+    {"WITH R(N, T) AS (SELECT 1, '" + std::string(100000, 'a') +
+         "' FROM DUAL UNION ALL SELECT N + 1, T FROM R) "
+         "SELECT COUNT(*) FROM R WHERE T LIKE '%" +
+         std::string(49998, 'a') + "b'",
+     "ORA-01704: string literal too long"},
+    {kBrowse + "(DESCRICAO LIKE SUBSTR(:T, 1, 4001))", "LIKE or GLOB pattern too complex"},
+    {kBrowse + "(DESCRICAO LIKE SUBSTR(:T, 1, 4000))", "0|"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 'trezentos' WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01722: invalid number"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :T WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01722: invalid number"},
+    {"INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) VALUES ('9x', 'Novo')",
+     "ORA-01722: invalid number"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = '301' WHERE CODIGO_GRUPO_ICMS = 300", ""},
+    {"SELECT CODIGO_GRUPO_ICMS FROM TULVA_VEN.GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 3", "301|"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 300 WHERE CODIGO_GRUPO_ICMS = 301", ""},
+};
+
+TEST_F(ErpDatabase, WhatAUserTypesIsReadAsDataAndBoundedInEachStep) {
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        for (const auto& route : kUserData) {
+            SCOPED_TRACE(std::string(user.name) + ": " + route.sql.substr(0, 300));
+            std::string outcome;
+            try {
+                std::unique_ptr<dbengine::Statement> rows = Exec(
+                    session, route.sql,
+                    route.sql.find(":T") == std::string::npos ? Binds{}
+                                                              : Binds{{"T", "ORA-20001: " + std::string(60000, 'x')}});
+                while (rows->Fetch())
+                    for (int i = 0; i < rows->ColumnCount(); ++i) outcome += rows->Value(i).AsString() + "|";
+            } catch (const EDBEngineError& error) {
+                outcome = error.Message();
+            }
+            EXPECT_THAT(outcome, StartsWith(route.outcome));
+        }
+        Close(session);
+    }
+    // Whoever writes: the database's own code too.
+    dbengine::Connection& admin = Connect();
+    dbengine::DictionaryAccess database(admin);
+    EXPECT_THAT(ErrorOf(admin, "UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 'trezentos'"),
+                StartsWith("ORA-01722"));
+    EXPECT_THAT(ErrorOf(admin, "INSERT INTO TULVA.TULVA_SESSION (NAME, N_VALUE) VALUES ('A', 'x')"),
+                StartsWith("ORA-01722"));
+    EXPECT_THAT(ErrorOf(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = '05/04/2024'"),
+                StartsWith("ORA-01861"));
+    EXPECT_EQ(Exec(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1")->RowsAffected(),
+              Value(admin, "SELECT COUNT(*) FROM TULVA_FIN.TITULO_RECEBER").AsInteger());
+}
+
+}  // namespace
+}  // namespace erpdb::testing
+
+namespace erpdb::testing {
+namespace {
+
+// The tax groups as an older file defined them: no DESCRICAO, no check that
+// a code is a number; its rows as given.
+std::string AnOlderGroupTable(const std::string& rows) {
+    return "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON;"
+           "ALTER TABLE \"TULVA_VEN.GRUPO_ICMS\" RENAME TO OLD;"
+           "CREATE TABLE \"TULVA_VEN.GRUPO_ICMS\" (SEQUENCIAL_GRUPO_ICMS INTEGER NOT NULL, CODIGO_GRUPO_ICMS NUMBER "
+           "NOT NULL, CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_GRUPO_ICMS), CONSTRAINT UK_GRUPO_ICMS_CODIGO "
+           "UNIQUE (CODIGO_GRUPO_ICMS));"
+           "INSERT INTO \"TULVA_VEN.GRUPO_ICMS\" SELECT SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS FROM OLD;"
+           "DROP TABLE OLD;" +
+           rows;
+}
+
+TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
+    const std::string items = "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS";
+    dbengine::Connection& first = Connect();
+    const Variant itemsBefore = Value(first, items);
+    Close(first);
+    ExecFile(DatabasePath(), AnOlderGroupTable(""));
+
+    for (const UserCase& user : kAttackers) {
+        dbengine::Connection& session = Connect(user);
+        SCOPED_TRACE(user.name);
+        EXPECT_EQ(Value(session, kBrowse + "(DESCRICAO IS NULL)").AsInteger(), 3);
+        EXPECT_THAT(ErrorOf(session,
+                            "UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 'trezentos' WHERE "
+                            "CODIGO_GRUPO_ICMS = 300"),
+                    StartsWith("ORA-01722: invalid number"));
+        EXPECT_EQ(Value(session, items), itemsBefore);
+        EXPECT_EQ(ErrorOf(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = NULL WHERE CODIGO_GRUPO_ICMS = 300"),
+                  "(no error)");
+        Close(session);
+    }
+
+    // A file holding what today's definition refuses is refused, and left as it was.
+    ExecFile(DatabasePath(), AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'trezentos' "
+                                               "WHERE CODIGO_GRUPO_ICMS = 300;"));
+    const std::vector<std::string> everything = {"SELECT type, name, sql FROM sqlite_master ORDER BY name",
+                                                 "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1"};
+    const std::string before = FileRows(DatabasePath(), everything);
+    try {
+        Connect(kSeller);
+        ADD_FAILURE() << "opened";
+    } catch (const Exception& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS holds a "
+                                               "value its definition now refuses (ORA-01722: invalid number)"));
+    }
+    EXPECT_EQ(FileRows(DatabasePath(), everything), before);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void TRDprint::Fechar() {
     // are written.
     if (itens_.empty() && paginas_ == 1) paginas_ = 0;
     const rdengine::Job job{titulo_,  linhas_, colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_),
-                            paginas_, itens_};
+                            paginas_, itens_,  modelo_, fila_};
     switch (destino_) {
         case TRDDestino::Visualizacao:
             if (job.paginas > 0) rdengine::Visualiza(job);

@@ -24,12 +24,14 @@ const dbengine::ConnectionParams kDriverParams = {
 };
 
 // Every entry the host reads, each required.
+// clang-format off
 const char* const kEntries[] = {
     "connection/server_name", "connection/user_name",       "connection/password",
     "connection/language",    "connection/default_company", "library/server_name",
     "library/user_name",      "library/password",           "library/role_password",
     "printer/model",          "printer/queue",
 };
+// clang-format on
 
 const char* const kWhatToDo =
     " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
@@ -112,8 +114,8 @@ HostSettings LoadHostSettings(const std::string& defaultPath) {
     settings.defaultCompany = ini.WholeNumber("connection/default_company", 1, std::numeric_limits<int>::max(),
                                               "a whole number above 0 is expected");
     settings.session.push_back({"DEFAULT COMPANY", std::to_string(settings.defaultCompany)});
-    settings.freightPrinterModel = ini.OneOf("printer/model", {"graphic", "escp"}) == 0 ? TRDModelo::Grafico
-                                                                                        : TRDModelo::EscP;
+    settings.freightPrinterModel =
+        ini.OneOf("printer/model", {"graphic", "escp"}) == 0 ? TRDModelo::Grafico : TRDModelo::EscP;
     settings.freightPrinterQueue = text("printer/queue");
     settings.libraryEnvironment = {{"TULVA_SERVER_NAME", text("library/server_name")},
                                    {"TULVA_USER_NAME", text("library/user_name")},

@@ -143,8 +143,8 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
 
 void Imprime(const Job& job) {
     const bool texto = job.modelo == TRDModelo::EscP;
-    const std::optional<std::string> pdf = PdfInsteadOfPrinter(
-        job.titulo, [&] { return texto ? HaFila(job) : !QPrinterInfo::defaultPrinter().isNull(); });
+    const std::optional<std::string> pdf =
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? HaFila(job) : !QPrinterInfo::defaultPrinter().isNull(); });
     if (pdf) GravaPdf(job, *pdf);
     else if (texto) EnviaAoSpooler(job, EscPDoTrabalho(job));
     else ImprimeGrafico(job, QPrinterInfo::defaultPrinter());

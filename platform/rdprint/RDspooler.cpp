@@ -47,10 +47,9 @@ void EnviaAoSpooler(const Job& job, const std::string& bytes) {
     if (fila.empty()) throw ERDprintError("Nenhuma fila de impressão para imprimir \"" + job.titulo + "\".");
     const int trabalho = cupsCreateJob(conexao.get(), fila.c_str(), job.titulo.c_str(), 0, nullptr);
     if (trabalho == 0) throw NaoEnviou(job, fila, cupsLastErrorString());
-    const bool enviou =
-        cupsStartDocument(conexao.get(), fila.c_str(), trabalho, job.titulo.c_str(), CUPS_FORMAT_RAW, 1) ==
-            HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(conexao.get(), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
+    const bool enviou = cupsStartDocument(conexao.get(), fila.c_str(), trabalho, job.titulo.c_str(), CUPS_FORMAT_RAW,
+                                          1) == HTTP_STATUS_CONTINUE &&
+                        cupsWriteRequestData(conexao.get(), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
     // Finished also after a failed write, so the spooler drops the job.
     const ipp_status_t fim = cupsFinishDocument(conexao.get(), fila.c_str());
     if (!enviou || fim > IPP_STATUS_OK_CONFLICTING) {

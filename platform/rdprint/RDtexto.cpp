@@ -73,7 +73,9 @@ void Prepara(std::string& out, const Job& job) {
     out += {kEsc, job.linhasPorPolegada == 8 ? '0' : '2'};
     // In lines up to 127, else in whole inches.
     if (job.linhas <= 127) out += {kEsc, 'C', static_cast<char>(job.linhas)};
-    else out += {kEsc, 'C', 0, static_cast<char>(std::min(22, (job.linhas + job.linhasPorPolegada - 1) / job.linhasPorPolegada))};
+    else
+        out += {kEsc, 'C', 0,
+                static_cast<char>(std::min(22, (job.linhas + job.linhasPorPolegada - 1) / job.linhasPorPolegada))};
     out += {kEsc, '(', 't', 3, 0, 1, 3, 0, kEsc, 't', 1, kEsc, '6'};
 }
 
@@ -94,7 +96,8 @@ std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina) {
         LinhaDoFormulario& linha = linhas[static_cast<std::size_t>(item.Linha - 1)];
         for (int i = 0; i < n; ++i) {
             const int coluna = inicio + i;
-            if (coluna >= 1 && coluna <= job.colunas) linha[static_cast<std::size_t>(coluna - 1)] = {chars[i], &item, i};
+            if (coluna >= 1 && coluna <= job.colunas)
+                linha[static_cast<std::size_t>(coluna - 1)] = {chars[i], &item, i};
         }
     }
     return linhas;

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 
 #include <algorithm>
@@ -477,6 +479,90 @@ TEST_F(FreightPrint, PdfOfTwoBillsReadsAsTheForm) {
     EXPECT_THAT(page, HasSubstr("Fazenda Boa Vista"));
 }
 
+// The preview's "Imprime", clicked, prints where every preview's does: into
+// the PDF folder when it is set.
+TEST_F(FreightPrint, ThePreviewsImprimeWritesIntoThePdfFolder) {
+    const testsupport::TempFolder pdfs{"freight-pdf"};
+    setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    RDSetPreviewHook([](TRDPreview&) {
+        QPushButton* imprime = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Emissão dos Fretes")
+                for (QPushButton* button : window->findChildren<QPushButton*>())
+                    if (button->text() == "&Imprime") imprime = button;
+        ASSERT_NE(imprime, nullptr);
+        // A message the click might cause is closed, so the test goes on.
+        QTimer closeMessage;
+        closeMessage.setSingleShot(true);
+        QObject::connect(&closeMessage, &QTimer::timeout, [] {
+            if (QWidget* message = QApplication::activeModalWidget()) message->close();
+        });
+        closeMessage.start(5000);
+        WindowClick(imprime, imprime->rect().center());
+    });
+    SelectBills({5353, 5354});
+    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    RDSetPreviewHook({});
+    unsetenv("TULVA_PDF_DIR");
+    const fs::path pdf = pdfs.Path() / "Emissão dos Fretes.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf.string())});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_THAT(info.readAllStandardOutput().toStdString(), HasSubstr("Pages:           2"));
+}
+
+// When the refresh after a failed job fails too, the job's error is said
+// first and keeps its kind, the refresh's after it.
+TEST_F(FreightPrint, AFailedJobIsToldBeforeTheFailedRefreshOfTheList) {
+    window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    // While the first bill's page is shown, the freight table goes away.
+    RDSetPreviewHook([&](TRDPreview&) { HostExec("ALTER TABLE TULVA_FIS.FRETE_CTRC RENAME TO FRETE_CTRC_SUMIDA"); });
+    SelectBills({5353, 5354});  // the second has rural parties
+    try {
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        ADD_FAILURE() << "no error";
+    } catch (const EDBEngineError& e) {
+        EXPECT_THAT(e.Message(), ::testing::StartsWith("Os fretes a partir do 5354 não foram impressos. Frete 5354: "
+                                                       "ORA-00942: table or view does not exist (no such table: "
+                                                       "TULVA_FIS.PROPRIEDADE_SUMIDA)\nA lista dos fretes não foi "
+                                                       "atualizada: ORA-00942"));
+        EXPECT_THAT(e.Message(), HasSubstr("FRETE_CTRC"));
+        EXPECT_EQ(e.OracleCode(), 942);
+    }
+    RDSetPreviewHook({});
+    HostExec("ALTER TABLE TULVA_FIS.FRETE_CTRC_SUMIDA RENAME TO FRETE_CTRC");
+}
+
+// A job that prints no page leaves no earlier job's output where its own
+// would be: no PDF, an empty record, an empty text.
+TEST_F(FreightPrint, AJobWithoutPagesLeavesNoEarlierJobsOutput) {
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PESO_FRETE = 123456789012.5 WHERE NUMERO_CTRC = 5352");
+    window_->AtualizaConsulta();
+    struct Case {
+        TRDDestino destino;
+        const char* file;
+        bool written;
+    };
+    for (const Case& c :
+         {Case{TRDDestino::ArquivoPdf, "fretes.pdf", false}, Case{TRDDestino::Registro, "fretes.jsonl", true},
+          Case{TRDDestino::ArquivoTexto, "fretes.txt", true}}) {
+        window_->RDprint1->SetDestino(c.destino);
+        window_->RDprint1->SetArquivo(jobFolder_.File(c.file));
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353});
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        ASSERT_NE(ReadAll(jobFolder_.File(c.file)), "") << c.file;
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5352});  // its weight does not fit its place
+        EXPECT_THROW(ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC), ERDprintError) << c.file;
+        EXPECT_EQ(fs::exists(jobFolder_.File(c.file)), c.written) << c.file;
+        EXPECT_EQ(ReadAll(jobFolder_.File(c.file)), "") << c.file;
+    }
+}
+
 // One text of the printer's: its page, line, start in 1/60 inch, pitch
 // and characters as the printer's code page holds them.
 std::string Run(int page, int line, long position, int cpi, const std::string& bytes) {
@@ -507,16 +593,14 @@ std::string InPc850(const std::string& utf8) {
 std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items) {
     std::vector<std::string> runs;
     for (const TRDItem& item : items) {
-        std::string text = QString::fromStdString(item.Texto)
-                               .replace('\r', ' ')
-                               .replace('\n', ' ')
-                               .toStdString();
+        std::string text = QString::fromStdString(item.Texto).replace('\r', ' ').replace('\n', ' ').toStdString();
         text.erase(text.find_last_not_of(' ') + 1);
         const double inches = item.Alinhamento == TRDAlinhamento::Inicio
                                   ? (item.Coluna - 1) / 17.0
                                   : item.Coluna / 17.0 - QString::fromStdString(item.Texto).toStdU32String().size() /
                                                              static_cast<double>(item.Cpi);
-        if (!text.empty()) runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), item.Cpi, InPc850(text)));
+        if (!text.empty())
+            runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), item.Cpi, InPc850(text)));
     }
     std::sort(runs.begin(), runs.end());
     return runs;
@@ -588,8 +672,13 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
         const std::vector<TRDItem>& items = Print(c.routine);
         EXPECT_EQ(RegistroJson(items), Expected(c.expected));
         const PrintedJob job = Read(spooler.NextJob());
-        EXPECT_EQ(job.setUp, std::string("\x1b@\x1bP\x1b" "2\x1b" "C") + static_cast<char>(c.lines) +
-                                 std::string("\x1b(t\x03\x00\x01\x03\x00\x1bt\x01\x1b" "6", 13))
+        EXPECT_EQ(job.setUp, std::string("\x1b@\x1bP\x1b"
+                                         "2\x1b"
+                                         "C") +
+                                 static_cast<char>(c.lines) +
+                                 std::string("\x1b(t\x03\x00\x01\x03\x00\x1bt\x01\x1b"
+                                             "6",
+                                             13))
             << c.expected;
         EXPECT_THAT(job.runs, ElementsAreArray(ExpectedRuns(items))) << c.expected;
         EXPECT_THAT(job.linesPerPage, ElementsAre(c.lines, c.lines)) << c.expected;

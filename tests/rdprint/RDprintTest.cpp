@@ -502,8 +502,8 @@ TEST_F(RDprintEscPTest, AQueueTheSpoolerLacksIsNamedAndThePdfFolderTakesThePrint
         printer_.Fechar();
     }
     unsetenv("TULVA_PDF_DIR");
-    EXPECT_THAT(FilesIn(pdfs.Path()), ::testing::UnorderedElementsAre("Emissão dos Fretes.pdf",
-                                                                      "Emissão dos Fretes (2).pdf"));
+    EXPECT_THAT(FilesIn(pdfs.Path()),
+                ::testing::UnorderedElementsAre("Emissão dos Fretes.pdf", "Emissão dos Fretes (2).pdf"));
     EXPECT_FALSE(spooler_.MoreJobs());
 }
 

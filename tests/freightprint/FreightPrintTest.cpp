@@ -518,8 +518,10 @@ TEST_F(FreightPrint, ThePreviewsImprimeWritesIntoThePdfFolder) {
 TEST_F(FreightPrint, AFailedJobIsToldBeforeTheFailedRefreshOfTheList) {
     window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
     window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
-    // While the first bill's page is shown, the freight table goes away.
-    RDSetPreviewHook([&](TRDPreview&) { HostExec("ALTER TABLE TULVA_FIS.FRETE_CTRC RENAME TO FRETE_CTRC_SUMIDA"); });
+    // While the first bill's page is shown, the freight table goes away
+    // (the test's copy of the database is its own).
+    RDSetPreviewHook(
+        [&](TRDPreview&) { DictionaryExec("ALTER TABLE TULVA_FIS.FRETE_CTRC RENAME TO FRETE_CTRC_SUMIDA"); });
     SelectBills({5353, 5354});  // the second has rural parties
     try {
         ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
@@ -533,7 +535,6 @@ TEST_F(FreightPrint, AFailedJobIsToldBeforeTheFailedRefreshOfTheList) {
         EXPECT_EQ(e.OracleCode(), 942);
     }
     RDSetPreviewHook({});
-    HostExec("ALTER TABLE TULVA_FIS.FRETE_CTRC_SUMIDA RENAME TO FRETE_CTRC");
 }
 
 // A job that prints no page leaves no earlier job's output where its own
@@ -577,7 +578,7 @@ std::string InPc850(const std::string& utf8) {
         {U'á', '\xa0'}, {U'à', '\x85'}, {U'â', '\x83'}, {U'ã', '\xc6'}, {U'é', '\x82'}, {U'ê', '\x88'},
         {U'í', '\xa1'}, {U'ó', '\xa2'}, {U'ô', '\x93'}, {U'õ', '\xe4'}, {U'ú', '\xa3'}, {U'ç', '\x87'},
         {U'Á', '\xb5'}, {U'Â', '\xb6'}, {U'Ã', '\xc7'}, {U'É', '\x90'}, {U'Ê', '\xd2'}, {U'Í', '\xd6'},
-        {U'Ó', '\xe0'}, {U'Ô', '\xe2'}, {U'Õ', '\xe5'}, {U'Ú', '\xe9'}, {U'Ç', '\x80'}};
+        {U'°', '\xf8'}, {U'Ó', '\xe0'}, {U'Ô', '\xe2'}, {U'Õ', '\xe5'}, {U'Ú', '\xe9'}, {U'Ç', '\x80'}};
     std::string bytes;
     for (const char32_t c : QString::fromStdString(utf8).toStdU32String()) {
         if (c < 0x80) bytes += static_cast<char>(c);
@@ -617,7 +618,11 @@ struct PrintedJob {
 // ended by CR LF, pages by CR FF.
 PrintedJob Read(const std::string& bytes) {
     PrintedJob job;
-    std::size_t at = bytes.find_first_of("\x0f\x12");
+    // The set-up ends by letting the upper codes print (ESC 6).
+    std::size_t at = bytes.find(
+        "\x1b"
+        "6");
+    at = at == std::string::npos ? bytes.size() : at + 2;
     job.setUp = bytes.substr(0, at);
     int page = 1, line = 1, cpi = 10;
     long position = -1;

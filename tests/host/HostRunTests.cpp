@@ -505,7 +505,9 @@ TEST_F(Host, TheSettingsTextPrinterTakesTheBillsThroughTheSpooler) {
     EXPECT_THAT(run.out, HasSubstr("print=1: ok (2 page(s), 74 item(s))"));
     const std::string job = spooler.NextJob();
     EXPECT_TRUE(job.starts_with("\x1b@")) << job.substr(0, 20);
-    EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 2);
+    int pages = 0;
+    for (std::size_t at = job.find("\r\f"); at != std::string::npos; at = job.find("\r\f", at + 2)) ++pages;
+    EXPECT_EQ(pages, 2);
     EXPECT_THAT(job, AllOf(HasSubstr("005353"), HasSubstr("005354")));
 }
 

@@ -141,6 +141,26 @@ template <class Body> void NumaLeitura(TDatabase& database, Body body) {
     });
 }
 
+// As TryFinally, but an error of the cleanup after one of the body is said
+// after it, not in its place: the user reads both, the body's first, and
+// the body's keeps its kind.
+template <class Body, class Cleanup> void DepoisDizendoTudo(Body body, Cleanup cleanup, const char* oQueNaoFoiFeito) {
+    try {
+        body();
+    } catch (Exception& erro) {
+        try {
+            cleanup();
+        } catch (const Exception& depois) {
+            erro.SetMessage(erro.Message() + "\n" + oQueNaoFoiFeito + depois.Message());
+        }
+        throw;
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+}
+
 }  // namespace
 
 TField& TColunasDoTrabalho::operator()(const char* coluna) {
@@ -221,7 +241,12 @@ void ImprimeFretes(TF_Fretes_CTRC*& Form, int linhas, const TLayoutFrete& layout
     };
     // Also after an error the job is closed, so the bills laid out before it
     // are printed, and the list is refreshed.
-    TryFinally([&] { TryFinally(imprime, [&] { printer.Fechar(); }); }, [&] { form.AtualizaConsulta(); });
+    DepoisDizendoTudo(
+        [&] {
+            DepoisDizendoTudo(
+                imprime, [&] { printer.Fechar(); }, "O trabalho não foi enviado: ");
+        },
+        [&] { form.AtualizaConsulta(); }, "A lista dos fretes não foi atualizada: ");
 }
 
 }  // namespace freightprint

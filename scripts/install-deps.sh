@@ -5,6 +5,9 @@
 set -eu
 PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-dev libgmock-dev \
   qt6-base-dev libqt6printsupport6 qt6-translations-l10n valgrind xvfb xauth poppler-utils fonts-liberation"
+# The text printer's spooler: its client library, and the daemon the tests
+# start on their own (the system's service is never started, see below).
+PACKAGES="$PACKAGES libcups2-dev cups-daemon"
 
 missing_packages() {
   for package in $PACKAGES; do
@@ -36,7 +39,19 @@ missing=$(missing_packages)
 [ -n "$missing" ] || exit 0
 
 echo "install-deps: installing$missing"
+# A package's own service (cupsd) must not start: while installing, a
+# policy forbids every start unless the machine already has one.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+  $SUDO sh -c "printf '#!/bin/sh\nexit 101\n' >$policy && chmod 755 $policy"
+  trap '$SUDO rm -f "$policy"' EXIT
+fi
 apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 apt install -y --no-install-recommends $missing \
   || { apt update && apt install -y --no-install-recommends $missing; } \
   || { echo "install-deps: could not install$missing (root rights are needed: sudo or root)" >&2; exit 1; }
+# Nor at the next boot: the spooler's units stay off where systemd runs.
+case "$missing" in
+  *" cups-daemon"*)
+    if [ -d /run/systemd/system ]; then $SUDO systemctl disable --now cups.service cups.socket cups.path || true; fi ;;
+esac

@@ -66,7 +66,8 @@ const HostScript::Step HostScript::kSteps[] = {
     {"record=", "the following prints write their job's record to FILE (JSON lines)", &HostScript::PrintToRecord},
     {"pdf=", "the following prints write a PDF to FILE", &HostScript::PrintToPdf},
     {"text=", "the following prints write plain text to FILE", &HostScript::PrintToText},
-    {"print=", "prints the selected bills in layout 1 (Tavorine) or 2 (Gundara)", &HostScript::Print, "1|2"},
+    {"printer", "the following prints go to the printer the settings' [printer] names", &HostScript::PrintToPrinter},
+    {"print=", "prints the selected bills in a layout: 1 (Tavorine) or 2 (Gundara)", &HostScript::Print, "N"},
     {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
 };
 
@@ -224,13 +225,24 @@ HostScript::Outcome HostScript::PrintTo(TRDDestino destino, const std::string& f
     return {true, fretes->RDprint1->Arquivo()};
 }
 
+HostScript::Outcome HostScript::PrintToPrinter(const std::string&) {
+    TF_Fretes_CTRC* fretes = window_.Fretes();
+    if (!fretes) return {false, "the freight-bill window is not open (step fretes)"};
+    fretes->RDprint1->SetDestino(TRDDestino::Impressora);
+    const std::string& queue = fretes->RDprint1->Fila();
+    return {true, fretes->RDprint1->Modelo() == TRDModelo::EscP
+                      ? "a text printer on " + (queue.empty() ? std::string("the default queue") : "the queue " + queue)
+                      : "the graphic printer"};
+}
+
 HostScript::Outcome HostScript::Print(const std::string& layout) {
-    if (layout != "1" && layout != "2") return {false, "the layout is 1 or 2, not " + layout};
+    int number = 0;
+    if (!TryStrToInt(layout, number)) return {false, "\"" + layout + "\" is no layout number"};
     if (!window_.Fretes()) return {false, "the freight-bill window is not open (step fretes)"};
     // The library prints nothing selected as an empty job; a script that
     // prints means some bills.
     if (window_.Fretes()->DBGrid1->SelectedRows().Count() == 0) return {false, "no bill is selected (step select=)"};
-    const std::string error = window_.PrintFretes(layout == "1" ? 1 : 2);
+    const std::string error = window_.PrintFretes(number);
     if (!error.empty()) return {false, error};
     const TRDprint& printer = *window_.Fretes()->RDprint1;
     return {true,

@@ -73,6 +73,7 @@ private:
     Outcome PrintToRecord(const std::string& file) { return PrintTo(TRDDestino::Registro, file); }
     Outcome PrintToPdf(const std::string& file) { return PrintTo(TRDDestino::ArquivoPdf, file); }
     Outcome PrintToText(const std::string& file) { return PrintTo(TRDDestino::ArquivoTexto, file); }
+    Outcome PrintToPrinter(const std::string&);
     Outcome Print(const std::string& layout);
     Outcome Exit(const std::string&);
 

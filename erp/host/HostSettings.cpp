@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -23,11 +24,14 @@ const dbengine::ConnectionParams kDriverParams = {
 };
 
 // Every entry the host reads, each required.
+// clang-format off
 const char* const kEntries[] = {
     "connection/server_name", "connection/user_name",       "connection/password",
     "connection/language",    "connection/default_company", "library/server_name",
     "library/user_name",      "library/password",           "library/role_password",
+    "printer/model",          "printer/queue",
 };
+// clang-format on
 
 const char* const kWhatToDo =
     " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
@@ -53,10 +57,19 @@ public:
         return number;
     }
 
+    // The place in `choices` of the entry's value.
+    std::size_t OneOf(const std::string& entry, const std::vector<std::string>& choices) const {
+        const auto at = std::find(choices.begin(), choices.end(), Text(entry));
+        if (at != choices.end()) return static_cast<std::size_t>(at - choices.begin());
+        std::string expected;
+        for (const std::string& choice : choices) expected += (expected.empty() ? "" : " or ") + choice;
+        erpdb::SettingsLineError(path_, lines_.at(entry), entry + ": " + expected + " is expected" + kWhatToDo);
+    }
+
 private:
     void Read() {
         for (const erpdb::SettingsLine& line : erpdb::ReadSettingsLines(path_)) {
-            if (line.section != "connection" && line.section != "library")
+            if (line.section != "connection" && line.section != "library" && line.section != "printer")
                 erpdb::SettingsLineError(path_, line.number, "unknown section [" + line.section + "]");
             if (line.key.empty()) continue;
             const std::string entry = line.section + "/" + line.key;
@@ -101,6 +114,9 @@ HostSettings LoadHostSettings(const std::string& defaultPath) {
     settings.defaultCompany = ini.WholeNumber("connection/default_company", 1, std::numeric_limits<int>::max(),
                                               "a whole number above 0 is expected");
     settings.session.push_back({"DEFAULT COMPANY", std::to_string(settings.defaultCompany)});
+    settings.freightPrinterModel =
+        ini.OneOf("printer/model", {"graphic", "escp"}) == 0 ? TRDModelo::Grafico : TRDModelo::EscP;
+    settings.freightPrinterQueue = text("printer/queue");
     settings.libraryEnvironment = {{"TULVA_SERVER_NAME", text("library/server_name")},
                                    {"TULVA_USER_NAME", text("library/user_name")},
                                    {"TULVA_PASSWORD", text("library/password")},

@@ -4,6 +4,7 @@
 // rows it hands to the library and the library's own settings.
 
 #include "platform/db/Engine.h"
+#include "platform/rdprint/RDprint.h"
 
 #include <map>
 #include <string>
@@ -17,6 +18,10 @@ struct HostSettings {
     // password goes there.
     dbengine::ConnectionParams session;
     int defaultCompany = 1;
+    // The freight-bill window's text printer: graphic, or a text printer
+    // (ESC/P) on a spooler queue, the default one when empty.
+    TRDModelo freightPrinterModel = TRDModelo::Grafico;
+    std::string freightPrinterQueue;
     // Environment variables the library reads its own settings from.
     std::vector<std::pair<std::string, std::string>> libraryEnvironment;
     // The line of each entry, by "section/key".
@@ -28,9 +33,9 @@ struct HostSettings {
 };
 
 // The file named by ERP_HOST_SETTINGS, or defaultPath. Every entry of
-// [connection] and [library] must be there; an unknown section or key, one
+// [connection], [library] and [printer] must be there; an unknown section or key, one
 // given twice, a company that is not a whole number or a language other
-// than 1, 2 or 3 is refused with the file, the line and the reason.
+// than 1, 2 or 3, a printer model other than graphic or escp is refused with the file, the line and the reason.
 HostSettings LoadHostSettings(const std::string& defaultPath);
 
 // Before the library is loaded, so that it finds them from its start.

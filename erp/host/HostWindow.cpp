@@ -51,10 +51,12 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
     QMenu* fretes = menuBar()->addMenu("&Fretes");
     connect(fretes->addAction("&Conhecimentos (CTRC)"), &QAction::triggered, this, [this] { OpenFretes(); });
     fretes->addSeparator();
-    printActions_ = {fretes->addAction("Imprime CTRC - layout &1 (Tavorine)"),
-                     fretes->addAction("Imprime CTRC - layout &2 (Gundara)")};
-    for (int layout : {1, 2})
-        connect(printActions_[layout - 1], &QAction::triggered, this, [this, layout] { PrintFretes(layout); });
+    for (const FreightLayout& layout : kFreightLayouts) {
+        printActions_.push_back(fretes->addAction(
+            QStringLiteral("Imprime CTRC - layout &%1 (%2)").arg(layout.number).arg(QString::fromUtf8(layout.name))));
+        connect(printActions_.back(), &QAction::triggered, this,
+                [this, number = layout.number] { PrintFretes(number); });
+    }
     connect(fretes, &QMenu::aboutToShow, this, [this] {
         for (QAction* print : printActions_) print->setEnabled(Fretes() != nullptr);
     });
@@ -113,6 +115,8 @@ std::string HostWindow::OpenFretes() {
 void HostWindow::CreateFretes() {
     auto* fretes = new TF_Fretes_CTRC(application_.get());
     F_Fretes_CTRC = fretes;
+    fretes->RDprint1->SetModelo(printerModel_);
+    fretes->RDprint1->SetFila(printerQueue_);
     // What the window no longer shows does not print.
     fretes->OnClose = [fretes](TObject*, TCloseAction&) { fretes->DBGrid1->SelectedRows().Clear(); };
 }

@@ -2,10 +2,11 @@
 
 // The host's main window: its menu opens the library's tax groups, modal
 // or not, and the freight-bill window, whose bills it prints through the
-// library in either layout; an error an export raises is shown in a
+// library in each layout; an error an export raises is shown in a
 // message box, or, in the scripted mode, written to the error output.
 
 #include "erp/host/TulvaPlugin.h"
+#include "platform/rdprint/RDprint.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,12 @@ public:
 
     // Where export errors go; a message box unless replaced.
     void SetErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
+    // The freight-bill window's text printer, as the settings design it;
+    // graphic on the default printer unless set.
+    void SetFreightPrinter(TRDModelo model, std::string queue) {
+        printerModel_ = model;
+        printerQueue_ = std::move(queue);
+    }
 
     // Each runs one export; the error it raised (also reported to the sink),
     // empty when it ran.
@@ -44,8 +51,8 @@ public:
     std::string OpenFretes();
     // The window while it is on screen, else nullptr.
     TF_Fretes_CTRC* Fretes() const;
-    // Prints the selected bills of the window on screen in layout 1 or 2
-    // through the library's export, handing it the address of the window's
+    // Prints the selected bills of the window on screen in a layout of
+    // kFreightLayouts through the library's export, handing it the address of the window's
     // variable; the print items of the menu are available only then.
     std::string PrintFretes(int layout);
 
@@ -76,4 +83,6 @@ private:
     // a status message, never a widget.
     QLabel* status_;
     QList<QAction*> printActions_;
+    TRDModelo printerModel_ = TRDModelo::Grafico;
+    std::string printerQueue_;
 };

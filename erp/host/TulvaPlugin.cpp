@@ -24,8 +24,8 @@ TulvaPlugin::TulvaPlugin(const std::string& path) {
         dbSync_ = Export<DBSyncProc>("DBSync");
         executaGrupoIcms_ = Export<ExecutaGrupoIcmsProc>("executa_grupo_icms");
         libExit_ = Export<LibExitProc>("LibExit");
-        impressaoTavorine_ = Export<ImpressaoFreteProc>("ex_Impressao_Frete_CTRC_Tavorine");
-        impressaoGundara_ = Export<ImpressaoFreteProc>("ex_impressao_frete_ctrc_gundara");
+        for (std::size_t i = 0; i < std::size(kFreightLayouts); ++i)
+            impressoes_[i] = Export<ImpressaoFreteProc>(kFreightLayouts[i].exportName);
     } catch (...) {
         Unload();
         throw;
@@ -33,6 +33,16 @@ TulvaPlugin::TulvaPlugin(const std::string& path) {
 }
 
 TulvaPlugin::~TulvaPlugin() { Unload(); }
+
+void TulvaPlugin::ImprimeFretes(int layout, TF_Fretes_CTRC** window) const {
+    std::string known;
+    for (std::size_t i = 0; i < std::size(kFreightLayouts); ++i) {
+        if (kFreightLayouts[i].number == layout) return impressoes_[i](window);
+        known += (known.empty() ? "" : ", ") + std::to_string(kFreightLayouts[i].number) + " (" +
+                 kFreightLayouts[i].name + ")";
+    }
+    throw Exception("Layout de impressão desconhecido: " + std::to_string(layout) + ". Os layouts são " + known + ".");
+}
 
 template <class Proc> Proc TulvaPlugin::Export(const char* name) const {
     void* symbol = dlsym(handle_, name);

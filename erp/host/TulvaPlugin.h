@@ -6,7 +6,20 @@
 
 #include "hostapi/Exports.h"
 
+#include <span>
 #include <string>
+
+// The freight-bill layouts the host prints, each through an export of its
+// own: a new layout is a row here (the menu and the script follow).
+struct FreightLayout {
+    int number;
+    const char* name;
+    const char* exportName;
+};
+inline constexpr FreightLayout kFreightLayouts[] = {
+    {1, "Tavorine", "ex_Impressao_Frete_CTRC_Tavorine"},
+    {2, "Gundara", "ex_impressao_frete_ctrc_gundara"},
+};
 
 class TulvaPlugin {
 public:
@@ -21,11 +34,9 @@ public:
     void DBSync(dbengine::hDBIDb handle) const { dbSync_(nullptr, handle, nullptr); }
     void GruposIcms(bool modal) const { executaGrupoIcms_(nullptr, modal); }
     void LibExit() const { libExit_(); }
-    // Prints the bills selected in the window the variable holds, in
-    // layout 1 or 2.
-    void ImprimeFretes(int layout, TF_Fretes_CTRC** window) const {
-        (layout == 1 ? impressaoTavorine_ : impressaoGundara_)(window);
-    }
+    // Prints the bills selected in the window the variable holds, in the
+    // layout of that number; one the host does not know is refused.
+    void ImprimeFretes(int layout, TF_Fretes_CTRC** window) const;
     // dlclose; the library's units finalize and its windows go.
     void Unload();
     bool Loaded() const { return handle_ != nullptr; }
@@ -37,8 +48,8 @@ private:
     DBSyncProc dbSync_ = nullptr;
     ExecutaGrupoIcmsProc executaGrupoIcms_ = nullptr;
     LibExitProc libExit_ = nullptr;
-    ImpressaoFreteProc impressaoTavorine_ = nullptr;
-    ImpressaoFreteProc impressaoGundara_ = nullptr;
+    // By the layout's row.
+    ImpressaoFreteProc impressoes_[std::size(kFreightLayouts)] = {};
 };
 
 // The plug-in's path: ERP_HOST_PLUGIN, or the one built beside the host.

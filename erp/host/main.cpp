@@ -52,6 +52,7 @@ int RunHost(QApplication& app, const std::vector<std::string>& steps) {
     TulvaPlugin plugin(PluginPath(TULVA_PLUGIN_PATH));
 
     HostWindow window(plugin, database.Handle(), SessionText(settings));
+    window.SetFreightPrinter(settings.freightPrinterModel, settings.freightPrinterQueue);
     window.show();
     if (steps.empty()) {
         window.SyncLibrary();

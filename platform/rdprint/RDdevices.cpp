@@ -2,6 +2,7 @@
 // file, written as plain text, or as its items in JSON.
 
 #include "platform/rdprint/RDengine.h"
+#include "platform/report/PrintDestination.h"
 #include "platform/rtl/WholeFile.h"
 
 #include <QFile>
@@ -15,9 +16,10 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <ranges>
 #include <functional>
+#include <optional>
 
 namespace rdengine {
 namespace {
@@ -62,10 +64,17 @@ void GravaArquivo(const std::string& arquivo, const std::function<void(std::ostr
     if (!gravou) throw NaoGravou(arquivo);
 }
 
-struct PorPagina {
-    bool operator()(const TRDItem& item, int pagina) const { return item.Pagina < pagina; }
-    bool operator()(int pagina, const TRDItem& item) const { return pagina < item.Pagina; }
-};
+void ImprimeGrafico(const Job& job, const QPrinterInfo& impressora) {
+    QPrinter printer(impressora, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(job.titulo));
+    printer.setFullPage(true);
+    printer.setPageLayout(Formulario(job));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
+    PintaTrabalho(printer, painter, job);
+    painter.end();
+}
 
 }  // namespace
 
@@ -96,9 +105,7 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
     font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
     const double avanco = QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char('0'));
-    // The record holds the pages in order: only the page's items are read.
-    const auto [primeiro, fim] = std::equal_range(job.itens.begin(), job.itens.end(), pagina, PorPagina{});
-    for (const TRDItem& item : std::ranges::subrange(primeiro, fim)) {
+    for (const TRDItem& item : ItensDaPagina(job, pagina)) {
         painter.save();
         painter.translate(InicioPolegadas(item, job.cpiPadrao) * dpiX, (item.Linha - 1 + kLinhaDeBase) * alturaLinha);
         painter.scale(dpiX / item.Cpi / avanco, 1.0);
@@ -109,7 +116,13 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
 
 void GravaPdf(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "PDF");
-    if (job.paginas == 0) return;
+    // A job without pages has no PDF: an earlier job's must not pass for it.
+    if (job.paginas == 0) {
+        std::error_code erro;
+        std::filesystem::remove(arquivo, erro);
+        if (erro) throw ERDprintError("Não foi possível remover o arquivo \"" + arquivo + "\" do trabalho anterior.");
+        return;
+    }
     const bool gravou = WriteWholeFile(arquivo, [&](const std::string& temporario) {
         // A writer given only the file's name would not tell a failed write.
         QFile file(Arquivo(temporario));
@@ -129,42 +142,12 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
 }
 
 void Imprime(const Job& job) {
-    const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
-    if (impressora.isNull()) throw ERDprintError("Nenhuma impressora disponível para imprimir \"" + job.titulo + "\".");
-    QPrinter printer(impressora, QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(job.titulo));
-    printer.setFullPage(true);
-    printer.setPageLayout(Formulario(job));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
-    PintaTrabalho(printer, painter, job);
-    painter.end();
-}
-
-std::string TextoDoTrabalho(const Job& job) {
-    std::vector<std::u32string> linhas(static_cast<size_t>(job.paginas * job.linhas),
-                                       std::u32string(static_cast<size_t>(job.colunas), U' '));
-    for (const TRDItem& item : job.itens) {
-        const QList<uint> chars = Desenhavel(item.Texto).toUcs4();
-        const int n = static_cast<int>(chars.size());
-        const int inicio = item.Alinhamento == TRDAlinhamento::Direita ? item.Coluna - n + 1 : item.Coluna;
-        std::u32string& linha = linhas[static_cast<size_t>((item.Pagina - 1) * job.linhas + item.Linha - 1)];
-        for (int i = 0; i < n; ++i) {
-            const int coluna = inicio + i;
-            if (coluna >= 1 && coluna <= job.colunas) linha[static_cast<size_t>(coluna - 1)] = chars[i];
-        }
-    }
-    std::string texto;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        std::u32string& linha = linhas[i];
-        linha.erase(linha.find_last_not_of(U' ') + 1);
-        texto += QString::fromUcs4(linha.data(), static_cast<qsizetype>(linha.size())).toStdString();
-        // The form feed alone ends a page: the printer's head is then on
-        // the next page's first line.
-        texto += (i + 1) % static_cast<size_t>(job.linhas) == 0 ? '\f' : '\n';
-    }
-    return texto;
+    const bool texto = job.modelo == TRDModelo::EscP;
+    const std::optional<std::string> pdf =
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? HaFila(job) : !QPrinterInfo::defaultPrinter().isNull(); });
+    if (pdf) GravaPdf(job, *pdf);
+    else if (texto) EnviaAoSpooler(job, EscPDoTrabalho(job));
+    else ImprimeGrafico(job, QPrinterInfo::defaultPrinter());
 }
 
 void GravaTexto(const Job& job, const std::string& arquivo) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,15 @@ struct Job {
     int paginas = 0;
     // The printer's own items: a job lives only while it is sent.
     const std::vector<TRDItem>& itens;
+    TRDModelo modelo = TRDModelo::Grafico;
+    std::string fila;
 
     double LarguraPolegadas() const { return static_cast<double>(colunas) / cpiPadrao; }
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }
 };
+
+// The items of one page (from 1): the record holds the pages in order.
+std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina);
 
 // Appends the item's line of the record, without its line break.
 void AcrescentaRegistroJson(std::string& out, const TRDItem& item);
@@ -49,11 +55,35 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
 void GravaPdf(const Job& job, const std::string& arquivo);
 void GravaTexto(const Job& job, const std::string& arquivo);
 void GravaRegistro(const Job& job, const std::string& arquivo);
+// The printer of the job's model, or a PDF where PrintDestination.h says.
 void Imprime(const Job& job);
 void Visualiza(const Job& job);
 
-// The plain text of the job: one line per form line, each page ended by a
-// form feed; one character per column.
+// One column of a form line: the character printed there and the item it
+// comes from, with its place in the item's text (none for a blank).
+struct Celula {
+    char32_t caractere = U' ';
+    const TRDItem* item = nullptr;
+    int indice = 0;
+};
+using LinhaDoFormulario = std::vector<Celula>;
+
+// The one text of a page, which the text devices print: per form line, one
+// cell per column; a right-aligned text ends at its column, a later text
+// covers an earlier one, the right edge cuts what runs past it.
+std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina);
+
+// The plain text of the job (UTF-8): one line per form line, blanks at its
+// end dropped, each page ended by a form feed.
 std::string TextoDoTrabalho(const Job& job);
+// The same text for an Epson ESC/P printer: set up for the job's line
+// spacing, form length and code page (PC850), each run of an item's text
+// placed on its line at its start in 1/60 inch in the item's pitch, each
+// line ended by CR LF and each page by CR FF.
+std::string EscPDoTrabalho(const Job& job);
+// Whether the spooler has the job's queue (its default one when none is
+// named), and sends the bytes as one raw job to it.
+bool HaFila(const Job& job);
+void EnviaAoSpooler(const Job& job, const std::string& bytes);
 
 }  // namespace rdengine

@@ -139,8 +139,9 @@ void TRDprint::Fechar() {
     // Nothing printed, no page: only the files that list what was printed
     // are written.
     if (itens_.empty() && paginas_ == 1) paginas_ = 0;
-    const rdengine::Job job{titulo_,  linhas_, colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_),
-                            paginas_, itens_};
+    const rdengine::Job job{
+        titulo_, linhas_, colunas_, lpp_ == Seis ? 6 : 8, CaracteresPorPolegada(fontePadrao_), paginas_,
+        itens_,  modelo_, fila_};
     switch (destino_) {
         case TRDDestino::Visualizacao:
             if (job.paginas > 0) rdengine::Visualiza(job);

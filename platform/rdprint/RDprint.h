@@ -27,10 +27,16 @@ enum TFonteTamanho { S10cpp, S17cpp };
 
 PLATFORM_API int CaracteresPorPolegada(TFonteTamanho tamanho);
 
+// The printer the host designs. A graphic printer is sent the pages
+// painted; a text printer speaking Epson's ESC/P is sent them raw through
+// the system's spooler (CUPS), as its own characters at the lines and
+// columns placed, in its own pitches and line spacing.
+enum class TRDModelo { Grafico, EscP };
+
 // Where a closed job goes.
 enum class TRDDestino {
     Visualizacao,  // the preview window (the default)
-    Impressora,    // the default printer, without a dialog
+    Impressora,    // the printer of the model, without a dialog (PrintDestination.h)
     ArquivoPdf,    // the PDF file named by Arquivo
     ArquivoTexto,  // the plain-text file named by Arquivo
     Registro,      // only the job's record, written as JSON lines to Arquivo
@@ -80,6 +86,11 @@ public:
     void SetTitulo(const std::string& value) { titulo_ = value; }
     TRDDestino Destino() const { return destino_; }
     void SetDestino(TRDDestino value) { destino_ = value; }
+    TRDModelo Modelo() const { return modelo_; }
+    void SetModelo(TRDModelo value) { modelo_ = value; }
+    // The spooler's queue of the text printer; empty: the default queue.
+    const std::string& Fila() const { return fila_; }
+    void SetFila(const std::string& value) { fila_ = value; }
     // The file of the PDF, text and record destinations.
     const std::string& Arquivo() const { return arquivo_; }
     void SetArquivo(const std::string& value) { arquivo_ = value; }
@@ -120,6 +131,8 @@ private:
     int colunas_ = 80;
     std::string titulo_;
     TRDDestino destino_ = TRDDestino::Visualizacao;
+    TRDModelo modelo_ = TRDModelo::Grafico;
+    std::string fila_;
     std::string arquivo_;
 
     bool aberto_ = false;

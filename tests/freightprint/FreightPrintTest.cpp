@@ -8,6 +8,7 @@
 #include "platform/rdprint/RDpreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/framework/LibraryForms.h"
+#include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
@@ -16,10 +17,15 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace tulva::testing {
@@ -471,6 +477,217 @@ TEST_F(FreightPrint, PdfOfTwoBillsReadsAsTheForm) {
     const std::string page = text.readAllStandardOutput().toStdString();
     EXPECT_THAT(page, HasSubstr("005354"));
     EXPECT_THAT(page, HasSubstr("Fazenda Boa Vista"));
+}
+
+// The preview's "Imprime", clicked, prints where every preview's does: into
+// the PDF folder when it is set.
+TEST_F(FreightPrint, ThePreviewsImprimeWritesIntoThePdfFolder) {
+    const testsupport::TempFolder pdfs{"freight-pdf"};
+    setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    RDSetPreviewHook([](TRDPreview&) {
+        QPushButton* imprime = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Emissão dos Fretes")
+                for (QPushButton* button : window->findChildren<QPushButton*>())
+                    if (button->text() == "&Imprime") imprime = button;
+        ASSERT_NE(imprime, nullptr);
+        // A message the click might cause is closed, so the test goes on.
+        QTimer closeMessage;
+        closeMessage.setSingleShot(true);
+        QObject::connect(&closeMessage, &QTimer::timeout, [] {
+            if (QWidget* message = QApplication::activeModalWidget()) message->close();
+        });
+        closeMessage.start(5000);
+        WindowClick(imprime, imprime->rect().center());
+    });
+    SelectBills({5353, 5354});
+    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    RDSetPreviewHook({});
+    unsetenv("TULVA_PDF_DIR");
+    const fs::path pdf = pdfs.Path() / "Emissão dos Fretes.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf.string())});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_THAT(info.readAllStandardOutput().toStdString(), HasSubstr("Pages:           2"));
+}
+
+// When the refresh after a failed job fails too, the job's error is said
+// first and keeps its kind, the refresh's after it.
+TEST_F(FreightPrint, AFailedJobIsToldBeforeTheFailedRefreshOfTheList) {
+    window_->Q_PropriedadeRural->SQL()->SetText("SELECT * FROM TULVA_FIS.PROPRIEDADE_SUMIDA WHERE ID = :PROPRIEDADE");
+    window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
+    // While the first bill's page is shown, the freight table goes away
+    // (the test's copy of the database is its own).
+    RDSetPreviewHook(
+        [&](TRDPreview&) { DictionaryExec("ALTER TABLE TULVA_FIS.FRETE_CTRC RENAME TO FRETE_CTRC_SUMIDA"); });
+    SelectBills({5353, 5354});  // the second has rural parties
+    try {
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        ADD_FAILURE() << "no error";
+    } catch (const EDBEngineError& e) {
+        EXPECT_THAT(e.Message(), ::testing::StartsWith("Os fretes a partir do 5354 não foram impressos. Frete 5354: "
+                                                       "ORA-00942: table or view does not exist (no such table: "
+                                                       "TULVA_FIS.PROPRIEDADE_SUMIDA)\nA lista dos fretes não foi "
+                                                       "atualizada: ORA-00942"));
+        EXPECT_THAT(e.Message(), HasSubstr("FRETE_CTRC"));
+        EXPECT_EQ(e.OracleCode(), 942);
+    }
+    RDSetPreviewHook({});
+}
+
+// A job that prints no page leaves no earlier job's output where its own
+// would be: no PDF, an empty record, an empty text.
+TEST_F(FreightPrint, AJobWithoutPagesLeavesNoEarlierJobsOutput) {
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PESO_FRETE = 123456789012.5 WHERE NUMERO_CTRC = 5352");
+    window_->AtualizaConsulta();
+    struct Case {
+        TRDDestino destino;
+        const char* file;
+        bool written;
+    };
+    for (const Case& c :
+         {Case{TRDDestino::ArquivoPdf, "fretes.pdf", false}, Case{TRDDestino::Registro, "fretes.jsonl", true},
+          Case{TRDDestino::ArquivoTexto, "fretes.txt", true}}) {
+        window_->RDprint1->SetDestino(c.destino);
+        window_->RDprint1->SetArquivo(jobFolder_.File(c.file));
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353});
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        ASSERT_NE(ReadAll(jobFolder_.File(c.file)), "") << c.file;
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5352});  // its weight does not fit its place
+        EXPECT_THROW(ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC), ERDprintError) << c.file;
+        EXPECT_EQ(fs::exists(jobFolder_.File(c.file)), c.written) << c.file;
+        EXPECT_EQ(ReadAll(jobFolder_.File(c.file)), "") << c.file;
+    }
+}
+
+// One text of the printer's: its page, line, start in 1/60 inch, pitch
+// and characters as the printer's code page holds them.
+std::string Run(int page, int line, long position, int cpi, const std::string& bytes) {
+    return std::to_string(page) + "/" + std::to_string(line) + " at " + std::to_string(position) + "/60 in " +
+           std::to_string(cpi) + " cpi: " + bytes;
+}
+
+// The Portuguese letters in code page 850, as the printer's manual gives
+// them; any other character of the bills is plain ASCII.
+std::string InPc850(const std::string& utf8) {
+    static const std::map<char32_t, char> letters = {
+        {U'á', '\xa0'}, {U'à', '\x85'}, {U'â', '\x83'}, {U'ã', '\xc6'}, {U'é', '\x82'}, {U'ê', '\x88'},
+        {U'í', '\xa1'}, {U'ó', '\xa2'}, {U'ô', '\x93'}, {U'õ', '\xe4'}, {U'ú', '\xa3'}, {U'ç', '\x87'},
+        {U'Á', '\xb5'}, {U'Â', '\xb6'}, {U'Ã', '\xc7'}, {U'É', '\x90'}, {U'Ê', '\xd2'}, {U'Í', '\xd6'},
+        {U'°', '\xf8'}, {U'Ó', '\xe0'}, {U'Ô', '\xe2'}, {U'Õ', '\xe5'}, {U'Ú', '\xe9'}, {U'Ç', '\x80'}};
+    std::string bytes;
+    for (const char32_t c : QString::fromStdString(utf8).toStdU32String()) {
+        if (c < 0x80) bytes += static_cast<char>(c);
+        else if (letters.count(c)) bytes += letters.at(c);
+        else ADD_FAILURE() << "a letter the test does not know in " << utf8;
+    }
+    return bytes;
+}
+
+// Where each item of the job is to be printed: at its column, or ending at
+// it, on a form of columns of 1/17 inch; line breaks print as blanks and
+// blanks at its end not at all.
+std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items) {
+    std::vector<std::string> runs;
+    for (const TRDItem& item : items) {
+        std::string text = QString::fromStdString(item.Texto).replace('\r', ' ').replace('\n', ' ').toStdString();
+        text.erase(text.find_last_not_of(' ') + 1);
+        const double inches = item.Alinhamento == TRDAlinhamento::Inicio
+                                  ? (item.Coluna - 1) / 17.0
+                                  : item.Coluna / 17.0 - QString::fromStdString(item.Texto).toStdU32String().size() /
+                                                             static_cast<double>(item.Cpi);
+        if (!text.empty())
+            runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), item.Cpi, InPc850(text)));
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+struct PrintedJob {
+    std::string setUp;
+    std::vector<std::string> runs;
+    std::vector<int> linesPerPage;
+};
+
+// The printer's reading of the job: its set-up before the first text, then
+// each text placed (ESC $), in the pitch last chosen (SI 17, DC2 10), lines
+// ended by CR LF, pages by CR FF.
+PrintedJob Read(const std::string& bytes) {
+    PrintedJob job;
+    // The set-up ends by letting the upper codes print (ESC 6).
+    std::size_t at = bytes.find(
+        "\x1b"
+        "6");
+    at = at == std::string::npos ? bytes.size() : at + 2;
+    job.setUp = bytes.substr(0, at);
+    int page = 1, line = 1, cpi = 10;
+    long position = -1;
+    std::string text;
+    const auto endRun = [&] {
+        if (position >= 0) job.runs.push_back(Run(page, line, position, cpi, text));
+        text.clear();
+        position = -1;
+    };
+    for (; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '\x0f' || c == '\x12') {
+            endRun();
+            cpi = c == '\x0f' ? 17 : 10;
+        } else if (c == '\x1b' && bytes.compare(at + 1, 1, "$") == 0) {
+            endRun();
+            position = static_cast<unsigned char>(bytes[at + 2]) + 256 * static_cast<unsigned char>(bytes[at + 3]);
+            at += 3;
+        } else if (bytes.compare(at, 2, "\r\n") == 0 || bytes.compare(at, 2, "\r\f") == 0) {
+            endRun();
+            ++at;
+            if (bytes[at] == '\f') {
+                job.linesPerPage.push_back(line);
+                ++page;
+                line = 1;
+            } else ++line;
+        } else text += c;
+    }
+    std::sort(job.runs.begin(), job.runs.end());
+    return job;
+}
+
+// A text printer takes the bills raw through the system's spooler: the
+// printer set up for the form, every item of both layouts at its place in
+// its pitch, accents in the printer's code page, a form feed after each
+// bill.
+TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
+    unsetenv("TULVA_PDF_DIR");
+    testsupport::PrintSpooler spooler("matricial");
+    window_->RDprint1->SetModelo(TRDModelo::EscP);
+    window_->RDprint1->SetFila(spooler.Queue());
+    window_->RDprint1->SetDestino(TRDDestino::Impressora);
+    struct Case {
+        Routine routine;
+        const char* expected;
+        int lines;
+    };
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl", 36},
+                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl", 48}}) {
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353, 5354});
+        const std::vector<TRDItem>& items = Print(c.routine);
+        EXPECT_EQ(RegistroJson(items), Expected(c.expected));
+        const PrintedJob job = Read(spooler.NextJob());
+        EXPECT_EQ(job.setUp, std::string("\x1b@\x1bP\x1b"
+                                         "2\x1b"
+                                         "C") +
+                                 static_cast<char>(c.lines) +
+                                 std::string("\x1b(t\x03\x00\x01\x03\x00\x1bt\x01\x1b"
+                                             "6",
+                                             13))
+            << c.expected;
+        EXPECT_THAT(job.runs, ElementsAreArray(ExpectedRuns(items))) << c.expected;
+        EXPECT_THAT(job.linesPerPage, ElementsAre(c.lines, c.lines)) << c.expected;
+    }
 }
 
 }  // namespace

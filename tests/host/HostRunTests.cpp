@@ -2,6 +2,7 @@
 // start-up errors, its scripted steps and the picture it saves.
 
 #include "tests/support/FaultyStorage.h"
+#include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +33,8 @@ using ::testing::Not;
 namespace fs = std::filesystem;
 
 const char* const kSteps[] = {"dbsync",  "grupo-modal", "grupo-modeless", "close-forms", "screenshot=", "fretes",
-                              "select=", "record=",     "pdf=",           "text=",       "print=",      "exit"};
+                              "select=", "record=",     "pdf=",           "text=",       "printer",     "print=",
+                              "exit"};
 
 struct Outcome {
     int status = -1;
@@ -204,6 +206,9 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
          [&] { Replace(HostSettings(), "server_name = TULVA_DEMO", "server_name = X"); },
          {"Settings file " + host + ", line 5 (connection/server_name): the database settings have no [alias X] (" +
           DemoSettings().string() + ")"}},
+        {"printer model unknown",
+         [&] { Replace(HostSettings(), "model = graphic\n", "model = laser\n"); },
+         {"Settings file " + host + ", line ", ": printer/model: graphic or escp is expected"}},
         {"section twice",
          [&] { Replace(HostSettings(), "[library]", "[connection]"); },
          {"Settings file " + host + ", line 15: connection is listed twice, first on line 4", "erp/host/host.ini"}},
@@ -472,16 +477,38 @@ TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
 
     // A print with nothing to print fails the step: before the window and
     // after the failed print refreshed the list.
-    run = Start(
-        {"--script", "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,print=3,exit"});
+    run =
+        Start({"--script",
+               "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,select=5353,print=3,"
+               "exit"});
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (the freight-bill window is not open (step fretes))"));
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (no bill is selected (step select=))"));
     EXPECT_THAT(run.out, HasSubstr("print=2: failed (Não foi possível gravar o arquivo \"" +
                                    (folder_ / "nenhuma/job.pdf").string() + "\".)"));
     EXPECT_THAT(run.out, HasSubstr("select=9999: failed (bill 9999 is not in the list)"));
-    EXPECT_THAT(run.out, HasSubstr("print=3: failed (the layout is 1 or 2, not 3)"));
+    EXPECT_THAT(run.out, HasSubstr("print=3: failed (Layout de impressão desconhecido: 3. Os layouts são 1 "
+                                   "(Tavorine), 2 (Gundara).)"));
     EXPECT_THAT(run.out, HasSubstr("exit: ok"));
+}
+
+// The settings' [printer] designs the freight-bill window's printer: a
+// text printer on the queue named takes the bills raw, a form feed after
+// each.
+TEST_F(Host, TheSettingsTextPrinterTakesTheBillsThroughTheSpooler) {
+    testsupport::PrintSpooler spooler("matricial");
+    Replace(HostSettings(), "model = graphic\n", "model = escp\n");
+    Replace(HostSettings(), "queue =\n", "queue = matricial\n");
+    const Outcome run = Start({"--script", "dbsync,fretes,select=5353;5354,printer,print=1,exit"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("printer: ok (a text printer on the queue matricial)"));
+    EXPECT_THAT(run.out, HasSubstr("print=1: ok (2 page(s), 74 item(s))"));
+    const std::string job = spooler.NextJob();
+    EXPECT_TRUE(job.starts_with("\x1b@")) << job.substr(0, 20);
+    int pages = 0;
+    for (std::size_t at = job.find("\r\f"); at != std::string::npos; at = job.find("\r\f", at + 2)) ++pages;
+    EXPECT_EQ(pages, 2);
+    EXPECT_THAT(job, AllOf(HasSubstr("005353"), HasSubstr("005354")));
 }
 
 // A bill the form cannot hold stops the print there: the job goes out with

@@ -7,6 +7,7 @@
 #include "platform/rdprint/RDprint.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -398,7 +399,7 @@ TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     printer_.Abrir();
     ImprimeTextosLongos(printer_);
     printer_.Fechar();
-    const rdengine::Job job{"", 36, 140, 6, 17, 1, printer_.Itens()};
+    const rdengine::Job job{"", 36, 140, 6, 17, 1, printer_.Itens(), TRDModelo::Grafico, ""};
     const std::pair<double, double> resolutions[] = {{72, 72},   {96, 96},   {110, 110}, {120, 72},
                                                      {150, 150}, {203, 203}, {300, 300}, {600, 600}};
     for (const auto& [dpiX, dpiY] : resolutions) {
@@ -433,6 +434,77 @@ TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     ASSERT_TRUE(render.waitForFinished());
     ASSERT_EQ(render.exitCode(), 0);
     EsperaTextosLongos(QImage(QString::fromStdString((folder_.Path() / "pdf.png").string())), 170, 170, 0, "PDF");
+}
+
+}  // namespace
+
+namespace {
+
+// A text printer's job through a spooler of the test's own: the printer's
+// set-up, each text at its place in its pitch and code page, the page ends.
+class RDprintEscPTest : public RDprintTest {
+protected:
+    void SetUp() override {
+        RDprintTest::SetUp();
+        unsetenv("TULVA_PDF_DIR");
+        printer_.SetModelo(TRDModelo::EscP);
+        printer_.SetDestino(TRDDestino::Impressora);
+        printer_.SetTamanhoQteLinhas(3);
+        printer_.SetTamanhoQteColunas(20);
+    }
+    testsupport::PrintSpooler spooler_{"matricial"};
+};
+
+TEST_F(RDprintEscPTest, TheJobGoesRawToTheDefaultQueueAsTheFormsText) {
+    printer_.Abrir();
+    printer_.Imprime(1, 3, "Ação\r\nSul");
+    printer_.ImprimeDireita(1, 20, "9,50", S10cpp);
+    printer_.NovaPagina();
+    printer_.Imprime(2, 1, "Itaporã", S10cpp);
+    printer_.Imprime(2, 18, "€1");  // no euro in the code page
+    printer_.Fechar();
+    const std::string esc = "\x1b";
+    const std::string expected =
+        // Reset, 10 per inch, 1/6 inch lines, a form of 3 lines, PC850.
+        esc + "@" + esc + "P" + esc + "2" + esc + "C\x03" + esc + std::string("(t\x03\x00\x01\x03\x00", 7) + esc +
+        "t\x01" + esc + "6" +
+        // Condensed from column 3 (2/17 inch, 7/60); back to 10 per inch
+        // for the text ending at column 20: 20/17 - 4/10 inch, 47/60.
+        "\x0f" + esc + std::string("$\x07\x00", 3) + "A\x87\xc6o  Sul" + "\x12" + esc + std::string("$\x2f\x00", 3) +
+        "9,50\r\n\r\n\r\f" + "\r\n" + esc + std::string("$\x00\x00", 3) + "Itapor\xc6" + "\x0f" + esc +
+        std::string("$\x3c\x00", 3) + "?1\r\n\r\f";
+    EXPECT_EQ(spooler_.NextJob(), expected);
+
+    // The same text, without the printer's codes, in the plain-text file.
+    const fs::path text = folder_.Path() / "job.txt";
+    SendTo(TRDDestino::ArquivoTexto, text);
+    printer_.Abrir();
+    printer_.Imprime(1, 3, "Ação\r\nSul");
+    printer_.Fechar();
+    EXPECT_EQ(ReadAll(text), "  Ação  Sul\n\n\f");
+}
+
+TEST_F(RDprintEscPTest, AQueueTheSpoolerLacksIsNamedAndThePdfFolderTakesThePrint) {
+    printer_.SetFila("laser");
+    printer_.Abrir();
+    printer_.Imprime(1, 1, "x");
+    try {
+        printer_.Fechar();
+        ADD_FAILURE() << "printed on a queue that is not there";
+    } catch (const ERDprintError& e) {
+        EXPECT_THAT(e.Message(), HasSubstr("A fila de impressão \"laser\" não recebeu \"Emissão dos Fretes\""));
+    }
+    const testsupport::TempFolder pdfs{"rdprint-pdf"};
+    setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
+    for (int i = 0; i < 2; ++i) {
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "x");
+        printer_.Fechar();
+    }
+    unsetenv("TULVA_PDF_DIR");
+    EXPECT_THAT(FilesIn(pdfs.Path()),
+                ::testing::UnorderedElementsAre("Emissão dos Fretes.pdf", "Emissão dos Fretes (2).pdf"));
+    EXPECT_FALSE(spooler_.MoreJobs());
 }
 
 }  // namespace

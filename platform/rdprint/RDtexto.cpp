@@ -1,0 +1,156 @@
+// The job as text: the one text of each page, and the two text devices'
+// bytes made of it, plain (UTF-8) and for an Epson ESC/P printer.
+
+#include "platform/rdprint/RDengine.h"
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace rdengine {
+namespace {
+
+constexpr char kEsc = '\x1b';
+
+struct PorPagina {
+    bool operator()(const TRDItem& item, int pagina) const { return item.Pagina < pagina; }
+    bool operator()(int pagina, const TRDItem& item) const { return pagina < item.Pagina; }
+};
+
+// Code page 850's upper half, by byte from 0x80: the Portuguese letters
+// are all there, and ESC/P printers hold it.
+constexpr std::array<char16_t, 128> kPc850 = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
+    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// A character the code page lacks prints as '?'.
+char Pc850(char32_t c) {
+    if (c < 0x80) return static_cast<char>(c);
+    const auto at = std::find(kPc850.begin(), kPc850.end(), c);
+    return at == kPc850.end() ? '?' : static_cast<char>(0x80 + (at - kPc850.begin()));
+}
+
+void AcrescentaUtf8(std::string& out, const std::u32string& caracteres) {
+    out += QString::fromUcs4(caracteres.data(), static_cast<qsizetype>(caracteres.size())).toStdString();
+}
+
+// The line without the blanks at its end.
+std::size_t Comprimento(const LinhaDoFormulario& linha) {
+    std::size_t n = linha.size();
+    while (n > 0 && linha[n - 1].caractere == U' ') --n;
+    return n;
+}
+
+// Every line of every page, in order, ended as the device ends it.
+template <class Linha, class FimDeLinha> void CadaLinha(const Job& job, Linha linha, FimDeLinha fimDeLinha) {
+    for (int pagina = 1; pagina <= job.paginas; ++pagina) {
+        const std::vector<LinhaDoFormulario> texto = TextoDaPagina(job, pagina);
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            linha(texto[i]);
+            fimDeLinha(i + 1 == texto.size());
+        }
+    }
+}
+
+// ESC/P's settings for the job: reset; 10 characters per inch, not
+// condensed; the line spacing; the form's length in lines, so that a form
+// feed reaches the next form; PC850 as character table 1, selected, its
+// upper codes printed as characters.
+void Prepara(std::string& out, const Job& job) {
+    out += {kEsc, '@', kEsc, 'P'};
+    out += {kEsc, job.linhasPorPolegada == 8 ? '0' : '2'};
+    // In lines up to 127, else in whole inches.
+    if (job.linhas <= 127) out += {kEsc, 'C', static_cast<char>(job.linhas)};
+    else
+        out += {kEsc, 'C', 0,
+                static_cast<char>(std::min(22, (job.linhas + job.linhasPorPolegada - 1) / job.linhasPorPolegada))};
+    out += {kEsc, '(', 't', 3, 0, 1, 3, 0, kEsc, 't', 1, kEsc, '6'};
+}
+
+}  // namespace
+
+std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina) {
+    const auto [primeiro, fim] = std::equal_range(job.itens.begin(), job.itens.end(), pagina, PorPagina{});
+    return {primeiro, fim};
+}
+
+std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina) {
+    std::vector<LinhaDoFormulario> linhas(static_cast<std::size_t>(job.linhas),
+                                          LinhaDoFormulario(static_cast<std::size_t>(job.colunas)));
+    for (const TRDItem& item : ItensDaPagina(job, pagina)) {
+        const QList<uint> chars = Desenhavel(item.Texto).toUcs4();
+        const int n = static_cast<int>(chars.size());
+        const int inicio = item.Alinhamento == TRDAlinhamento::Direita ? item.Coluna - n + 1 : item.Coluna;
+        LinhaDoFormulario& linha = linhas[static_cast<std::size_t>(item.Linha - 1)];
+        for (int i = 0; i < n; ++i) {
+            const int coluna = inicio + i;
+            if (coluna >= 1 && coluna <= job.colunas)
+                linha[static_cast<std::size_t>(coluna - 1)] = {chars[i], &item, i};
+        }
+    }
+    return linhas;
+}
+
+std::string TextoDoTrabalho(const Job& job) {
+    std::string texto;
+    CadaLinha(
+        job,
+        [&](const LinhaDoFormulario& linha) {
+            std::u32string caracteres;
+            for (std::size_t i = 0; i < Comprimento(linha); ++i) caracteres += linha[i].caractere;
+            AcrescentaUtf8(texto, caracteres);
+        },
+        // The form feed alone ends a page: the printer's head is then on
+        // the next page's first line.
+        [&](bool fimDaPagina) { texto += fimDaPagina ? '\f' : '\n'; });
+    return texto;
+}
+
+std::string EscPDoTrabalho(const Job& job) {
+    std::string bytes;
+    Prepara(bytes, job);
+    int cpi = 10;
+    CadaLinha(
+        job,
+        [&](const LinhaDoFormulario& linha) {
+            const Celula* anterior = nullptr;
+            for (std::size_t i = 0; i < Comprimento(linha); ++i) {
+                const Celula& celula = linha[i];
+                if (!celula.item) {
+                    anterior = nullptr;
+                    continue;
+                }
+                // A run of one item's characters starts at its own place on
+                // the paper, as the graphic devices paint it: the pitches'
+                // widths never add up to the columns between texts.
+                if (!anterior || anterior->item != celula.item || anterior->indice + 1 != celula.indice) {
+                    if (celula.item->Cpi != cpi) {
+                        cpi = celula.item->Cpi;
+                        bytes += cpi == 17 ? '\x0f' : '\x12';
+                    }
+                    const double polegadas =
+                        InicioPolegadas(*celula.item, job.cpiPadrao) + static_cast<double>(celula.indice) / cpi;
+                    const int posicao = static_cast<int>(std::lround(std::max(0.0, polegadas) * 60));
+                    bytes += {kEsc, '$', static_cast<char>(posicao % 256), static_cast<char>(posicao / 256)};
+                }
+                bytes += Pc850(celula.caractere);
+                anterior = &celula;
+            }
+        },
+        [&](bool fimDaPagina) { bytes += fimDaPagina ? "\r\f" : "\r\n"; });
+    return bytes;
+}
+
+}  // namespace rdengine

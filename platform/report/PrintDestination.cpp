@@ -1,0 +1,41 @@
+// The one rule of where a print without a dialog goes.
+
+#include "platform/report/PrintDestination.h"
+
+#include "platform/rtl/SysUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString DefaultPdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::tempPath() : documents;
+}
+
+QString FreePdfPath(const QString& folder, const std::string& documentName) {
+    QString base = QString::fromStdString(documentName);
+    for (QChar& c : base) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    }
+    if (base.trimmed().isEmpty()) base = QStringLiteral("Report");
+    QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
+
+}  // namespace
+
+std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
+                                               const std::function<bool()>& printerAvailable) {
+    QString folder = QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR"));
+    if (folder.isEmpty()) {
+        if (printerAvailable()) return std::nullopt;
+        folder = DefaultPdfFolder();
+    }
+    if (!QDir().mkpath(folder)) throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
+    return FreePdfPath(folder, documentName).toStdString();
+}

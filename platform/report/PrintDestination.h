@@ -1,0 +1,21 @@
+#pragma once
+
+// Where a document printed without a dialog goes, for every preview's
+// "Imprime" and every printer device of the platform: a PDF into
+// TULVA_PDF_DIR when that is set (tests, demonstrations, installations
+// without printers), else the printer when there is one, else a PDF into
+// the user's documents folder (the temporary folder when there is none).
+// Such a PDF is named after the document and never replaces a file:
+// " (2)", " (3)" ... are added to the name instead.
+
+#include "platform/rtl/Platform.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The PDF file to write instead of printing, its folder made; none: print.
+// `printerAvailable` is asked only when TULVA_PDF_DIR is not set. Raises
+// Exception when the folder cannot be made.
+PLATFORM_API std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
+                                                            const std::function<bool()>& printerAvailable);

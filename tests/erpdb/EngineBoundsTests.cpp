@@ -97,7 +97,7 @@ TEST_F(ErpDatabase, ACallPastTheEnginesMemoryEndsWithOutOfProcessMemory) {
     for (const UserCase& user : {kReader, kSeller}) {
         SCOPED_TRACE(user.name);
         dbengine::Connection& session = Connect(user);
-        EXPECT_THAT(Outcome(session, kLongRows + " SELECT N FROM R ORDER BY T || N DESC"),
+        EXPECT_THAT(Outcome(session, kLongRows + " SELECT N FROM R ORDER BY T DESC, N"),
                     StartsWith("ORA-04030: out of process memory"));
         session.StartTransaction();
         Exec(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = :D WHERE CODIGO_GRUPO_ICMS = 100",

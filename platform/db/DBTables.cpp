@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <new>
 #include <optional>
 
 // ----------------------------------------------------------------- TSession
@@ -283,15 +284,22 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
     // A value its field refuses is raised once the read has ended, as the
     // read's own errors come first.
     std::exception_ptr refused;
-    for (; more; more = statement.Fetch()) {
-        std::vector<Variant>& row = rows.emplace_back();
-        statement.ReadRow(row);
-        if (refused) continue;
-        try {
-            KeepInFieldKinds(row);
-        } catch (...) {
-            refused = std::current_exception();
+    try {
+        for (; more; more = statement.Fetch()) {
+            std::vector<Variant>& row = rows.emplace_back();
+            statement.ReadRow(row);
+            if (refused) continue;
+            try {
+                KeepInFieldKinds(row);
+            } catch (...) {
+                refused = std::current_exception();
+            }
         }
+    } catch (const std::bad_alloc&) {
+        // Rows past what the process can hold, as the server says of them.
+        rows.clear();
+        rows.shrink_to_fit();
+        throw EDBEngineError("ORA-04030: out of process memory");
     }
     if (refused) std::rethrow_exception(refused);
 }

@@ -189,6 +189,11 @@ public:
     // kLockWaitMilliseconds. Tests decide without sleeping.
     static constexpr int kLockWaitMilliseconds = 5000;
     void SetLockWait(std::function<bool(int attempts)> wait);
+    // A call that holds the file's write lock (a session's write, its
+    // rows still being evaluated) is cut after this long with ORA-02393, well
+    // before another session's wait for the lock ends: whatever one session
+    // runs, another's save commits. The driver's own work is not cut.
+    static constexpr int kWriteLockHoldMilliseconds = 2000;
 
     // The CPU time one call of a statement (its run, a fetch) may take, as a
     // server's profile bounds it (CPU_PER_CALL): past it the call fails with

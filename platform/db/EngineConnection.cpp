@@ -18,22 +18,54 @@ namespace dbengine {
 
 namespace {
 
-// The CPU time of the calling thread: what a call costs the server, without
-// the time it waited for a lock or the disk.
-double ThreadCpuSeconds() {
+double Seconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// SQLite's progress handler, every kOperationsBetweenChecks steps of its
-// machine: a call past its limit is interrupted (ORA-02393).
-constexpr int kOperationsBetweenChecks = 10000;
+// The CPU time of the calling thread: what a call costs the server, without
+// the time it waited for a lock or the disk. A system call, unlike the
+// monotonic clock.
+double ThreadCpuSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID); }
+double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
 
+// SQLite's progress handler, every kOperationsBetweenChecks steps of its
+// machine. The statement's literals are bounded, so this many steps take
+// well under a second even at their dearest (a LIKE of two long texts).
+constexpr int kOperationsBetweenChecks = 100;
+// Once the call ran this long, its CPU time is read no oftener.
+constexpr double kSecondsBetweenCpuReads = 0.05;
+
+// A call past its CPU limit, or holding the file's write lock longer than
+// another session waits for it, is interrupted (ORA-02393). The CPU time is
+// read only once the time passed exceeds the limit: it is never more.
 int CallOverItsLimit(void* connection) {
-    const auto& c = *static_cast<const Connection::Impl*>(connection);
-    return c.callDepth > 0 && ThreadCpuSeconds() - c.callStartSeconds > c.callLimitSeconds ? 1 : 0;
+    auto& c = *static_cast<Connection::Impl*>(connection);
+    if (c.callDepth == 0) return 0;
+    const double now = WallSeconds();
+    switch (c.callChecks++) {
+        case 0: c.callStartWall = now, c.nextCpuCheck = 0; return 0;
+        case 1: c.callStartCpu = ThreadCpuSeconds(); break;
+        default: break;
+    }
+    const double ran = now - c.callStartWall;
+    if (ran * 1000 > Connection::kWriteLockHoldMilliseconds && c.dictionaryAccess == 0 &&
+        sqlite3_txn_state(c.db, "main") == SQLITE_TXN_WRITE)
+        return 1;
+    if (c.callLimitSeconds <= 0 || ran <= c.callLimitSeconds || now < c.nextCpuCheck) return 0;
+    c.nextCpuCheck = now + kSecondsBetweenCpuReads;
+    return ThreadCpuSeconds() - c.callStartCpu > c.callLimitSeconds ? 1 : 0;
 }
+
+// What SQLite may take of the process's memory, for every connection
+// together: past it a call fails with ORA-04030. Sorts and temporary tables
+// are kept in it too, so no statement fills the disk with them.
+constexpr sqlite3_int64 kEngineMemoryBytes = sqlite3_int64(512) << 20;
+
+// The log is cut back to this size once a checkpoint has emptied it.
+constexpr sqlite3_int64 kLogSizeLimitBytes = sqlite3_int64(4) << 20;
+const std::string kLogSizeLimit = "PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimitBytes);
 
 // SQLite's busy handler: asks the connection's lock wait.
 int AskLockWait(void* connection, int attempts) {
@@ -56,13 +88,24 @@ void Connection::Impl::Exec(const char* sql) {
 }
 
 Connection::Impl::Call::Call(Impl& connection) : connection_(connection) {
-    if (connection_.callDepth++ == 0) connection_.callStartSeconds = ThreadCpuSeconds();
+    if (connection_.callDepth++ == 0) connection_.callChecks = 0;
 }
 
 Connection::Impl::Call::~Call() { --connection_.callDepth; }
 
 void Connection::Impl::CheckOpen() const {
     if (!db) throw EDBEngineError("The database is not open.");
+}
+
+void Connection::Impl::ShrinkLogAfterRollback() {
+    if (LogBytes(db) > kLogSizeLimitBytes)
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void Connection::Impl::CheckStorageBeforeWrite() {
+    if (inTransaction && storageCheckedInTransaction) return;
+    CheckNotMoved(*this);
+    storageCheckedInTransaction = inTransaction;
 }
 
 Connection::Connection(EngineSession& session) : impl_(std::make_unique<Impl>()) { impl_->session = &session; }
@@ -91,6 +134,7 @@ void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = st
 
 void Connection::OpenFile(const std::string& path) {
     if (impl_->db) throw EDBEngineError("The database is already open.");
+    sqlite3_hard_heap_limit64(kEngineMemoryBytes);
     sqlite3* db = nullptr;
     // A connection is used by one thread only (the host's user-interface
     // thread), so SQLite's per-call locking is pure cost.
@@ -99,6 +143,9 @@ void Connection::OpenFile(const std::string& path) {
                              impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
     if (rc != SQLITE_OK) {
         EDBEngineError error = SqliteError(db, rc);
+        // SQLite names no file it could not open.
+        if (const char* named = db ? sqlite3_db_filename(db, "main") : nullptr; !named || !*named)
+            error.SetMessage(error.Message() + " (arquivo " + path + ")");
         sqlite3_close(db);
         throw error;
     }
@@ -118,7 +165,9 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_drop_modules(db, nullptr);
         SetLockWait(impl_->lockWait);
         sqlite3_set_authorizer(db, Authorize, impl_.get());
-        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
+        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; PRAGMA temp_store = MEMORY;");
+        impl_->Exec(kLogSizeLimit.c_str());
+        RefuseForeignLog(db);
         // The first read takes the shared lock and rolls back what a writer
         // cut off in a commit left; only then, and while no writer can
         // write, does the header tell the size the file must have.
@@ -134,6 +183,7 @@ void Connection::OpenFile(const std::string& path) {
         impl_->Exec(
             "CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
             "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
+        NoteLogFiles(*impl_);
         RegisterOracleFunctions(*this);
     } catch (...) {
         sqlite3_close(db);
@@ -164,8 +214,9 @@ void Connection::SetLockWait(std::function<bool(int attempts)> wait) {
 void Connection::SetCallLimit(double seconds) {
     impl_->callLimitSeconds = seconds;
     if (!impl_->db) return;
-    if (seconds > 0) sqlite3_progress_handler(impl_->db, kOperationsBetweenChecks, CallOverItsLimit, impl_.get());
-    else sqlite3_progress_handler(impl_->db, 0, nullptr, nullptr);
+    // Installed without a limit too: it bounds how long a call holds the
+    // write lock.
+    sqlite3_progress_handler(impl_->db, kOperationsBetweenChecks, CallOverItsLimit, impl_.get());
 }
 
 bool Connection::InTransaction() const {
@@ -177,6 +228,7 @@ void Connection::StartTransaction() {
     if (InTransaction()) throw EDBEngineError("A transaction is already active.");
     impl_->Exec("BEGIN");
     impl_->inTransaction = true;
+    impl_->storageCheckedInTransaction = false;
 }
 
 void Connection::Commit() {
@@ -187,7 +239,7 @@ void Connection::Commit() {
         impl_->inTransaction = false;
         throw EDBEngineError("ORA-02091: transaction rolled back");
     }
-    CheckNotMoved(impl_->db);
+    CheckNotMoved(*impl_);
     impl_->Exec("COMMIT");
     impl_->inTransaction = false;
 }
@@ -197,6 +249,7 @@ void Connection::Rollback() {
     if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
     impl_->inTransaction = false;
     if (!sqlite3_get_autocommit(impl_->db)) impl_->Exec("ROLLBACK");
+    impl_->ShrinkLogAfterRollback();
 }
 
 DictionaryAccess::DictionaryAccess(Connection& connection) : connection_(connection) {

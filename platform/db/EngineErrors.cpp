@@ -5,8 +5,14 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace dbengine {
 
@@ -49,12 +55,7 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
 // With a write-ahead log, the pages the log holds are newer than the file's
 // and a checkpoint cut off leaves the file short of them: the file's header
 // tells the size it must have only while the log is empty.
-bool LogHoldsPages(sqlite3* db) {
-    sqlite3_file* log = nullptr;
-    sqlite3_int64 size = 0;
-    return sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods &&
-           log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > 0;
-}
+bool LogHoldsPages(sqlite3* db) { return LogBytes(db) > 0; }
 
 // A file cut short reads as a malformed one; its header still tells the size
 // it had (the page count is valid while the change counter at 24 matches the
@@ -94,6 +95,12 @@ std::string StorageFaultText(const StorageFault& fault) {
     char code[16];
     std::snprintf(code, sizeof code, "ORA-%05d: ", fault.oracleCode);
     return code + std::string(fault.text);
+}
+
+// The person at the screen is told which file: a host may have several.
+std::string StorageFaultText(const StorageFault& fault, sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return StorageFaultText(fault) + (file && *file ? std::string(" (arquivo ") + file + ")" : std::string());
 }
 
 struct OracleError {
@@ -153,10 +160,19 @@ std::string OracleText(const std::string& detail, bool deleting) {
 
 }  // namespace
 
+long long LogBytes(sqlite3* db) {
+    sqlite3_file* log = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods ||
+        log->pMethods->xFileSize(log, &size) != SQLITE_OK)
+        return 0;
+    return size;
+}
+
 EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
     // Only the connection's call limit interrupts a statement.
     if (rc == SQLITE_INTERRUPT) return EDBEngineError("ORA-02393: exceeded call limit on CPU usage");
-    if (const StorageFault* fault = FindStorageFault(db, rc)) return EDBEngineError(StorageFaultText(*fault));
+    if (const StorageFault* fault = FindStorageFault(db, rc)) return EDBEngineError(StorageFaultText(*fault, db));
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // A check constraint named with Oracle's message (the column lengths the
     // translator adds) speaks for itself.
@@ -167,13 +183,135 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
 }
 
 void CheckNotTruncated(sqlite3* db) {
-    if (IsTruncated(db)) throw EDBEngineError(StorageFaultText(kTruncated));
+    if (IsTruncated(db)) throw EDBEngineError(StorageFaultText(kTruncated, db));
 }
 
-void CheckNotMoved(sqlite3* db) {
+namespace {
+
+Connection::Impl::FileIdentity IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (path.empty() || stat(path.c_str(), &status) != 0) return {};
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+}
+
+bool operator==(const Connection::Impl::FileIdentity& a, const Connection::Impl::FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// Empty for a temporary database, which has neither.
+std::string LogPath(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return file && *file ? sqlite3_filename_wal(file) : "";
+}
+std::string IndexPath(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return file && *file ? file + std::string("-shm") : "";
+}
+
+}  // namespace
+
+void NoteLogFiles(Connection::Impl& connection) {
+    if (sqlite3_db_readonly(connection.db, "main") != 0) return;
+    connection.logIdentity = IdentityOf(LogPath(connection.db));
+    connection.indexIdentity = IdentityOf(IndexPath(connection.db));
+}
+
+void CheckNotMoved(const Connection::Impl& connection) {
+    sqlite3* db = connection.db;
     int moved = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
-        throw EDBEngineError(StorageFaultText(kStorageFaults[0]));
+    const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
+        return noted.inode != 0 && !(IdentityOf(path) == noted);
+    };
+    if ((sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db)))
+        throw EDBEngineError(StorageFaultText(kStorageFaults[0], db));
+}
+
+namespace {
+
+unsigned Word(const std::string& bytes, std::size_t at, bool bigEndian = true) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return bigEndian ? BigEndian(p, 4)
+                     : unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 | unsigned(p[3]) << 24;
+}
+
+// SQLite's checksum of a log's header and frames, chained over them.
+struct LogChecksum {
+    bool bigEndian;
+    unsigned s1 = 0, s2 = 0;
+    void Add(const std::string& bytes, std::size_t from, std::size_t count) {
+        for (std::size_t at = from; at + 8 <= from + count; at += 8) {
+            s1 += Word(bytes, at, bigEndian) + s2;
+            s2 += Word(bytes, at + 4, bigEndian) + s1;
+        }
+    }
+    bool Matches(const std::string& bytes, std::size_t at) const {
+        return Word(bytes, at) == s1 && Word(bytes, at + 4) == s2;
+    }
+};
+
+// What the committed frames of a log say of the database they belong to.
+struct LogFacts {
+    bool hasCommit = false;
+    unsigned pageSize = 0;
+    unsigned committedPages = 0;  // the database's size at its last commit
+    bool hasFirstPage = false;
+    unsigned schemaCookie = 0;  // in the last committed image of page 1
+};
+
+// Frame by frame, as SQLite reads it when it recovers the log: a frame
+// counts while its salts are the header's and its checksum holds.
+LogFacts ReadLog(const std::string& path) {
+    LogFacts facts;
+    constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kHeader, '\0');
+    if (!in.read(header.data(), kHeader) || (Word(header, 0) & ~1u) != 0x377f0682u) return facts;
+    LogChecksum sum{(Word(header, 0) & 1u) != 0};
+    sum.Add(header, 0, 24);
+    const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
+    if (!sum.Matches(header, 24) || pageSize < 512 || pageSize > 65536) return facts;
+    bool firstPageSeen = false;
+    unsigned cookieSeen = 0;
+    std::string frame(kFrameHeader + pageSize, '\0');
+    while (in.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
+        if (Word(frame, 8) != Word(header, 16) || Word(frame, 12) != Word(header, 20)) break;
+        sum.Add(frame, 0, 8);
+        sum.Add(frame, kFrameHeader, pageSize);
+        if (!sum.Matches(frame, 16)) break;
+        if (Word(frame, 0) == 1) firstPageSeen = true, cookieSeen = Word(frame, kFrameHeader + 40);
+        if (const unsigned pages = Word(frame, 4); pages != 0)
+            facts = {true, pageSize, pages, firstPageSeen, cookieSeen};
+    }
+    return facts;
+}
+
+// Read the file first: a checkpoint only ever makes it newer than what
+// the log held when it was read.
+bool IsForeignLog(const std::string& file, const std::string& log) {
+    std::string header(100, '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), 100)) return false;
+    const LogFacts facts = ReadLog(log);
+    if (!facts.hasCommit || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
+    const unsigned pageSize = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    std::error_code ignored;
+    const auto fileSize = std::filesystem::file_size(file, ignored);
+    return (pageSize == 1 ? 65536 : pageSize) != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
+           (facts.hasFirstPage && facts.schemaCookie < Word(header, 40));
+}
+
+}  // namespace
+
+void RefuseForeignLog(sqlite3* db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    if (!name || !*name) return;
+    const std::string file = name, log = LogPath(db);
+    // Another program's restart of the log while it is read shows a log cut
+    // short for a moment: only a log foreign twice is.
+    if (!IsForeignLog(file, log) || !IsForeignLog(file, log)) return;
+    throw EDBEngineError("ORA-00341: o arquivo de log " + log + " não é o do banco de dados " + file +
+                         ": remova-o ou ponha ao lado do banco de dados o log que é dele");
 }
 
 void RaiseSqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {

@@ -51,11 +51,25 @@ struct Connection::Impl {
     // DictionaryAccess objects alive on the connection.
     int dictionaryAccess = 0;
     // Connection::SetCallLimit; the calls running (a registered function
-    // may run statements inside one) and the thread's CPU time when the
-    // outermost began.
+    // may run statements inside one). Reading the thread's CPU clock is a
+    // system call, too dear for every row fetched: the progress handler
+    // reads the clocks, the monotonic one at its first check of the
+    // outermost call and the CPU one at its second.
     double callLimitSeconds = 0;
     int callDepth = 0;
-    double callStartSeconds = 0;
+    int callChecks = 0;
+    double callStartWall = 0;
+    double callStartCpu = 0;
+    double nextCpuCheck = 0;
+    // Whether the open transaction was checked for a moved file before its
+    // first write (Commit checks again).
+    bool storageCheckedInTransaction = false;
+    // The log and the shared-memory index the connection opened (device and
+    // inode); zero when the file has no log (opened read-only).
+    struct FileIdentity {
+        unsigned long long device = 0, inode = 0;
+    };
+    FileIdentity logIdentity, indexIdentity;
     // One call of the session (a statement's run or fetch) while it lives.
     class Call {
     public:
@@ -70,6 +84,11 @@ struct Connection::Impl {
 
     void Exec(const char* sql);
     void CheckOpen() const;
+    // Before a statement that writes: once per transaction, see CheckNotMoved.
+    void CheckStorageBeforeWrite();
+    // After a write rolled back: the log keeps the pages written until a
+    // checkpoint lets the next save start it again, cut to its limit.
+    void ShrinkLogAfterRollback();
     struct KeptTranslation {
         Translation translation;
         // Its SQLite program opens a hidden table or one of SQLite's
@@ -128,9 +147,20 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 // page is needed: opening tells at once, holding the shared lock (a writer
 // grows the file after it wrote the header).
 void CheckNotTruncated(sqlite3* db);
-// A write to a file removed or moved while open would be lost: with a
-// write-ahead log SQLite does not tell, so a write checks first.
-void CheckNotMoved(sqlite3* db);
+// A write to a file removed or moved while open would be lost, and so would
+// one through a log or an index removed or replaced (another program then
+// writes a log of its own): with a write-ahead log SQLite does not tell, so
+// a transaction checks before its first write and at its commit.
+void CheckNotMoved(const Connection::Impl& connection);
+// The size of the connection's log; zero without one.
+long long LogBytes(sqlite3* db);
+// Notes the log and the index the connection opened, for CheckNotMoved.
+void NoteLogFiles(Connection::Impl& connection);
+// SQLite applies a log beside the file as it first reads it, whatever file
+// the log came from: a log that cannot be the file's own (its pages of
+// another size, its last commit smaller than the file, or its schema older
+// than the file's) is refused naming both, leaving the file as it was.
+void RefuseForeignLog(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.
 void KeepFunctionError(Connection& connection, std::exception_ptr error);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -130,11 +131,23 @@ std::string Delimited(const std::string& name) {
     return out + "\"";
 }
 
-// Removes a secret from a message that a check may have built with it.
-std::string WithoutSecret(std::string message, const std::string& secret) {
+// Removes a secret from a message that a check may have built with it:
+// where it stands as a word of its own (a short password is part of many
+// words), each place once, the search going on after it.
+std::string WithoutSecret(const std::string& message, const std::string& secret) {
     if (secret.empty()) return message;
-    for (size_t p; (p = message.find(secret)) != std::string::npos;) message.replace(p, secret.size(), "****");
-    return message;
+    const auto inWord = [&](std::size_t at) {
+        return at < message.size() && std::isalnum(static_cast<unsigned char>(message[at]));
+    };
+    std::string masked;
+    std::size_t from = 0;
+    for (std::size_t at = message.find(secret); at != std::string::npos; at = message.find(secret, at + 1)) {
+        const std::size_t end = at + secret.size();
+        if (at < from || (at > 0 && inWord(at - 1)) || inWord(end)) continue;
+        masked.append(message, from, at - from).append("****");
+        from = end;
+    }
+    return masked.append(message, from, std::string::npos);
 }
 
 }  // namespace
@@ -204,7 +217,7 @@ struct Statement::Impl {
     // A step of SQLite; a failure becomes the engine's error, or the error a
     // registered function raised.
     int Step(sqlite3_stmt* s) {
-        if (!sqlite3_stmt_busy(s) && !sqlite3_stmt_readonly(s)) CheckNotMoved(Db());
+        if (!sqlite3_stmt_busy(s) && !sqlite3_stmt_readonly(s)) Conn().impl().CheckStorageBeforeWrite();
         int rc;
         {
             SqlWait waiting;
@@ -213,6 +226,7 @@ struct Statement::Impl {
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
         Connection::Impl& c = Conn().impl();
+        if (!sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(c.db)) c.ShrinkLogAfterRollback();
         if (c.functionError) {
             std::exception_ptr error = std::exchange(c.functionError, nullptr);
             sqlite3_reset(s);

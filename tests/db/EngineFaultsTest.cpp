@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -167,6 +168,30 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
              Write(db);
          },
          OracleFault::FileRemoved, "removido"},
+        {"log removed while open",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Path());
+             std::filesystem::remove(f.Path() + "-wal");
+             Write(db);
+         },
+         OracleFault::FileRemoved, "removido"},
+        {"index removed while open",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Path());
+             std::filesystem::remove(f.Path() + "-shm");
+             Write(db);
+         },
+         OracleFault::FileRemoved, "removido"},
+        {"log replaced while open, inside a transaction that has read",
+         [](DatabaseFile& f) {
+             Connection& db = f.Open(f.Path());
+             db.StartTransaction();
+             Read(db);
+             std::filesystem::copy_file(f.Path() + "-wal", f.Path() + "-wal.copy");
+             std::filesystem::rename(f.Path() + "-wal.copy", f.Path() + "-wal");
+             Write(db);
+         },
+         OracleFault::FileRemoved, "removido"},
         {"garbage over the header",
          [](DatabaseFile& f) {
              f.Overwrite(0, DatabaseFile::kPageSize);
@@ -211,6 +236,7 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
         std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", c.code);
         EXPECT_EQ(failure.message.rfind(prefix, 0), 0u) << failure.message;
         EXPECT_NE(failure.message.find(c.words), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find(file.Path()), std::string::npos) << "names the file: " << failure.message;
     }
 }
 
@@ -312,6 +338,35 @@ TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOl
     // Opened at every write of the commit, never turned away.
     EXPECT_GT(opened, 0);
     EXPECT_EQ(waited, 0);
+}
+
+// SQLite would apply a log beside the file as it first reads it.
+TEST(EngineFaults, ALogThatIsNotTheFilesOwnIsRefusedNamingBothAndTheFileStaysAsItWas) {
+    DatabaseFile file;
+    const TempFolder elsewhere("engine-faults-other");
+    const std::string other = elsewhere.File("other.db");
+    sqlite3* writer = nullptr;
+    sqlite3_open(other.c_str(), &writer);
+    sqlite3_exec(writer,
+                 "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE OUTRA (X); "
+                 "INSERT INTO OUTRA VALUES (1)",
+                 nullptr, nullptr, nullptr);
+    // Left by a program that was killed: the log holds its commits.
+    std::filesystem::copy_file(other + "-wal", file.Path() + "-wal");
+    sqlite3_close(writer);
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(file.Path());
+    const Failure failure = FailureOf([&] { file.Open(file.Path()); });
+    EXPECT_EQ(failure.code, OracleFault::ForeignLog) << failure.message;
+    EXPECT_NE(failure.message.find(file.Path() + "-wal"), std::string::npos) << failure.message;
+    EXPECT_NE(failure.message.find(" " + file.Path() + ":"), std::string::npos) << failure.message;
+    EXPECT_EQ(bytes(file.Path()) == before, true);
+    // Without it the file opens with its rows.
+    std::filesystem::remove(file.Path() + "-wal");
+    EXPECT_EQ(Rows(file.Open(file.Path())), kSeededRows);
 }
 
 // What a session reads meanwhile: a query stepping through its rows, or a

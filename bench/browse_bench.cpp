@@ -1,0 +1,171 @@
+// The statements a user waits for on a large database, through the
+// components the forms use and by raw SQLite on the same translated
+// statements, at 100,000 tax groups and 100,000 operation natures:
+//   - the tax-group browse's open (its query, every row fetched);
+//   - its filter (the filter dialog's wrapping with a typed criterion);
+//   - the look-up's open (the CFOP look-up as the look-up dialog wraps it).
+// On a memory file system, where the disk's flush would hide the layers'
+// own cost; rounds interleaved, each order reversed every other round.
+// Prints medians, their ratios and the aim.
+//
+//   browse_bench [rounds | --short]     (9 rounds; --short: 2)
+
+#include "bench/BenchRounds.h"
+
+#include "erp/db/ErpDb.h"
+#include "platform/db/DBTables.h"
+#include "platform/db/Translator.h"
+#include "tests/support/TempFolder.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr BenchRounds kRounds{9, 2};
+constexpr double kAim = 1.6;
+constexpr double kGoal = 1.2;
+constexpr const char* kAlias = "BENCH_BROWSE";
+
+// The browse's query as the tax-group form holds it, and the filter
+// dialog's wrapping of it with a criterion typed on the description.
+constexpr const char* kBrowse =
+    "select * from (\n      Select * \n        From Tulva_Ven.V_Grupo_Icms\n      order by codigo_grupo_icms\n"
+    "               )";
+const std::string kFilter = std::string("SELECT * FROM ( ") + kBrowse + ") X where DESCRICAO LIKE '%7%'";
+// The item editor's CFOP look-up, as the look-up dialog wraps it.
+constexpr const char* kLookUp =
+    "SELECT * FROM (\nselect nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"\n"
+    "from tulva_mat.natureza_operacao\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Descrição\"";
+
+double Milliseconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw Exception(std::string("sqlite: ") + sqlite3_errmsg(db));
+}
+
+void RawExec(sqlite3* db, const std::string& sql) {
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
+}
+
+// Every value of every row, read as the components read them.
+std::size_t RawFetch(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), db);
+    std::size_t sink = 0;
+    const int columns = sqlite3_column_count(statement);
+    std::vector<std::string> row(static_cast<std::size_t>(columns));
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int i = 0; i < columns; ++i) {
+            if (sqlite3_column_type(statement, i) == SQLITE_TEXT)
+                row[static_cast<std::size_t>(i)].assign(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(statement, i)));
+            else sink += static_cast<std::size_t>(sqlite3_column_double(statement, i));
+            sink += row[static_cast<std::size_t>(i)].size();
+        }
+    Check(sqlite3_finalize(statement), db);
+    return sink;
+}
+
+void Fill(sqlite3* db) {
+    RawExec(db, "BEGIN");
+    RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +
+                    ") INSERT INTO \"TULVA_VEN.GRUPO_ICMS\" (CODIGO_GRUPO_ICMS, DESCRICAO) "
+                    "SELECT 100000 + N, 'GRUPO DE TESTE ' || N FROM R");
+    RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +
+                    ") INSERT INTO \"TULVA_MAT.NATUREZA_OPERACAO\" (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+                    "TIPO_NATUREZA) SELECT 100000 + N, 'NATUREZA DE TESTE ' || N, 'S', 'DE' FROM R");
+    RawExec(db, "COMMIT");
+}
+
+struct Figure {
+    std::string what;
+    TQuery* query;
+    std::string sqlite;
+    std::vector<double> components = {}, raw = {};
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int rounds = kRounds.Of(argc, argv);
+    try {
+        const std::filesystem::path root =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const testsupport::TempFolder home("tulva-browse-bench", root);
+        erpdb::Settings settings;
+        settings.databases[kAlias] = home.File("erp.db");
+        settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
+        settings.users.push_back({"BENCH", "bench-password", false, false, false, {}, {}});
+        erpdb::RegisterOracleDriver(settings);
+
+        TDatabase database(nullptr);
+        database.SetDatabaseName(kAlias);
+        database.SetDriverName("ORACLE");
+        database.SetLoginPrompt(false);
+        database.Params()->SetText(std::string("SERVER NAME=") + kAlias + "\nUSER NAME=BENCH\nPASSWORD=bench-password");
+        database.Open();
+        dbengine::Connection& connection = *database.Handle();
+        Fill(connection.Sqlite());
+
+        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp}) query->SetDatabaseName(kAlias);
+        browse.SQL()->SetText(kBrowse);
+        filter.SQL()->SetText(kFilter);
+        lookUp.SQL()->SetText(kLookUp);
+        const auto translated = [&](TQuery& query) {
+            return dbengine::TranslateOracle(query.SQL()->Text(), connection.GetCatalog()).steps.front().sql;
+        };
+        std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
+                                       {"its filter", &filter, translated(filter)},
+                                       {"the look-up's open", &lookUp, translated(lookUp)}};
+        for (int round = -1; round < rounds; ++round) {
+            for (Figure& figure : figures) {
+                const auto components = [&] {
+                    return Milliseconds([&] {
+                        figure.query->Close();
+                        figure.query->Open();
+                    });
+                };
+                const auto raw = [&] { return Milliseconds([&] { RawFetch(connection.Sqlite(), figure.sqlite); }); };
+                double c, r;
+                if (round % 2 != 0) c = components(), r = raw();
+                else r = raw(), c = components();
+                figure.query->Close();
+                if (round < 0) continue;  // the warm-up keeps no times
+                figure.components.push_back(c);
+                figure.raw.push_back(r);
+            }
+        }
+        std::printf("at %d rows (%s), medians of %d rounds:\n", kRows, home.Path().c_str(), rounds);
+        for (const Figure& figure : figures) {
+            const double c = Median(figure.components), r = Median(figure.raw);
+            std::printf("  %-30s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (aim <= %.2f, goal %.2f)\n",
+                        figure.what.c_str(), c, r, c / r, kAim, kGoal);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "browse_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,130 @@
+// What one user's statement may cost the others: whatever a session runs
+// (a slow write, a long criterion, a SET ROLE), it ends with its error and
+// another session's save commits meanwhile.
+
+#include "ErpDatabase.h"
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+namespace erpdb::testing {
+namespace {
+
+using ::testing::StartsWith;
+
+const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
+const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
+// Rows of 4,000 characters, the longest text a statement makes.
+const std::string kLongRows =
+    "WITH R(N, T) AS (SELECT 1, T || T || T || T FROM (SELECT REPLACE(REPLACE(REPLACE('a', 'a', 'aaaaaaaaaa'), 'a', "
+    "'aaaaaaaaaa'), 'a', 'aaaaaaaaaa') T FROM DUAL) UNION ALL SELECT N + 1, T FROM R)";
+
+// What a statement gives: its rows' first values, or its error.
+std::string Outcome(dbengine::Connection& connection, const std::string& sql) {
+    try {
+        std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql);
+        std::string values;
+        while (rows->Fetch()) values += rows->Value(0).AsString() + "|";
+        return values;
+    } catch (const EDBEngineError& error) {
+        return error.Message();
+    }
+}
+
+const struct {
+    const char* what;
+    std::string sql;
+    std::string outcome;  // how the rows or the error start
+} kLongCalls[] = {
+    {"the row reload's dummy update over endless rows",
+     "UPDATE DUAL SET DUMMY = DUMMY WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)", kCallLimit},
+    {"an update of a writable table over endless rows",
+     "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)",
+     kCallLimit},
+    {"a LIKE of long texts, one step of milliseconds",
+     kLongRows + " SELECT COUNT(*) FROM R WHERE T LIKE '%" + std::string(3998, 'a') + "b'", kCallLimit},
+    {"SET ROLE with a pattern's name and password", "SET ROLE \"A*B\" IDENTIFIED BY \"*\"",
+     "ORA-01919: role 'A*B' does not exist"},
+    {"SET ROLE with a one-letter password", "SET ROLE TULVA_ADMIN IDENTIFIED BY \"o\"",
+     "ORA-01924: role 'TULVA_ADMIN' not granted or does not exist"},
+};
+
+// The profile's limit is above another session's lock wait, so that a write
+// holding the lock for the whole limit would make the other's save fail.
+constexpr double kProfileLimitSeconds = 6;
+
+TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
+    Settings profile = MakeSettings();
+    profile.callLimitSeconds = kProfileLimitSeconds;
+    driver_ = RegisterOracleDriver(profile);
+    dbengine::Connection& saver = Connect(kSeller);
+    int saves = 0;
+    for (const UserCase& user : {kReader, kSeller}) {
+        dbengine::Connection& session = Connect(user);
+        for (const auto& call : kLongCalls) {
+            SCOPED_TRACE(std::string(user.name) + ": " + call.what);
+            std::future<std::string> outcome =
+                std::async(std::launch::async, [&] { return Outcome(session, call.sql); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string description = "SALVO " + std::to_string(++saves);
+            try {
+                saver.StartTransaction();
+                Exec(saver, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = :D WHERE CODIGO_GRUPO_ICMS = 100",
+                     {{"D", description}});
+                saver.Commit();
+            } catch (const EDBEngineError& error) {
+                ADD_FAILURE() << "the save failed: " << error.Message();
+                if (saver.InTransaction()) saver.Rollback();
+            }
+            EXPECT_THAT(outcome.get(), StartsWith(call.outcome));
+            dbengine::Connection& reader = Connect(kAdmin);
+            EXPECT_EQ(
+                Value(reader, "SELECT DESCRICAO FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 100").AsString(),
+                description);
+            Close(reader);
+        }
+        // The session goes on.
+        EXPECT_EQ(Outcome(session, "SELECT DUMMY FROM DUAL"), "X|");
+        Close(session);
+    }
+}
+
+// A sort of long rows needs more memory than the engine may take: the call
+// ends with Oracle's error, the memory is given back, and the session saves.
+TEST_F(ErpDatabase, ACallPastTheEnginesMemoryEndsWithOutOfProcessMemory) {
+    for (const UserCase& user : {kReader, kSeller}) {
+        SCOPED_TRACE(user.name);
+        dbengine::Connection& session = Connect(user);
+        EXPECT_THAT(Outcome(session, kLongRows + " SELECT N FROM R ORDER BY T DESC, N"),
+                    StartsWith("ORA-04030: out of process memory"));
+        session.StartTransaction();
+        Exec(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = :D WHERE CODIGO_GRUPO_ICMS = 100",
+             {{"D", std::string("SALVO POR ") + user.name}});
+        session.Commit();
+        Close(session);
+    }
+}
+
+// A write cut by the call limit leaves its pages in the log; the log is cut
+// back once a checkpoint has emptied it, at the next save.
+TEST_F(ErpDatabase, TheLogShrinksBackAfterAWriteCutByTheCallLimit) {
+    Settings profile = MakeSettings();
+    profile.callLimitSeconds = 1;
+    driver_ = RegisterOracleDriver(profile);
+    dbengine::Connection& session = Connect(kSeller);
+    const std::string log = DatabasePath() + "-wal";
+    EXPECT_THAT(Outcome(session,
+                        "INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) SELECT N + 1000, "
+                        "'GRUPO ' || N FROM (" +
+                            kEndlessRows + " SELECT N FROM R)"),
+                StartsWith(kCallLimit));
+    EXPECT_GT(std::filesystem::file_size(log), std::uintmax_t(4) << 20);
+    Exec(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = 'SALVO' WHERE CODIGO_GRUPO_ICMS = 100");
+    Exec(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = 'SALVO DE NOVO' WHERE CODIGO_GRUPO_ICMS = 100");
+    EXPECT_LE(std::filesystem::file_size(log), std::uintmax_t(4) << 20);
+}
+
+}  // namespace
+}  // namespace erpdb::testing

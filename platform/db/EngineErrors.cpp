@@ -137,9 +137,7 @@ std::string OracleText(const std::string& detail, bool deleting) {
         {"unrecognized token", "ORA-00911: invalid character", true},
         {"incomplete input", "ORA-00900: invalid SQL statement"},
         // Shallower than the translator refuses, still deeper than SQLite parses.
-        {"parser stack overflow",
-         "The statement nests its expressions deeper than the database parses (each operator of a chain such as "
-         "1 + 1 + 1 adds a level)"},
+        {"parser stack overflow", "The statement nests its expressions deeper than the database parses"},
         // The authorizer refused a protected column.
         {"is prohibited", "ORA-01031: insufficient privileges"},
         {"not authorized", "ORA-01031: insufficient privileges"},

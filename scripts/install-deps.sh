@@ -5,6 +5,8 @@
 set -eu
 PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-dev libgmock-dev \
   qt6-base-dev libqt6printsupport6 qt6-translations-l10n valgrind xvfb xauth poppler-utils fonts-liberation"
+# The face the forms are laid out in, which they load from its files.
+PACKAGES="$PACKAGES fonts-dejavu-core fonts-dejavu-extra"
 
 missing_packages() {
   for package in $PACKAGES; do

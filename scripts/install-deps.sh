@@ -7,6 +7,9 @@ PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-d
   qt6-base-dev libqt6printsupport6 qt6-translations-l10n valgrind xvfb xauth poppler-utils fonts-liberation"
 # The face the forms are laid out in, which they load from its files.
 PACKAGES="$PACKAGES fonts-dejavu-core fonts-dejavu-extra"
+# The tests close windows through Qt's window-system interface, as a title
+# bar's close button does.
+PACKAGES="$PACKAGES qt6-base-private-dev"
 
 missing_packages() {
   for package in $PACKAGES; do

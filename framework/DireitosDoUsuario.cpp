@@ -1,3 +1,6 @@
+// Reading the user's rights (no insert, no update, no delete) from the
+// session's package, which keeps them per user for every program.
+
 #include "framework/DireitosDoUsuario.h"
 
 #include "library/LibraryQuery.h"

@@ -8,6 +8,11 @@ PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-d
 # The text printer's spooler: its client library, and the daemon the tests
 # start on their own (the system's service is never started, see below).
 PACKAGES="$PACKAGES libcups2-dev cups-daemon"
+# The face the forms are laid out in, which they load from its files.
+PACKAGES="$PACKAGES fonts-dejavu-core fonts-dejavu-extra"
+# The tests close windows through Qt's window-system interface, as a title
+# bar's close button does.
+PACKAGES="$PACKAGES qt6-base-private-dev"
 
 missing_packages() {
   for package in $PACKAGES; do

@@ -33,7 +33,8 @@ void StoreHash(dbengine::Connection& connection, const std::string& name, int ty
             {{"HASH", HashPassword(password)}, {"NOME", name}, {"TIPO", type}});
 }
 
-void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, const std::string& name) {
+void AllowCompanies(dbengine::Connection& connection, const Settings& settings, const UserSettings& user,
+                    const std::string& name) {
     if (user.companies.empty()) {
         Execute(connection,
                 "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
@@ -41,9 +42,15 @@ void AllowCompanies(dbengine::Connection& connection, const UserSettings& user, 
                 {{"USUARIO", name}});
         return;
     }
-    for (int company : user.companies)
+    for (int company : user.companies) {
+        if (QueryValue(connection, "SELECT 1 FROM TULVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA",
+                       {{"EMPRESA", company}})
+                .IsNull())
+            RefuseSetting(settings, SettingsEntry("user " + name, "companies"),
+                          "the database has no company " + std::to_string(company) + " (ORA-02291)");
         Execute(connection, "INSERT INTO TULVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:USUARIO, :EMPRESA)",
                 {{"USUARIO", name}, {"EMPRESA", company}});
+    }
 }
 
 void WriteUser(dbengine::Connection& connection, const Settings& settings, const UserSettings& user, int userNumber) {
@@ -64,7 +71,7 @@ void WriteUser(dbengine::Connection& connection, const Settings& settings, const
              {"NO_INSERT", user.noInsert ? 1 : 0},
              {"NO_UPDATE", user.noUpdate ? 1 : 0},
              {"NO_DELETE", user.noDelete ? 1 : 0}});
-    AllowCompanies(connection, user, name);
+    AllowCompanies(connection, settings, user, name);
 }
 
 // The stored hash of a user or role, Null when there is no password, and

@@ -5,7 +5,10 @@
 
 #include "platform/rtl/ByteOrderMark.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -106,7 +109,23 @@ private:
         std::error_code ignored;
         if (!file.has_filename() || std::filesystem::is_directory(file, ignored))
             Fail("path names the folder " + file.string() + "; name the database file, in it or elsewhere");
+        CheckLength(file);
         settings_.databases[alias] = file.string();
+    }
+
+    // Past these lengths the file cannot be opened, and the open's error
+    // would blame the folder.
+    void CheckLength(const std::filesystem::path& file) {
+        // SQLite refuses a file whose journal's name ("-journal" added) would pass its longest path.
+        const size_t longestPath = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8;
+        const size_t length = std::filesystem::absolute(file).string().size();
+        if (length > longestPath)
+            Fail("path is too long: the database file's full path has " + std::to_string(length) +
+                 " characters, SQLite opens at most " + std::to_string(longestPath));
+        for (const std::filesystem::path& name : file)
+            if (name.native().size() > NAME_MAX)
+                Fail("path is too long: a name in it has " + std::to_string(name.native().size()) +
+                     " characters, a file system takes at most " + std::to_string(NAME_MAX));
     }
 
     void User(UserSettings& user, const std::string& key, const std::string& value) {

@@ -75,6 +75,9 @@ private:
             const std::string entry = line.section + "/" + line.key;
             if (std::find(std::begin(kEntries), std::end(kEntries), entry) == std::end(kEntries))
                 erpdb::SettingsLineError(path_, line.number, "unknown key " + line.key + " in [" + line.section + "]");
+            // The library would take an empty one as given and fail later, far from this line.
+            if (line.section == "library" && line.value.empty())
+                erpdb::SettingsLineError(path_, line.number, line.key + " in [library] is empty");
             values_[entry] = line.value;
             lines_[entry] = line.number;
         }

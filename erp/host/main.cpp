@@ -9,6 +9,7 @@
 #include "erp/host/HostSettings.h"
 #include "erp/host/HostWindow.h"
 #include "erp/host/TulvaPlugin.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ bool PersonCanSee() {
 }
 
 int RunHost(QApplication& app, const std::vector<std::string>& steps) {
+    vcl::LoadFormsFont();
     const HostSettings settings = LoadHostSettings(ERP_HOST_SETTINGS);
     const erpdb::Settings databases =
         erpdb::LoadSettingsFromEnvironment(ERPDB_DEMO_SETTINGS, ERPDB_DEMO_DATABASE_FOLDER);

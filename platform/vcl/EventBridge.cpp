@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -349,14 +350,40 @@ private:
 void EnsureEventBridge() {
     static EventBridge* bridge = nullptr;
     if (bridge || !qApp) return;
+    LoadFormsFont();
     bridge = new EventBridge(qApp);
     qApp->installEventFilter(bridge);
-    const QStringList sans{"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans", "Liberation Sans"};
-    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana", "Segoe UI"})
-        QFont::insertSubstitutions(family, sans);
 }
 
 }  // namespace vcl::detail
+
+// ------------------------------------------------------------- forms' font
+
+namespace {
+
+// The forms are laid out in this face's metrics. It is loaded from its own
+// files, so no other family the machine has takes its place silently.
+constexpr const char* kFormsFamily = "DejaVu Sans Condensed";
+constexpr const char* kFormsFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFormsFontFiles[] = {"DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf",
+                                           "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf"};
+
+}  // namespace
+
+void vcl::LoadFormsFont() {
+    static bool loaded = false;
+    if (loaded) return;
+    for (const char* file : kFormsFontFiles) {
+        const QString path = QString::fromUtf8(kFormsFontFolder) + QString::fromUtf8(file);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            throw Exception(std::string("The forms' font \"") + kFormsFamily + "\" is missing: " + path.toStdString() +
+                            " does not load (Debian package fonts-dejavu-extra, which scripts/install-deps.sh "
+                            "installs)");
+    }
+    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Verdana", "Segoe UI"})
+        QFont::insertSubstitution(family, kFormsFamily);
+    loaded = true;
+}
 
 // ------------------------------------------------------------------- guard
 

@@ -95,6 +95,11 @@ namespace vcl {
 // Windows left then end with the process.
 PLATFORM_API bool WindowsCanBeFreed();
 
+// Loads the face the forms are laid out in from its files, once; raises,
+// naming the file and its package, when one is missing. The first control
+// loads it too; a host calls it at its start to refuse there.
+PLATFORM_API void LoadFormsFont();
+
 }  // namespace vcl
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

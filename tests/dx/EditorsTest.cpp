@@ -87,7 +87,7 @@ TEST_F(EditorsTest, DataAwareEditorsShowTheirFieldAndFollowTheRecord) {
     form_->Show();
     calc->SetFocus();
     EXPECT_EQ(calc->Text(), "1234,5") << "typed as a plain number";
-    other_->SetFocus();
+    tulva::testing::WindowClick(other_);
     EXPECT_EQ(calc->Text(), "1.234,50");
 
     query_->Next();
@@ -279,12 +279,12 @@ TEST_F(EditorsTest, DateEditHoldsADateInTheSettingsGiven) {
     date->SelectAll();
     tulva::testing::KeyboardType("2024-12-25");
     EXPECT_EQ(date->Date(), 45352) << "taken on exit";
-    other_->SetFocus();
+    tulva::testing::WindowClick(other_);
     EXPECT_EQ(date->Date(), EncodeDate(2024, 12, 25));
     date->SetFocus();
     date->SelectAll();
     tulva::testing::KeyboardKey(Qt::Key_Delete);
-    other_->SetFocus();
+    tulva::testing::WindowClick(other_);
     EXPECT_EQ(date->Date(), NullDate);
 }
 

@@ -47,7 +47,7 @@ TEST_F(ErpDbSettings, DemoSettingsDescribeTheDemoDatabase) {
 
 TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
     struct Case {
-        const char* text;
+        std::string text;
         std::string where;
     };
     const Case cases[] = {
@@ -82,6 +82,11 @@ TEST_F(ErpDbSettings, FaultyEntriesNameTheLineButNotTheValue) {
         {"[alias X]\npath =\n", "line 2: path is empty"},
         {"[alias X]\npath = .\n",
          "line 2: path names the folder " + (folder_ / "").string() + "; name the database file, in it or elsewhere"},
+        // Too long to open, which would blame the folder.
+        {"[alias X]\npath = " + std::string(100000, 'x') + "\n",
+         "line 2: path is too long: the database file's full path has "},
+        {"[alias X]\npath = " + std::string(300, 'x') + ".db\n",
+         "line 2: path is too long: a name in it has 303 characters, a file system takes at most 255"},
     };
     for (const Case& c : cases) {
         const std::string path = Write(c.text);
@@ -144,6 +149,8 @@ TEST_F(ErpDbSettings, WhatANewDatabaseLacksIsNamedInTheSettings) {
         {alias + server, " ([user]): a new database has only the users listed, and none is"},
         {alias + server + user + "roles = TULVA_ADMIN, chefe\n",
          ", line 7 ([user X] roles): the database has no role CHEFE (ORA-01919)"},
+        {alias + server + user + "companies = 1, 4, 999\n",
+         ", line 7 ([user X] companies): the database has no company 999 (ORA-02291)"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(DatabasePath());

@@ -57,6 +57,16 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
     std::ofstream(path) << text;
 }
 
+// Empties the value of a key of the [library] section.
+void EmptyInLibrary(const fs::path& path, const std::string& key) {
+    std::string text = ReadAll(path);
+    const size_t line = text.find("\n" + key + " =", text.find("[library]"));
+    ASSERT_NE(line, std::string::npos) << key;
+    const size_t value = line + key.size() + 3;
+    text.erase(value, text.find('\n', value) - value);
+    std::ofstream(path) << text;
+}
+
 // The number of the first line of the file that holds text.
 int LineOf(const fs::path& path, const std::string& text) {
     std::ifstream in(path);
@@ -185,6 +195,18 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
         {"missing entry",
          [&] { Replace(HostSettings(), "role_password =", "; role_password ="); },
          {"Settings file " + host + ": library/role_password is missing"}},
+        {"empty library server name",
+         [&] { EmptyInLibrary(HostSettings(), "server_name"); },
+         {"Settings file " + host + ", line 16: server_name in [library] is empty"}},
+        {"empty library user name",
+         [&] { EmptyInLibrary(HostSettings(), "user_name"); },
+         {"Settings file " + host + ", line 17: user_name in [library] is empty"}},
+        {"empty library password",
+         [&] { EmptyInLibrary(HostSettings(), "password"); },
+         {"Settings file " + host + ", line 18: password in [library] is empty"}},
+        {"empty library role password",
+         [&] { EmptyInLibrary(HostSettings(), "role_password"); },
+         {"Settings file " + host + ", line 19: role_password in [library] is empty"}},
         {"company not a whole number",
          [&] { Replace(HostSettings(), "default_company = 1", "default_company = um"); },
          {"Settings file " + host + ", line 9: connection/default_company: a whole number above 0 is expected"}},
@@ -231,6 +253,13 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
          [&] { Replace(DemoSettings(), "roles = TULVA_ADMIN", "roles = TULVA_CHEFE"); },
          {"Settings file " + demo + demoLine("roles =") +
           " ([user TULVA] roles): the database has no role TULVA_CHEFE (ORA-01919)"}},
+        {"company the database lacks",
+         [&] { Replace(DemoSettings(), "companies = 1, 4, 5", "companies = 1, 4, 999"); },
+         {"Settings file " + demo + demoLine("companies = 1, 4") +
+          " ([user VENDAS] companies): the database has no company 999 (ORA-02291)"}},
+        {"database path too long",
+         [&] { Replace(DemoSettings(), "path = tulva_demo.db", "path = " + std::string(100000, 'x')); },
+         {"Settings file " + demo + demoLine("path =") + ": path is too long"}},
         {"empty database path",
          [&] { Replace(DemoSettings(), "path = tulva_demo.db", "path ="); },
          {"Settings file " + demo + demoLine("path =") + ": path is empty"}},

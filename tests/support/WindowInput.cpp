@@ -5,7 +5,6 @@
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -20,6 +19,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -235,8 +235,7 @@ void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
 }
 
 void WindowClose(QWidget* widget) {
-    QCloseEvent close;
-    QCoreApplication::sendEvent(WindowOf(widget), &close);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(WindowOf(widget));
 }
 
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -60,7 +60,7 @@ void WindowChooseInList(TControl* box, const std::string& item);
 // or has no such item enabled, fails the test.
 void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
 // What the window system sends when the title bar's close is clicked, to
-// the window the widget is in.
+// the window the widget is in; a window a modal one blocks drops it.
 void WindowClose(QWidget* widget);
 // A key to the window the widget is in; the window gives it to its focus.
 void WindowKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

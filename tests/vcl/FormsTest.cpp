@@ -16,10 +16,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QWidget>
 #include <QWindow>
@@ -1169,21 +1169,13 @@ TEST_F(VclTest, AMouseClickRunsOnClickOnceWhateverTheControl) {
     auto* tool = Make<TToolButton>(form, form, "ToolButton1");
     tool->SetCaption("Tool");
     controls.push_back(tool);
+    for (size_t i = 0; i < controls.size(); ++i) controls[i]->SetBounds(8, 8 + 30 * static_cast<int>(i), 60, 20);
     form->Show();
     for (TControl* control : controls) {
         int clicks = 0;
         control->OnClick = [&](TObject*) { ++clicks; };
-        QWidget* widget = control->Widget();
-        widget->resize(60, 20);
-        for (int i = 0; i < 2; ++i) {
-            const QPointF at(5, 5);
-            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(widget, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QApplication::sendEvent(widget, &release);
-        }
+        // Near the left edge, where a check box has its box.
+        for (int i = 0; i < 2; ++i) tulva::testing::WindowClick(control->Widget(), QPoint(5, 10));
         EXPECT_EQ(clicks, 2) << control->Name();
     }
 }
@@ -1221,6 +1213,21 @@ TEST_F(VclTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
             qt.setText(static_cast<QLabel*>(label->Widget())->text());
             EXPECT_EQ(QSize(label->Width(), label->Height()), qt.sizeHint()) << c.caption;
         }
+}
+
+// The face the forms are laid out in, in every style, whatever fonts the
+// machine has besides.
+TEST_F(VclTest, TheFormsShowTheirOwnFace) {
+    TForm* form = LibraryForm();
+    auto* label = Make<TLabel>(form, form, "Label1");
+    for (const TFontStyles style :
+         {TFontStyles{0}, TFontStyles{fsBold}, TFontStyles{fsItalic}, TFontStyles{fsBold | fsItalic}}) {
+        label->Font().SetStyle(style);
+        const QFontInfo shown(label->Widget()->font());
+        EXPECT_EQ(shown.family().toStdString(), "DejaVu Sans Condensed") << style;
+        EXPECT_EQ(shown.bold(), (style & fsBold) != 0) << style;
+        EXPECT_EQ(shown.italic(), (style & fsItalic) != 0) << style;
+    }
 }
 
 TEST_F(VclTest, AFormCanBePicturedOffscreen) {

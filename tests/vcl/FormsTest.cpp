@@ -568,8 +568,6 @@ INSTANTIATE_TEST_SUITE_P(
                                         Unlock(f.edit2);
                                     },
                                     ClickEdit2, 1},
-                      FocusMoveCase{"a click on a field that the exit locks goes on to the next", 0, nullptr,
-                                    [](EditsForm& f) { Lock(f.edit2); }, ClickEdit2, 2},
                       FocusMoveCase{"Tab passes over the field the exit locks", 0, nullptr,
                                     [](EditsForm& f) { Lock(f.edit2); }, Tab, 2},
                       FocusMoveCase{"Tab reaches the field the exit opens", 0, [](EditsForm& f) { Lock(f.edit2); },

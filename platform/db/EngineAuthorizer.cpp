@@ -67,18 +67,40 @@ bool MayNameAHiddenTable(const std::string& sqliteText, const std::set<std::stri
     return false;
 }
 
-// The table a root page of the main database holds (an index's, its
-// table's); page 1 is sqlite_master's own, which it does not list.
-std::string TableAtRootPage(sqlite3* db, int rootPage) {
-    if (rootPage == 1) return "sqlite_master";
-    sqlite3_stmt* lookup = nullptr;
-    sqlite3_prepare_v2(db, "SELECT tbl_name FROM sqlite_master WHERE rootpage = ?1", -1, &lookup, nullptr);
-    sqlite3_bind_int(lookup, 1, rootPage);
-    std::string table;
-    if (sqlite3_step(lookup) == SQLITE_ROW) table = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0));
-    sqlite3_finalize(lookup);
-    return table;
-}
+// Reads which table a root page of the main database holds (an index's,
+// its table's; page 1 is sqlite_master's own, which it does not list).
+// A read inside a transaction that has read nothing yet would start its
+// snapshot, and SQLite lets a transaction that holds one no longer wait for
+// another session's write lock: its first write would fail at once. Such a
+// look-up reads through a connection of its own.
+class RootPages {
+public:
+    explicit RootPages(sqlite3* db) : db_(db) {
+        const char* file = sqlite3_db_filename(db, "main");
+        if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE || !file || !*file) return;
+        sqlite3_vfs* vfs = nullptr;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &vfs);
+        if (sqlite3_open_v2(file, &own_, SQLITE_OPEN_READONLY, vfs ? vfs->zName : nullptr) == SQLITE_OK) db_ = own_;
+    }
+    ~RootPages() { sqlite3_close(own_); }
+    RootPages(const RootPages&) = delete;
+    RootPages& operator=(const RootPages&) = delete;
+
+    std::string TableAt(int rootPage) const {
+        if (rootPage == 1) return "sqlite_master";
+        sqlite3_stmt* lookup = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT tbl_name FROM sqlite_master WHERE rootpage = ?1", -1, &lookup, nullptr);
+        sqlite3_bind_int(lookup, 1, rootPage);
+        std::string table;
+        if (sqlite3_step(lookup) == SQLITE_ROW) table = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0));
+        sqlite3_finalize(lookup);
+        return table;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3* own_ = nullptr;
+};
 
 // Whether the compiled program of SQLite text opens a hidden table or one of
 // SQLite's: every table or index it reads or writes is an OpenRead,
@@ -101,9 +123,10 @@ bool OpensAHiddenTable(sqlite3* db, const std::string& sqliteText, const std::se
     }
     sqlite3_finalize(program);
     if (virtualTable) return true;
+    const RootPages rootPages(db);
     return std::any_of(opened.begin(), opened.end(), [&](const std::pair<int, int>& object) {
         if (object.first != 0) return true;  // the temporary database: no session's
-        const std::string table = CanonicalName(TableAtRootPage(db, object.second));
+        const std::string table = CanonicalName(rootPages.TableAt(object.second));
         return table.empty() || hidden.count(table) > 0 || IsSqliteObjectName(table);
     });
 }

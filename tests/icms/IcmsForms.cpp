@@ -127,6 +127,12 @@ Variant IcmsForms::CommittedValue(const std::string& sql) {
     return value;
 }
 
+std::string IcmsForms::CommittedItemValue(int item, const std::string& column) {
+    return CommittedValue("select " + column +
+                          " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
+        .AsString();
+}
+
 std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string& field) {
     std::vector<std::string> values;
     const TBookmark current = dataSet.GetBookmark();

@@ -74,6 +74,8 @@ protected:
     Variant DatabaseValue(const std::string& sql) { return HostValue(sql); }
     // The same as another session sees them: only what was committed.
     Variant CommittedValue(const std::string& sql);
+    // A column of the ICMS item with this key, as another session sees it.
+    std::string CommittedItemValue(int item, const std::string& column);
     // The values of one field, row by row, the current row kept.
     static std::vector<std::string> Column(TDataSet& dataSet, const std::string& field);
 

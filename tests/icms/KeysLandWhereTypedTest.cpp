@@ -28,12 +28,6 @@ protected:
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
     }
 
-    std::string CommittedItemValue(int item, const std::string& column) {
-        return CommittedValue(
-                   "select " + column +
-                   " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
-            .AsString();
-    }
     std::string CommittedDescription(int codigo) {
         return CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = " +
                               std::to_string(codigo))

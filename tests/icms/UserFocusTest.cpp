@@ -34,13 +34,6 @@ protected:
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
     }
 
-    std::string CommittedItemValue(int item, const std::string& column) {
-        return CommittedValue(
-                   "select " + column +
-                   " from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + std::to_string(item))
-            .AsString();
-    }
-
     static void Key(TCustomForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         WindowKey(form.Widget(), key, modifiers);
     }

@@ -13,6 +13,9 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -22,11 +25,38 @@ TColor BaseColorOf(const TControl& control) {
     return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-QCalendarWidget* OpenCalendar(QAction* button) {
-    button->trigger();
+// The pop-up calendar that shows, if any.
+QCalendarWidget* ShownCalendar() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* calendar = qobject_cast<QCalendarWidget*>(widget); calendar && calendar->isVisible()) return calendar;
     return nullptr;
+}
+
+// A click on the edit's drop-down button, which no other control may cover.
+QCalendarWidget* OpenCalendar(QAction* button) {
+    for (QToolButton* shown : button->parent()->findChildren<QToolButton*>()) {
+        if (shown->defaultAction() != button) continue;
+        const QPoint centre = shown->rect().center();
+        EXPECT_EQ(shown->window()->childAt(shown->mapTo(shown->window(), centre)), shown) << "the button is covered";
+        tulva::testing::WindowClick(shown, centre);
+    }
+    return ShownCalendar();
+}
+
+// A click on the day of the month shown: its first cell, as the days of
+// the month before come first and none of them is under 22. The week
+// numbers, when shown, are the first column.
+void ClickDay(QCalendarWidget* calendar, int day) {
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const int firstDay = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    for (int row = 1; row < days->model()->rowCount(); ++row)
+        for (int column = firstDay; column < days->model()->columnCount(); ++column)
+            if (days->model()->index(row, column).data().toInt() == day) {
+                tulva::testing::WindowClickCell(days, row, column);
+                return;
+            }
+    ADD_FAILURE() << "no day " << day << " in the calendar";
 }
 
 }  // namespace
@@ -291,6 +321,7 @@ TEST_F(EditorsTest, DateEditHoldsADateInTheSettingsGiven) {
 TEST_F(EditorsTest, CalendarPicksTheDateUnlessReadOnly) {
     auto* date = Control<TcxDateEdit>("cxDateEdit1");
     auto* rxDate = Control<TDBDateEdit>("DBDateEdit1");
+    rxDate->SetTop(100);  // not over the other's button
     rxDate->SetDataSource(source_);
     rxDate->SetDataField("DATA");
     query_->Open();
@@ -299,15 +330,18 @@ TEST_F(EditorsTest, CalendarPicksTheDateUnlessReadOnly) {
     QCalendarWidget* calendar = OpenCalendar(date->CalendarButton());
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 1));
-    emit calendar->clicked(QDate(2024, 5, 10));
-    EXPECT_EQ(date->Date(), EncodeDate(2024, 5, 10));
+    ClickDay(calendar, 10);
+    EXPECT_EQ(ShownCalendar(), nullptr);
+    EXPECT_EQ(date->Date(), EncodeDate(2024, 3, 10));
 
     calendar = OpenCalendar(rxDate->CalendarButton());
     ASSERT_NE(calendar, nullptr);
-    emit calendar->clicked(QDate(2024, 5, 11));
+    const TDateTime eleventh = EncodeDate(calendar->yearShown(), calendar->monthShown(), 11);
+    ClickDay(calendar, 11);
+    EXPECT_EQ(ShownCalendar(), nullptr);
     EXPECT_EQ(query_->State(), dsEdit);
-    rxDate->DoExit();
-    EXPECT_EQ(query_->FieldByName("DATA")->AsDateTime(), EncodeDate(2024, 5, 11));
+    tulva::testing::WindowClick(other_);
+    EXPECT_EQ(query_->FieldByName("DATA")->AsDateTime(), eleventh);
 
     QApplication::processEvents();
     date->Properties().SetReadOnly(true);

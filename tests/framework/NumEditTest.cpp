@@ -159,9 +159,9 @@ TEST_F(NumEditForm, TextReadsAsItsDigitsAndFirstSeparator) {
 
 TEST_F(NumEditForm, EnteringShowsThePlainNumberSelected) {
     box_->SetDecimals(3);
-    other_->SetFocus();
+    WindowClick(other_);
     box_->SetText("1.234,5");
-    box_->SetFocus();
+    KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(box_->Text(), "1234,500");
     EXPECT_EQ(box_->SelLength(), 8);
 }
@@ -226,7 +226,7 @@ TEST_P(NumEditPaint, WithoutTheFocusTheNumberIsPaintedInItsAlignment) {
     box_->SetAlignment(c.alignment);
     box_->SetShowSeparator(c.showSeparator);
     box_->SetValue(1234567.891);
-    other_->SetFocus();
+    WindowClick(other_);
     EXPECT_EQ(box_->Text(), "1234567,89");
 
     const QImage image = box_->Widget()->grab().toImage();

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 
 #include <sqlite3.h>
@@ -202,6 +204,7 @@ TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
     auto* listSource = new TDataSource(form_);
     listSource->SetDataSet(list);
     auto* lookup = Control<TDBLookupComboBox>("DBLookupComboBox1");
+    lookup->SetTop(100);  // not over the check box
     lookup->SetListSource(listSource);
     lookup->SetKeyField("SEQUENCIAL");
     lookup->SetListField("DESCRICAO");
@@ -216,11 +219,16 @@ TEST_F(DBControlsTest, CheckBoxAndLookupBoxWriteTheirValues) {
     query_->Next();
     EXPECT_TRUE(flag->Checked());
 
-    flag->SetChecked(false);
-    flag->DoExit();
+    form_->Show();
+    QStyleOptionButton box;
+    box.initFrom(flag->Widget());
+    tulva::testing::WindowClick(
+        flag->Widget(),
+        flag->Widget()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, flag->Widget()).center());
+    EXPECT_FALSE(flag->Checked());
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 0);
     query_->Cancel();
-    form_->Show();
     tulva::testing::WindowChooseInList(lookup, "Beta");
     EXPECT_EQ(query_->State(), dsEdit);
     EXPECT_EQ(query_->FieldByName("CODIGO")->AsInteger(), 2);

@@ -84,6 +84,64 @@ int LineCount(const fs::path& path) {
 
 void Append(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::app) << text; }
 
+constexpr fs::perms kReadableByAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec;
+
+// The host as another user starts it. When the test runs as root, whom no
+// file permission stops, that is the user nobody, who starts a copy of the
+// host and of the project's libraries it loads, in a folder of its own: the
+// build tree may lie where only root reaches (a clone in root's home).
+class OtherUsersHost {
+public:
+    OtherUsersHost() {
+        if (geteuid() != 0) return;
+        fs::permissions(copy_.Path(), kReadableByAll);
+        program_ = CopyIn(ERP_HOST_PATH);
+        for (const fs::path& library : ProjectLibraries()) CopyIn(library);
+    }
+
+    void Start(QProcess& host, const QStringList& arguments) const {
+        if (geteuid() != 0) {
+            host.start(ERP_HOST_PATH, arguments);
+            return;
+        }
+        QProcessEnvironment environment = host.processEnvironment();
+        environment.insert("LD_LIBRARY_PATH", QString::fromStdString(copy_.Path().string()));
+        host.setProcessEnvironment(environment);
+        host.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                          QString::fromStdString(program_.string())} +
+                                  arguments);
+    }
+
+private:
+    // The build tree's libraries the host loads, as the dynamic loader finds them.
+    static std::vector<fs::path> ProjectLibraries() {
+        QProcess trace;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
+        trace.setProcessEnvironment(environment);
+        trace.start(ERP_HOST_PATH, {});
+        EXPECT_TRUE(trace.waitForFinished(60000));
+        std::vector<fs::path> libraries;
+        const QRegularExpression found(R"(=> (\S+) \()");
+        for (auto match = found.globalMatch(QString::fromLocal8Bit(trace.readAllStandardOutput())); match.hasNext();) {
+            const std::string library = match.next().captured(1).toStdString();
+            if (library.starts_with(PROJECT_BUILD_TREE "/")) libraries.emplace_back(library);
+        }
+        return libraries;
+    }
+
+    fs::path CopyIn(const fs::path& file) const {
+        const fs::path copy = copy_.Path() / file.filename();
+        fs::copy_file(file, copy);
+        fs::permissions(copy, kReadableByAll);
+        return copy;
+    }
+
+    const testsupport::TempFolder copy_{"erp-host-copy"};
+    fs::path program_;
+};
+
 class Host : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,9 +155,9 @@ protected:
     fs::path HostSettings() const { return folder_ / "host.ini"; }
     fs::path Database() const { return folder_ / "tulva_demo.db"; }
 
-    // The host, as this user or (when the test runs as root, whom no file
-    // permission stops) as an unprivileged one.
-    Outcome Start(const QStringList& arguments, const fs::path& workingFolder = {}, bool asOtherUser = false) const {
+    // The host, as this user or as another one.
+    Outcome Start(const QStringList& arguments, const fs::path& workingFolder = {},
+                  const OtherUsersHost* otherUser = nullptr) const {
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -107,9 +165,7 @@ protected:
         environment.insert("ERP_HOST_SETTINGS", QString::fromStdString(HostSettings().string()));
         host.setProcessEnvironment(environment);
         host.setWorkingDirectory(QString::fromStdString((workingFolder.empty() ? folder_ : workingFolder).string()));
-        if (asOtherUser && geteuid() == 0)
-            host.start("setpriv",
-                       QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ERP_HOST_PATH} + arguments);
+        if (otherUser) otherUser->Start(host, arguments);
         else host.start(ERP_HOST_PATH, arguments);
         Outcome run;
         if (!host.waitForFinished(120000)) {
@@ -306,22 +362,23 @@ TEST_F(Host, SettingsSavedWithAByteOrderMarkAreRead) {
 }
 
 TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {
+    const OtherUsersHost otherUser;
     MakeDatabase();
     fs::permissions(Database(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    Outcome run = Start({"--script", "dbsync,exit"}, {}, true);
+    Outcome run = Start({"--script", "dbsync,exit"}, {}, &otherUser);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " cannot be written"));
 
     // Its folder is no reason: anyone may write there.
     fs::permissions(folder_, fs::perms::all);
     fs::permissions(Database(), fs::perms::none);
-    run = Start({"--script", "dbsync,exit"}, {}, true);
+    run = Start({"--script", "dbsync,exit"}, {}, &otherUser);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, AllOf(HasSubstr("The ERP database " + Database().string() + " cannot be read"),
                                Not(HasSubstr("folder"))));
 
     fs::permissions(HostSettings(), fs::perms::none);
-    run = Start({"--script", "dbsync,exit"}, {}, true);
+    run = Start({"--script", "dbsync,exit"}, {}, &otherUser);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Cannot read the settings file " + HostSettings().string() + ": Permission denied"));
 }

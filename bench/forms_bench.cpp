@@ -71,12 +71,6 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Until none is pending: a window's expose waits behind posted events, so
 // one pass can leave a window shown but not yet painted.
 void RunEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); }

@@ -42,11 +42,6 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The pending demo bills, each of layout 1's cases.
 constexpr int kDemoBills[] = {5350, 5351, 5352, 5353, 5354, 5355, 5356, 5357, 5360};
 

@@ -56,11 +56,6 @@ constexpr int kRange = 1000;
 constexpr int kExtended = 300;
 constexpr int kFirstCopy = 100000;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Runs the work and the events it left (the repaint), in milliseconds.
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -437,8 +437,6 @@ QString OneLineOf(const QString& pasted) {
 
 }  // namespace
 
-void TCustomEdit::PasteFromClipboard() { PasteText(S(QGuiApplication::clipboard()->text())); }
-
 void TCustomEdit::PasteText(const std::string& text) {
     if (readOnly_) return;
     QString pasted = OneLineOf(Q(text));

@@ -88,12 +88,6 @@ public:
 
     void EnteredWithoutClick() override { SelectAll(); }
 
-    // Pastes the clipboard's text over the selection, as the user does (the
-    // keys, the menu): the edit takes it up to its first line break, other
-    // control characters as spaces, and only when AcceptsPaste lets the
-    // text it would make in; otherwise it beeps and changes nothing.
-    void PasteFromClipboard();
-
     TNotifyEvent OnChange;
 
 protected:
@@ -116,6 +110,10 @@ protected:
 
 private:
     friend class vcl::detail::EditWidget;
+    // Pastes over the selection, as the user does (the keys, the menu, the
+    // middle button): the edit takes the text up to its first line break,
+    // other control characters as spaces, and only when AcceptsPaste lets
+    // the text it would make in; otherwise it beeps and changes nothing.
     void PasteText(const std::string& text);
 
     QLineEdit* edit_;

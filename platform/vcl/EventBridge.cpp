@@ -219,10 +219,13 @@ private:
         TWinControl* control = WinControlOf(widget);
         TCustomForm* form = control ? GetParentForm(control) : nullptr;
         if (!form || form == control) return false;
-        const bool byMouse = event->reason() == Qt::MouseFocusReason;
+        using Reason = TCustomForm::TQtFocusReason;
+        const Reason reason = event->reason() == Qt::MouseFocusReason          ? Reason::Mouse
+                              : event->reason() == Qt::ActiveWindowFocusReason ? Reason::Activation
+                                                                               : Reason::Other;
         const quint64 click = clickInFlight_;  // before the exit's message takes clicks of its own
         const QPointer<QWidget> focused = widget;
-        if (!FocusMoved(*form, *control, byMouse) && byMouse) refusedClick_ = click;
+        if (!FocusMoved(*form, *control, reason) && reason == Reason::Mouse) refusedClick_ = click;
         return !focused || focused != QApplication::focusWidget();
     }
 
@@ -233,15 +236,15 @@ private:
         TWinControl* control = WinControlOf(widget);
         TCustomForm* form = control ? GetParentForm(control) : nullptr;
         if (!form || form == control) return true;
-        return FocusMoved(*form, *control, false) && form->ActiveControl() == control;
+        return FocusMoved(*form, *control, TCustomForm::TQtFocusReason::Other) && form->ActiveControl() == control;
     }
 
     // False when the exit of the control left refused the move.
-    static bool FocusMoved(TCustomForm& form, TWinControl& control, bool byMouse) {
+    static bool FocusMoved(TCustomForm& form, TWinControl& control, TCustomForm::TQtFocusReason reason) {
         bool refused = false;
         Guarded(&control, [&] {
             try {
-                form.FocusChangedByQt(&control, byMouse);
+                form.FocusChangedByQt(&control, reason);
             } catch (...) {
                 refused = true;
                 throw;

@@ -490,9 +490,13 @@ void TCustomForm::GiveFocus(TWinControl* control, bool byClick) {
     if (!byClick) control->EnteredWithoutClick();
 }
 
-void TCustomForm::FocusChangedByQt(TWinControl* control, bool byMouse) {
+void TCustomForm::FocusChangedByQt(TWinControl* control, TQtFocusReason reason) {
     if (settingQtFocus_ || exitRunning_ || destroyed_ || !visible_ || control == activeControl_) return;
-    MoveFocus({control}, byMouse);
+    // A window given back its activation hands Qt's focus to its first
+    // control when none held it; a form left without one by an exit keeps
+    // none until the user picks a field.
+    if (reason == TQtFocusReason::Activation && !activeControl_ && tabOrigin_) return ClearQtFocus();
+    MoveFocus({control}, reason == TQtFocusReason::Mouse);
 }
 
 void TCustomForm::SetFocus() { BringToFront(); }

@@ -210,7 +210,9 @@ private:
     void ExitActiveControl();
     TWinControl* SettledFocus() const;
     void ClearQtFocus();
-    void FocusChangedByQt(TWinControl* control, bool byMouse);
+    // How Qt moved its focus into a control of the form.
+    enum class TQtFocusReason { Mouse, Activation, Other };
+    void FocusChangedByQt(TWinControl* control, TQtFocusReason reason);
     void GiveFocus(TWinControl* control, bool byClick);
     void Activated();
     void Deactivated();

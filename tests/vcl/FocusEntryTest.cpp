@@ -230,6 +230,9 @@ struct TakenAwayCase {
     const char* name;
     // Takes the field clicked away as the destination's exit does.
     std::function<void(TPageControl& pages, TTabSheet& geral, TTabSheet& difal, TEdit& aliquota)> takeAway;
+    // Then a click on a speed button, which takes no focus, opens a modal
+    // form that closes: its window is given back its activation.
+    bool modalBetween = false;
 };
 
 void PrintTo(const TakenAwayCase& c, std::ostream* os) { *os << c.name; }
@@ -258,6 +261,13 @@ TEST_P(TakenAwayTest, NoControlGetsTheFocusAndTabGoesOnFromTheFieldLeft) {
     TEdit* reducao = Make<TEdit>(form, geral, "Reducao", 8);
     TEdit* aliquota = Make<TEdit>(form, difal, "AliquotaInternaDestino", 8);
     for (TEdit* edit : {destino, natureza, reducao, aliquota}) edit->SetText(edit == destino ? "FE" : "6101");
+    TSpeedButton* pesquisa = Make<TSpeedButton>(form, form, "Pesquisa", 228);
+    pesquisa->OnClick = [form](TObject*) {
+        VclScript::OnModalForm([](TCustomForm& shown) { shown.SetModalResult(mrOk); });
+        TForm* lookUp = new TForm(form);
+        lookUp->ShowModal();
+        delete lookUp;
+    };
     destino->OnExit = [&](TObject*) {
         if (destino->Text() == "DE") GetParam().takeAway(*pages, *geral, *difal, *aliquota);
     };
@@ -267,6 +277,7 @@ TEST_P(TakenAwayTest, NoControlGetsTheFocusAndTabGoesOnFromTheFieldLeft) {
     WindowKey(form->Widget(), Qt::Key_A, Qt::ControlModifier);
     WindowType(form->Widget(), "DE");
     WindowClick(aliquota);
+    if (GetParam().modalBetween) WindowClick(pesquisa);
     EXPECT_EQ(form->ActiveControl(), nullptr);
     EXPECT_EQ(FocusedName(), "");
     WindowType(form->Widget(), "18");
@@ -280,13 +291,17 @@ TEST_P(TakenAwayTest, NoControlGetsTheFocusAndTabGoesOnFromTheFieldLeft) {
     EXPECT_TRUE(libraryErrors_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, TakenAwayTest,
-    ::testing::Values(TakenAwayCase{"its page hidden",
-                                    [](TPageControl& pages, TTabSheet& geral, TTabSheet& difal, TEdit&) {
-                                        difal.SetTabVisible(false);
-                                        pages.SetActivePage(&geral);
-                                    }},
-                      TakenAwayCase{"locked", [](TPageControl&, TTabSheet&, TTabSheet&, TEdit& aliquota) {
-                                        aliquota.SetEnabled(false);
-                                    }}));
+INSTANTIATE_TEST_SUITE_P(Ways, TakenAwayTest,
+                         ::testing::Values(TakenAwayCase{"its page hidden",
+                                                         [](TPageControl& pages, TTabSheet& geral, TTabSheet& difal,
+                                                            TEdit&) {
+                                                             difal.SetTabVisible(false);
+                                                             pages.SetActivePage(&geral);
+                                                         }},
+                                           TakenAwayCase{"locked", [](TPageControl&, TTabSheet&, TTabSheet&,
+                                                                      TEdit& aliquota) { aliquota.SetEnabled(false); }},
+                                           TakenAwayCase{"locked, then a modal form closes",
+                                                         [](TPageControl&, TTabSheet&, TTabSheet&, TEdit& aliquota) {
+                                                             aliquota.SetEnabled(false);
+                                                         },
+                                                         true}));

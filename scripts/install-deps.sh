@@ -45,11 +45,18 @@ missing=$(missing_packages)
 
 echo "install-deps: installing$missing"
 # A package's own service (cupsd) must not start: while installing, a
-# policy forbids every start unless the machine already has one.
+# policy forbids every start unless the machine already has one. The policy
+# carries a mark, so that one an interrupted run left is known as ours and
+# removed, and an interrupt ends the run through its exit trap.
 policy=/usr/sbin/policy-rc.d
+mark="# tulva install-deps"
+if [ -e "$policy" ] && grep -qx "$mark" "$policy"; then $SUDO rm -f "$policy"; fi
 if [ ! -e "$policy" ]; then
-  $SUDO sh -c "printf '#!/bin/sh\nexit 101\n' >$policy && chmod 755 $policy"
   trap '$SUDO rm -f "$policy"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  $SUDO sh -c "printf '#!/bin/sh\n%s\nexit 101\n' '$mark' >$policy && chmod 755 $policy"
 fi
 apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 apt install -y --no-install-recommends $missing \

@@ -3,6 +3,7 @@
 
 #include "erp/host/HostScript.h"
 
+#include "erp/host/TulvaPlugin.h"
 #include "hostapi/U_Fretes_CTRC.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TryFinally.h"
@@ -67,7 +68,7 @@ const HostScript::Step HostScript::kSteps[] = {
     {"pdf=", "the following prints write a PDF to FILE", &HostScript::PrintToPdf},
     {"text=", "the following prints write plain text to FILE", &HostScript::PrintToText},
     {"printer", "the following prints go to the printer the settings' [printer] names", &HostScript::PrintToPrinter},
-    {"print=", "prints the selected bills in a layout: 1 (Tavorine) or 2 (Gundara)", &HostScript::Print, "N"},
+    {"print=", "prints the selected bills in layout N (the layouts are listed below)", &HostScript::Print, "N"},
     {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
 };
 
@@ -121,11 +122,12 @@ std::string Usage(const std::string& hostSettings, const std::string& databaseSe
         if (name.back() == '=') name += step.argument;
         usage += "  " + name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') + step.what + "\n";
     }
-    usage +=
-        "A relative FILE is taken from the folder the command was started in.\n"
-        "\nSettings: " +
-        hostSettings + " (or the file ERP_HOST_SETTINGS names)\n          " + databaseSettings +
-        " (or the file ERPDB_SETTINGS names)\n";
+    usage += "The freight layouts: " + FreightLayoutNames() +
+             ".\n"
+             "A relative FILE is taken from the folder the command was started in.\n"
+             "\nSettings: " +
+             hostSettings + " (or the file ERP_HOST_SETTINGS names)\n          " + databaseSettings +
+             " (or the file ERPDB_SETTINGS names)\n";
     return usage;
 }
 

@@ -34,14 +34,18 @@ TulvaPlugin::TulvaPlugin(const std::string& path) {
 
 TulvaPlugin::~TulvaPlugin() { Unload(); }
 
+std::string FreightLayoutNames() {
+    std::string names;
+    for (const FreightLayout& layout : kFreightLayouts)
+        names += (names.empty() ? "" : ", ") + std::to_string(layout.number) + " (" + layout.name + ")";
+    return names;
+}
+
 void TulvaPlugin::ImprimeFretes(int layout, TF_Fretes_CTRC** window) const {
-    std::string known;
-    for (std::size_t i = 0; i < std::size(kFreightLayouts); ++i) {
+    for (std::size_t i = 0; i < std::size(kFreightLayouts); ++i)
         if (kFreightLayouts[i].number == layout) return impressoes_[i](window);
-        known += (known.empty() ? "" : ", ") + std::to_string(kFreightLayouts[i].number) + " (" +
-                 kFreightLayouts[i].name + ")";
-    }
-    throw Exception("Layout de impressão desconhecido: " + std::to_string(layout) + ". Os layouts são " + known + ".");
+    throw Exception("Layout de impressão desconhecido: " + std::to_string(layout) + ". Os layouts são " +
+                    FreightLayoutNames() + ".");
 }
 
 template <class Proc> Proc TulvaPlugin::Export(const char* name) const {

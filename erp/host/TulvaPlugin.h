@@ -6,11 +6,10 @@
 
 #include "hostapi/Exports.h"
 
-#include <span>
 #include <string>
 
 // The freight-bill layouts the host prints, each through an export of its
-// own: a new layout is a row here (the menu and the script follow).
+// own: a new layout is a row here (the menu, the script and its help follow).
 struct FreightLayout {
     int number;
     const char* name;
@@ -20,6 +19,8 @@ inline constexpr FreightLayout kFreightLayouts[] = {
     {1, "Tavorine", "ex_Impressao_Frete_CTRC_Tavorine"},
     {2, "Gundara", "ex_impressao_frete_ctrc_gundara"},
 };
+// "1 (Tavorine), 2 (Gundara)": the layouts as the host names them to the user.
+std::string FreightLayoutNames();
 
 class TulvaPlugin {
 public:

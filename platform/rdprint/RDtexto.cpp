@@ -109,7 +109,8 @@ std::string TextoDoTrabalho(const Job& job) {
         job,
         [&](const LinhaDoFormulario& linha) {
             std::u32string caracteres;
-            for (std::size_t i = 0; i < Comprimento(linha); ++i) caracteres += linha[i].caractere;
+            const std::size_t comprimento = Comprimento(linha);
+            for (std::size_t i = 0; i < comprimento; ++i) caracteres += linha[i].caractere;
             AcrescentaUtf8(texto, caracteres);
         },
         // The form feed alone ends a page: the printer's head is then on
@@ -126,7 +127,8 @@ std::string EscPDoTrabalho(const Job& job) {
         job,
         [&](const LinhaDoFormulario& linha) {
             const Celula* anterior = nullptr;
-            for (std::size_t i = 0; i < Comprimento(linha); ++i) {
+            const std::size_t comprimento = Comprimento(linha);
+            for (std::size_t i = 0; i < comprimento; ++i) {
                 const Celula& celula = linha[i];
                 if (!celula.item) {
                     anterior = nullptr;

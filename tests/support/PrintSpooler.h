@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,10 +63,15 @@ public:
                                        "</Policy>\n");
         Write(root / "printers.conf", "<DefaultPrinter " + queue + ">\nDeviceURI keep:" + r +
                                           "/jobs\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n");
+        // The child only execs: nothing may allocate between fork and exec
+        // in a process with threads. It ends with the test program, however
+        // that ends (a crash, an abort, a timeout's kill).
+        const std::string configuration = r + "/cupsd.conf", files = r + "/cups-files.conf";
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
-            execl(kCupsd, kCupsd, "-f", "-c", (r + "/cupsd.conf").c_str(), "-s", (r + "/cups-files.conf").c_str(),
-                  static_cast<char*>(nullptr));
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
+            execl(kCupsd, kCupsd, "-f", "-c", configuration.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         setenv("CUPS_SERVER", Socket().c_str(), 1);

@@ -78,23 +78,6 @@ void ImprimeGrafico(const Job& job, const QPrinterInfo& impressora) {
 
 }  // namespace
 
-QString Desenhavel(const std::string& texto) {
-    QString text = QString::fromUtf8(texto);
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-    return text;
-}
-
-int Caracteres(const std::string& texto) { return static_cast<int>(QString::fromUtf8(texto).toUcs4().size()); }
-
-double InicioPolegadas(const TRDItem& item, int cpiPadrao) {
-    if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1.0) / cpiPadrao;
-    // A small tolerance: a text that fills the columns exactly still fits.
-    const double inicio =
-        static_cast<double>(item.Coluna) / cpiPadrao - static_cast<double>(Caracteres(item.Texto)) / item.Cpi;
-    return inicio > -1e-9 && inicio < 0 ? 0 : inicio;
-}
-
 void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, double dpiY) {
     const double alturaLinha = dpiY / job.linhasPorPolegada;
     QFont font(QStringLiteral("DejaVu Sans Mono"));
@@ -105,13 +88,17 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
     font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
     const double avanco = QFontMetricsF(font, painter.device()).horizontalAdvance(QLatin1Char('0'));
-    for (const TRDItem& item : ItensDaPagina(job, pagina)) {
-        painter.save();
-        painter.translate(InicioPolegadas(item, job.cpiPadrao) * dpiX, (item.Linha - 1 + kLinhaDeBase) * alturaLinha);
-        painter.scale(dpiX / item.Cpi / avanco, 1.0);
-        painter.drawText(QPointF(0, 0), Desenhavel(item.Texto));
-        painter.restore();
-    }
+    const std::vector<std::vector<Trecho>> linhas = TrechosDaPagina(job, pagina);
+    for (std::size_t linha = 0; linha < linhas.size(); ++linha)
+        for (const Trecho& trecho : linhas[linha]) {
+            painter.save();
+            painter.translate(static_cast<double>(trecho.inicio) / kPassosPorPolegada * dpiX,
+                              (static_cast<double>(linha) + kLinhaDeBase) * alturaLinha);
+            painter.scale(dpiX / trecho.item->Cpi / avanco, 1.0);
+            painter.drawText(QPointF(0, 0), QString::fromUcs4(trecho.caracteres.data(),
+                                                              static_cast<qsizetype>(trecho.caracteres.size())));
+            painter.restore();
+        }
 }
 
 void GravaPdf(const Job& job, const std::string& arquivo) {

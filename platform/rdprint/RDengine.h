@@ -15,6 +15,13 @@ class QPainter;
 
 namespace rdengine {
 
+// Places across the form are counted in steps of 1/170 inch: a character
+// at 10 or at 17 per inch, and so a column of either default size, is a
+// whole number of them, so texts meet and the right edge falls exactly
+// where they do on paper.
+constexpr int kPassosPorPolegada = 170;
+constexpr int Passos(int cpi) { return kPassosPorPolegada / cpi; }
+
 struct Job {
     std::string titulo;
     int linhas = 0;
@@ -28,6 +35,7 @@ struct Job {
     std::string fila;
 
     double LarguraPolegadas() const { return static_cast<double>(colunas) / cpiPadrao; }
+    int LarguraEmPassos() const { return colunas * Passos(cpiPadrao); }
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }
 };
 
@@ -37,16 +45,25 @@ std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina);
 // Appends the item's line of the record, without its line break.
 void AcrescentaRegistroJson(std::string& out, const TRDItem& item);
 
-// The characters a device draws: control characters (line breaks, tabs)
-// become blanks, so that a text never leaves its line.
-QString Desenhavel(const std::string& texto);
-// The text's length in characters (not bytes).
-int Caracteres(const std::string& texto);
-// Where the item's first character starts, in inches from the form's left
+// Where the item's first character starts, in steps from the form's left
 // edge; negative when a right-aligned text would begin before the form.
-double InicioPolegadas(const TRDItem& item, int cpiPadrao);
+int InicioEmPassos(const TRDItem& item, int cpiPadrao);
 
-// Paints the items of one page (from 1) on a device of the given
+// What the paper takes of one item: the characters it draws (control
+// characters, line breaks too, as blanks: a text never leaves its line),
+// from its start in steps, each 1/cpi inch wide, cut where they would pass
+// the form's right edge or reach the next text placed on the line (an
+// empty one too: its field begins there). Every device prints these.
+struct Trecho {
+    const TRDItem* item = nullptr;
+    int inicio = 0;
+    std::u32string caracteres;
+};
+// The texts of one page (from 1): per form line, in the order they start
+// on it; of two that start at one place, the one sent later.
+std::vector<std::vector<Trecho>> TrechosDaPagina(const Job& job, int pagina);
+
+// Paints the texts of one page (from 1) on a device of the given
 // resolution, each character in its cell of 1/cpi inch.
 void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, double dpiY);
 
@@ -59,27 +76,15 @@ void GravaRegistro(const Job& job, const std::string& arquivo);
 void Imprime(const Job& job);
 void Visualiza(const Job& job);
 
-// One column of a form line: the character printed there and the item it
-// comes from, with its place in the item's text (none for a blank).
-struct Celula {
-    char32_t caractere = U' ';
-    const TRDItem* item = nullptr;
-    int indice = 0;
-};
-using LinhaDoFormulario = std::vector<Celula>;
-
-// The one text of a page, which the text devices print: per form line, one
-// cell per column; a right-aligned text ends at its column, a later text
-// covers an earlier one, the right edge cuts what runs past it.
-std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina);
-
-// The plain text of the job (UTF-8): one line per form line, blanks at its
-// end dropped, each page ended by a form feed.
+// The plain text of the job (UTF-8): one line per form line, a column per
+// character, each text's characters from the first column that does not
+// start before the text does on paper, blanks at its end dropped, each page
+// ended by a form feed.
 std::string TextoDoTrabalho(const Job& job);
-// The same text for an Epson ESC/P printer: set up for the job's line
-// spacing, form length and code page (PC850), each run of an item's text
-// placed on its line at its start in 1/60 inch in the item's pitch, each
-// line ended by CR LF and each page by CR FF.
+// The same texts for an Epson ESC/P printer: set up for the job's line
+// spacing, form length and code page (PC850), each text placed on its line
+// at its start in 1/60 inch in the item's pitch, each line ended by CR LF
+// and each page by CR FF.
 std::string EscPDoTrabalho(const Job& job);
 // Whether the spooler has the job's queue (its default one when none is
 // named), and sends the bytes as one raw job to it.

@@ -120,9 +120,16 @@ void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento a
                             std::to_string(coluna) + " (a página tem " + std::to_string(linhas_) + " linhas de " +
                             std::to_string(colunas_) + " colunas).");
     TRDItem item{paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), std::move(texto)};
-    if (rdengine::InicioPolegadas(item, CaracteresPorPolegada(fontePadrao_)) < 0)
+    const int inicio = rdengine::InicioEmPassos(item, CaracteresPorPolegada(fontePadrao_));
+    if (inicio < 0)
         throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
                             std::to_string(linha) + " começaria antes da primeira coluna.");
+    // The paper cuts a text at the right edge; one it would cut whole
+    // would print nothing of what was sent.
+    const int largura = colunas_ * rdengine::Passos(CaracteresPorPolegada(fontePadrao_));
+    if (!item.Texto.empty() && inicio + rdengine::Passos(item.Cpi) > largura)
+        throw ERDprintError("O texto na coluna " + std::to_string(coluna) + " da linha " + std::to_string(linha) +
+                            " passaria da última coluna já no primeiro caractere.");
     itens_.push_back(std::move(item));
 }
 

@@ -10,7 +10,9 @@
 // Columns are cells of the default size (at 17 characters per inch a
 // column is 1/17 inch wide) and lines are 1/6 or 1/8 inch high, so that
 // a text at 10 characters per inch spans more columns than it has
-// characters. A position outside the page is refused, never moved.
+// characters. A position outside the page is refused, never moved; a text
+// too long for its place is cut where, on paper, it would pass the right
+// edge or reach the next text on its line.
 
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"

@@ -1,5 +1,5 @@
-// The job as text: the one text of each page, and the two text devices'
-// bytes made of it, plain (UTF-8) and for an Epson ESC/P printer.
+// The texts of each page as the paper takes them, and the two text
+// devices' bytes made of them, plain (UTF-8) and for an Epson ESC/P printer.
 
 #include "platform/rdprint/RDengine.h"
 
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace rdengine {
 namespace {
@@ -46,20 +45,22 @@ void AcrescentaUtf8(std::string& out, const std::u32string& caracteres) {
     out += QString::fromUcs4(caracteres.data(), static_cast<qsizetype>(caracteres.size())).toStdString();
 }
 
-// The line without the blanks at its end.
-std::size_t Comprimento(const LinhaDoFormulario& linha) {
-    std::size_t n = linha.size();
-    while (n > 0 && linha[n - 1].caractere == U' ') --n;
-    return n;
+// The characters a device draws.
+std::u32string Desenhavel(const std::string& texto) {
+    QString text = QString::fromUtf8(texto);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    const QList<uint> caracteres = text.toUcs4();
+    return {caracteres.begin(), caracteres.end()};
 }
 
 // Every line of every page, in order, ended as the device ends it.
 template <class Linha, class FimDeLinha> void CadaLinha(const Job& job, Linha linha, FimDeLinha fimDeLinha) {
     for (int pagina = 1; pagina <= job.paginas; ++pagina) {
-        const std::vector<LinhaDoFormulario> texto = TextoDaPagina(job, pagina);
-        for (std::size_t i = 0; i < texto.size(); ++i) {
-            linha(texto[i]);
-            fimDeLinha(i + 1 == texto.size());
+        const std::vector<std::vector<Trecho>> linhas = TrechosDaPagina(job, pagina);
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            linha(linhas[i]);
+            fimDeLinha(i + 1 == linhas.size());
         }
     }
 }
@@ -86,18 +87,27 @@ std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina) {
     return {primeiro, fim};
 }
 
-std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina) {
-    std::vector<LinhaDoFormulario> linhas(static_cast<std::size_t>(job.linhas),
-                                          LinhaDoFormulario(static_cast<std::size_t>(job.colunas)));
+int InicioEmPassos(const TRDItem& item, int cpiPadrao) {
+    if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1) * Passos(cpiPadrao);
+    const auto caracteres = static_cast<int>(QString::fromUtf8(item.Texto).toUcs4().size());
+    return item.Coluna * Passos(cpiPadrao) - caracteres * Passos(item.Cpi);
+}
+
+std::vector<std::vector<Trecho>> TrechosDaPagina(const Job& job, int pagina) {
+    std::vector<std::vector<Trecho>> linhas(static_cast<std::size_t>(job.linhas));
     for (const TRDItem& item : ItensDaPagina(job, pagina)) {
-        const QList<uint> chars = Desenhavel(item.Texto).toUcs4();
-        const int n = static_cast<int>(chars.size());
-        const int inicio = item.Alinhamento == TRDAlinhamento::Direita ? item.Coluna - n + 1 : item.Coluna;
-        LinhaDoFormulario& linha = linhas[static_cast<std::size_t>(item.Linha - 1)];
-        for (int i = 0; i < n; ++i) {
-            const int coluna = inicio + i;
-            if (coluna >= 1 && coluna <= job.colunas)
-                linha[static_cast<std::size_t>(coluna - 1)] = {chars[i], &item, i};
+        linhas[static_cast<std::size_t>(item.Linha - 1)].push_back(
+            {&item, InicioEmPassos(item, job.cpiPadrao), Desenhavel(item.Texto)});
+    }
+    for (std::vector<Trecho>& linha : linhas) {
+        std::stable_sort(linha.begin(), linha.end(),
+                         [](const Trecho& a, const Trecho& b) { return a.inicio < b.inicio; });
+        for (std::size_t i = 0; i < linha.size(); ++i) {
+            Trecho& trecho = linha[i];
+            const int limite = i + 1 < linha.size() ? linha[i + 1].inicio : job.LarguraEmPassos();
+            const auto cabem =
+                static_cast<std::size_t>(std::max(0, (limite - trecho.inicio) / Passos(trecho.item->Cpi)));
+            if (trecho.caracteres.size() > cabem) trecho.caracteres.resize(cabem);
         }
     }
     return linhas;
@@ -105,13 +115,20 @@ std::vector<LinhaDoFormulario> TextoDaPagina(const Job& job, int pagina) {
 
 std::string TextoDoTrabalho(const Job& job) {
     std::string texto;
+    const int coluna = Passos(job.cpiPadrao);
     CadaLinha(
         job,
-        [&](const LinhaDoFormulario& linha) {
-            std::u32string caracteres;
-            const std::size_t comprimento = Comprimento(linha);
-            for (std::size_t i = 0; i < comprimento; ++i) caracteres += linha[i].caractere;
-            AcrescentaUtf8(texto, caracteres);
+        [&](const std::vector<Trecho>& trechos) {
+            // Where a text's characters are narrower than the columns, the
+            // next text's column ends them.
+            std::u32string linha(static_cast<std::size_t>(job.colunas), U' ');
+            for (const Trecho& trecho : trechos) {
+                auto em = static_cast<std::size_t>((trecho.inicio + coluna - 1) / coluna);
+                for (std::size_t i = 0; i < trecho.caracteres.size() && em < linha.size(); ++i, ++em)
+                    linha[em] = trecho.caracteres[i];
+            }
+            linha.erase(linha.find_last_not_of(U' ') + 1);
+            AcrescentaUtf8(texto, linha);
         },
         // The form feed alone ends a page: the printer's head is then on
         // the next page's first line.
@@ -125,30 +142,19 @@ std::string EscPDoTrabalho(const Job& job) {
     int cpi = 10;
     CadaLinha(
         job,
-        [&](const LinhaDoFormulario& linha) {
-            const Celula* anterior = nullptr;
-            const std::size_t comprimento = Comprimento(linha);
-            for (std::size_t i = 0; i < comprimento; ++i) {
-                const Celula& celula = linha[i];
-                if (!celula.item) {
-                    anterior = nullptr;
-                    continue;
+        [&](const std::vector<Trecho>& trechos) {
+            for (const Trecho& trecho : trechos) {
+                // Blanks print nothing: the next text is placed anyway.
+                const std::size_t fim = trecho.caracteres.find_last_not_of(U' ') + 1;
+                if (fim == 0) continue;
+                if (trecho.item->Cpi != cpi) {
+                    cpi = trecho.item->Cpi;
+                    bytes += cpi == 17 ? '\x0f' : '\x12';
                 }
-                // A run of one item's characters starts at its own place on
-                // the paper, as the graphic devices paint it: the pitches'
-                // widths never add up to the columns between texts.
-                if (!anterior || anterior->item != celula.item || anterior->indice + 1 != celula.indice) {
-                    if (celula.item->Cpi != cpi) {
-                        cpi = celula.item->Cpi;
-                        bytes += cpi == 17 ? '\x0f' : '\x12';
-                    }
-                    const double polegadas =
-                        InicioPolegadas(*celula.item, job.cpiPadrao) + static_cast<double>(celula.indice) / cpi;
-                    const int posicao = static_cast<int>(std::lround(std::max(0.0, polegadas) * 60));
-                    bytes += {kEsc, '$', static_cast<char>(posicao % 256), static_cast<char>(posicao / 256)};
-                }
-                bytes += Pc850(celula.caractere);
-                anterior = &celula;
+                // In 1/60 inch, the nearest.
+                const int posicao = (trecho.inicio * 60 + kPassosPorPolegada / 2) / kPassosPorPolegada;
+                bytes += {kEsc, '$', static_cast<char>(posicao % 256), static_cast<char>(posicao / 256)};
+                for (std::size_t i = 0; i < fim; ++i) bytes += Pc850(trecho.caracteres[i]);
             }
         },
         [&](bool fimDaPagina) { bytes += fimDaPagina ? "\r\f" : "\r\n"; });

@@ -607,10 +607,30 @@ std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items) {
     return runs;
 }
 
+// One text as the printer reads it: its page, line, start in 1/60 inch,
+// pitch and characters in its code page.
+struct PrintedRun {
+    int page = 0, line = 0;
+    long position = -1;
+    int cpi = 10;
+    std::string bytes;
+
+    // Where its last character ends on paper, in 1/60 inch.
+    double End() const { return position + 60.0 * static_cast<double>(bytes.size()) / cpi; }
+    std::string Described() const { return Run(page, line, position, cpi, bytes); }
+};
+
 struct PrintedJob {
     std::string setUp;
-    std::vector<std::string> runs;
+    std::vector<PrintedRun> runs;  // in the order printed
     std::vector<int> linesPerPage;
+
+    std::vector<std::string> Described() const {
+        std::vector<std::string> described;
+        for (const PrintedRun& run : runs) described.push_back(run.Described());
+        std::sort(described.begin(), described.end());
+        return described;
+    }
 };
 
 // The printer's reading of the job: its set-up before the first text, then
@@ -624,34 +644,32 @@ PrintedJob Read(const std::string& bytes) {
         "6");
     at = at == std::string::npos ? bytes.size() : at + 2;
     job.setUp = bytes.substr(0, at);
-    int page = 1, line = 1, cpi = 10;
-    long position = -1;
-    std::string text;
+    PrintedRun run;
+    run.page = run.line = 1;
     const auto endRun = [&] {
-        if (position >= 0) job.runs.push_back(Run(page, line, position, cpi, text));
-        text.clear();
-        position = -1;
+        if (run.position >= 0) job.runs.push_back(run);
+        run.bytes.clear();
+        run.position = -1;
     };
     for (; at < bytes.size(); ++at) {
         const char c = bytes[at];
         if (c == '\x0f' || c == '\x12') {
             endRun();
-            cpi = c == '\x0f' ? 17 : 10;
+            run.cpi = c == '\x0f' ? 17 : 10;
         } else if (c == '\x1b' && bytes.compare(at + 1, 1, "$") == 0) {
             endRun();
-            position = static_cast<unsigned char>(bytes[at + 2]) + 256 * static_cast<unsigned char>(bytes[at + 3]);
+            run.position = static_cast<unsigned char>(bytes[at + 2]) + 256 * static_cast<unsigned char>(bytes[at + 3]);
             at += 3;
         } else if (bytes.compare(at, 2, "\r\n") == 0 || bytes.compare(at, 2, "\r\f") == 0) {
             endRun();
             ++at;
             if (bytes[at] == '\f') {
-                job.linesPerPage.push_back(line);
-                ++page;
-                line = 1;
-            } else ++line;
-        } else text += c;
+                job.linesPerPage.push_back(run.line);
+                ++run.page;
+                run.line = 1;
+            } else ++run.line;
+        } else run.bytes += c;
     }
-    std::sort(job.runs.begin(), job.runs.end());
     return job;
 }
 
@@ -685,9 +703,114 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
                                              "6",
                                              13))
             << c.expected;
-        EXPECT_THAT(job.runs, ElementsAreArray(ExpectedRuns(items))) << c.expected;
+        EXPECT_THAT(job.Described(), ElementsAreArray(ExpectedRuns(items))) << c.expected;
         EXPECT_THAT(job.linesPerPage, ElementsAre(c.lines, c.lines)) << c.expected;
     }
+}
+
+// The lines of a plain-text job, page by page.
+std::vector<std::vector<std::string>> PagesOfText(const std::string& text) {
+    std::vector<std::vector<std::string>> pages;
+    std::istringstream in(text);
+    for (std::string page; std::getline(in, page, '\f');) {
+        std::vector<std::string> lines;
+        std::istringstream pageIn(page);
+        for (std::string line; std::getline(pageIn, line);) lines.push_back(line);
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// Every text field of bill 5353 filled to its column's size: in both
+// layouts each text stops where, on paper, it would pass the form's right
+// edge (140/17 inch) or reach the next text on its line, each in its own
+// pitch; the text printer's lines hold the plain-text file's characters.
+TEST_F(FreightPrint, TextsLongerThanTheirFieldsStayOnTheFormAndApart) {
+    unsetenv("TULVA_PDF_DIR");
+    // clang-format off
+    const std::pair<const char*, int> columns[] = {
+        {"NOME_REMETENTE", 100}, {"END_REMETENTE", 100}, {"CID_REMETENTE", 60},
+        {"CPF_CNPJ_REMETENTE", 18}, {"RG_INSC_REMETENTE", 20}, {"NOME_DESTINATARIO", 100},
+        {"ENDERECO_DESTINATARIO", 100}, {"CIDADE_DESTINATARIO", 60}, {"CPF_CNPJ_DESTINATARIO", 18},
+        {"RG_INSC_DESTINATARIO", 20}, {"NOME_CONSIGNATARIO", 100}, {"ENDERECO_CONSIGNATARIO", 100},
+        {"CIDADE_CONSIGNATARIO", 60}, {"DESCRICAO_NATUREZA", 60}, {"ESPECIE", 30},
+        {"RAZAO_SOCIAL_TRANSPORTADORA", 100}, {"ENDERECO_TRANSPORTADORA", 100}, {"CIDADE_TRANSPORTADORA", 60},
+        {"CGC_TRANSPORTADORA", 18}, {"TELEFONE_TRANSPORTADORA", 20}, {"NOME_MOTORISTA", 100},
+        {"CNH_MOTORISTA", 20}, {"RG_MOTORISTA", 20}, {"CPF_MOTORISTA", 14},
+        {"FONE_MOTORISTA", 20}, {"PLACA", 8}, {"PLACA_CARRETA", 8},
+        {"CIDADE_PLACA", 60}, {"OBSERVACAO", 2000},
+    };
+    // clang-format on
+    std::string update;
+    for (const auto& [column, size] : columns) {
+        QString text;
+        while (text.size() < size) text += QStringLiteral("Armazém-São-João/");
+        update += (update.empty() ? "" : ", ") + std::string(column) + " = '" + text.left(size).toStdString() + "'";
+    }
+    HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET " + update + " WHERE NUMERO_CTRC = 5353");
+    window_->AtualizaConsulta();
+
+    testsupport::PrintSpooler spooler("matricial");
+    window_->RDprint1->SetModelo(TRDModelo::EscP);
+    window_->RDprint1->SetFila(spooler.Queue());
+    constexpr double kEdge = 60.0 * 140 / 17;  // in 1/60 inch
+    // Each start is the nearest 1/60 inch.
+    constexpr double kStep = 0.5;
+    struct Case {
+        Routine routine;
+        const char* name;
+        // The sender's name runs to the next text on its line, or the edge.
+        int senderLine;
+        double senderLimit;
+    };
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "layout 1", 8, 60.0 * 80 / 17},
+                          Case{ImprimeFreteCTRC_Gundara, "layout 2", 10, kEdge}}) {
+        SCOPED_TRACE(c.name);
+        const auto print = [&](TRDDestino destino) {
+            window_->RDprint1->SetDestino(destino);
+            window_->DBGrid1->SelectedRows().Clear();
+            SelectBills({5353, 5357});
+            Print(c.routine);
+        };
+        print(TRDDestino::Impressora);
+        const PrintedJob job = Read(spooler.NextJob());
+        window_->RDprint1->SetArquivo(jobFolder_.File("freight.txt"));
+        print(TRDDestino::ArquivoTexto);
+        const std::vector<std::vector<std::string>> text = PagesOfText(ReadAll(jobFolder_.File("freight.txt")));
+        ASSERT_EQ(text.size(), 2u);
+
+        std::map<std::pair<int, int>, std::vector<PrintedRun>> lines;
+        for (const PrintedRun& run : job.runs) lines[{run.page, run.line}].push_back(run);
+        for (auto& [place, runs] : lines) {
+            std::sort(runs.begin(), runs.end(),
+                      [](const PrintedRun& a, const PrintedRun& b) { return a.position < b.position; });
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                EXPECT_LE(runs[i].End(), kEdge + kStep) << runs[i].Described();
+                if (i + 1 < runs.size()) {
+                    EXPECT_LE(runs[i].End(), runs[i + 1].position + 2 * kStep)
+                        << runs[i].Described() << " runs under " << runs[i + 1].Described();
+                }
+            }
+        }
+        const std::vector<PrintedRun>& sender = lines[{1, c.senderLine}];
+        ASSERT_FALSE(sender.empty());
+        EXPECT_GT(sender.front().End(), c.senderLimit - 60.0 / sender.front().cpi) << sender.front().Described();
+
+        for (std::size_t page = 0; page < text.size(); ++page)
+            for (std::size_t line = 0; line < text[page].size(); ++line) {
+                std::string printed;
+                for (const PrintedRun& run : lines[{static_cast<int>(page) + 1, static_cast<int>(line) + 1}])
+                    printed += run.bytes;
+                EXPECT_EQ(WithoutBlanks(printed), WithoutBlanks(InPc850(text[page][line])))
+                    << "page " << page + 1 << ", line " << line + 1;
+            }
+    }
+    EXPECT_FALSE(spooler.MoreJobs());
 }
 
 }  // namespace

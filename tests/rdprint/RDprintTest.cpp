@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -97,6 +98,9 @@ TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
         // Ten characters at 10 per inch need 17 columns of 1/17 inch.
         {5, 16, true, S10cpp, "0123456789", "começaria antes da primeira coluna"},
         {5, 3, true, S17cpp, "1234", "começaria antes da primeira coluna"},
+        // A character at 10 per inch is 1.7 columns wide: none fits in the last.
+        {5, 140, false, S10cpp, "x",
+         "O texto na coluna 140 da linha 5 passaria da última coluna já no primeiro caractere."},
     };
     printer_.Abrir();
     for (const Case& c : cases) {
@@ -112,7 +116,9 @@ TEST_F(RDprintTest, PositionsOutsideThePageAreRefusedAndNothingIsPlaced) {
     printer_.Imprime(36, 140, "x");
     printer_.ImprimeDireita(1, 17, "0123456789", S10cpp);
     printer_.ImprimeDireita(1, 3, "123");
-    EXPECT_EQ(printer_.Itens().size(), 3u);
+    printer_.Imprime(2, 139, "x", S10cpp);
+    printer_.Imprime(3, 140, "", S10cpp);  // nothing to print past the edge
+    EXPECT_EQ(printer_.Itens().size(), 5u);
     SendTo(TRDDestino::Registro, folder_.Path() / "job.jsonl");
     printer_.Fechar();
 }
@@ -349,16 +355,16 @@ TEST_F(RDprintTest, PreviewShowsThePagesAndWalksThemWithinTheJob) {
     EXPECT_FALSE(secondPage(tulva::testing::BlankPicture(shown.size())));
 }
 
-// Where the ink of one form line starts and ends, in columns of 1/17 inch
-// from the form's left edge, on a picture of so many pixels per inch with
-// the form `margem` inches from its left edge.
+// Where the ink of one form line starts and ends left of column `ate`, in
+// columns of 1/17 inch from the form's left edge, on a picture of so many
+// pixels per inch with the form `margem` inches from its left edge.
 struct Tinta {
     double inicio = 0, fim = 0;
 };
-Tinta TintaDaLinha(const QImage& picture, int linha, double dpiX, double dpiY, double margem, double largura) {
+Tinta TintaDaLinha(const QImage& picture, int linha, double dpiX, double dpiY, double margem, double ate = 140) {
     const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
     const int left = static_cast<int>(margem * dpiX) + 2;
-    const int right = static_cast<int>((margem + largura) * dpiX) - 2;
+    const int right = std::min(static_cast<int>((margem + ate / 17) * dpiX), gray.width()) - 2;
     int first = right, last = -1;
     for (int y = static_cast<int>((linha - 1) * dpiY / 6); y < static_cast<int>(linha * dpiY / 6); ++y) {
         const uchar* row = gray.constScanLine(y);
@@ -372,27 +378,42 @@ Tinta TintaDaLinha(const QImage& picture, int linha, double dpiX, double dpiY, d
 }
 
 // A hundred characters at 17 per inch from column 12 end at column 111;
-// sixty at 10 per inch, 102 columns, at column 113.
+// sixty at 10 per inch, 102 columns, at column 113. A hundred at 10 per
+// inch from column 12 are cut at the form's edge: 75 fit, ending at 138.5;
+// sixty from column 11 are cut where the text at column 76 begins, whose
+// three blanks leave no ink before column 80.1: 38 fit, ending at 74.6.
 void ImprimeTextosLongos(TRDprint& printer) {
     std::string sessenta;
     for (int i = 0; i < 6; ++i) sessenta += "Ltda. José";
     printer.Imprime(10, 12, sessenta + sessenta.substr(0, 4 * 11));
     printer.Imprime(14, 12, sessenta, S10cpp);
+    std::string cem;
+    for (int i = 0; i < 10; ++i) cem += "ABCDEFGHIJ";
+    printer.Imprime(18, 12, cem, S10cpp);
+    printer.Imprime(22, 11, cem.substr(0, 60), S10cpp);
+    printer.Imprime(22, 76, "   MS", S10cpp);
 }
 
 void EsperaTextosLongos(const QImage& picture, double dpiX, double dpiY, double margem, const std::string& where) {
-    const double largura = 140.0 / 17;
-    const Tinta s17 = TintaDaLinha(picture, 10, dpiX, dpiY, margem, largura);
+    const Tinta s17 = TintaDaLinha(picture, 10, dpiX, dpiY, margem);
     EXPECT_NEAR(s17.inicio, 11, 0.5) << where;
     EXPECT_NEAR(s17.fim, 111, 0.5) << where;
-    const Tinta s10 = TintaDaLinha(picture, 14, dpiX, dpiY, margem, largura);
+    const Tinta s10 = TintaDaLinha(picture, 14, dpiX, dpiY, margem);
     EXPECT_NEAR(s10.inicio, 11, 0.5) << where;
     EXPECT_NEAR(s10.fim, 113, 0.5 * 1.7) << where;
+    const Tinta naBorda = TintaDaLinha(picture, 18, dpiX, dpiY, margem);
+    EXPECT_NEAR(naBorda.inicio, 11, 0.5) << where;
+    EXPECT_NEAR(naBorda.fim, 138.5, 0.5 * 1.7) << where;
+    const Tinta antesDoProximo = TintaDaLinha(picture, 22, dpiX, dpiY, margem, 79.5);
+    EXPECT_NEAR(antesDoProximo.inicio, 10, 0.5) << where;
+    EXPECT_NEAR(antesDoProximo.fim, 74.6, 0.5 * 1.7) << where;
+    EXPECT_NEAR(TintaDaLinha(picture, 22, dpiX, dpiY, margem).fim, 83.5, 0.5 * 1.7) << where;
 }
 
-// Each character takes 1/cpi inch whatever the device's resolution: the
-// painting path at the printer's and screens' resolutions, the preview's
-// picture and the PDF rendered.
+// Each character takes 1/cpi inch whatever the device's resolution, and a
+// text too long for its place is cut where it would pass the form's edge
+// or reach the next text: the painting path at the printer's and screens'
+// resolutions, the preview's picture and the PDF rendered.
 TEST_F(RDprintTest, LongTextsEndAtTheirColumnAtEveryResolution) {
     printer_.SetDestino(TRDDestino::Registro);
     printer_.SetArquivo((folder_.Path() / "job.jsonl").string());
@@ -482,6 +503,50 @@ TEST_F(RDprintEscPTest, TheJobGoesRawToTheDefaultQueueAsTheFormsText) {
     printer_.Imprime(1, 3, "Ação\r\nSul");
     printer_.Fechar();
     EXPECT_EQ(ReadAll(text), "  Ação  Sul\n\n\f");
+}
+
+// A text is cut where, on paper, it would pass the form's edge or reach
+// the next text on its line, each in its own pitch; the text printer and
+// the plain-text file take the same characters, the file each text from
+// the first column that does not start before it does on paper.
+TEST_F(RDprintEscPTest, ATextTooLongForItsPlaceIsCutTheSameForTheTextDevices) {
+    printer_.SetTamanhoQteLinhas(5);
+    const auto imprime = [&] {
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "0123456789ABCDEFGHIJKL");  // 20 fit
+        // Five at 10 per inch from 2/17 inch fit before column 12.
+        printer_.Imprime(2, 3, "abcdefghijklmn", S10cpp);
+        printer_.Imprime(2, 12, "XY");
+        // A text cut by one right-aligned, and that one by the next.
+        printer_.Imprime(3, 1, "abcdefgh");
+        printer_.ImprimeDireita(3, 10, "1234", S10cpp);
+        printer_.Imprime(3, 9, "Z", S10cpp);
+        printer_.Imprime(4, 1, "0123456789ABCDE", S10cpp);  // 11 fit
+        // Of two at one place the later shows.
+        printer_.Imprime(5, 5, "first");
+        printer_.Imprime(5, 5, "second");
+        printer_.Fechar();
+    };
+    imprime();
+    const std::string esc = "\x1b";
+    const std::string setUp = esc + "@" + esc + "P" + esc + "2" + esc + "C\x05" + esc +
+                              std::string("(t\x03\x00\x01\x03\x00", 7) + esc + "t\x01" + esc + "6";
+    const auto at = [&](int sixtieths) { return esc + "$" + static_cast<char>(sixtieths) + '\0'; };
+    EXPECT_EQ(spooler_.NextJob(), setUp + "\x0f" + at(0) + "0123456789ABCDEFGHIJ\r\n" +  //
+                                      "\x12" + at(7) + "abcde" + "\x0f" + at(39) + "XY\r\n" + at(0) + "abc" + "\x12" +
+                                      at(11) + "12" + at(28) + "Z\r\n" + at(0) + "0123456789A\r\n" +  //
+                                      "\x0f" + at(14) + "second\r\f");
+    EXPECT_EQ(printer_.Itens()[0].Texto, "0123456789ABCDEFGHIJKL") << "the record keeps the text as sent";
+
+    const fs::path text = folder_.Path() / "job.txt";
+    SendTo(TRDDestino::ArquivoTexto, text);
+    imprime();
+    EXPECT_EQ(ReadAll(text),
+              "0123456789ABCDEFGHIJ\n"
+              "  abcde    XY\n"
+              "abc 12  Z\n"
+              "0123456789A\n"
+              "    second\f");
 }
 
 TEST_F(RDprintEscPTest, AQueueTheSpoolerLacksIsNamedAndThePdfFolderTakesThePrint) {

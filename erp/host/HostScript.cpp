@@ -5,6 +5,7 @@
 
 #include "erp/host/TulvaPlugin.h"
 #include "hostapi/U_Fretes_CTRC.h"
+#include "platform/report/PrintDestination.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TryFinally.h"
 #include "platform/vcl/VclScript.h"
@@ -67,7 +68,9 @@ const HostScript::Step HostScript::kSteps[] = {
     {"record=", "the following prints write their job's record to FILE (JSON lines)", &HostScript::PrintToRecord},
     {"pdf=", "the following prints write a PDF to FILE", &HostScript::PrintToPdf},
     {"text=", "the following prints write plain text to FILE", &HostScript::PrintToText},
-    {"printer", "the following prints go to the printer the settings' [printer] names", &HostScript::PrintToPrinter},
+    {"printer",
+     "the following prints go to the printer the settings' [printer] names (as PDF into TULVA_PDF_DIR when set)",
+     &HostScript::PrintToPrinter},
     {"print=", "prints the selected bills in layout N (the layouts are listed below)", &HostScript::Print, "N"},
     {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
 };
@@ -232,9 +235,14 @@ HostScript::Outcome HostScript::PrintToPrinter(const std::string&) {
     if (!fretes) return {false, "the freight-bill window is not open (step fretes)"};
     fretes->RDprint1->SetDestino(TRDDestino::Impressora);
     const std::string& queue = fretes->RDprint1->Fila();
-    return {true, fretes->RDprint1->Modelo() == TRDModelo::EscP
-                      ? "a text printer on " + (queue.empty() ? std::string("the default queue") : "the queue " + queue)
-                      : "the graphic printer"};
+    const std::string printer =
+        fretes->RDprint1->Modelo() == TRDModelo::EscP
+            ? "a text printer on " + (queue.empty() ? std::string("the default queue") : "the queue " + queue)
+            : "the graphic printer";
+    const std::string pdfFolder = PdfFolder();
+    return {true, pdfFolder.empty()
+                      ? printer
+                      : printer + "; TULVA_PDF_DIR is set, so the prints go as PDF into " + pdfFolder + " instead"};
 }
 
 HostScript::Outcome HostScript::Print(const std::string& layout) {
@@ -247,8 +255,10 @@ HostScript::Outcome HostScript::Print(const std::string& layout) {
     const std::string error = window_.PrintFretes(number);
     if (!error.empty()) return {false, error};
     const TRDprint& printer = *window_.Fretes()->RDprint1;
-    return {true,
-            std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)"};
+    const std::string printed =
+        std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)";
+    const std::string& pdf = printer.PdfEmVezDaImpressora();
+    return {true, pdf.empty() ? printed : printed + "; not on the printer: written as PDF to " + pdf};
 }
 
 HostScript::Outcome HostScript::Exit(const std::string&) {

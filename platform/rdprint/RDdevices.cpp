@@ -128,13 +128,16 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
     if (!gravou) throw NaoGravou(arquivo);
 }
 
-void Imprime(const Job& job) {
+std::optional<std::string> Imprime(const Job& job) {
     const bool texto = job.modelo == TRDModelo::EscP;
+    // A text printer is the host's choice, not the system's: without its
+    // spooler nothing is printed, never a painted page in its place.
     const std::optional<std::string> pdf =
-        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? HaFila(job) : !QPrinterInfo::defaultPrinter().isNull(); });
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto || !QPrinterInfo::defaultPrinter().isNull(); });
     if (pdf) GravaPdf(job, *pdf);
     else if (texto) EnviaAoSpooler(job, EscPDoTrabalho(job));
     else ImprimeGrafico(job, QPrinterInfo::defaultPrinter());
+    return pdf;
 }
 
 void GravaTexto(const Job& job, const std::string& arquivo) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,8 +73,10 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
 void GravaPdf(const Job& job, const std::string& arquivo);
 void GravaTexto(const Job& job, const std::string& arquivo);
 void GravaRegistro(const Job& job, const std::string& arquivo);
-// The printer of the job's model, or a PDF where PrintDestination.h says.
-void Imprime(const Job& job);
+// The printer of the job's model, or a PDF where PrintDestination.h says:
+// the PDF written in the printer's place, if any. A text printer's job
+// goes to its spooler unless TULVA_PDF_DIR is set.
+std::optional<std::string> Imprime(const Job& job);
 void Visualiza(const Job& job);
 
 // The plain text of the job (UTF-8): one line per form line, a column per
@@ -86,9 +89,9 @@ std::string TextoDoTrabalho(const Job& job);
 // at its start in 1/60 inch in the item's pitch, each line ended by CR LF
 // and each page by CR FF.
 std::string EscPDoTrabalho(const Job& job);
-// Whether the spooler has the job's queue (its default one when none is
-// named), and sends the bytes as one raw job to it.
-bool HaFila(const Job& job);
+// Sends the bytes as one raw job to the job's queue (the spooler's default
+// one when none is named); a job the spooler does not take raises with the
+// spooler's reason.
 void EnviaAoSpooler(const Job& job, const std::string& bytes);
 
 }  // namespace rdengine

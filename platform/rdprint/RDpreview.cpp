@@ -4,6 +4,7 @@
 #include "platform/rdprint/RDpreview.h"
 
 #include "platform/rdprint/RDengine.h"
+#include "platform/report/PrintDestination.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QDialog>
@@ -175,13 +176,22 @@ struct TRDPreview::Impl {
         bar->addWidget(button);
     }
 
-    // No error may cross Qt's event handling: a failed print is told here.
+    // No error may cross Qt's event handling: a failed print is told here,
+    // and so is one that went to a PDF in the printer's place.
     void PrintShowingErrors() {
         try {
-            preview.Print();
+            if (const std::optional<std::string> pdf = preview.Print())
+                QMessageBox::information(&dialog, dialog.windowTitle(), EmVezDaImpressora(*pdf));
         } catch (const Exception& e) {
             QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
         }
+    }
+
+    QString EmVezDaImpressora(const std::string& pdf) const {
+        const std::string porque =
+            PdfFolder().empty() ? "não há impressora" : "a pasta TULVA_PDF_DIR recebe as impressões em PDF";
+        return QString::fromStdString("\"" + job.titulo + "\" foi gravado em \"" + pdf +
+                                      "\" em vez de ir para a impressora: " + porque + ".");
     }
 
     void ShowPage() {
@@ -232,7 +242,7 @@ bool TRDPreview::SaveImage(const std::string& fileName) const {
     return impl_->shown.save(QString::fromStdString(fileName));
 }
 
-void TRDPreview::Print() { rdengine::Imprime(impl_->job); }
+std::optional<std::string> TRDPreview::Print() { return rdengine::Imprime(impl_->job); }
 
 void TRDPreview::Close() { impl_->dialog.close(); }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rdengine {
@@ -29,8 +30,9 @@ public:
     void GotoPage(int page);
     // Writes the page shown as a picture (PNG by the extension).
     bool SaveImage(const std::string& fileName) const;
-    // Sends the pages to the printer.
-    void Print();
+    // Sends the pages to the printer; the PDF written in its place, if any
+    // (PrintDestination.h).
+    std::optional<std::string> Print();
     void Close();
 
     struct Impl;

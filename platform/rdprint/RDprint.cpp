@@ -88,6 +88,7 @@ void TRDprint::SetTamanhoQteColunas(int value) {
 void TRDprint::Abrir() {
     if (aberto_) throw ERDprintError("Já há um trabalho de impressão aberto.");
     itens_.clear();
+    pdfEmVez_.clear();
     paginas_ = 1;
     aberto_ = true;
 }
@@ -154,7 +155,7 @@ void TRDprint::Fechar() {
             if (job.paginas > 0) rdengine::Visualiza(job);
             break;
         case TRDDestino::Impressora:
-            if (job.paginas > 0) rdengine::Imprime(job);
+            if (job.paginas > 0) pdfEmVez_ = rdengine::Imprime(job).value_or("");
             break;
         case TRDDestino::ArquivoPdf: rdengine::GravaPdf(job, arquivo_); break;
         case TRDDestino::ArquivoTexto: rdengine::GravaTexto(job, arquivo_); break;

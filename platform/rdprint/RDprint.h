@@ -118,6 +118,12 @@ public:
     // when no job is open.
     void Descarta();
 
+    // The PDF that the last job closed was written to in the printer's
+    // place (PrintDestination.h: TULVA_PDF_DIR set, or no printer at all),
+    // for the caller to tell; empty when it reached the printer or went
+    // elsewhere.
+    const std::string& PdfEmVezDaImpressora() const { return pdfEmVez_; }
+
     // The items of the open job, or of the last one closed (none after
     // Descarta).
     const std::vector<TRDItem>& Itens() const { return itens_; }
@@ -140,4 +146,5 @@ private:
     bool aberto_ = false;
     int paginas_ = 0;
     std::vector<TRDItem> itens_;
+    std::string pdfEmVez_;
 };

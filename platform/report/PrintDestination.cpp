@@ -29,9 +29,11 @@ QString FreePdfPath(const QString& folder, const std::string& documentName) {
 
 }  // namespace
 
+std::string PdfFolder() { return QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR")).toStdString(); }
+
 std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
                                                const std::function<bool()>& printerAvailable) {
-    QString folder = QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR"));
+    QString folder = QString::fromStdString(PdfFolder());
     if (folder.isEmpty()) {
         if (printerAvailable()) return std::nullopt;
         folder = DefaultPdfFolder();

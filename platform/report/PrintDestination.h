@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 
+// The folder TULVA_PDF_DIR names; empty when it is not set.
+PLATFORM_API std::string PdfFolder();
+
 // The PDF file to write instead of printing, its folder made; none: print.
 // `printerAvailable` is asked only when TULVA_PDF_DIR is not set. Raises
 // Exception when the folder cannot be made.

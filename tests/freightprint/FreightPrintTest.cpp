@@ -16,10 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QTableView>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +108,13 @@ protected:
     testsupport::TempFolder jobFolder_{"freight"};
     TF_Fretes_CTRC* window_ = nullptr;
 };
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    return files;
+}
 
 std::string Expected(const std::string& name) { return ReadAll(fs::path(EXPECTED_JOBS) / name); }
 
@@ -479,34 +489,62 @@ TEST_F(FreightPrint, PdfOfTwoBillsReadsAsTheForm) {
     EXPECT_THAT(page, HasSubstr("Fazenda Boa Vista"));
 }
 
-// The preview's "Imprime", clicked, prints where every preview's does: into
-// the PDF folder when it is set.
-TEST_F(FreightPrint, ThePreviewsImprimeWritesIntoThePdfFolder) {
+// The preview's "Imprime", clicked, prints where every preview's does, and
+// says where else it went: into the PDF folder when it is set; a text
+// printer without its spooler prints nothing, and says that.
+TEST_F(FreightPrint, ThePreviewsImprimeSaysWhereThePrintWent) {
     const testsupport::TempFolder pdfs{"freight-pdf"};
-    setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
+    const fs::path pdf = pdfs.Path() / "Emissão dos Fretes.pdf";
+    const std::string nowhere = jobFolder_.File("no-spooler.sock");
     window_->RDprint1->SetDestino(TRDDestino::Visualizacao);
-    RDSetPreviewHook([](TRDPreview&) {
+    QString told;
+    RDSetPreviewHook([&told](TRDPreview&) {
         QPushButton* imprime = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->windowTitle() == "Emissão dos Fretes")
                 for (QPushButton* button : window->findChildren<QPushButton*>())
                     if (button->text() == "&Imprime") imprime = button;
         ASSERT_NE(imprime, nullptr);
-        // A message the click might cause is closed, so the test goes on.
+        // The message the click causes is read and closed, so the test goes on.
         QTimer closeMessage;
-        closeMessage.setSingleShot(true);
-        QObject::connect(&closeMessage, &QTimer::timeout, [] {
-            if (QWidget* message = QApplication::activeModalWidget()) message->close();
+        QObject::connect(&closeMessage, &QTimer::timeout, [&told] {
+            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = message->text();
+                message->close();
+            }
         });
-        closeMessage.start(5000);
+        closeMessage.start(20);
         WindowClick(imprime, imprime->rect().center());
     });
-    SelectBills({5353, 5354});
-    ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+    struct Case {
+        TRDModelo model;
+        const char* pdfFolder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {TRDModelo::Grafico, pdfs.Path().c_str(),
+         "\"Emissão dos Fretes\" foi gravado em \"" + pdf.string() +
+             "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF."},
+        {TRDModelo::EscP, nullptr,
+         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+    };
+    setenv("CUPS_SERVER", nowhere.c_str(), 1);
+    cupsSetServer(nullptr);
+    for (const Case& c : cases) {
+        if (c.pdfFolder) setenv("TULVA_PDF_DIR", c.pdfFolder, 1);
+        else unsetenv("TULVA_PDF_DIR");
+        window_->RDprint1->SetModelo(c.model);
+        told.clear();
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5353, 5354});
+        ImprimeFreteCTRC_Tavorine(F_Fretes_CTRC);
+        EXPECT_EQ(told.toStdString(), c.message);
+    }
     RDSetPreviewHook({});
     unsetenv("TULVA_PDF_DIR");
-    const fs::path pdf = pdfs.Path() / "Emissão dos Fretes.pdf";
-    ASSERT_TRUE(fs::exists(pdf));
+    unsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+    EXPECT_THAT(FilesIn(pdfs.Path()), ElementsAre("Emissão dos Fretes.pdf"));
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf.string())});
     ASSERT_TRUE(info.waitForFinished());

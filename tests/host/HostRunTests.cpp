@@ -597,6 +597,58 @@ TEST_F(Host, TheSettingsTextPrinterTakesTheBillsThroughTheSpooler) {
     EXPECT_THAT(job, AllOf(HasSubstr("005353"), HasSubstr("005354")));
 }
 
+// A print that does not reach the text printer says where it went, or
+// that it was not printed and why: never a painted PDF without a word.
+TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
+    testsupport::PrintSpooler spooler("matricial");
+    const testsupport::TempFolder pdfs{"host-pdf"};
+    const std::string nowhere = (folder_ / "no-spooler.sock").string();
+    struct Case {
+        const char* name;
+        const char* queue;
+        const char* spooler;
+        const char* pdfFolder;
+        std::vector<std::string> expected;
+    };
+    const std::string pdf = (pdfs.Path() / "Emissão dos Fretes.pdf").string();
+    const Case cases[] = {
+        {"no spooler",
+         "",
+         nowhere.c_str(),
+         nullptr,
+         {"printer: ok (a text printer on the default queue)",
+          "print=1: failed (O spooler de impressão (" + nowhere +
+              ") não respondeu ao imprimir \"Emissão dos Fretes\".)"}},
+        {"a queue the spooler lacks",
+         "laser",
+         nullptr,
+         nullptr,
+         {"printer: ok (a text printer on the queue laser)",
+          "print=1: failed (A fila de impressão \"laser\" não recebeu \"Emissão dos Fretes\": o spooler não tem "
+          "essa fila (\""}},
+        {"the PDF folder",
+         "",
+         nullptr,
+         pdfs.Path().c_str(),
+         {"printer: ok (a text printer on the default queue; TULVA_PDF_DIR is set, so the prints go as PDF into " +
+              pdfs.Path().string() + " instead)",
+          "print=1: ok (1 page(s), 37 item(s); not on the printer: written as PDF to " + pdf + ")"}},
+    };
+    for (const Case& c : cases) {
+        fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
+        Replace(HostSettings(), "model = graphic\n", "model = escp\n");
+        Replace(HostSettings(), "queue =\n", std::string("queue = ") + c.queue + "\n");
+        setenv("CUPS_SERVER", c.spooler ? c.spooler : spooler.Socket().c_str(), 1);
+        if (c.pdfFolder) setenv("TULVA_PDF_DIR", c.pdfFolder, 1);
+        const Outcome run = Start({"--script", "dbsync,fretes,select=5353,printer,print=1,exit"});
+        unsetenv("TULVA_PDF_DIR");
+        for (const std::string& text : c.expected) EXPECT_THAT(run.out, HasSubstr(text)) << c.name << run.err;
+    }
+    setenv("CUPS_SERVER", spooler.Socket().c_str(), 1);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_FALSE(spooler.MoreJobs());
+}
+
 // A bill the form cannot hold stops the print there: the job goes out with
 // the bills before it, whole, and the step fails with the library's error.
 TEST_F(Host, APrintStopsAtABillTheFormCannotHold) {

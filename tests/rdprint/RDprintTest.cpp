@@ -18,9 +18,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -549,27 +552,88 @@ TEST_F(RDprintEscPTest, ATextTooLongForItsPlaceIsCutTheSameForTheTextDevices) {
               "    second\f");
 }
 
-TEST_F(RDprintEscPTest, AQueueTheSpoolerLacksIsNamedAndThePdfFolderTakesThePrint) {
-    printer_.SetFila("laser");
-    printer_.Abrir();
-    printer_.Imprime(1, 1, "x");
-    try {
-        printer_.Fechar();
-        ADD_FAILURE() << "printed on a queue that is not there";
-    } catch (const ERDprintError& e) {
-        EXPECT_THAT(e.Message(), HasSubstr("A fila de impressão \"laser\" não recebeu \"Emissão dos Fretes\""));
+// Points the spooler's clients at the socket.
+void UseSpooler(const std::string& socket) {
+    setenv("CUPS_SERVER", socket.c_str(), 1);
+    cupsSetServer(nullptr);
+}
+
+void RejectJobs(const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_REJECT_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    ASSERT_LE(cupsLastError(), IPP_STATUS_OK_CONFLICTING) << cupsLastErrorString();
+}
+
+// A job the text printer's spooler does not take is not printed, and the
+// error says why in the spooler's words: no painted page takes its place.
+TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
+    const std::string nowhere = folder_.File("no-spooler.sock");
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a queue the spooler lacks", [&] { printer_.SetFila("laser"); },
+         "A fila de impressão \"laser\" não recebeu \"Emissão dos Fretes\": o spooler não tem essa fila (\""},
+        {"the default queue refusing jobs",
+         [&] {
+             printer_.SetFila("");
+             RejectJobs(spooler_.Queue());
+         },
+         "A fila de impressão \"matricial\" não recebeu \"Emissão dos Fretes\": a fila não aceita trabalhos (\""},
+        {"no spooler for the default queue",
+         [&] {
+             printer_.SetFila("");
+             UseSpooler(nowhere);
+         },
+         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+        {"no spooler for a queue", [&] { printer_.SetFila("matricial"); },
+         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        printer_.Abrir();
+        printer_.Imprime(1, 1, "x");
+        try {
+            printer_.Fechar();
+            ADD_FAILURE() << c.name << ": printed";
+        } catch (const ERDprintError& e) {
+            EXPECT_THAT(e.Message(), ::testing::StartsWith(c.message)) << c.name;
+            EXPECT_THAT(e.Message(), ::testing::Not(HasSubstr("No such file"))) << c.name;
+        }
+        EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << c.name;
     }
+    UseSpooler(spooler_.Socket());
+    EXPECT_FALSE(spooler_.MoreJobs());
+}
+
+// With TULVA_PDF_DIR set every print goes there as PDF, never replacing
+// one, and the printer says which file took the job.
+TEST_F(RDprintEscPTest, ThePdfFolderTakesThePrintAndItsFileIsNamed) {
     const testsupport::TempFolder pdfs{"rdprint-pdf"};
     setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
-    for (int i = 0; i < 2; ++i) {
+    for (const char* name : {"Emissão dos Fretes.pdf", "Emissão dos Fretes (2).pdf"}) {
         printer_.Abrir();
         printer_.Imprime(1, 1, "x");
         printer_.Fechar();
+        EXPECT_EQ(printer_.PdfEmVezDaImpressora(), (pdfs.Path() / name).string());
     }
     unsetenv("TULVA_PDF_DIR");
     EXPECT_THAT(FilesIn(pdfs.Path()),
                 ::testing::UnorderedElementsAre("Emissão dos Fretes.pdf", "Emissão dos Fretes (2).pdf"));
     EXPECT_FALSE(spooler_.MoreJobs());
+    // The queue takes the next one itself.
+    printer_.Abrir();
+    printer_.Imprime(1, 1, "x");
+    printer_.Fechar();
+    EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "");
+    EXPECT_THAT(spooler_.NextJob(), HasSubstr("x\r\n"));
 }
 
 }  // namespace

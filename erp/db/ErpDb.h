@@ -80,8 +80,9 @@ struct SettingsLine {
 // The lines of a settings file, without blank lines, comments (';' or '#')
 // and a byte-order mark. Raises Exception naming the file when it is
 // missing, unreadable or empty, the line of an entry outside a section or
-// without '=', and both lines of a section (in any case and spacing) or a
-// key of one section given twice.
+// without '=' or holding a character that is not text (a control
+// character but the tab, a NUL byte too), and both lines of a section (in
+// any case and spacing) or a key of one section given twice.
 std::vector<SettingsLine> ReadSettingsLines(const std::string& path);
 // Raises Exception "Settings file <path>, line <n>: <what>".
 [[noreturn]] void SettingsLineError(const std::string& path, int line, const std::string& what);

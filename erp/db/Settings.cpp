@@ -213,6 +213,15 @@ std::string OneBlankApart(const std::string& text) {
     return joined;
 }
 
+// The code of the line's first control character but the tab; -1: none.
+int ControlCharacter(const std::string& text) {
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code < ' ' && c != '\t') || code == 0x7f) return code;
+    }
+    return -1;
+}
+
 // Why a settings file cannot be read, in words a user acts on.
 std::string UnreadableBecause(const std::string& path, int error) {
     std::error_code ignored;
@@ -234,8 +243,14 @@ std::vector<SettingsLine> ReadSettingsLines(const std::string& path) {
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (number == 1) SkipByteOrderMark(text);
+        if (!text.empty() && text.back() == '\r') text.pop_back();  // a line ended CR LF
+        const int control = ControlCharacter(text);
         text = Trim(text);
         if (text.empty() || text[0] == ';' || text[0] == '#') continue;
+        // Trimmed away, or where a reader of the value stops, it would pass
+        // unseen: "escp\0" must not count as "escp".
+        if (control >= 0)
+            SettingsLineError(path, number, "a character that is not text (code " + std::to_string(control) + ")");
         if (text.front() == '[' && text.back() == ']') {
             section = Trim(text.substr(1, text.size() - 2));
             sections.Once(LowerCase(OneBlankApart(section)), section, number);

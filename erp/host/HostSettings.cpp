@@ -23,15 +23,24 @@ const dbengine::ConnectionParams kDriverParams = {
     {"BLOBS TO CACHE", "6144"},       {"BLOB SIZE", "8192"},
 };
 
-// Every entry the host reads, each required.
+// Every entry the host reads and what a missing one takes, if it may be
+// missing: the printer's entries came after files that lack them.
+struct Entry {
+    const char* name;
+    const char* byDefault = nullptr;  // none: required
+};
 // clang-format off
-const char* const kEntries[] = {
-    "connection/server_name", "connection/user_name",       "connection/password",
-    "connection/language",    "connection/default_company", "library/server_name",
-    "library/user_name",      "library/password",           "library/role_password",
-    "printer/model",          "printer/queue",
+const Entry kEntries[] = {
+    {"connection/server_name"}, {"connection/user_name"},       {"connection/password"},
+    {"connection/language"},    {"connection/default_company"}, {"library/server_name"},
+    {"library/user_name"},      {"library/password"},           {"library/role_password"},
+    {"printer/model", "graphic"}, {"printer/queue", ""},
 };
 // clang-format on
+
+bool Known(const std::string& entry) {
+    return std::any_of(std::begin(kEntries), std::end(kEntries), [&](const Entry& e) { return entry == e.name; });
+}
 
 const char* const kWhatToDo =
     " (the host reads this file, or the one ERP_HOST_SETTINGS names; "
@@ -73,7 +82,7 @@ private:
                 erpdb::SettingsLineError(path_, line.number, "unknown section [" + line.section + "]");
             if (line.key.empty()) continue;
             const std::string entry = line.section + "/" + line.key;
-            if (std::find(std::begin(kEntries), std::end(kEntries), entry) == std::end(kEntries))
+            if (!Known(entry))
                 erpdb::SettingsLineError(path_, line.number, "unknown key " + line.key + " in [" + line.section + "]");
             // The library would take an empty one as given and fail later, far from this line.
             if (line.section == "library" && line.value.empty())
@@ -81,8 +90,11 @@ private:
             values_[entry] = line.value;
             lines_[entry] = line.number;
         }
-        for (const char* entry : kEntries)
-            if (!values_.count(entry)) throw Exception("Settings file " + path_ + ": " + entry + " is missing");
+        for (const Entry& entry : kEntries) {
+            if (values_.count(entry.name)) continue;
+            if (!entry.byDefault) throw Exception("Settings file " + path_ + ": " + entry.name + " is missing");
+            values_[entry.name] = entry.byDefault;
+        }
     }
 
     std::string path_;

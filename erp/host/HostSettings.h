@@ -33,9 +33,12 @@ struct HostSettings {
 };
 
 // The file named by ERP_HOST_SETTINGS, or defaultPath. Every entry of
-// [connection], [library] and [printer] must be there; an unknown section or key, one
-// given twice, a company that is not a whole number or a language other
-// than 1, 2 or 3, a printer model other than graphic or escp is refused with the file, the line and the reason.
+// [connection] and [library] must be there; [printer] or any of its keys
+// may be left out (model graphic, the default queue). An unknown section
+// or key, one given twice, a character that is not text, a company that is
+// not a whole number, a language other than 1, 2 or 3 and a printer model
+// other than graphic or escp are refused with the file, the line and the
+// reason.
 HostSettings LoadHostSettings(const std::string& defaultPath);
 
 // Before the library is loaded, so that it finds them from its start.

@@ -234,6 +234,8 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
     const std::string database = Database().string();
     const std::string recreate = "Deleting it makes the host create a fresh demo database there";
     auto demoLine = [&](const std::string& text) { return ", line " + std::to_string(LineOf(DemoSettings(), text)); };
+    // The n-th entry of [printer].
+    auto printerLine = [&](int n) { return ", line " + std::to_string(LineOf(HostSettings(), "[printer]") + n); };
     const Case cases[] = {
         {"missing settings",
          [&] { fs::remove(HostSettings()); },
@@ -287,6 +289,16 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
         {"printer model unknown",
          [&] { Replace(HostSettings(), "model = graphic\n", "model = laser\n"); },
          {"Settings file " + host + ", line ", ": printer/model: graphic or escp is expected"}},
+        // Trimmed or read up to it, the value would pass for another.
+        {"NUL byte in a value",
+         [&] { Replace(HostSettings(), "model = graphic\n", std::string("model = escp\0\n", 14)); },
+         {"Settings file " + host + printerLine(1) + ": a character that is not text (code 0)"}},
+        {"control character in a value",
+         [&] { Replace(HostSettings(), "queue =\n", "queue = mat\x01ricial\n"); },
+         {"Settings file " + host + printerLine(2) + ": a character that is not text (code 1)"}},
+        {"NUL byte in the database settings",
+         [&] { Replace(DemoSettings(), "path = tulva_demo.db", std::string("path = tulva\0_demo.db", 21)); },
+         {"Settings file " + demo + demoLine("path =") + ": a character that is not text (code 0)"}},
         {"section twice",
          [&] { Replace(HostSettings(), "[library]", "[connection]"); },
          {"Settings file " + host + ", line 15: connection is listed twice, first on line 4", "erp/host/host.ini"}},
@@ -349,6 +361,27 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
         EXPECT_EQ(run.status, 1) << c.name;
         for (const std::string& text : c.expected) EXPECT_THAT(run.err, HasSubstr(text)) << c.name;
         EXPECT_THAT(run.err, Not(HasSubstr("tulva-demo-2024"))) << c.name;
+    }
+}
+
+// Files written before [printer] existed start the host: a missing
+// section or key takes its default.
+TEST_F(Host, SettingsWithoutThePrintersEntriesTakeTheirDefaults) {
+    struct Case {
+        const char* printer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "printer: ok (the graphic printer)"},
+        {"[printer]\nqueue = matricial\n", "printer: ok (the graphic printer)"},
+        {"[printer]\nmodel = escp\n", "printer: ok (a text printer on the default queue)"},
+    };
+    for (const Case& c : cases) {
+        fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
+        Replace(HostSettings(), "[printer]\nmodel = graphic\nqueue =\n", c.printer);
+        const Outcome run = Start({"--script", "dbsync,fretes,printer,exit"});
+        EXPECT_EQ(run.status, 0) << c.printer << run.err;
+        EXPECT_THAT(run.out, HasSubstr(c.expected)) << c.printer;
     }
 }
 

@@ -140,13 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"AMinusInsideIsRefused", 2, "12,00", 2, 0, "-", "12,00", 1}),
     [](const ::testing::TestParamInfo<PasteCase>& param) { return std::string(param.param.name); });
 
-// Letters beyond ASCII are keys like the others: refused with a beep.
-TEST_F(NumEditForm, LettersBeyondAsciiBeepAsOtherLetters) {
-    box_->SetText("12,50");
-    box_->SetSelStart(2);
-    KeyboardType("çé");
-    EXPECT_EQ(box_->Text(), "12,50");
-    EXPECT_EQ(VclScript::BeepCount(), 2);
+// Characters beyond ASCII are keys like the others: refused with a beep,
+// an emoji (one key whose text is two UTF-16 halves) included, also typed
+// over the whole text, so the number is still there after Tab.
+TEST_F(NumEditForm, CharactersBeyondAsciiBeepAsOtherLetters) {
+    struct {
+        const char* typed;
+        int selStart;
+        int selLength;
+        const char* expectedText;
+        double expectedValue;
+        int beeps;
+    } const cases[] = {{"çé", 2, 0, "17,00", 17, 2},
+                       {"😀", 5, 0, "17,00", 17, 1},
+                       {"😀", 0, 5, "17,00", 17, 1},
+                       {"1😀2", 0, 5, "12", 12, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.selStart));
+        box_->SetFocus();
+        box_->SetText("17,00");
+        box_->SetSelStart(c.selStart);
+        box_->SetSelLength(c.selLength);
+        const int before = VclScript::BeepCount();
+        KeyboardType(c.typed);
+        EXPECT_EQ(VclScript::BeepCount() - before, c.beeps);
+        EXPECT_EQ(box_->Text(), c.expectedText);
+        KeyboardKey(Qt::Key_Tab);
+        EXPECT_EQ(form_->ActiveControl(), other_);
+        EXPECT_DOUBLE_EQ(box_->Value(), c.expectedValue);
+    }
 }
 
 TEST_F(NumEditForm, TextReadsAsItsDigitsAndFirstSeparator) {

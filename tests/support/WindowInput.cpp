@@ -270,7 +270,7 @@ void KeyboardKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 // A character beyond the Basic Multilingual Plane (an emoji) is one key
-// whose text is its two UTF-16 halves, as the window system sends it.
+// whose text holds both its UTF-16 halves, as the window system sends it.
 void KeyboardType(const std::string& text) {
     for (const char32_t code : QString::fromStdString(text).toUcs4()) {
         QWindow* window = KeyboardWindow();

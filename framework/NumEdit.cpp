@@ -7,6 +7,7 @@
 #include "platform/vcl/Dialogs.h"
 
 #include <cctype>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,17 @@ bool TypesOneCharacter(char key) { return key != kBackspace && key != kCtrlC && 
 void Refuse(char& key) {
     Beep();
     key = 0;
+}
+
+// The value keeps this many significant digits exactly: a number with more
+// would not read back as typed (and one far longer as no number at all).
+constexpr int kDigitsHeld = std::numeric_limits<double>::digits10;
+
+bool ValueHolds(const std::string& text) {
+    int digits = 0;
+    for (const char c : text)
+        if (IsDigit(c) && (digits > 0 || c != '0')) ++digits;
+    return digits <= kDigitsHeld;
 }
 
 }  // namespace
@@ -126,6 +138,7 @@ void TNumEdit::KeyPress(char& key) {
     if (key == '-') InverterSinal(key);
     if (key != 0 && key == DecimalSeparator()) TratarSeparadorDecimal(key);
     if (key != 0) ManterCasasDecimais(key);
+    if (IsDigit(key)) ManterDigitosDoValor(key);
 }
 
 void TNumEdit::FiltrarTecla(char& key) {
@@ -183,8 +196,15 @@ void TNumEdit::ManterCasasDecimais(char& key) {
     }
 }
 
+void TNumEdit::ManterDigitosDoValor(char& key) {
+    std::string text = Text();
+    text.replace(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()), 1, key);
+    if (!ValueHolds(text)) Refuse(key);
+}
+
 // A paste may leave only what the keys could type: a leading minus sign,
-// digits and one decimal separator with at most Decimals digits after it.
+// digits and one decimal separator with at most Decimals digits after it,
+// no more digits than the value holds.
 bool TNumEdit::AcceptsPaste(const std::string& text) const {
     const char separator = DecimalSeparator();
     std::size_t decimals = 0;
@@ -194,7 +214,7 @@ bool TNumEdit::AcceptsPaste(const std::string& text) const {
         else if (text[i] == separator && !separatorSeen && FDecimals > 0) separatorSeen = true;
         else return false;
     }
-    return decimals <= FDecimals;
+    return decimals <= FDecimals && ValueHolds(text);
 }
 
 // --------------------------------------------------------------- painting

@@ -4,10 +4,11 @@
 // While it has the focus it shows the plain number and lets only a
 // well-formed one be typed: digits, one decimal separator (',' and '.' both
 // type it), a leading minus sign that the minus key toggles, never more
-// decimals than Decimals; a paste is held to the same rule. Without the
-// focus it paints the number itself, with thousands separators when asked,
-// in its alignment. Leaving it with a value outside MinValue..MaxValue is
-// refused. The separators are those of the library's format settings.
+// decimals than Decimals nor more digits than the value keeps exactly; a
+// paste is held to the same rule. Without the focus it paints the number
+// itself, with thousands separators when asked, in its alignment. Leaving
+// it with a value outside MinValue..MaxValue is refused. The separators
+// are those of the library's format settings.
 
 #include "platform/vcl/StdCtrls.h"
 
@@ -61,6 +62,7 @@ private:
     void InverterSinal(char& key);
     void TratarSeparadorDecimal(char& key);
     void ManterCasasDecimais(char& key);
+    void ManterDigitosDoValor(char& key);
     bool ValidarFaixa() const;
     int GetTextMargins() const;
 

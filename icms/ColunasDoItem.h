@@ -3,9 +3,11 @@
 // The columns of the item table, one row each with every fact about it:
 // the group form writes its update statements, display formats and the
 // defaults of a new item from them, and the editor reads the defaults it
-// restores. A new item column is one row here and its column in the item
-// table (checked against this list); one the editor shows, also its layout
-// row and member.
+// restores. A new item column is one row here and its column, with its
+// default, in the item table's SQL file (both checked against each other);
+// shown in the editor, its member and layout row; copied, three places of
+// the copy form; printed, five of the conference report: the twelve places
+// are listed in icms/README.md.
 
 #include "platform/rtl/Variant.h"
 

@@ -195,6 +195,9 @@ void TF_Grupo_Icms_Detalhe::FormShow(TObject* Sender) {
     utiliza_ICMS_ST_antecipado = static_cast<int>(BuscaConfiguracao("UTILIZA_ICMS_ST_ANTECIPADO").AsInteger());
     B_Novo->SetEnabled(!NO_Insert);
     Novo1->SetEnabled(!NO_Insert);
+    // Read-only mode locks the buttons, menus and grids; the group's own
+    // fields are this form's to lock, and to give back on the next showing.
+    for (TDBEdit* campo : {DBEdit1, DBEdit2}) HabilitaEdicao(campo, !InReadOnlyMode());
 }
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforeOpen(TDataSet*) {

@@ -28,5 +28,5 @@ std::string TcxCustomDateEdit::FormatValue(const Variant& value, bool) const {
 
 Variant TcxCustomDateEdit::ParseText(const std::string& text) const {
     const std::string date = Trim(text);
-    return date.empty() ? Variant::Null() : Variant::FromDateTime(StrToDate(date, FormatSettings()));
+    return date.empty() ? Variant::Null() : Variant::FromDateTime(vcl::TypedDate(date, FormatSettings()));
 }

@@ -5,6 +5,7 @@
 #include "platform/dx/cxEdit.h"
 
 #include "platform/rtl/TryFinally.h"
+#include "platform/vcl/OneLineEdit.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QLineEdit>
@@ -115,7 +116,8 @@ void TcxCustomEdit::DoExit() {
 // ---------------------------------------------------------------- text editor
 
 TcxCustomTextEdit::TcxCustomTextEdit(TComponent* AOwner, std::unique_ptr<TcxCustomEditProperties> properties)
-    : TcxCustomEdit(AOwner, new QLineEdit, std::move(properties)), edit_(static_cast<QLineEdit*>(Widget())) {
+    : TcxCustomEdit(AOwner, new vcl::detail::OneLineEdit(*this), std::move(properties)),
+      edit_(static_cast<QLineEdit*>(Widget())) {
     SetBounds(0, 0, 121, 21);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { vcl::Guarded(this, [this] { UserEdited(); }); });
 }

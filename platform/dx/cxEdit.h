@@ -135,7 +135,8 @@ private:
     bool showing_ = false;
 };
 
-// A single-line editor.
+// A single-line editor; a paste follows the one-line edits' rule (up to
+// the first line break, other control characters as spaces).
 class PLATFORM_API TcxCustomTextEdit : public TcxCustomEdit {
 public:
     void SelectAll();

@@ -35,15 +35,15 @@ constexpr KeyPair kKeys[] = {
 
 // The character a key event carries for OnKeyPress, one byte as in the
 // class library's code page: ASCII, or a letter beyond it (ç, é) as its
-// Latin-1 code, or '?' for one the code page lacks, so that a key filter
-// sees every printable key; with Ctrl a letter is its control character,
-// whatever text the event carries (X11 sends it so, some input sends the
-// letter).
+// Latin-1 code, or '?' for one the code page lacks (an emoji, whose text is
+// two UTF-16 halves, included), so that a key filter sees every printable
+// key; with Ctrl a letter is its control character, whatever text the
+// event carries (X11 sends it so, some input sends the letter).
 char CharOf(const QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() != 1) return 0;
-    const char16_t code = text[0].unicode();
-    if (code > 127) return code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : text[0].isPrint() ? '?' : 0;
+    const auto characters = event->text().toUcs4();
+    if (characters.size() != 1) return 0;
+    const char32_t code = characters[0];
+    if (code > 127) return code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : QChar::isPrint(code) ? '?' : 0;
     const char ch = static_cast<char>(code);
     const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
     if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(ch & 0x1F);

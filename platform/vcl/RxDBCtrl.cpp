@@ -4,6 +4,7 @@
 #include "platform/vcl/RxDBCtrl.h"
 
 #include "platform/vcl/QtBridge.h"
+#include "platform/vcl/StandardTexts.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -52,6 +53,14 @@ void DropDownCalendar(TWinControl& control, QLineEdit* edit, const std::function
 
 }  // namespace
 
+TDateTime vcl::TypedDate(const std::string& text, const TFormatSettings& settings) {
+    TDateTime date = 0;
+    if (TryStrToDate(text, date, settings)) return date;
+    std::string message = StandardText("'%s' is not a valid date.");
+    message.replace(message.find("%s"), 2, text);
+    throw EConvertError(message);
+}
+
 QAction* vcl::AddCalendarButton(TWinControl& control, QLineEdit* edit, std::function<bool(TDateTime&)> current,
                                 std::function<void(TDateTime)> picked) {
     QAction* button = edit->addAction(DropDownIcon(), QLineEdit::TrailingPosition);
@@ -84,7 +93,7 @@ void TDBDateEdit::LoadFromField() {
 void TDBDateEdit::SaveToField() {
     const std::string text = Trim(Text());
     if (text.empty()) Field()->Clear();
-    else Field()->SetAsDateTime(StrToDate(text, Settings()));
+    else Field()->SetAsDateTime(vcl::TypedDate(text, Settings()));
 }
 
 void TDBDateEdit::DoExit() {

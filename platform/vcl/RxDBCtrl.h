@@ -13,6 +13,7 @@
 #include "platform/vcl/StdCtrls.h"
 
 #include <functional>
+#include <string>
 
 class QAction;
 class QLineEdit;
@@ -36,6 +37,10 @@ private:
 };
 
 namespace vcl {
+
+// The date a user typed, in these settings; text that is no date is
+// refused in the user's language.
+PLATFORM_API TDateTime TypedDate(const std::string& text, const TFormatSettings& settings);
 
 // Gives a line edit of a control a button that drops down a calendar,
 // opened on the date current() gives (none when it gives no valid date).

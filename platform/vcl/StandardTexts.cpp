@@ -37,6 +37,7 @@ const std::map<std::string, Translation>& Table() {
         {"<No data to display>", {"<Nenhum dado para exibir>", "<No hay datos para mostrar>"}},
         {"'%s' is not a valid value for the field %s.",
          {"'%s' não é um valor válido para o campo %s.", "'%s' no es un valor válido para el campo %s."}},
+        {"'%s' is not a valid date.", {"'%s' não é uma data válida.", "'%s' no es una fecha válida."}},
     };
     return table;
 }

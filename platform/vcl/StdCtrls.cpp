@@ -5,14 +5,11 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/OneLineEdit.h"
 #include "platform/vcl/QtBridge.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -20,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -68,11 +64,11 @@ protected:
     }
 };
 
-// A line edit whose control may paint the text area itself and hear of the
-// click that focused it.
-class EditWidget : public QLineEdit {
+// A line edit whose control may paint the text area itself, hear of the
+// click that focused it and refuse the text a paste would make.
+class EditWidget : public OneLineEdit {
 public:
-    explicit EditWidget(TCustomEdit& edit) : edit_(edit) {}
+    explicit EditWidget(TCustomEdit& edit) : OneLineEdit(edit), edit_(edit) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -106,31 +102,9 @@ protected:
         QLineEdit::mousePressEvent(event);
         if (entering) vcl::Guarded(&edit_, [this] { edit_.ClickedIntoFocus(); });
     }
-    // Every way of pasting goes through the edit's own paste: the keys, the
-    // standard menu and the middle button (X11's selection).
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!event->matches(QKeySequence::Paste)) return QLineEdit::keyPressEvent(event);
-        Paste(QClipboard::Clipboard);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
-            return QLineEdit::mouseReleaseEvent(event);
-        Paste(QClipboard::Selection);
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-        }
-        menu->exec(event->globalPos());
-    }
+    bool AcceptsPastedText(const QString& text) override { return edit_.AcceptsPaste(S(text)); }
 
 private:
-    void Paste(QClipboard::Mode mode) {
-        vcl::Guarded(&edit_, [&] { edit_.PasteText(S(QGuiApplication::clipboard()->text(mode))); });
-    }
-
     TCustomEdit& edit_;
     bool focusedByClick_ = false;
 };
@@ -365,7 +339,6 @@ TCustomEdit::TCustomEdit(TComponent* AOwner)
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
-    edit_->setAcceptDrops(false);  // a dropped text would pass by the paste's rules
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
         vcl::Guarded(this, [&] {
             modified_ = true;
@@ -418,39 +391,6 @@ void TCustomEdit::SetAlignment(TAlignment value) {
                                      : value == taCenter     ? Qt::AlignHCenter
                                                              : Qt::AlignLeft;
     edit_->setAlignment(horizontal | Qt::AlignVCenter);
-}
-
-namespace {
-
-// What a one-line edit takes of a pasted text: up to its first line break,
-// with each other control character as the space the edit shows for it, so
-// that the text held is the text shown.
-QString OneLineOf(const QString& pasted) {
-    QString line;
-    for (const QChar c : pasted) {
-        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) break;
-        const bool shownAsSpace = c.category() == QChar::Other_Control || c == QChar::ObjectReplacementCharacter;
-        line += shownAsSpace ? QChar(u' ') : c;
-    }
-    return line;
-}
-
-}  // namespace
-
-void TCustomEdit::PasteText(const std::string& text) {
-    if (readOnly_) return;
-    QString pasted = OneLineOf(Q(text));
-    if (pasted.isEmpty()) return;
-    const QString current = edit_->text();
-    const int start = SelStart();
-    const int length = SelLength();
-    const qsizetype room = edit_->maxLength() - (current.size() - length);
-    pasted.truncate(std::max<qsizetype>(room, 0));
-    if (!AcceptsPaste(S(QString(current).replace(start, length, pasted)))) {
-        Beep();
-        return;
-    }
-    edit_->insert(pasted);
 }
 
 void TCustomEdit::SelectAll() { edit_->selectAll(); }

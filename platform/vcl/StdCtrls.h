@@ -92,7 +92,10 @@ public:
 
 protected:
     explicit TCustomEdit(TComponent* AOwner);
-    // Whether a paste that would leave this text in the edit may go in.
+    // Whether a paste that would leave this text in the edit may go in. A
+    // paste (the keys, the menu, the middle button) takes the text up to its
+    // first line break, other control characters as spaces; one refused
+    // beeps and changes nothing.
     virtual bool AcceptsPaste(const std::string&) const { return true; }
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
@@ -110,11 +113,6 @@ protected:
 
 private:
     friend class vcl::detail::EditWidget;
-    // Pastes over the selection, as the user does (the keys, the menu, the
-    // middle button): the edit takes the text up to its first line break,
-    // other control characters as spaces, and only when AcceptsPaste lets
-    // the text it would make in; otherwise it beeps and changes nothing.
-    void PasteText(const std::string& text);
 
     QLineEdit* edit_;
     TAlignment alignment_ = taLeftJustify;

@@ -133,6 +133,29 @@ TEST_F(ErpDatabase, EveryInventoryObjectHasItsColumns) {
     EXPECT_EQ(ColumnsOf(connection, "TULVA_VEN.ITEM_GRUPO_ICMS"), ItemColumns());
 }
 
+// A column an insert leaves out takes what a new item from the group form
+// stores in it: the item's default passed through the column's insert
+// expression. The table's DEFAULT and the library's list of columns both
+// say it, so a change of one alone fails here.
+TEST_F(ErpDatabase, AnItemColumnLeftOutOfAnInsertTakesWhatANewItemFromTheFormStores) {
+    dbengine::Connection& connection = Connect();
+    const Variant group = Value(connection, "SELECT MIN(SEQUENCIAL_GRUPO_ICMS) FROM TULVA_VEN.GRUPO_ICMS");
+    ASSERT_FALSE(group.IsNull());
+    Exec(connection,
+         "INSERT INTO TULVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS) VALUES (-1, :GRUPO)",
+         {{"GRUPO", group}});
+    for (const TColunaItem& coluna : ColunasDoItem()) {
+        const std::string nome = coluna.nome;
+        if (nome == "SEQUENCIAL_ITEM_GRUPO_ICMS" || nome == "SEQUENCIAL_GRUPO_ICMS") continue;  // the form's own
+        SCOPED_TRACE(nome);
+        const std::string insercao = coluna.valorInsercao ? coluna.valorInsercao : ":" + nome;
+        const Variant novo = Value(connection, "SELECT " + insercao + " FROM DUAL", {{nome, ValorPadrao(coluna)}});
+        const Variant omitido =
+            Value(connection, "SELECT " + nome + " FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = -1");
+        EXPECT_EQ(omitido.IsNull() ? "(null)" : omitido.AsString(), novo.IsNull() ? "(null)" : novo.AsString());
+    }
+}
+
 TEST_F(ErpDatabase, DualTablesHoldOneUpdatableRow) {
     dbengine::Connection& connection = Connect();
     for (std::string dual : {"DUAL", "TULVA.DUAL"}) {

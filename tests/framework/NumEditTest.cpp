@@ -93,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TypingOverTheSelectionBuildsTheNumber", 2, "0,00", 0, 4, "1234,567", "1234,56", 1234.56, 7, 1},
         KeyCase{"DigitBeforeTheSignBeeps", 2, "-12,50", 0, 0, "5", "-12,50", -12.5, 0, 1},
         KeyCase{"LettersBeep", 2, "12,50", 2, 0, "a", "12,50", 12.5, 2, 1},
-        KeyCase{"BackspaceAmongFullDecimalsDeletesOneCharacter", 2, "12,34", 4, 0, "\b", "12,4", 12.4, 3, 0}),
+        KeyCase{"BackspaceAmongFullDecimalsDeletesOneCharacter", 2, "12,34", 4, 0, "\b", "12,4", 12.4, 3, 0},
+        KeyCase{"ADigitBeyondTheDigitsTheValueKeepsBeeps", 2, "1234567890123,45", 0, 0, "9", "1234567890123,45",
+                1234567890123.45, 0, 1},
+        KeyCase{"ADigitOverASelectionWithinTheDigitsGoesIn", 2, "1234567890123,45", 0, 1, "9", "9234567890123,45",
+                9234567890123.45, 1, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 // A paste is held to the keys' rule as a whole: a text that would not be a
@@ -120,10 +124,14 @@ TEST_P(NumEditPaste, APasteGoesInOnlyAsANumberTheKeysCouldType) {
     box_->SetText(c.text);
     box_->SetSelStart(c.selStart);
     box_->SetSelLength(c.selLength);
-    Clipboard()->SetAsText(c.pasted);
+    // An empty paste stands for a hundred thousand nines, more than the
+    // edit's limit holds.
+    Clipboard()->SetAsText(*c.pasted ? std::string(c.pasted) : std::string(100000, '9'));
     KeyboardKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box_->Text(), c.expectedText);
     EXPECT_EQ(VclScript::BeepCount(), c.beeps);
+    KeyboardKey(Qt::Key_Tab);
+    EXPECT_EQ(box_->Text(), c.expectedText) << "the number reads back as shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,16 +145,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"ThousandsSeparatorsAreRefused", 2, "0,00", 0, 4, "1.234,56", "0,00", 1},
                       PasteCase{"LettersAreRefused", 2, "0,00", 0, 4, "12abc", "0,00", 1},
                       PasteCase{"ASeparatorWithoutDecimalsIsRefused", 0, "12", 2, 0, ",5", "12", 1},
-                      PasteCase{"AMinusInsideIsRefused", 2, "12,00", 2, 0, "-", "12,00", 1}),
+                      PasteCase{"AMinusInsideIsRefused", 2, "12,00", 2, 0, "-", "12,00", 1},
+                      PasteCase{"FifteenDigitsGoIn", 2, "0,00", 0, 4, "1234567890123,45", "1234567890123,45", 0},
+                      PasteCase{"LeadingZerosDoNotCount", 2, "0,00", 0, 4, "000001234567890123,45",
+                                "000001234567890123,45", 0},
+                      PasteCase{"SixteenDigitsAreRefused", 2, "0,00", 0, 4, "12345678901234,56", "0,00", 1},
+                      PasteCase{"DigitsMadeTooManyBesideTheTextAreRefused", 2, "12345678901,00", 0, 0, "1234",
+                                "12345678901,00", 1},
+                      PasteCase{"AHundredThousandDigitsAreRefused", 2, "17,00", 0, 5, "", "17,00", 1}),
     [](const ::testing::TestParamInfo<PasteCase>& param) { return std::string(param.param.name); });
 
-// Letters beyond ASCII are keys like the others: refused with a beep.
-TEST_F(NumEditForm, LettersBeyondAsciiBeepAsOtherLetters) {
-    box_->SetText("12,50");
-    box_->SetSelStart(2);
-    KeyboardType("çé");
-    EXPECT_EQ(box_->Text(), "12,50");
-    EXPECT_EQ(VclScript::BeepCount(), 2);
+// Characters beyond ASCII are keys like the others: refused with a beep,
+// an emoji (one key whose text is two UTF-16 halves) included, also typed
+// over the whole text, so the number is still there after Tab.
+TEST_F(NumEditForm, CharactersBeyondAsciiBeepAsOtherLetters) {
+    struct {
+        const char* typed;
+        int selStart;
+        int selLength;
+        const char* expectedText;
+        double expectedValue;
+        int beeps;
+    } const cases[] = {{"çé", 2, 0, "17,00", 17, 2},
+                       {"😀", 5, 0, "17,00", 17, 1},
+                       {"😀", 0, 5, "17,00", 17, 1},
+                       {"1😀2", 0, 5, "12", 12, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.selStart));
+        box_->SetFocus();
+        box_->SetText("17,00");
+        box_->SetSelStart(c.selStart);
+        box_->SetSelLength(c.selLength);
+        const int before = VclScript::BeepCount();
+        KeyboardType(c.typed);
+        EXPECT_EQ(VclScript::BeepCount() - before, c.beeps);
+        EXPECT_EQ(box_->Text(), c.expectedText);
+        KeyboardKey(Qt::Key_Tab);
+        EXPECT_EQ(form_->ActiveControl(), other_);
+        EXPECT_DOUBLE_EQ(box_->Value(), c.expectedValue);
+    }
 }
 
 TEST_F(NumEditForm, TextReadsAsItsDigitsAndFirstSeparator) {

@@ -3,6 +3,7 @@
 
 #include "erp/host/HostWindow.h"
 #include "hostapi/U_Fretes_CTRC.h"
+#include "platform/vcl/Clipbrd.h"
 #include "tests/host/PluginFixture.h"
 #include "tests/support/WindowInput.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTableView>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +126,46 @@ TEST_F(HostFretes, TheWindowOpensBelowTheMenuThatPrintsIt) {
         EXPECT_TRUE(fretes->Widget()->screen()->availableGeometry().contains(frame));
         WindowClose(fretes->Widget());
     }
+}
+
+// The period's first day, typed as a person types it: a pasted line break
+// ends what the edit takes, as in every one-line edit, and a text that is no
+// date is refused in Portuguese, the focus kept, the list as it was.
+TEST_F(HostFretes, ThePeriodsDateTakesOneLineOfAPasteAndRefusesNoDateInPortuguese) {
+    TF_Fretes_CTRC* fretes = OpenFretes();
+    ASSERT_NE(fretes, nullptr);
+    TcxDateEdit* first = fretes->AdrockDateTimeEdit1;
+    auto listed = [&] {
+        std::vector<int> bills;
+        TQuery& list = *fretes->Q_Fretes;
+        for (list.First(); !list.Eof(); list.Next()) bills.push_back(list.FieldByName("NUMERO_CTRC")->AsInteger());
+        return bills;
+    };
+    const std::vector<int> fromTheFirst = listed();
+    ASSERT_NE(std::find(fromTheFirst.begin(), fromTheFirst.end(), 5353), fromTheFirst.end())
+        << "issued on 5 March 2024";
+
+    WindowClick(first);
+    KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+    Clipboard()->SetAsText("06/03/2024\r\n07/03/2024");
+    KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->Text(), "06/03/2024");
+    WindowClick(fretes->B_Consulta);
+    EXPECT_EQ(first->Date(), EncodeDate(2024, 3, 6));
+    const std::vector<int> fromTheSixth = listed();
+    EXPECT_EQ(std::find(fromTheSixth.begin(), fromTheSixth.end(), 5353), fromTheSixth.end());
+
+    VclScript::ClearShown();
+    WindowClick(first);
+    KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+    KeyboardType("06/03/2024 / 07/03/2024");
+    WindowClick(fretes->B_Consulta);
+    ASSERT_FALSE(VclScript::Shown().empty());
+    EXPECT_EQ(VclScript::Shown().back().Text, "'06/03/2024 / 07/03/2024' não é uma data válida.");
+    EXPECT_EQ(fretes->ActiveControl(), first);
+    EXPECT_EQ(first->Date(), EncodeDate(2024, 3, 6));
+    EXPECT_EQ(listed(), fromTheSixth);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // erp-host run as a user runs it, as a process: its command line, its
 // start-up errors, its scripted steps and the picture it saves.
 
+#include "erp/host/TulvaPlugin.h"
 #include "tests/support/FaultyStorage.h"
 #include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
@@ -595,19 +596,27 @@ TEST_F(Host, PrintsSelectedFreightBillsThroughTheLibrary) {
     EXPECT_THAT(ReadAll(folder_ / "job.txt"), HasSubstr("Fazenda Boa Vista"));
 
     // A print with nothing to print fails the step: before the window and
-    // after the failed print refreshed the list.
-    run =
-        Start({"--script",
-               "dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,print=1,select=9999,select=5353,print=3,"
-               "exit"});
+    // after the failed print refreshed the list. The unknown layout is one
+    // past the host's table of them, so a layout added there leaves this
+    // case as it is.
+    int last = 0;
+    std::string layouts;
+    for (const FreightLayout& layout : kFreightLayouts) {
+        last = std::max(last, layout.number);
+        layouts += (layouts.empty() ? "" : ", ") + std::to_string(layout.number) + " (" + layout.name + ")";
+    }
+    const std::string unknown = "print=" + std::to_string(last + 1);
+    run = Start({"--script", QString::fromStdString("dbsync,print=1,fretes,select=5353,pdf=nenhuma/job.pdf,print=2,"
+                                                    "print=1,select=9999,select=5353," +
+                                                    unknown + ",exit")});
     EXPECT_NE(run.status, 0);
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (the freight-bill window is not open (step fretes))"));
     EXPECT_THAT(run.out, HasSubstr("print=1: failed (no bill is selected (step select=))"));
     EXPECT_THAT(run.out, HasSubstr("print=2: failed (Não foi possível gravar o arquivo \"" +
                                    (folder_ / "nenhuma/job.pdf").string() + "\".)"));
     EXPECT_THAT(run.out, HasSubstr("select=9999: failed (bill 9999 is not in the list)"));
-    EXPECT_THAT(run.out, HasSubstr("print=3: failed (Layout de impressão desconhecido: 3. Os layouts são 1 "
-                                   "(Tavorine), 2 (Gundara).)"));
+    EXPECT_THAT(run.out, HasSubstr(unknown + ": failed (Layout de impressão desconhecido: " + std::to_string(last + 1) +
+                                   ". Os layouts são " + layouts + ".)"));
     EXPECT_THAT(run.out, HasSubstr("exit: ok"));
 }
 

@@ -2,6 +2,7 @@
 // tax situation or rate, as the user makes it from the group form.
 
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 namespace tulva::testing {
 namespace {
@@ -104,6 +106,34 @@ TEST_F(Copiar, WritesTheItemsBasicRuleUnderTheTargetValuesAndNothingElse) {
                         "= (select max(sequencial_item_grupo_icms) from tulva_ven.item_grupo_icms)")
                   .AsInteger(),
               0);
+}
+
+// The rate box refuses, with a beep and nothing changed, a paste of more
+// digits than its number holds and an emoji typed over its text; the rate
+// pasted next is the one written.
+TEST_F(Copiar, TheRateBoxRefusesALongPasteAndAnEmojiAndWritesTheRatePasted) {
+    std::vector<std::string> shown;
+    int beeps = 0;
+    CopyItem(kItem, [&](TF_Grupo_Icms_Detalhe_Copiar& copy) {
+        Type(*copy.Edit1, " mt");
+        Type(*copy.nEdit3, "6101");
+        const int before = VclScript::BeepCount();
+        WindowClick(copy.nEdit5);  // selects the whole number
+        Clipboard()->SetAsText(std::string(100000, '9'));
+        KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+        shown.push_back(copy.nEdit5->Text());
+        KeyboardType("😀");
+        shown.push_back(copy.nEdit5->Text());
+        beeps = VclScript::BeepCount() - before;
+        Clipboard()->SetAsText("7,5");
+        KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+        WindowClick(copy.SpeedButton5);
+    });
+    EXPECT_THAT(shown, ElementsAre("12,00", "12,00"));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(NewItemValue("DESTINO"), "MT");
+    EXPECT_EQ(NewItemValue("ALIQUOTA"), "7,5");
 }
 
 TEST_F(Copiar, AnOperationNatureWithDecimalsIsWrittenAsTheNumberShown) {

@@ -158,5 +158,26 @@ TEST_F(UserInput, TheGroupCodeRefusesLettersAndNamesItselfWhenTextDoesNotConvert
     EXPECT_EQ(Messages().front(), "'99-02' não é um valor válido para o campo CODIGO_GRUPO_ICMS.");
 }
 
+// An emoji is one key the number filter refuses as it refuses a letter, so
+// the code saved is the digits typed.
+TEST_F(UserInput, AnEmojiTypedIntoTheGroupCodeIsRefusedAndTheDigitsAreSaved) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    std::string typed;
+    int beeps = 0;
+    InGroupForm(browse.B_Novo, [&](TF_Grupo_Icms_Detalhe& form) {
+        const int before = VclScript::BeepCount();
+        Type(*form.DBEdit1, "97😀");
+        typed = form.DBEdit1->Text();
+        beeps = VclScript::BeepCount() - before;
+        Type(*form.DBEdit2, "Grupo digitado");
+        WindowClick(form.B_Grava);
+    });
+    EXPECT_EQ(typed, "97");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 97").AsString(),
+              "Grupo digitado");
+}
+
 }  // namespace
 }  // namespace tulva::testing

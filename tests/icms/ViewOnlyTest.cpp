@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 #include <ostream>
 
 namespace tulva::testing {
@@ -91,6 +93,40 @@ TEST_P(ViewOnly, AViewedItemLeavesTheGroupViewOnly) {
                 ElementsAre("Usuário sem permissão para excluir itens.", "Usuário sem permissão para incluir itens.",
                             "Usuário sem permissão para copiar itens."));
     EXPECT_EQ(CommittedItems(), items);
+}
+
+// The group's own fields take no typing while it is view-only; a user who
+// may change it, in the same list afterwards, types and saves there again.
+TEST_P(ViewOnly, TheGroupsFieldsTakeNoTypingUntilAUserMayChangeIt) {
+    const std::string descricao =
+        CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 100").AsString();
+    auto typeInto = [](TDBEdit* edit, const std::string& text) {
+        WindowClick(edit);
+        KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+        KeyboardKey(Qt::Key_Delete);
+        KeyboardType(text);
+    };
+    std::vector<std::string> shown;
+    InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+        typeInto(form.DBEdit1, "101");
+        typeInto(form.DBEdit2, "Outra descrição");
+        shown = {form.DBEdit1->Text(), form.DBEdit2->Text()};
+        WindowClick(form.B_Sair);
+    });
+    EXPECT_THAT(shown, ElementsAre("100", descricao));
+    EXPECT_THAT(Messages(), ::testing::IsEmpty());
+    EXPECT_EQ(CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 100").AsString(),
+              descricao);
+    if (!GetParam().onlyUpdateDenied) return;
+
+    HostExec("update tulva.direito_usuario set no_update = 0 where usuario = 'TULVA'");
+    InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+        typeInto(form.DBEdit2, "Outra descrição");
+        WindowClick(form.B_Grava);
+    });
+    EXPECT_THAT(Messages(), ::testing::IsEmpty());
+    EXPECT_EQ(CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 100").AsString(),
+              "Outra descrição");
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, ViewOnly,

@@ -269,13 +269,15 @@ void KeyboardKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (QWindow* window = KeyboardWindow()) QTest::keyClick(window, key, modifiers);
 }
 
+// A character beyond the Basic Multilingual Plane (an emoji) is one key
+// whose text holds both its UTF-16 halves, as the window system sends it.
 void KeyboardType(const std::string& text) {
-    for (const QChar character : QString::fromStdString(text)) {
+    for (const char32_t code : QString::fromStdString(text).toUcs4()) {
         QWindow* window = KeyboardWindow();
         if (!window) return;
-        const QString typed(character);
-        QTest::sendKeyEvent(QTest::Press, window, KeyOfCharacter(character), typed, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window, KeyOfCharacter(character), typed, Qt::NoModifier);
+        const QString typed = QString::fromUcs4(&code, 1);
+        QTest::sendKeyEvent(QTest::Press, window, KeyOfCharacter(typed[0]), typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, KeyOfCharacter(typed[0]), typed, Qt::NoModifier);
     }
 }
 

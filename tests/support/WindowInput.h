@@ -70,7 +70,8 @@ void WindowType(QWidget* widget, const std::string& text);
 // the focus, which gives it to its focus widget; no focus window fails the
 // test.
 void KeyboardKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Each character of the text (UTF-8) as a key of the keyboard.
+// Each character of the text (UTF-8) as a key of the keyboard, one beyond
+// the Basic Multilingual Plane (an emoji) included.
 void KeyboardType(const std::string& text);
 
 }  // namespace tulva::testing

@@ -1,7 +1,9 @@
 -- Items of a tax group, one per destination, order category, operation
 -- nature and tax situation. Columns an insert leaves out take the values a
--- new item gets in the editor. A group that still has items cannot be
--- deleted; deleting an item deletes its taxes, products and benefits.
+-- new item from the group form stores (the library's list of item columns
+-- says them too; erpdb_tests fails when the two differ). A group that
+-- still has items cannot be deleted; deleting an item deletes its taxes,
+-- products and benefits.
 CREATE TABLE TULVA_VEN.ITEM_GRUPO_ICMS (
   SEQUENCIAL_ITEM_GRUPO_ICMS     NUMBER NOT NULL,
   DESTINO                        VARCHAR2(3),

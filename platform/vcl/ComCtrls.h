@@ -101,11 +101,23 @@ public:
     TTabStyle Style() const { return style_; }
     void SetStyle(TTabStyle value);
 
+    // Brings the page forward as the user's pick of its tab does: when the
+    // focus is in a control of the page left, it first goes to the page
+    // control (the exit of that control runs, and one that refuses keeps
+    // the page); then the page comes forward and OnChange runs.
+    void PickPage(TTabSheet* page);
+    // The next (or previous) page whose tab shows, wrapping around, picked
+    // as above; when the focus was in the page left, it goes on to the first
+    // control of the new page in tab order (unless OnChange moved it).
+    void SelectNextPage(bool goForward);
+
     // Runs when the user picks another tab (not when set by code).
     TNotifyEvent OnChange;
 
 protected:
     QWidget* ClientWidget() const override;
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page from any control on it.
+    bool DialogKey(Word key, TShiftState shift) override;
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
     void AlignControls() override;

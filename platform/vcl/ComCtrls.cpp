@@ -342,20 +342,16 @@ void TPageControl::TabPicked(int tabIndex) {
     ShowActiveTab();  // a pick the exit refused leaves the tab of the page kept
 }
 
-namespace {
-
-bool Contains(const TWinControl& parent, const TControl* control) {
-    for (const TControl* c = control; c; c = c->Parent())
-        if (c == &parent) return true;
+bool TPageControl::FocusInActivePage() const {
+    const TCustomForm* form = GetParentForm(this);
+    for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+        if (c == activePage_) return true;
     return false;
 }
 
-}  // namespace
-
 void TPageControl::PickPage(TTabSheet* page) {
     if (!page || page == activePage_ || page->pageControl_ != this) return;
-    TCustomForm* form = GetParentForm(this);
-    if (form && activePage_ && Contains(*activePage_, form->ActiveControl()) && CanFocus()) SetFocus();
+    if (FocusInActivePage() && CanFocus()) SetFocus();
     SetActivePage(page);
     if (OnChange) OnChange(this);
 }
@@ -368,9 +364,10 @@ void TPageControl::SelectNextPage(bool goForward) {
     if (index == count) index = goForward ? count - 1 : 0;
     TTabSheet* page = tabPages_[static_cast<size_t>((index + (goForward ? 1 : count - 1)) % count)];
     if (page == activePage_) return;
-    TCustomForm* form = GetParentForm(this);
-    const bool fromPage = form && activePage_ && Contains(*activePage_, form->ActiveControl());
+    const bool fromPage = FocusInActivePage();
     PickPage(page);
+    // OnChange may have put the focus somewhere itself.
+    const TCustomForm* form = GetParentForm(this);
     if (fromPage && form->ActiveControl() == this && activePage_ == page) page->SelectNext(nullptr, true, true);
 }
 

@@ -111,7 +111,8 @@ public:
     // control of the new page in tab order (unless OnChange moved it).
     void SelectNextPage(bool goForward);
 
-    // Runs when the user picks another tab (not when set by code).
+    // Runs when another page is picked (by the user, or PickPage), not when
+    // SetActivePage sets one.
     TNotifyEvent OnChange;
 
 protected:
@@ -129,6 +130,8 @@ private:
     void ShowActiveTab();
     void RenameTab(const TTabSheet& page);
     void TabPicked(int tabIndex);
+    // Whether the form's active control lies on the active page.
+    bool FocusInActivePage() const;
     int TabBarHeight();
 
     // What the height of the tab bar depends on: its tabs carry one line of

@@ -17,3 +17,9 @@ bool FicaNaContaGuardada(TDataSet& contas, const Variant& guardada) {
     contas.First();
     return false;
 }
+
+const char* RecusaDaSituacaoDaConta(TDataSet& situacao) {
+    if (situacao.IsEmpty() || situacao.FieldByName("ativa")->AsFloat() == 0) return "Conta Desativada!!";
+    if (situacao.FieldByName("visivel_financeiro")->AsFloat() == 0) return "Conta não permitida para Financeiro!!";
+    return nullptr;
+}

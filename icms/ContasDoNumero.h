@@ -16,3 +16,8 @@ void LigaEmpresaPreferida(TQuery& contas, const Variant& empresa);
 // On the account whose key the row keeps, when it is one of them; else on
 // the first of the order. Whether it was the key kept.
 bool FicaNaContaGuardada(TDataSet& contas, const Variant& guardada);
+// The refusal of an account by its row of ativa and visivel_financeiro (no
+// row is an inactive account): "Conta Desativada!!", else "Conta não
+// permitida para Financeiro!!", else null. The item's retention and a
+// benefit's, on leaving the account and on saving, refuse by this one rule.
+const char* RecusaDaSituacaoDaConta(TDataSet& situacao);

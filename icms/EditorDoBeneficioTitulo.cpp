@@ -104,9 +104,8 @@ void VerificaCodigo(TQuery& beneficio, const TVerificacaoCodigo& verificacao, TD
     else parametro->SetAsString(codigo);
     query->Open();
     if (query->IsEmpty()) {
-        MessageDlg(verificacao.NaoCadastrado, mtWarning, mbOK);
         limpa();
-        VoltaAoCampo(edit);
+        RecusaNoCampo(verificacao.NaoCadastrado, mtWarning, &edit);
     }
     for (const auto& [campo, coluna] : verificacao.Copias)
         beneficio.FieldByName(campo)->SetValue(query->FieldByName(coluna)->Value());
@@ -233,9 +232,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit12Exit(TObject*) {
     VerificaCodigo(*MainTable, kEmpresaLocal, *DBEdit12);
     if (!Editando() || Campo("EMPRESA_LOCAL_RETENCAO")->IsNull()) return;
     if (!EmpresaPermitida(Campo("EMPRESA_LOCAL_RETENCAO")->AsFloat())) {
-        MessageDlg(kEmpresaNaoPermitida, mtWarning, mbOK);
         Campo("NOME_EMPRESA")->Clear();
-        VoltaAoCampo(*DBEdit12);
+        RecusaNoCampo(kEmpresaNaoPermitida, mtWarning, DBEdit12);
     }
 }
 
@@ -344,9 +342,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit(TObject*) {
                          : objeto->FieldByName("Ativo")->AsFloat() == 0 ? "Objeto de Custo não está Ativo!"
                                                                         : nullptr;
     if (recusa) {
-        MessageDlg(recusa, mtWarning, mbOK);
         Campo("NOME_OBJ_CUSTO")->Clear();
-        VoltaAoCampo(*DBEdit16);
+        RecusaNoCampo(recusa, mtWarning, DBEdit16);
     }
     Campo("NOME_OBJ_CUSTO")->SetValue(objeto->FieldByName("Descricao")->Value());
 }
@@ -367,9 +364,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
         GuardaChaveConta(*ContaEscolhida(conta), conta);
     }
     auto recusa = [this](const char* aviso) {
-        MessageDlg(aviso, mtWarning, mbOK);
         Campo("NOME_CONTA_CONTABIL")->Clear();
-        VoltaAoCampo(*DBEdit15);
+        RecusaNoCampo(aviso, mtWarning, DBEdit15);
     };
     const Variant chave = Campo("CONTA_CONTABIL_RETENCAO")->Value();
     if (chave.IsNull()) recusa(kContaNaoCadastrada);
@@ -382,8 +378,7 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit15Exit(TObject*) {
                             this);
     situacao->ParamByName("codigo_conta_contabil")->SetValue(chave);
     situacao->Open();
-    if (situacao->FieldByName("ativa")->AsFloat() == 0) recusa("Conta Desativada!!");
-    if (situacao->FieldByName("visivel_financeiro")->AsFloat() == 0) recusa("Conta não permitida para Financeiro!!");
+    if (const char* aviso = RecusaDaSituacaoDaConta(*situacao)) recusa(aviso);
 }
 
 Variant TF_Grupo_Icms_Item_BeneficioFiscal::EmpresaDoBeneficio() const {

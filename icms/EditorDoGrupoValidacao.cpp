@@ -19,15 +19,6 @@ namespace {
 TField& Campo(TDataSet& item, const char* nome) { return *item.FieldByName(nome); }
 double Numero(TDataSet& item, const char* nome) { return Campo(item, nome).AsFloat(); }
 
-// As the DAE check: the page comes forward with the cursor in the field.
-[[noreturn]] void RecusaNaPagina(const std::string& mensagem, TF_Grupo_Icms_Item& editor, TTabSheet* pagina,
-                                 TWinControl* foco) {
-    MessageDlg(mensagem, mtError, mbOK);
-    editor.PageControl1->SetActivePage(pagina);
-    FocaSePuder(foco);
-    Abort();
-}
-
 bool PaginaVisivel(const TF_Grupo_Icms_Item& editor, const TTabSheet& pagina) {
     return editor.PageControl1->Visible() && pagina.TabVisible();
 }
@@ -66,8 +57,8 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     TQuery& conta = *editor.Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
         if (conta.FieldByName("possui_centro_custo")->AsFloat() == 1 && Vazio(item, "OBJETO_CUSTO_RETENCAO"))
-            RecusaNaPagina("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", editor,
-                           editor.TabSheet1, editor.DBEdit16);
+            RecusaEFoca("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError,
+                        editor.DBEdit16);
         if (conta.FieldByName("possui_objeto_custo")->AsFloat() >= 1 &&
             !TemLinha({"SELECT /*PRG# 4049*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
                        "TULVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ",
@@ -77,10 +68,10 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                        "   AND O.codigo_objeto_custo = :codigo_objeto_custo"},
                       {{"codigo_conta_contabil", conta.FieldByName("codigo_conta_contabil")->AsFloat()},
                        {"codigo_objeto_custo", Numero(item, "OBJETO_CUSTO_RETENCAO")}}))
-            RecusaNaPagina(
+            RecusaEFoca(
                 "Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar "
                 "Tabela de Rateio! ",
-                editor, editor.TabSheet1, editor.DBEdit16);
+                mtError, editor.DBEdit16);
     }
     if (Vazio(item, "CONTA")) return;
     if (!TemLinha({" SELECT /*PRG# 4049*/ CC.CONTA  ", "    FROM TULVA_FIS.CONTA_CONTABIL CC   ",
@@ -92,10 +83,10 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
                    "     AND TULVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0           ",
                    "    AND CC.CONTA = :CONTA    "},
                   {{"CODIGO_EMPRESA", EmpresaAtual().AsFloat()}, {"CONTA", Numero(item, "CONTA")}}))
-        RecusaNaPagina(
+        RecusaEFoca(
             "Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no "
             "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
-            editor, editor.TabSheet1, editor.DBEdit15);
+            mtError, editor.DBEdit15);
 }
 
 void VerificaSubstituicaoAntecipada(TDataSet& item) {
@@ -127,10 +118,10 @@ void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) 
                                                              {"CONTA", editor.DBEdit15}};
     for (const auto& [campo, foco] : exigidos)
         if (Vazio(item, campo) || (foco == editor.DBEdit17 && Numero(item, campo) == 0))
-            RecusaNaPagina(
+            RecusaEFoca(
                 "Quando marcar o campo \"Gerar Título a Pagar\" na aba Crédito Presumido, é necessário "
                 "informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! ",
-                editor, editor.TabSheet1, foco);
+                mtError, foco);
 }
 
 // A rate with its reduction taken off, as the tax is computed.
@@ -191,8 +182,8 @@ void VerificaCodigoDae(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     const bool informado = !Trim(Campo(item, "CODIGO_DAE").AsString()).empty();
     if (Campo(item, "TIPO_DOCUMENTO_ICMSST_ANTEC").AsString() == "D") {
         if (informado) return;
-        RecusaNaPagina("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", editor, editor.TabSheet2,
-                       editor.DBEdit_CODIGO_DAE);
+        RecusaEFoca("Para o Tipo Documento DAE o Código do DAE deve ser Informado! ", mtError,
+                    editor.DBEdit_CODIGO_DAE);
     }
     if (informado) Campo(item, "CODIGO_DAE").Clear();
 }
@@ -204,36 +195,30 @@ double NumeroDe(const TLinhaItem& linha, const char* coluna) {
 }
 std::string TextoDe(const TLinhaItem& linha, const char* coluna) { return linha.Valor(coluna).AsString(); }
 
-// The cursor goes to the first of the fields that can take it.
-[[noreturn]] void RecusaNaLinha(const TLinhaItem& linha, const std::string& mensagem,
-                                std::initializer_list<const char*> campos) {
-    MessageDlg(mensagem, mtError, mbOK);
-    for (const char* campo : campos)
-        if (TWinControl* controle = linha.Campo(campo); controle && controle->CanFocus()) {
-            controle->SetFocus();
-            break;
-        }
-    Abort();
+// The cursor goes to the first of the columns' fields that can take it.
+[[noreturn]] void RecusaNaLinha(const TLinhaItem& linha, const std::string& mensagem, const char* coluna,
+                                const char* outra = nullptr) {
+    RecusaEFoca(mensagem, mtError, {linha.Campo(coluna), outra ? linha.Campo(outra) : nullptr});
 }
 
 // The destination and operation nature must be rows of their tables, as
 // the order category and the CST are.
 void VerificaDestinoENatureza(const TLinhaItem& linha) {
     const std::string destino = UpperCase(Trim(TextoDe(linha, "DESTINO")));
-    if (destino.empty()) RecusaNaLinha(linha, "É necessário informar o Destino!", {"DESTINO"});
+    if (destino.empty()) RecusaNaLinha(linha, "É necessário informar o Destino!", "DESTINO");
     if (BuscaValorCampo("Tulva_fis.Regiao_UF", "codigo_regiao_uf", "codigo_regiao_uf", "", Variant(destino)).IsNull())
-        RecusaNaLinha(linha, "Destino informado não encontrado!", {"DESTINO"});
+        RecusaNaLinha(linha, "Destino informado não encontrado!", "DESTINO");
     if (TextoDe(linha, "CODIGO_NATUREZA_OPERACAO").empty())
-        RecusaNaLinha(linha, "É necessário informar a Natureza de Operação!", {"CODIGO_NATUREZA_OPERACAO"});
+        RecusaNaLinha(linha, "É necessário informar a Natureza de Operação!", "CODIGO_NATUREZA_OPERACAO");
     if (!TemLinha({"select codigo_natureza_operacao from tulva_mat.natureza_operacao",
                    " where codigo_natureza_operacao = :codigo_natureza_operacao"},
                   {{"codigo_natureza_operacao", NumeroDe(linha, "CODIGO_NATUREZA_OPERACAO")}}))
-        RecusaNaLinha(linha, "Natureza de Operação informada não encontrada!", {"CODIGO_NATUREZA_OPERACAO"});
+        RecusaNaLinha(linha, "Natureza de Operação informada não encontrada!", "CODIGO_NATUREZA_OPERACAO");
 }
 
 void VerificaCategoria(const TLinhaItem& linha) {
     if (!linha.CategoriaNova || VerificaCategoriaPedido(NumeroDe(linha, "SEQUENCIAL_CATEGORIA_PEDIDO"))) return;
-    if (TWinControl* campo = linha.Campo("SEQUENCIAL_CATEGORIA_PEDIDO"); campo && campo->CanFocus()) campo->SetFocus();
+    if (TWinControl* campo = linha.Campo("SEQUENCIAL_CATEGORIA_PEDIDO")) VoltaAoCampo(*campo);
     Abort();
 }
 
@@ -243,7 +228,7 @@ void VerificaCamposDaCst(const TLinhaItem& linha) {
     const TF_Grupo_Icms_Item::TCamposDaCst permitidos = TF_Grupo_Icms_Item::CamposPermitidosPelaCst(cst);
     const auto recusa = [&](const char* coluna, const char* nome) {
         RecusaNaLinha(linha, "Atenção! A Situação Tributária \"" + cst + "\" não permite o campo \"" + nome + "\".",
-                      {coluna, "CODIGO_SITUACAO_TRIBUTARIA"});
+                      coluna, "CODIGO_SITUACAO_TRIBUTARIA");
     };
     if (!permitidos.aliquota && !VerificaTributacaoMonofasica(cst) && NumeroDe(linha, "ALIQUOTA") != 0)
         recusa("ALIQUOTA", "Alíquota");
@@ -256,7 +241,7 @@ bool SemValor(const TLinhaItem& linha, const char* coluna) { return NumeroDe(lin
 
 void VerificaCstInformada(const TLinhaItem& linha) {
     if (TextoDe(linha, "DESCRICAO_SITUACAO_TRIBUTARIA").empty())
-        RecusaNaLinha(linha, "É necessário informar a Situação Tributária do ICMS", {"CODIGO_SITUACAO_TRIBUTARIA"});
+        RecusaNaLinha(linha, "É necessário informar a Situação Tributária do ICMS", "CODIGO_SITUACAO_TRIBUTARIA");
 }
 
 void VerificaCodigosItem(const TLinhaItem& linha) {
@@ -270,18 +255,18 @@ void VerificaCodigosItem(const TLinhaItem& linha) {
 void VerificaSubstituicaoItem(const TLinhaItem& linha) {
     const std::string cst = TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA");
     if ((cst == "002" || cst == "015" || cst == "053") && SemValor(linha, "ALIQUOTA"))
-        RecusaNaLinha(linha, "Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", {"ALIQUOTA"});
+        RecusaNaLinha(linha, "Atenção! O campo \"Valor ad rem ICMS\" deve ser informado.", "ALIQUOTA");
     if (cst == "061" && SemValor(linha, "ADREMICMSRET"))
         RecusaNaLinha(linha, "Atenção! O campo \"Alíquota ad rem ICMS Retido anteriormente\" deve ser informado.",
-                      {"ADREMICMSRET"});
+                      "ADREMICMSRET");
     if (cst != "070" && cst != "170" && cst != "010" && cst != "110") return;
     if (SemValor(linha, "ALIQUOTA"))
-        RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", {"ALIQUOTA"});
+        RecusaNaLinha(linha, "Atenção! O campo \"Aliquota\" deve ser informado.", "ALIQUOTA");
     if (SemValor(linha, "ICMS_INTERNO"))
         RecusaNaLinha(linha,
                       "Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" "
                       "da aba \"Geral\" deve ser informado.",
-                      {"ICMS_INTERNO"});
+                      "ICMS_INTERNO");
 }
 
 void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {

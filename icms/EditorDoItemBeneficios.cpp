@@ -3,6 +3,7 @@
 // before it is posted and the test for a benefit the item already holds.
 // Each benefit is committed on its own, apart from the item's save.
 
+#include "icms/ContasDoNumero.h"
 #include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "icms/U_Grupo_Icms_Item.h"
@@ -78,10 +79,7 @@ void VerificaTituloRetencao(TDataSet& beneficio, TF_Grupo_Icms_Item_BeneficioFis
     const auto conta =
         Consulta({"Select ativa, visivel_financeiro from tulva_fis.conta_contabil  Where conta = :conta "}, "conta",
                  Variant(Texto(beneficio, "CONTA")));
-    if (conta->IsEmpty() || conta->FieldByName("ativa")->AsFloat() == 0)
-        RecusaEFoca("Conta Desativada!!", mtWarning, tela.DBEdit15);
-    if (conta->FieldByName("visivel_financeiro")->AsFloat() == 0)
-        RecusaEFoca("Conta não permitida para Financeiro!!", mtWarning, tela.DBEdit15);
+    if (const char* recusa = RecusaDaSituacaoDaConta(*conta)) RecusaEFoca(recusa, mtWarning, tela.DBEdit15);
 
     if (EmBranco(beneficio, "OBJETO_CUSTO_RETENCAO")) return;
     const auto objeto = Consulta(

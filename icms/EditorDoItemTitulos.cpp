@@ -192,10 +192,7 @@ void TF_Grupo_Icms_Item::ConfereContaRetencao() {
                                           " Where conta = :conta "});
     situacao->ParamByName("conta")->SetAsString(DBEdit15->Text());
     situacao->Open();
-    if (situacao->IsEmpty() || situacao->FieldByName("ATIVA")->AsFloat() == 0)
-        RecusaNoCampo("Conta Desativada!!", mtWarning, DBEdit15);
-    if (situacao->FieldByName("VISIVEL_FINANCEIRO")->AsFloat() == 0)
-        RecusaNoCampo("Conta não permitida para Financeiro!!", mtWarning, DBEdit15);
+    if (const char* recusa = RecusaDaSituacaoDaConta(*situacao)) RecusaNoCampo(recusa, mtWarning, DBEdit15);
 }
 
 void TF_Grupo_Icms_Item::ConfereObjetoCustoRetencao() {

@@ -5,6 +5,7 @@
 #include "icms/U_Grupo_Icms.h"
 
 #include "framework/FormFrame.h"
+#include "icms/Recusas.h"
 #include "icms/U_Grupo_Icms_Detalhe.h"
 #include "library/LibraryQuery.h"
 #include "platform/vcl/Dialogs.h"
@@ -14,9 +15,7 @@
 TF_Grupo_Icms* F_Grupo_Icms = nullptr;
 
 void RecusaSemDireito(bool negado, const std::string& operacao) {
-    if (!negado) return;
-    MessageDlg("Usuário sem permissão para " + operacao + ".", mtWarning, mbOK);
-    Abort();
+    if (negado) RecusaEFoca("Usuário sem permissão para " + operacao + ".", mtWarning);
 }
 
 TF_Grupo_Icms::TF_Grupo_Icms(TComponent* AOwner) : TF_EntryGrid2(AOwner, InheritedForm) {
@@ -124,9 +123,8 @@ void TF_Grupo_Icms::Q_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     existe->ParamByName("codigo_grupo_icms")->SetAsInteger(codigo);
     existe->Open();
     if (existe->IsEmpty()) return;
-    MessageDlg("Atenção já existe Grupo de ICMS com o código " + std::to_string(codigo) + " ! Por favor verifique",
-               mtWarning, mbOK);
-    Abort();
+    RecusaEFoca("Atenção já existe Grupo de ICMS com o código " + std::to_string(codigo) + " ! Por favor verifique",
+                mtWarning);
 }
 
 // The error goes on to the save, which rolls back and shows it; the cached

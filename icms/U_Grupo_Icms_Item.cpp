@@ -858,13 +858,12 @@ bool Existe(F& form, const TP& uso, const Variant& codigo) {
 void MostraNoRotulo(TLabel* rotulo, TWinControl* edit, const Variant& descricao, const TP& uso) {
     const bool preenchido = !Trim(edit->Text()).empty();
     if (descricao.IsNull()) {
-        MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
-        if (uso.recusa == TP::TRecusa::DescricaoSemFoco) Abort();
+        if (uso.recusa == TP::TRecusa::DescricaoSemFoco) RecusaEFoca(uso.naoEncontrado, uso.tipoMensagem);
         if (preenchido) {
-            FocaSePuder(edit);
             rotulo->SetCaption("");
-            Abort();
+            RecusaNoCampo(uso.naoEncontrado, uso.tipoMensagem, edit);
         }
+        MessageDlg(uso.naoEncontrado, uso.tipoMensagem, mbOK);
     }
     rotulo->SetCaption(preenchido ? descricao.AsString() : "");
 }

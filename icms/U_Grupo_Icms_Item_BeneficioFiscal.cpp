@@ -279,9 +279,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::Edit_CodigoEmpresaExit(TObject*) {
                          : !EmpresaPermitida(codigo) ? kEmpresaNaoPermitida
                                                      : nullptr;
     if (recusa) {
-        MessageDlg(recusa, mtWarning, mbOK);
         limpa();
-        VoltaAoCampo(*Edit_CodigoEmpresa);
+        RecusaNoCampo(recusa, mtWarning, Edit_CodigoEmpresa);
     }
     Campo("RAZAO_SOCIAL")->SetValue(empresa->FieldByName("RAZAO_SOCIAL")->Value());
     Campo("UF")->SetValue(empresa->FieldByName("UF")->Value());
@@ -339,9 +338,8 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2Exit(TObject*) {
     historico->ParamByName("id_historico_icms")->SetAsFloat(Campo("ID_HISTORICO_ICMS")->AsFloat());
     historico->Open();
     if (historico->IsEmpty()) {
-        MessageDlg("Histórico não cadastrado.", mtWarning, mbOK);
         Campo("HISTORICO_ICMS")->Clear();
-        VoltaAoCampo(*DBEdit2);
+        RecusaNoCampo("Histórico não cadastrado.", mtWarning, DBEdit2);
     }
     Campo("HISTORICO_ICMS")->SetValue(historico->FieldByName("DESCRICAO")->Value());
 }
@@ -412,14 +410,12 @@ bool TF_Grupo_Icms_Item_BeneficioFiscal::PagarRetencaoPermitido() const {
 void TF_Grupo_Icms_Item_BeneficioFiscal::Grava() {
     ExecutaOnExit();
     if (Campo("GERAR_TITULO_PAGAR_RETENCAO")->AsFloat() == 1 && !PagarRetencaoPermitido()) {
-        MessageDlg(kPagarRetencaoSemCreditoPresumido, mtWarning, mbOK);
-        VoltaAoCampo(*DBCheckBox1);
+        RecusaEFoca(kPagarRetencaoSemCreditoPresumido, mtWarning, DBCheckBox1);
     }
     if (!Campo("CONTA")->IsNull()) {
         const double conta = Campo("CONTA")->AsFloat();
         if (!GuardaChaveConta(*ContaEscolhida(conta), conta)) {
-            MessageDlg(kContaNaoCadastrada, mtWarning, mbOK);
-            VoltaAoCampo(*DBEdit15);
+            RecusaEFoca(kContaNaoCadastrada, mtWarning, DBEdit15);
         }
     }
     SaveInTransaction();

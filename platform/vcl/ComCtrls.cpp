@@ -3,6 +3,7 @@
 
 #include "platform/vcl/ComCtrls.h"
 
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QAbstractButton>
@@ -215,6 +216,9 @@ TPageControl::TPageControl(TComponent* AOwner)
     // A click on a tab takes the focus first, so the field left runs its exit
     // before the page changes, as the class library orders it.
     tabs_->setFocusPolicy(Qt::ClickFocus);
+    // The focus the page control takes, by Tab or from code, is its strip's,
+    // whose Left and Right pick the next tab.
+    Widget()->setFocusProxy(tabs_);
     tabs_->setExpanding(false);
     SetBounds(0, 0, 289, 193);
     QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) { TabPicked(index); });
@@ -334,11 +338,43 @@ void TPageControl::RenameTab(const TTabSheet& page) {
 void TPageControl::TabPicked(int tabIndex) {
     if (changingTabs_ || tabIndex < 0 || tabIndex >= static_cast<int>(tabPages_.size())) return;
     TTabSheet* page = tabPages_[static_cast<size_t>(tabIndex)];
+    vcl::Guarded(this, [&] { PickPage(page); });
+    ShowActiveTab();  // a pick the exit refused leaves the tab of the page kept
+}
+
+bool TPageControl::FocusInActivePage() const {
+    const TCustomForm* form = GetParentForm(this);
+    for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+        if (c == activePage_) return true;
+    return false;
+}
+
+void TPageControl::PickPage(TTabSheet* page) {
+    if (!page || page == activePage_ || page->pageControl_ != this) return;
+    if (FocusInActivePage() && CanFocus()) SetFocus();
+    SetActivePage(page);
+    if (OnChange) OnChange(this);
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+    const int count = static_cast<int>(tabPages_.size());
+    if (count == 0) return;
+    const auto active = std::find(tabPages_.begin(), tabPages_.end(), activePage_);
+    int index = static_cast<int>(active - tabPages_.begin());
+    if (index == count) index = goForward ? count - 1 : 0;
+    TTabSheet* page = tabPages_[static_cast<size_t>((index + (goForward ? 1 : count - 1)) % count)];
     if (page == activePage_) return;
-    vcl::Guarded(this, [&] {
-        SetActivePage(page);
-        if (OnChange) OnChange(this);
-    });
+    const bool fromPage = FocusInActivePage();
+    PickPage(page);
+    // OnChange may have put the focus somewhere itself.
+    const TCustomForm* form = GetParentForm(this);
+    if (fromPage && form->ActiveControl() == this && activePage_ == page) page->SelectNext(nullptr, true, true);
+}
+
+bool TPageControl::DialogKey(Word key, TShiftState shift) {
+    if (key != VK_TAB || (shift & (ssCtrl | ssAlt)) != ssCtrl) return false;
+    SelectNextPage(!(shift & ssShift));
+    return true;
 }
 
 // Qt lays every tab out again to give its size hint, on each page shown.

@@ -101,11 +101,24 @@ public:
     TTabStyle Style() const { return style_; }
     void SetStyle(TTabStyle value);
 
-    // Runs when the user picks another tab (not when set by code).
+    // Brings the page forward as the user's pick of its tab does: when the
+    // focus is in a control of the page left, it first goes to the page
+    // control (the exit of that control runs, and one that refuses keeps
+    // the page); then the page comes forward and OnChange runs.
+    void PickPage(TTabSheet* page);
+    // The next (or previous) page whose tab shows, wrapping around, picked
+    // as above; when the focus was in the page left, it goes on to the first
+    // control of the new page in tab order (unless OnChange moved it).
+    void SelectNextPage(bool goForward);
+
+    // Runs when another page is picked (by the user, or PickPage), not when
+    // SetActivePage sets one.
     TNotifyEvent OnChange;
 
 protected:
     QWidget* ClientWidget() const override;
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page from any control on it.
+    bool DialogKey(Word key, TShiftState shift) override;
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
     void AlignControls() override;
@@ -117,6 +130,8 @@ private:
     void ShowActiveTab();
     void RenameTab(const TTabSheet& page);
     void TabPicked(int tabIndex);
+    // Whether the form's active control lies on the active page.
+    bool FocusInActivePage() const;
     int TabBarHeight();
 
     // What the height of the tab bar depends on: its tabs carry one line of

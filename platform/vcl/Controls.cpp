@@ -336,6 +336,8 @@ void TWinControl::AlignControls() {
 
 bool TWinControl::WantsKey(Word, TShiftState) const { return false; }
 
+bool TWinControl::DialogKey(Word, TShiftState) { return false; }
+
 void TWinControl::DoEnter() {
     if (OnEnter) OnEnter(this);
 }

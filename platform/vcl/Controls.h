@@ -275,6 +275,10 @@ protected:
     // Whether the control wants this key for itself rather than for tab
     // navigation or the form (a grid's arrows, a memo's Enter).
     virtual bool WantsKey(Word key, TShiftState shift) const;
+    // A key the control takes while the focus is on it or inside it, before
+    // the control with the focus hears it (a page control's Ctrl+Tab); true
+    // when taken.
+    virtual bool DialogKey(Word key, TShiftState shift);
     // Hooks for the form a window control sits on, passed up the parents
     // until a form answers: a control inside is to take the focus, or goes.
     virtual void FocusDescendant(const TFocusRequest& request);

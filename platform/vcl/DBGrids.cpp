@@ -132,14 +132,19 @@ private:
 };
 
 // The table keeps the keys held at a press: its click says nothing of them.
+// A right press on a row, once Qt made the row the current one, is told to
+// the grid before the pop-up menu it opens.
 class GridView : public ActivationBlindTable {
 public:
     Qt::KeyboardModifiers pressModifiers;
+    std::function<void()> rowPressedForMenu;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressModifiers = event->modifiers();
         QTableView::mousePressEvent(event);
+        if (event->button() == Qt::RightButton && indexAt(event->position().toPoint()).isValid() && rowPressedForMenu)
+            rowPressedForMenu();
     }
 };
 
@@ -353,6 +358,7 @@ TDBGrid::TDBGrid(TComponent* AOwner)
     QObject::connect(view_, &QTableView::clicked, view_, [this] {
         vcl::Guarded(this, [this] { RowClicked(vcl::detail::ShiftStateOf(view_->pressModifiers)); });
     });
+    view_->rowPressedForMenu = [this] { vcl::Guarded(this, [this] { RowPressedForMenu(); }); };
     SetOptions(options_);
 }
 
@@ -492,6 +498,12 @@ void TDBGrid::RowClicked(TShiftState shift) {
     } else {
         SelectOnly(row);
     }
+}
+
+void TDBGrid::RowPressedForMenu() {
+    const int row = model_->CurrentRow();
+    if (!(options_ & dgMultiSelect) || row < 0 || selectedRows_.CurrentRowSelected()) return;
+    SelectOnly(row);
 }
 
 int TDBGrid::KeyTarget(Word key, TShiftState shift) const {

@@ -206,6 +206,11 @@ private:
     // selects the rows from the anchor row (with Ctrl as well, besides
     // those selected).
     void RowClicked(TShiftState shift);
+    // A right click leaves the current row and the highlight together, as a
+    // file list does: a row not highlighted becomes the current and only
+    // highlighted one; on a highlighted row the highlight stays and the
+    // current row is that one. So a pop-up menu acts on the rows shown.
+    void RowPressedForMenu();
     // The row (from 0) a moving key leads to, or -1 for another key.
     int KeyTarget(Word key, TShiftState shift) const;
     void SelectOnly(int row);

@@ -86,7 +86,8 @@ Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
 }
 
 // Turns Qt's events into the controls' events, in the class library's
-// order: shortcuts of pop-up menus, tab navigation, key down (the form
+// order: shortcuts of pop-up menus, the dialog keys of the control and its
+// parents (a page control's Ctrl+Tab), tab navigation, key down (the form
 // first with key preview), the character (likewise), then the widget.
 class EventBridge : public QObject {
 public:
@@ -153,6 +154,9 @@ private:
             for (TControl* c = control; c; c = c->Parent())
                 if (c->PopupMenu() && c->PopupMenu()->IsShortCut(shortCut)) return true;
         }
+        if (key != 0)
+            for (TWinControl* c = control; c; c = c->Parent())
+                if (c->DialogKey(key, shift)) return true;
         if (key == VK_TAB && form && !(shift & (ssCtrl | ssAlt)) && !control->WantsKey(key, shift)) {
             form->SelectNext(form->ActiveControl() ? form->ActiveControl() : control, !(shift & ssShift), true);
             return true;

@@ -3,6 +3,7 @@
 #include "tests/framework/BrowseForms.h"
 #include "tests/support/WindowInput.h"
 
+#include <QKeySequence>
 #include <QListWidget>
 
 #include <gmock/gmock.h>
@@ -477,6 +478,41 @@ TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterio
     EXPECT_EQ(restored, "\"VALOR\" > 0");
     EXPECT_EQ(form_->ULTIMO_ORDER_BY_Filtro, "DESCRICAO");
     EXPECT_EQ(BrowseSql(), Wrapped() + " where (\"VALOR\" > 0)/* Clausula ORDER BY */ order by DESCRICAO\r\n");
+}
+
+// A user without a mouse reaches both pages: Ctrl+Tab and Ctrl+Shift+Tab
+// from a field of a page, Left and Right once Shift+Tab reached the tabs;
+// the criterion typed on the first page is the one the browse then runs.
+TEST_F(FilterDialog, ThePagesChangeByTheKeysAsInTheClassLibrary) {
+    struct KeyStep {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+        const char* focus;
+    };
+    const KeyStep steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1, "ListFieldOrder"},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0, "ListFieldWhere"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, "PageControl1"},
+        {Qt::Key_Right, Qt::NoModifier, 1, "PageControl1"},
+        {Qt::Key_Left, Qt::NoModifier, 0, "PageControl1"},
+        {Qt::Key_Tab, Qt::ControlModifier, 1, "PageControl1"},
+    };
+    Filter([&](TF_FiltroGlobal& dialog) {
+        WindowClick(dialog.MemoWhere);
+        KeyboardType("\"VALOR\" > 2000");
+        for (const KeyStep& step : steps) {
+            const std::string key = QKeySequence(step.key | step.modifiers).toString().toStdString();
+            KeyboardKey(step.key, step.modifiers);
+            EXPECT_EQ(dialog.PageControl1->ActivePageIndex(), step.page) << key;
+            ASSERT_NE(dialog.ActiveControl(), nullptr) << key;
+            EXPECT_EQ(dialog.ActiveControl()->Name(), step.focus) << key;
+        }
+        WindowClick(dialog.B_OK);
+    });
+    EXPECT_EQ(BrowseSql(), Wrapped() + " where (\"VALOR\" > 2000)\r\n");
+    EXPECT_EQ(form_->Q_Titulos->RecordCount(), 2);
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 // The criterion closes its own parenthesis, so the check's "1 = 0" does not

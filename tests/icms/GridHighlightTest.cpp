@@ -1,6 +1,7 @@
-// The row a grid highlights is the row its form's buttons act on, after
-// every key that moves in it.
+// The row a grid highlights is the row its form's buttons and its pop-up
+// menu act on, after every key that moves in it and after a right click.
 
+#include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
@@ -72,6 +73,91 @@ TEST_F(GridHighlight, TheRowHighlightedAfterAKeyIsTheOneTheCopyTakes) {
         }
     });
     EXPECT_TRUE(errors_.empty());
+}
+
+// Rows 10 and 13 of group 100: a right click on a row not highlighted
+// makes it the current and only highlighted row; on a highlighted row the
+// highlight stays and that row becomes the current one. The menu then acts
+// on the row right-clicked, which is highlighted.
+TEST_F(GridHighlight, APopUpMenuActsOnTheRowsHighlightedAfterARightClick) {
+    struct Case {
+        const char* caso;
+        bool bothHighlighted;  // rows 10 and 13 Ctrl-clicked, else row 10 clicked
+        int rightClicked;
+        const char* item;
+        std::vector<int> highlighted;
+    };
+    const Case cases[] = {
+        {"a row not highlighted, changed", false, 13, "&Modifica", {13}},
+        {"a row not highlighted, copied", false, 13, "&Copiar", {13}},
+        {"a highlighted row among two, changed", true, 10, "&Modifica", {10, 13}},
+        {"a highlighted row among two, copied", true, 13, "&Copiar", {10, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caso);
+        VclScript::ClearShown();
+        InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+            auto* table = qobject_cast<QTableView*>(form.DBGrid1->Widget());
+            const std::vector<std::string> keys = Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS");
+            WindowClickCell(table, 10, 0);
+            if (c.bothHighlighted) WindowClickCell(table, 13, 0, Qt::ControlModifier);
+            std::vector<std::string> expected;
+            for (const int row : c.highlighted) expected.push_back(RowShown(*table, row));
+            const bool changes = std::string(c.item) == "&Modifica";
+            // A copy takes one row highlighted, and refuses two.
+            const bool opens = changes || c.highlighted.size() == 1;
+            std::string opened;
+            if (opens)
+                VclScript::OnModalForm([&](TCustomForm& shown) {
+                    if (auto* copy = dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar*>(&shown))
+                        opened = copy->DBText2->Caption() + " " + copy->DBText3->Caption() + " " +
+                                 copy->DBText4->Caption() + " " + copy->DBText5->Caption();
+                    else if (auto* editor = dynamic_cast<TF_Grupo_Icms_Item*>(&shown))
+                        opened = editor->MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->AsString();
+                });
+            WindowChooseFromCellPopupMenu(table, c.rightClicked, 0, c.item);
+            EXPECT_EQ(Highlighted(*table), expected);
+            EXPECT_EQ(table->currentIndex().row(), c.rightClicked);
+            if (changes) {
+                EXPECT_EQ(opened, keys[static_cast<size_t>(c.rightClicked)]);
+            } else if (opens) {
+                EXPECT_EQ(opened, RowShown(*table, c.rightClicked));
+            }
+            EXPECT_EQ(Messages(), opens ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"Selecione um registro!!!"});
+        });
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+// Another session reads which item the menu's "Exclui" deleted: the one
+// right-clicked, highlighted by the click, not the one highlighted before.
+TEST_F(GridHighlight, TheMenusDeleteTakesTheRowARightClickHighlighted) {
+    std::string kept;
+    std::string deleted;
+    std::string rightClicked;
+    std::vector<std::string> highlightedAtTheQuestion;
+    InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+        auto* table = qobject_cast<QTableView*>(form.DBGrid1->Widget());
+        const std::vector<std::string> keys = Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS");
+        kept = keys[10];
+        deleted = keys[13];
+        WindowClickCell(table, 10, 0);
+        VclScript::AnswerDialog(mrYes);
+        VclScript::WhileDialogShows([&] { highlightedAtTheQuestion = Highlighted(*table); });
+        rightClicked = RowShown(*table, 13);
+        WindowChooseFromCellPopupMenu(table, 13, 0, "&Exclui");
+        VclScript::WhileDialogShows(nullptr);
+    });
+    EXPECT_EQ(highlightedAtTheQuestion, std::vector<std::string>{rightClicked});
+    const auto stored = [this](const std::string& key) {
+        return CommittedValue("select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
+                              key)
+            .AsInteger();
+    };
+    EXPECT_EQ(stored(kept), 1) << "the item highlighted before the right click";
+    EXPECT_EQ(stored(deleted), 0) << "the item right-clicked";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Deseja excluir registro?"});
 }
 
 }  // namespace

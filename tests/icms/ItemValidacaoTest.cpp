@@ -179,6 +179,44 @@ TEST_F(ItemValidacao, ARefusedSaveShowsItsMessageFocusesTheFieldAndWritesNothing
     }
 }
 
+// The Simples Nacional exception ticked on its page and the reduction left
+// empty, then saved from the page "Geral": after the message the page of
+// the reduction is in front with the caret in it, so what the user types
+// next goes there; completed, the item is saved as typed.
+TEST_F(ItemValidacao, ARefusalOnAHiddenPageBringsItForwardWithTheCaretInItsField) {
+    const std::string antes = Linha();
+    InGroup(200, [&](TF_Grupo_Icms_Detalhe& form) {
+        SelectItem(form, kItem);
+        InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
+            WindowClickTab(editor.tabSimplesNacional);
+            Tick(editor.ckbPossuiExcecaoSimplesNacional, true);
+            Type(*editor.edtAliquotaSimplesNacional, "4");
+            Type(*editor.edtReducaoSimplesNacional, "");
+            WindowClickTab(editor.TabGeral);
+            VclScript::ClearShown();
+            WindowClick(editor.B_Grava);
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"Informar o Redução referente a Aba Simples Nacional ! "});
+            EXPECT_EQ(editor.ModalResult(), mrNone) << "the editor stays open";
+            EXPECT_EQ(editor.PageControl1->ActivePage(), editor.tabSimplesNacional);
+            ASSERT_NE(editor.ActiveControl(), nullptr);
+            EXPECT_EQ(editor.ActiveControl()->Name(), "edtReducaoSimplesNacional");
+            EXPECT_EQ(Linha(), antes) << "nothing written";
+            KeyboardType("25");
+            Type(*editor.memObsSimplesNacional, "Exceção");
+            Type(*editor.edtRetencaoSimplesNacional, "1");
+            Type(*editor.edtPresumidoSimplesNacional, "2");
+            VclScript::ClearShown();
+            WindowClick(editor.B_Grava);
+            EXPECT_NE(editor.ModalResult(), mrNone) << "saved and closed";
+        });
+    });
+    EXPECT_THAT(Messages(), ::testing::IsEmpty());
+    EXPECT_EQ(CommittedItemValue(kItem, "POSSUI_EXCEC_SIMPLES_NACIONAL"), "1");
+    EXPECT_EQ(CommittedItemValue(kItem, "REDUCAO_SIMPLES_NACIONAL"), "25");
+    EXPECT_EQ(CommittedItemValue(kItem, "ALIQUOTA_SIMPLES_NACIONAL"), "4");
+}
+
 struct Aceite {
     const char* caso;
     Edicao edita;

@@ -199,10 +199,12 @@ void WindowChooseInList(TControl* box, const std::string& item) {
     WindowClick(list->viewport(), list->visualRect(found.first()).center());
 }
 
-void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
-    if (!Clickable(control)) return;
-    // The menu runs its own loop: the choice is made inside it, as soon as
-    // the menu shows, for as long as the right click is being handled.
+namespace {
+
+// A right click at the point of the widget, and a click on the menu item
+// of this caption as soon as the pop-up menu it opens shows; the menu runs
+// its own loop for as long as the right click is being handled.
+void ChooseFromPopupMenuAt(QWidget* widget, const QPoint& at, const std::string& name, const std::string& caption) {
     struct Choice {
         bool waiting = true;
         bool menuShown = false;
@@ -227,11 +229,22 @@ void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
         menu->close();
     };
     QTimer::singleShot(0, choose);
-    QWidget* widget = control->Widget();
-    QTest::mouseClick(WindowOf(widget), Qt::RightButton, Qt::NoModifier, InWindow(widget, widget->rect().center()));
+    QTest::mouseClick(WindowOf(widget), Qt::RightButton, Qt::NoModifier, InWindow(widget, at));
     choice->waiting = false;
-    if (!choice->menuShown) ADD_FAILURE() << control->Name() << " opened no pop-up menu";
-    else if (!choice->chosen) ADD_FAILURE() << "the pop-up menu of " << control->Name() << " has no item " << caption;
+    if (!choice->menuShown) ADD_FAILURE() << name << " opened no pop-up menu";
+    else if (!choice->chosen) ADD_FAILURE() << "the pop-up menu of " << name << " has no item " << caption;
+}
+
+}  // namespace
+
+void WindowChooseFromPopupMenu(TControl* control, const std::string& caption) {
+    if (!Clickable(control)) return;
+    ChooseFromPopupMenuAt(control->Widget(), control->Widget()->rect().center(), control->Name(), caption);
+}
+
+void WindowChooseFromCellPopupMenu(QTableView* table, int row, int column, const std::string& caption) {
+    ChooseFromPopupMenuAt(table->viewport(), table->visualRect(table->model()->index(row, column)).center(),
+                          "the cell " + std::to_string(row) + "," + std::to_string(column), caption);
 }
 
 void WindowClose(QWidget* widget) {

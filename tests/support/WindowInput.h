@@ -59,6 +59,9 @@ void WindowChooseInList(TControl* box, const std::string& item);
 // pop-up menu it opens whose caption this is; a menu that does not open,
 // or has no such item enabled, fails the test.
 void WindowChooseFromPopupMenu(TControl* control, const std::string& caption);
+// The same with the right click on a cell of the table (row and column
+// from 0).
+void WindowChooseFromCellPopupMenu(QTableView* table, int row, int column, const std::string& caption);
 // What the window system sends when the title bar's close is clicked, to
 // the window the widget is in; a window a modal one blocks drops it.
 void WindowClose(QWidget* widget);

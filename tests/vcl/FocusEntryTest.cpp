@@ -18,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -305,3 +306,50 @@ INSTANTIATE_TEST_SUITE_P(Ways, TakenAwayTest,
                                                              aliquota.SetEnabled(false);
                                                          },
                                                          true}));
+
+// ------------------------------------------- the page keys and the exit
+
+// Ctrl+Tab from a field of a page is a pick of the next page: the field's
+// exit runs first, and one that refuses keeps the page and the field; an
+// accepted exit lets the page change, its OnChange run once, and the focus
+// go to the first field of the page reached.
+TEST_F(VclTest, CtrlTabFromAFieldOfAPageRunsItsExitBeforeThePageChanges) {
+    TForm* form = LibraryForm();
+    form->SetClientHeight(200);
+    auto* pages = new TPageControl(form);
+    pages->SetName("Pages");
+    pages->SetParent(form);
+    pages->SetBounds(8, 8, 300, 150);
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : {"Primeira", "Segunda"}) {
+        sheets.push_back(new TTabSheet(form));
+        sheets.back()->SetPageControl(pages);
+        sheets.back()->SetCaption(caption);
+    }
+    auto* code = Make<TEdit>(form, sheets[0], "Code", 8);
+    Make<TEdit>(form, sheets[1], "Second", 8);
+    int changes = 0;
+    pages->OnChange = [&](TObject*) { ++changes; };
+    code->OnExit = [code](TObject*) {
+        if (code->Text() != "999") return;
+        MessageDlg("Situação Tributária do ICMS informada não encontrada!", mtError, mbOK);
+        Abort();
+    };
+    form->Show();
+    WindowClick(code);
+    WindowType(form->Widget(), "999");
+    VclScript::ClearShown();
+    WindowKey(form->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePageIndex(), 0) << "the page stays";
+    EXPECT_EQ(form->ActiveControl(), code);
+    EXPECT_EQ(FocusedName(), "Code");
+    EXPECT_EQ(changes, 0);
+    ASSERT_EQ(VclScript::Shown().size(), 1u);
+    WindowType(form->Widget(), "040");
+    WindowKey(form->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_EQ(FocusedName(), "Second");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(VclScript::Shown().size(), 1u) << "no second message";
+    EXPECT_TRUE(libraryErrors_.empty());
+}

@@ -1,6 +1,7 @@
 // Creating the database from the manifest's SQL files: the objects it lacks,
 // on a new database the demo data and the accounts, and on an older one its
-// tables and views brought to their files' definitions, in one transaction.
+// tables and views brought to their files' definitions, in one transaction
+// that stamps the file with what the definitions are today.
 
 #include "erp/db/Schema.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -118,6 +120,34 @@ bool Outdated(dbengine::Connection& connection, const SqlFile& file) {
     return !definitions.empty() && definitions.front().sql != stored.sql;
 }
 
+// What the files define today as one number, stamped in the database's user
+// version when it is made or brought up to date: an open that finds it
+// compares no definition. Translating every file costs more than an open,
+// so it is reckoned once a process (every connection's catalog is the ERP's).
+std::int32_t DefinitionsStamp(dbengine::Connection& connection) {
+    static const std::int32_t stamp = [&] {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        const auto add = [&](std::string_view text) {
+            for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+        };
+        for (const SqlFile& file : EmbeddedSqlFiles()) {
+            if (file.demo) continue;
+            add(file.path);
+            for (const dbengine::TranslatedStep& definition : Definitions(connection, file)) add(definition.sql);
+        }
+        return static_cast<std::int32_t>(hash == 0 ? 1 : hash);  // 0 is a file never stamped
+    }();
+    return stamp;
+}
+
+std::int32_t StampOf(dbengine::Connection& connection) {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA user_version", -1, &read, nullptr);
+    const std::int32_t stamp = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    return stamp;
+}
+
 std::vector<const SqlFile*> OutdatedObjects(dbengine::Connection& connection) {
     std::vector<const SqlFile*> outdated;
     for (const SqlFile& file : EmbeddedSqlFiles())
@@ -189,12 +219,17 @@ void Upgrade(dbengine::Connection& connection, const std::vector<const SqlFile*>
             throw EDBEngineError(std::string(file->path) + ": " + error.Message());
         }
     }
+}
+
+// What was written while foreign keys were off (the upgrade renames tables
+// so) is checked before it commits, a new database's demo rows included.
+void RefuseMissingReferences(dbengine::Connection& connection) {
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA foreign_key_check", -1, &check, nullptr);
     const bool broken = sqlite3_step(check) == SQLITE_ROW;
     const std::string table = broken ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
     sqlite3_finalize(check);
-    if (broken) throw EDBEngineError("The table " + table + " refers to rows that are missing: nothing was upgraded.");
+    if (broken) throw EDBEngineError("The table " + table + " refers to rows that are missing: nothing was written.");
 }
 
 // SQLite changes no reference to a table renamed while these hold; the
@@ -240,7 +275,14 @@ void CreateForOwnerAlone(const std::string& path) {
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
     // Creating the dictionary writes it as a server's own scripts do.
     dbengine::DictionaryAccess dictionary(connection);
-    if (MissingObjects(connection).empty() && OutdatedObjects(connection).empty()) return;
+    const std::int32_t today = DefinitionsStamp(connection);
+    const bool stamped = StampOf(connection) == today;
+    const std::string stamp = "PRAGMA user_version = " + std::to_string(today);
+    if (MissingObjects(connection).empty() && (stamped || OutdatedObjects(connection).empty())) {
+        // A file made before the stamp; one opened read-only stays unstamped.
+        if (!stamped) sqlite3_exec(connection.Sqlite(), stamp.c_str(), nullptr, nullptr, nullptr);
+        return;
+    }
     WithoutFollowingRenames(connection, [&] {
         InTransaction(connection, [&] {
             // Another program may be creating the same file: holding the write
@@ -255,11 +297,13 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
                 for (const SqlFile& file : EmbeddedSqlFiles())
                     if (file.demo) RunFile(connection, file);
                 WriteAccounts(connection, settings);
-                return;
+            } else {
+                // The store of the password hashes may be what an older database lacked.
+                MoveHashesOutOfTheDictionary(connection);
+                Upgrade(connection, OutdatedObjects(connection));
             }
-            // The store of the password hashes may be what an older database lacked.
-            MoveHashesOutOfTheDictionary(connection);
-            Upgrade(connection, OutdatedObjects(connection));
+            RefuseMissingReferences(connection);
+            Raw(connection, stamp);
         });
     });
 }

@@ -579,7 +579,7 @@ namespace {
 // The tax groups as an older file defined them: no DESCRICAO, no check that
 // a code is a number; its rows as given.
 std::string AnOlderGroupTable(const std::string& rows) {
-    return "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON;"
+    return "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; PRAGMA user_version = 0;"
            "ALTER TABLE \"TULVA_VEN.GRUPO_ICMS\" RENAME TO OLD;"
            "CREATE TABLE \"TULVA_VEN.GRUPO_ICMS\" (SEQUENCIAL_GRUPO_ICMS INTEGER NOT NULL, CODIGO_GRUPO_ICMS NUMBER "
            "NOT NULL, CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_GRUPO_ICMS), CONSTRAINT UK_GRUPO_ICMS_CODIGO "

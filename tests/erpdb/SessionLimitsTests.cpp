@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include <fstream>
+#include <limits>
 
 namespace erpdb::testing {
 namespace {
@@ -532,6 +533,13 @@ const struct {
      "ORA-01722: invalid number"},
     {"INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) VALUES ('9x', 'Novo')",
      "ORA-01722: invalid number"},
+    // A number of the server's range, whatever spells it.
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = '1e999' WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01426: numeric overflow"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = -1e126 WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01426: numeric overflow"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 9.99e125 WHERE CODIGO_GRUPO_ICMS = 300", ""},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 300 WHERE CODIGO_GRUPO_ICMS > 1e125", ""},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = '301' WHERE CODIGO_GRUPO_ICMS = 300", ""},
     {"SELECT CODIGO_GRUPO_ICMS FROM TULVA_VEN.GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 3", "301|"},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 300 WHERE CODIGO_GRUPO_ICMS = 301", ""},
@@ -568,6 +576,27 @@ TEST_F(ErpDatabase, WhatAUserTypesIsReadAsDataAndBoundedInEachStep) {
                 StartsWith("ORA-01861"));
     EXPECT_EQ(Exec(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1")->RowsAffected(),
               Value(admin, "SELECT COUNT(*) FROM TULVA_FIN.TITULO_RECEBER").AsInteger());
+    // A day of the years 1 to 9999, bound or written; a number bound is finite.
+    const struct {
+        const char* sql;
+        Variant bound;
+        const char* outcome;
+    } values[] = {
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = 1e300", Variant::Null(), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(-693594.5), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(2958466.0), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(-693593.0), "(no error)"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(2958465.99), "(no error)"},
+        {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :V WHERE CODIGO_GRUPO_ICMS = 300",
+         Variant(std::numeric_limits<double>::infinity()), "ORA-01426"},
+        {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :V WHERE CODIGO_GRUPO_ICMS = 300", Variant(-1e200),
+         "ORA-01426"},
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.sql + (" " + value.bound.AsString()));
+        EXPECT_THAT(ErrorOf(admin, value.sql, value.bound.IsNull() ? Binds{} : Binds{{"V", value.bound}}),
+                    StartsWith(value.outcome));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <fstream>
@@ -639,20 +640,50 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
         Close(session);
     }
 
-    // A file holding what today's definition refuses is refused, and left as it was.
-    ExecFile(DatabasePath(), AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'trezentos' "
-                                               "WHERE CODIGO_GRUPO_ICMS = 300;"));
+    // A file holding what today's definitions refuse, in two tables, is
+    // refused naming every value, and left as it was until it is mended as
+    // the message says.
+    ExecFile(DatabasePath(),
+             AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'trezentos' "
+                               "WHERE CODIGO_GRUPO_ICMS = 300;") +
+                 "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                 "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE "
+                 "NUMBER);"
+                 "DROP TABLE OLD;"
+                 "INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x'), ('B', 'b', 1), ('C', 'c', '1e999');");
     const std::vector<std::string> everything = {"SELECT type, name, sql FROM sqlite_master ORDER BY name",
-                                                 "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1"};
+                                                 "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1",
+                                                 "SELECT * FROM \"TULVA.TULVA_SESSION\" ORDER BY 1"};
     const std::string before = FileRows(DatabasePath(), everything);
+    std::string message;
     try {
         Connect(kSeller);
         ADD_FAILURE() << "opened";
     } catch (const Exception& error) {
-        EXPECT_THAT(error.Message(), HasSubstr("TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS holds a "
-                                               "value its definition now refuses (ORA-01722: invalid number)"));
+        message = error.Message();
     }
+    for (const char* refused :
+         {"TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS, row \"SEQUENCIAL_GRUPO_ICMS\" = 3, column "
+          "CODIGO_GRUPO_ICMS holds 'trezentos' (ORA-01722: invalid number)",
+          "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 1, column N_VALUE holds 'x' "
+          "(ORA-01722: invalid number)",
+          "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 3, column N_VALUE holds Inf "
+          "(ORA-01426: numeric overflow)",
+          "-- CODIGO_GRUPO_ICMS may not be empty"})
+        EXPECT_THAT(message, HasSubstr(refused));
     EXPECT_EQ(FileRows(DatabasePath(), everything), before);
+
+    // The mend as given, with a code where one must be.
+    std::string mend = message.substr(message.find("\nsqlite3 ") + 1);
+    const std::string emptied = "\"CODIGO_GRUPO_ICMS\" = NULL";
+    mend.replace(mend.find(emptied), emptied.size(), "\"CODIGO_GRUPO_ICMS\" = 300");
+    const std::string script = DatabasePath() + ".mend.sh";
+    std::ofstream(script) << mend << "\n";
+    ASSERT_EQ(std::system(("sh " + script).c_str()), 0) << mend;
+    dbengine::Connection& mended = Connect(kSeller);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsInteger(), 1);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(N_VALUE) FROM TULVA.TULVA_SESSION").AsInteger(), 1);
+    Close(mended);
 }
 
 }  // namespace

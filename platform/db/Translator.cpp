@@ -1160,15 +1160,15 @@ private:
     }
 
     // The type at i, with its precision if given, and its two checks. Both
-    // are plain comparisons, which SQLite runs in a step each: a number sorts
-    // before any text or blob, so below the empty text is a number, and an
-    // infinity lies outside any range.
+    // are comparisons with numbers, which SQLite runs in a step each: every
+    // text and blob sorts after any number, so what is no more than 1e999
+    // (infinity) is a number; an infinity lies outside the range.
     size_t ValueColumnType(size_t i, const ValueType& type, std::vector<Token>& out) {
         size_t end = i + 1;
         if (Is(At(end), "(")) end = MatchParen(end) + 1;
         for (size_t k = i; k < end; ++k) out.push_back(k == i ? Word(CanonicalName(At(k).text)) : At(k));
         const Token column = PartToken(At(i - 1));
-        NamedCheck(type.notOfTheType, {column, Op("<"), Token{Kind::String, ""}}, out);
+        NamedCheck(type.notOfTheType, {column, Op("<="), Token{Kind::Number, "1e999"}}, out);
         NamedCheck(type.outOfRange,
                    {column, Op(type.lowIncluded ? ">=" : ">"), Token{Kind::Number, type.low}, Word("AND"), column, Op("<"),
                     Token{Kind::Number, type.high}},

@@ -3,6 +3,8 @@
 //   - the whole cached path of an edit form: open, 1,000 x append/set/post,
 //     apply in one transaction, commit; against 1,000 raw prepared inserts;
 //   - opening a query that fetches 10,000 tax-group item rows;
+//   - the checks of the item's NUMBER columns: 100,000 single-row inserts of
+//     an item through the engine, against the same table without them;
 //   - apart: translating statements of 2,000 to 8,000 terms, and a log-on
 //     refused for an unknown user and for a wrong password.
 // It runs with the database on disk and on a memory file system (the disk
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +46,14 @@ constexpr int kFirstInsertedKey = 500001;  // above every key of the fetched row
 constexpr BenchRounds kRounds{15, 3};
 constexpr double kWholePathAim = 1.3;
 constexpr double kFetchAim = 1.15;
+constexpr int kCheckedInserts = 100000;
+constexpr int kQuickCheckedInserts = 1000;  // --short: that it runs, not its figure
+constexpr double kValueChecksAim = 1.3;
+// The item table and a copy of it without the checks of its values' type
+// and range; both copies hold its other checks, keys and references.
+constexpr const char* kItemTable = "TULVA_VEN.ITEM_GRUPO_ICMS";
+constexpr const char* kCheckedCopy = "TULVA_VEN.BENCH_CHECKED_ITEM";
+constexpr const char* kUncheckedCopy = "TULVA_VEN.BENCH_UNCHECKED_ITEM";
 constexpr const char* kSelect = "select * from tulva_ven.item_grupo_icms";
 
 double Milliseconds(const std::function<void()>& run) {
@@ -150,13 +161,41 @@ void RawInserts(sqlite3* db, const std::string& sql, const std::vector<std::vect
     sqlite3_finalize(statement);
 }
 
-std::string InsertSql(const std::vector<std::string>& columns) {
+std::string InsertSql(const std::vector<std::string>& columns, const std::string& table = kItemTable) {
     std::string list, values;
     for (const std::string& column : columns) {
         list += (list.empty() ? "" : ", ") + column;
         values += (values.empty() ? ":" : ", :") + column;
     }
-    return "insert into tulva_ven.item_grupo_icms (" + list + ") values (" + values + ")";
+    return "insert into " + table + " (" + list + ") values (" + values + ")";
+}
+
+std::string StoredDefinition(sqlite3* db, const std::string& table) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = ?1", -1, &statement, nullptr), db);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    Check(sqlite3_step(statement), db);
+    std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return sql;
+}
+
+// The table's definition under another name, without the named checks
+// whose message starts with one of the given codes.
+std::string CopyDefinition(std::string sql, const std::string& table, const std::string& copy,
+                           const std::vector<std::string>& codesLeftOut) {
+    const std::string name = "\"" + table + "\"";
+    sql.replace(sql.find(name), name.size(), "\"" + copy + "\"");
+    for (const std::string& code : codesLeftOut)
+        for (std::size_t at; (at = sql.find(" CONSTRAINT \"" + code)) != std::string::npos;) {
+            std::size_t end = sql.find("CHECK (", at) + 6;  // its condition's parenthesis
+            for (int depth = 1; depth > 0;) {
+                ++end;
+                depth += sql[end] == '(' ? 1 : sql[end] == ')' ? -1 : 0;
+            }
+            sql.erase(at, end + 1 - at);
+        }
+    return sql;
 }
 
 // One figure: the same work done by the components and by raw SQLite, and
@@ -166,26 +205,28 @@ struct Figure {
     double aim;
     std::function<void()> components, raw;
     std::function<void()> restore = {};
+    std::string side = "components", yardstick = "raw SQLite";
     std::vector<double> componentTimes = {}, rawTimes = {};
 
     // Both sides once in the given order; a warm-up keeps no times.
     void Round(bool rawFirst, bool warmUp) {
-        const auto side = [&](const std::function<void()>& run, std::vector<double>& times) {
+        const auto once = [&](const std::function<void()>& run, std::vector<double>& times) {
             const double took = Milliseconds(run);
             if (restore) restore();
             if (!warmUp) times.push_back(took);
         };
-        if (rawFirst) side(raw, rawTimes);
-        side(components, componentTimes);
-        if (!rawFirst) side(raw, rawTimes);
+        if (rawFirst) once(raw, rawTimes);
+        once(components, componentTimes);
+        if (!rawFirst) once(raw, rawTimes);
     }
 
     void Print() const {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < componentTimes.size(); ++i) ratios.push_back(componentTimes[i] / rawTimes[i]);
         const double c = Median(componentTimes), r = Median(rawTimes);
-        std::printf("  %-44s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
-                    what.c_str(), c, r, c / r, *std::min_element(ratios.begin(), ratios.end()),
+        std::printf("  %-44s %s %7.1f ms, %s %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
+                    what.c_str(), side.c_str(), c, yardstick.c_str(), r, c / r,
+                    *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()), aim);
     }
 };
@@ -206,16 +247,22 @@ struct Place {
 // The database of one place, filled once, and its figures over it.
 class PlaceBench {
 public:
-    explicit PlaceBench(const Place& place) : place_(place) {
+    PlaceBench(const Place& place, int checkedInserts) : place_(place), checkedInserts_(checkedInserts) {
         database_.SetDatabaseName(place.alias);
         database_.SetDriverName("ORACLE");
         database_.SetLoginPrompt(false);
         database_.Params()->SetText("SERVER NAME=" + place.alias + "\nUSER NAME=BENCH\nPASSWORD=bench-password");
         database_.Open();
         columns_ = ItemColumns(database_);
+        const auto at = [this](const char* column) {
+            return static_cast<std::size_t>(std::find(columns_.begin(), columns_.end(), column) - columns_.begin());
+        };
+        keyColumn_ = at("SEQUENCIAL_ITEM_GRUPO_ICMS");
+        categoryColumn_ = at("SEQUENCIAL_CATEGORIA_PEDIDO");
         FillItems(Sqlite(), columns_, kFetchRows, 100000);
         AddWholeCachedPath();
         AddFetch();
+        AddValueChecks();
     }
     ~PlaceBench() {
         target_.Close();
@@ -297,9 +344,44 @@ private:
                             .raw = [this, translated] { RawFetch(Sqlite(), translated); }});
     }
 
+    // The same single-row inserts into the two copies of the item table,
+    // each in one transaction; the checks' cost is their ratio.
+    void AddValueChecks() {
+        const std::string stored = StoredDefinition(Sqlite(), kItemTable);
+        const dbengine::DictionaryAccess definitions(Connection());
+        RawExec(Sqlite(), CopyDefinition(stored, kItemTable, kCheckedCopy, {}));
+        RawExec(Sqlite(), CopyDefinition(stored, kItemTable, kUncheckedCopy, {"ORA-01722", "ORA-01426"}));
+        const auto inserts = [this](const std::string& table) {
+            std::unique_ptr<dbengine::Statement> insert = Connection().Prepare(InsertSql(columns_, table));
+            const std::vector<Variant>& row = newRows_.front();
+            return [this, row, statement = std::shared_ptr<dbengine::Statement>(std::move(insert))] {
+                for (std::size_t i = 0; i < row.size(); ++i) statement->BindAt(i, row[i]);
+                database_.StartTransaction();
+                for (int key = 1; key <= checkedInserts_; ++key) {
+                    statement->BindAt(keyColumn_, Variant(key));
+                    statement->BindAt(categoryColumn_, Variant(key));
+                    statement->Execute();
+                }
+                database_.Commit();
+            };
+        };
+        figures_.push_back({.what = std::to_string(checkedInserts_) + " single-row inserts:",
+                            .aim = kValueChecksAim,
+                            .components = inserts(kCheckedCopy),
+                            .raw = inserts(kUncheckedCopy),
+                            .restore = [this] {
+                                RawExec(Sqlite(), "DELETE FROM \"" + std::string(kCheckedCopy) + "\"; DELETE FROM \"" +
+                                                      kUncheckedCopy + "\"");
+                            },
+                            .side = "checked",
+                            .yardstick = "unchecked"});
+    }
+
     const Place& place_;
+    const int checkedInserts_;
     TDatabase database_{nullptr};
     std::vector<std::string> columns_;
+    std::size_t keyColumn_ = 0, categoryColumn_ = 0;  // their places in columns_
     std::vector<std::vector<Variant>> newRows_;
     TUpdateSQL update_{nullptr};
     TQuery target_{nullptr};
@@ -318,7 +400,7 @@ void Round(std::vector<std::unique_ptr<PlaceBench>>& benches, int round, bool wa
         }
 }
 
-void Run(const std::vector<std::unique_ptr<Place>>& places, int rounds) {
+void Run(const std::vector<std::unique_ptr<Place>>& places, int rounds, int checkedInserts) {
     erpdb::Settings settings;
     for (const auto& place : places) settings.databases[place->alias] = place->File();
     settings.rolePassword = "BENCH0ROLE0PASSWORD0123456789";
@@ -327,7 +409,7 @@ void Run(const std::vector<std::unique_ptr<Place>>& places, int rounds) {
 
     if (places.empty()) return;
     std::vector<std::unique_ptr<PlaceBench>> benches;
-    for (const auto& place : places) benches.push_back(std::make_unique<PlaceBench>(*place));
+    for (const auto& place : places) benches.push_back(std::make_unique<PlaceBench>(*place, checkedInserts));
     Round(benches, 0, true);
     for (int round = 0; round < rounds; ++round) Round(benches, round, false);
     for (const auto& bench : benches) {
@@ -406,7 +488,8 @@ int main(int argc, char* argv[]) {
                 places.push_back(std::make_unique<Place>(root.name, root.alias, root.folder));
             else std::printf("%s: %s is missing, skipped\n", root.name, root.folder.c_str());
         }
-        Run(places, rounds);
+        const bool quick = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+        Run(places, rounds, quick ? kQuickCheckedInserts : kCheckedInserts);
         for (const std::unique_ptr<Place>& place : places) PrintLogonTimes(*place);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "db_bench: %s\n", error.what());

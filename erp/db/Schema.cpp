@@ -1,6 +1,7 @@
 // Creating the database from the manifest's SQL files: the objects it lacks,
 // on a new database the demo data and the accounts, and on an older one its
-// tables and views brought to their files' definitions, in one transaction.
+// tables and views brought to their files' definitions, in one transaction
+// that stamps the file with what the definitions are today.
 
 #include "erp/db/Schema.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -118,6 +120,34 @@ bool Outdated(dbengine::Connection& connection, const SqlFile& file) {
     return !definitions.empty() && definitions.front().sql != stored.sql;
 }
 
+// What the files define today as one number, stamped in the database's user
+// version when it is made or brought up to date: an open that finds it
+// compares no definition. Translating every file costs more than an open,
+// so it is reckoned once a process (every connection's catalog is the ERP's).
+std::int32_t DefinitionsStamp(dbengine::Connection& connection) {
+    static const std::int32_t stamp = [&] {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        const auto add = [&](std::string_view text) {
+            for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+        };
+        for (const SqlFile& file : EmbeddedSqlFiles()) {
+            if (file.demo) continue;
+            add(file.path);
+            for (const dbengine::TranslatedStep& definition : Definitions(connection, file)) add(definition.sql);
+        }
+        return static_cast<std::int32_t>(hash == 0 ? 1 : hash);  // 0 is a file never stamped
+    }();
+    return stamp;
+}
+
+std::int32_t StampOf(dbengine::Connection& connection) {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA user_version", -1, &read, nullptr);
+    const std::int32_t stamp = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    return stamp;
+}
+
 std::vector<const SqlFile*> OutdatedObjects(dbengine::Connection& connection) {
     std::vector<const SqlFile*> outdated;
     for (const SqlFile& file : EmbeddedSqlFiles())
@@ -146,12 +176,101 @@ std::vector<std::string> ColumnsOf(dbengine::Connection& connection, const std::
 }
 
 constexpr const char* kOldRows = "ERPDB$UPGRADE";
+constexpr const char* kProbe = "ERPDB$PROBE";
+
+// A stored value the definition of today refuses: where it lies, what it
+// is (as SQL text) and the refusal.
+struct RefusedValue {
+    std::string file, table, key, column, value, refusal;
+    bool mayBeEmpty;
+};
+
+// The rows of a query, each value as its text ("NULL" for none).
+std::vector<std::vector<std::string>> RawRows(dbengine::Connection& connection, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.Sqlite(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw EDBEngineError(sqlite3_errmsg(connection.Sqlite()));
+    std::vector<std::vector<std::string>> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const unsigned char* text = sqlite3_column_text(statement, i);
+            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// The table's columns as SQLite keeps them: name, declared type, whether
+// it is NOT NULL and its place in the primary key (0 for none).
+struct ColumnOfTable {
+    std::string name, type;
+    bool notNull;
+    int keyPlace;
+};
+std::vector<ColumnOfTable> TableColumns(dbengine::Connection& connection, const std::string& table) {
+    std::vector<ColumnOfTable> columns;
+    for (const auto& row : RawRows(connection, "PRAGMA table_info(" + QuotedName(table) + ")"))
+        columns.push_back({row[1], row[2], row[3] == "1", std::stoi(row[5])});
+    return columns;
+}
+
+// SQL that names a row of the table, as a condition ("A" = 1 AND "B" = 'x'):
+// its primary key, else its rowid.
+std::string KeyOf(dbengine::Connection& connection, const std::string& table) {
+    std::vector<ColumnOfTable> key = TableColumns(connection, table);
+    std::erase_if(key, [](const ColumnOfTable& column) { return column.keyPlace == 0; });
+    std::sort(key.begin(), key.end(), [](const auto& a, const auto& b) { return a.keyPlace < b.keyPlace; });
+    std::string condition;
+    for (const ColumnOfTable& column : key)
+        condition += std::string(condition.empty() ? "'" : " || ' AND ") + QuotedName(column.name) + " = ' || quote(" +
+                     QuotedName(column.name) + ")";
+    return condition.empty() ? "'rowid = ' || rowid" : condition;
+}
+
+// The values of the table's old rows that its definition of today refuses,
+// column by column: each column's type is given its checks of today alone
+// (the translator's), in a table that takes what they pass.
+std::vector<RefusedValue> RefusedValues(dbengine::Connection& connection, const SqlFile& file,
+                                        const std::string& table) {
+    std::vector<RefusedValue> refused;
+    const std::string key = KeyOf(connection, kOldRows);
+    const std::string old = QuotedName(kOldRows), probe = QuotedName(kProbe);
+    const std::vector<std::string> stored = ColumnsOf(connection, kOldRows);
+    for (const ColumnOfTable& column : TableColumns(connection, table)) {
+        // A column added since holds its default.
+        if (column.type.empty() || std::find(stored.begin(), stored.end(), column.name) == stored.end()) continue;
+        for (const dbengine::TranslatedStep& step :
+             dbengine::TranslateOracle("CREATE TABLE " + std::string(kProbe) + " (V " + column.type + ")",
+                                       connection.GetCatalog())
+                 .steps)
+            Raw(connection, step.sql);
+        const std::string value = QuotedName(column.name);
+        Raw(connection, "INSERT OR IGNORE INTO " + probe + " (rowid, V) SELECT rowid, " + value + " FROM " + old);
+        for (const auto& row : RawRows(connection, "SELECT " + key + ", quote(" + value + "), rowid FROM " + old +
+                                                       " WHERE rowid NOT IN (SELECT rowid FROM " + probe + ")")) {
+            std::string refusal;
+            try {
+                Raw(connection, "INSERT INTO " + probe + " (V) SELECT " + value + " FROM " + old + " WHERE rowid = " +
+                                    row[2]);
+            } catch (const EDBEngineError& error) {
+                const std::string named = "CHECK constraint failed: ";
+                refusal = error.Message().starts_with(named) ? error.Message().substr(named.size()) : error.Message();
+            }
+            refused.push_back({std::string(file.path), table, row[0], column.name, row[1], refusal, !column.notNull});
+        }
+        Raw(connection, "DROP TABLE " + probe);
+    }
+    return refused;
+}
 
 // A table made again as its file defines it now, with its rows: a column
 // added takes its default, and each value meets the checks of today.
 // Renamed while the parents' references and the views stay by name
-// (foreign keys off, legacy renaming), so they name the new table.
-void RebuildTable(dbengine::Connection& connection, const SqlFile& file) {
+// (foreign keys off, legacy renaming), so they name the new table. Returns
+// the values refused, the upgrade then bound to roll back.
+std::vector<RefusedValue> RebuildTable(dbengine::Connection& connection, const SqlFile& file) {
     const std::string table = ObjectName(file.path);
     Raw(connection, "ALTER TABLE " + QuotedName(table) + " RENAME TO " + QuotedName(kOldRows));
     for (const dbengine::TranslatedStep& definition : Definitions(connection, file)) Raw(connection, definition.sql);
@@ -163,19 +282,52 @@ void RebuildTable(dbengine::Connection& connection, const SqlFile& file) {
                                  ", which the ERP no longer defines: it was left as it was.");
         columns += (columns.empty() ? "" : ", ") + QuotedName(column);
     }
+    const std::string copy = " (" + columns + ") SELECT " + columns + " FROM " + QuotedName(kOldRows);
+    std::vector<RefusedValue> refused;
     try {
-        Execute(connection, "INSERT INTO " + QuotedName(table) + " (" + columns + ") SELECT " + columns + " FROM " +
-                                QuotedName(kOldRows));
+        Execute(connection, "INSERT INTO " + QuotedName(table) + copy);
     } catch (const EDBEngineError& error) {
-        throw EDBEngineError("the table " + table + " holds a value its definition now refuses (" + error.Message() +
-                             "): it was left as it was.");
+        refused = RefusedValues(connection, file, table);
+        // What no column's type refuses (a key given twice, a check of the table's).
+        if (refused.empty())
+            throw EDBEngineError("the table " + table + " holds a value its definition now refuses (" +
+                                 error.Message() + "): it was left as it was.");
+        // The rest goes on, to find what the other tables hold; nothing is kept.
+        Raw(connection, "INSERT OR IGNORE INTO " + QuotedName(table) + copy);
     }
     Raw(connection, "DROP TABLE " + QuotedName(kOldRows));
+    return refused;
+}
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Every refused value at once, and how to mend them: the sqlite3 program's
+// commands that empty them in the file as it is.
+std::string RefusalMessage(dbengine::Connection& connection, const std::vector<RefusedValue>& refused) {
+    const std::string path = sqlite3_db_filename(connection.Sqlite(), "main");
+    std::string message = "The database " + path + " was left as it was: the ERP's definitions of today refuse " +
+                          std::to_string(refused.size()) + " value(s) an earlier version stored:\n";
+    std::string commands;
+    for (const RefusedValue& value : refused) {
+        message += "  " + value.file + ": the table " + value.table + ", row " + value.key + ", column " +
+                   value.column + " holds " + value.value.substr(0, 100) + " (" + value.refusal + ")\n";
+        if (!value.mayBeEmpty) commands += "-- " + value.column + " may not be empty: put a value of its type for NULL\n";
+        commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) + " = NULL WHERE " +
+                    value.key + ";\n";
+    }
+    return message + "While no program has it open, empty them with the sqlite3 program, then open it again:\n" +
+           "sqlite3 " + ShellQuoted(path) + " <<'END'\n" + commands + "END";
 }
 
 // Brings the objects the file holds to what their files define now, in the
 // manifest's order: a view is made again, a table rebuilt with its rows.
+// Values refused in any table are named together, and nothing is written.
 void Upgrade(dbengine::Connection& connection, const std::vector<const SqlFile*>& outdated) {
+    std::vector<RefusedValue> refused;
     for (const SqlFile* file : outdated) {
         try {
             if (Stored(connection.Sqlite(), ObjectName(file->path)).type == "view") {
@@ -183,18 +335,24 @@ void Upgrade(dbengine::Connection& connection, const std::vector<const SqlFile*>
                 for (const dbengine::TranslatedStep& definition : Definitions(connection, *file))
                     Raw(connection, definition.sql);
             } else {
-                RebuildTable(connection, *file);
+                for (RefusedValue& value : RebuildTable(connection, *file)) refused.push_back(std::move(value));
             }
         } catch (const EDBEngineError& error) {
             throw EDBEngineError(std::string(file->path) + ": " + error.Message());
         }
     }
+    if (!refused.empty()) throw EDBEngineError(RefusalMessage(connection, refused));
+}
+
+// What was written while foreign keys were off (the upgrade renames tables
+// so) is checked before it commits, a new database's demo rows included.
+void RefuseMissingReferences(dbengine::Connection& connection) {
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA foreign_key_check", -1, &check, nullptr);
     const bool broken = sqlite3_step(check) == SQLITE_ROW;
     const std::string table = broken ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
     sqlite3_finalize(check);
-    if (broken) throw EDBEngineError("The table " + table + " refers to rows that are missing: nothing was upgraded.");
+    if (broken) throw EDBEngineError("The table " + table + " refers to rows that are missing: nothing was written.");
 }
 
 // SQLite changes no reference to a table renamed while these hold; the
@@ -240,7 +398,14 @@ void CreateForOwnerAlone(const std::string& path) {
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
     // Creating the dictionary writes it as a server's own scripts do.
     dbengine::DictionaryAccess dictionary(connection);
-    if (MissingObjects(connection).empty() && OutdatedObjects(connection).empty()) return;
+    const std::int32_t today = DefinitionsStamp(connection);
+    const bool stamped = StampOf(connection) == today;
+    const std::string stamp = "PRAGMA user_version = " + std::to_string(today);
+    if (MissingObjects(connection).empty() && (stamped || OutdatedObjects(connection).empty())) {
+        // A file made before the stamp; one opened read-only stays unstamped.
+        if (!stamped) sqlite3_exec(connection.Sqlite(), stamp.c_str(), nullptr, nullptr, nullptr);
+        return;
+    }
     WithoutFollowingRenames(connection, [&] {
         InTransaction(connection, [&] {
             // Another program may be creating the same file: holding the write
@@ -255,11 +420,13 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
                 for (const SqlFile& file : EmbeddedSqlFiles())
                     if (file.demo) RunFile(connection, file);
                 WriteAccounts(connection, settings);
-                return;
+            } else {
+                // The store of the password hashes may be what an older database lacked.
+                MoveHashesOutOfTheDictionary(connection);
+                Upgrade(connection, OutdatedObjects(connection));
             }
-            // The store of the password hashes may be what an older database lacked.
-            MoveHashesOutOfTheDictionary(connection);
-            Upgrade(connection, OutdatedObjects(connection));
+            RefuseMissingReferences(connection);
+            Raw(connection, stamp);
         });
     });
 }

@@ -98,14 +98,14 @@ void Connection::Impl::CheckOpen() const {
 }
 
 void Connection::Impl::ShrinkLogAfterRollback() {
-    if (LogBytes(db) > kLogSizeLimitBytes)
+    if (LogBytes(db) > kLogSizeLimitBytes && !FilesMoved(*this))
         sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-void Connection::Impl::CheckStorageBeforeWrite() {
-    if (inTransaction && storageCheckedInTransaction) return;
+void Connection::Impl::CheckStorageBeforeStatement(bool writes) {
+    if (writes && inTransaction && storageCheckedInTransaction) return;
     CheckNotMoved(*this);
-    storageCheckedInTransaction = inTransaction;
+    if (writes) storageCheckedInTransaction = inTransaction;
 }
 
 Connection::Connection(EngineSession& session) : impl_(std::make_unique<Impl>()) { impl_->session = &session; }
@@ -113,7 +113,12 @@ Connection::Connection(EngineSession& session) : impl_(std::make_unique<Impl>())
 Connection::~Connection() {
     impl_->CloseStatements();
     impl_->FinalizeKept();
-    if (impl_->db) sqlite3_close_v2(impl_->db);
+    if (!impl_->db) return;
+    // The last session to close checkpoints the log into the file and
+    // deletes it, through its own index: one whose log or index was replaced
+    // would write stale pages and delete the log another session wrote.
+    if (FilesMoved(*impl_)) sqlite3_db_config(impl_->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(impl_->db);
 }
 
 EngineSession& Connection::Session() const { return *impl_->session; }

@@ -22,10 +22,8 @@ struct DateParts {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 
-const char* const kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
-
 DateParts Split(double days) {
-    if (!(days >= -693593 && days < 2958466)) Refuse(kYearRange);  // years 1 to 9999
+    if (!(days >= kFirstDay && days < kDayAfterLast)) Refuse(kYearRange);
     double rounded = std::round(days * 86400.0) / 86400.0;
     DateParts p;
     DecodeDate(std::floor(rounded), p.year, p.month, p.day);

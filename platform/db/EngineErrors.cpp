@@ -214,15 +214,18 @@ void NoteLogFiles(Connection::Impl& connection) {
     connection.indexIdentity = IdentityOf(IndexPath(connection.db));
 }
 
-void CheckNotMoved(const Connection::Impl& connection) {
+bool FilesMoved(const Connection::Impl& connection) {
     sqlite3* db = connection.db;
     int moved = 0;
     const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
         return noted.inode != 0 && !(IdentityOf(path) == noted);
     };
-    if ((sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
-        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db)))
-        throw EDBEngineError(StorageFaultText(kStorageFaults[0], db));
+    return (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+           replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+}
+
+void CheckNotMoved(const Connection::Impl& connection) {
+    if (FilesMoved(connection)) throw EDBEngineError(StorageFaultText(kStorageFaults[0], connection.db));
 }
 
 namespace {

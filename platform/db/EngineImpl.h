@@ -84,8 +84,9 @@ struct Connection::Impl {
 
     void Exec(const char* sql);
     void CheckOpen() const;
-    // Before a statement that writes: once per transaction, see CheckNotMoved.
-    void CheckStorageBeforeWrite();
+    // As a statement starts: one that writes once per transaction, one that
+    // reads each time; see CheckNotMoved.
+    void CheckStorageBeforeStatement(bool writes);
     // After a write rolled back: the log keeps the pages written until a
     // checkpoint lets the next save start it again, cut to its limit.
     void ShrinkLogAfterRollback();
@@ -149,9 +150,13 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt = nullptr);
 void CheckNotTruncated(sqlite3* db);
 // A write to a file removed or moved while open would be lost, and so would
 // one through a log or an index removed or replaced (another program then
-// writes a log of its own): with a write-ahead log SQLite does not tell, so
-// a transaction checks before its first write and at its commit.
+// keeps an index of its own), and a read through them may be stale: with a
+// write-ahead log SQLite does not tell, so a transaction checks before its
+// first write and at its commit, and every statement that reads as it starts.
 void CheckNotMoved(const Connection::Impl& connection);
+// Whether CheckNotMoved would refuse; a checkpoint through such an index
+// would write stale pages over another session's save.
+bool FilesMoved(const Connection::Impl& connection);
 // The size of the connection's log; zero without one.
 long long LogBytes(sqlite3* db);
 // Notes the log and the index the connection opened, for CheckNotMoved.

@@ -217,7 +217,7 @@ struct Statement::Impl {
     // A step of SQLite; a failure becomes the engine's error, or the error a
     // registered function raised.
     int Step(sqlite3_stmt* s) {
-        if (!sqlite3_stmt_busy(s) && !sqlite3_stmt_readonly(s)) Conn().impl().CheckStorageBeforeWrite();
+        if (!sqlite3_stmt_busy(s)) Conn().impl().CheckStorageBeforeStatement(!sqlite3_stmt_readonly(s));
         int rc;
         {
             SqlWait waiting;

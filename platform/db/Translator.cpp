@@ -1071,8 +1071,8 @@ private:
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
-        if (const char* refusal = createTable_ ? ValueTypeRefusal(w) : nullptr; refusal && IsColumnDefinition(i))
-            return ValueColumnType(i, refusal, out);
+        if (const ValueType* type = createTable_ ? ValueTypeOf(w) : nullptr; type && IsColumnDefinition(i))
+            return ValueColumnType(i, *type, out);
         if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
@@ -1137,28 +1137,41 @@ private:
         return close + 1;
     }
 
-    // Oracle's words when a column of the type is given what is no value of
-    // it, whoever writes: a NUMBER takes no text that is no number, a DATE
-    // (a day number here) no text at all. Null for any other type.
-    static const char* ValueTypeRefusal(const std::string& w) {
+    // What a NUMBER-like or DATE column holds, whoever writes: a value of
+    // the type (SQLite's numeric affinity has made a number of any text that
+    // reads as one) within the server's range. Null for any other type.
+    struct ValueType {
+        const char* notOfTheType;
+        const char* outOfRange;
+        std::string low, high;
+        bool lowIncluded;  // a day is; a number's magnitude stays below 1e126
+    };
+    static const ValueType* ValueTypeOf(const std::string& w) {
         static const std::set<std::string> numbers{"NUMBER",  "INTEGER", "INT",     "FLOAT",
                                                    "DECIMAL", "NUMERIC", "SMALLINT"};
-        if (numbers.count(w)) return "ORA-01722: invalid number";
-        if (w == "DATE") return "ORA-01861: literal does not match format string";
+        static const ValueType number{"ORA-01722: invalid number", "ORA-01426: numeric overflow", "-1e126", "1e126",
+                                      false};
+        static const ValueType date{"ORA-01861: literal does not match format string", kYearRange,
+                                    std::to_string(static_cast<long>(kFirstDay)),
+                                    std::to_string(static_cast<long>(kDayAfterLast)), true};
+        if (numbers.count(w)) return &number;
+        if (w == "DATE") return &date;
         return nullptr;
     }
 
-    // The type at i, with its precision if given, and a check that the
-    // column holds numbers: SQLite's numeric affinity has made a number of
-    // any text that reads as one.
-    size_t ValueColumnType(size_t i, const char* refusal, std::vector<Token>& out) {
+    // The type at i, with its precision if given, and its two checks. Both
+    // are comparisons with numbers, which SQLite runs in a step each: every
+    // text and blob sorts after any number, so what is no more than 1e999
+    // (infinity) is a number; an infinity lies outside the range.
+    size_t ValueColumnType(size_t i, const ValueType& type, std::vector<Token>& out) {
         size_t end = i + 1;
         if (Is(At(end), "(")) end = MatchParen(end) + 1;
         for (size_t k = i; k < end; ++k) out.push_back(k == i ? Word(CanonicalName(At(k).text)) : At(k));
-        NamedCheck(refusal,
-                   {Word("TYPEOF"), Op("("), PartToken(At(i - 1)), Op(")"), Word("IN"), Op("("),
-                    Token{Kind::String, "integer"}, Op(","), Token{Kind::String, "real"}, Op(","),
-                    Token{Kind::String, "null"}, Op(")")},
+        const Token column = PartToken(At(i - 1));
+        NamedCheck(type.notOfTheType, {column, Op("<="), Token{Kind::Number, "1e999"}}, out);
+        NamedCheck(type.outOfRange,
+                   {column, Op(type.lowIncluded ? ">=" : ">"), Token{Kind::Number, type.low}, Word("AND"), column, Op("<"),
+                    Token{Kind::Number, type.high}},
                    out);
         return end;
     }

@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <cstdio>
@@ -36,6 +41,8 @@ Connection& OpenTestDb(const std::string& name, bool create = false) {
     return *EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(name, create));
 }
 
+constexpr int kSeededRows = 300;
+
 // The test database with rows over many pages, so that spoilt pages are
 // read; made once, copied for each test (writing it costs many syncs).
 const std::string& SeededFile() {
@@ -45,7 +52,7 @@ const std::string& SeededFile() {
         Connection& db = OpenTestDb(file, true);
         auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, :d)");
         db.StartTransaction();
-        for (int n = 1; n <= 300; ++n) {
+        for (int n = 1; n <= kSeededRows; ++n) {
             insert->Bind("n", Variant(n));
             insert->Bind("d", Variant("GRUPO DE TESTE " + std::to_string(n)));
             insert->Execute();
@@ -240,6 +247,64 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
     }
 }
 
+// ------------------------------------------------------ another program's save
+
+// What a session of another program (tests/db/OtherSession.cpp, a process of
+// its own) prints of a statement: its rows' first column, or its error.
+std::string InAnotherProgram(const std::string& file, const std::string& sql) {
+    const std::string output = file + ".out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const char* const argv[] = {DB_OTHER_SESSION, file.c_str(), sql.c_str(), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, DB_OTHER_SESSION, &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child) return "not started";
+    std::ifstream in(output);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLosesAnothersSave) {
+    const struct {
+        const char* what;
+        void (*replace)(const std::string& path);
+    } cases[] = {
+        {"index removed", [](const std::string& path) { std::filesystem::remove(path + "-shm"); }},
+        {"log and index removed",
+         [](const std::string& path) {
+             std::filesystem::remove(path + "-shm");
+             std::filesystem::remove(path + "-wal");
+         }},
+        {"index replaced by a copy",
+         [](const std::string& path) {
+             std::filesystem::copy_file(path + "-shm", path + "-shm.copy");
+             std::filesystem::rename(path + "-shm.copy", path + "-shm");
+         }},
+    };
+    const std::string saved = "select descricao from app.grupo where sequencial = 999";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Connection& host = file.Open(file.Path());
+        Read(host);
+        c.replace(file.Path());
+        EXPECT_EQ(InAnotherProgram(file.Path(), "insert into app.grupo (sequencial, descricao) values (999, 'NOVO')"),
+                  "");
+        EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
+
+        const Failure read = FailureOf([&] { Read(host); });
+        EXPECT_EQ(read.code, OracleFault::FileRemoved) << read.message;
+        EXPECT_NE(read.message.find(file.Path()), std::string::npos) << read.message;
+        file.Close(host);
+
+        EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
+        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"), std::to_string(kSeededRows + 1) + "\n");
+    }
+}
+
 TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
     EDBEngineError wrapped("erp.db: ORA-01653: não há espaço em disco para gravar no banco de dados");
     EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);
@@ -249,8 +314,6 @@ TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
 }
 
 // ------------------------------------------------------ a writer cut off
-
-constexpr int kSeededRows = 300;
 
 int Rows(Connection& db) {
     auto st = db.Prepare("select count(*) from app.grupo");

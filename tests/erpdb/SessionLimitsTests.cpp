@@ -7,9 +7,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <fstream>
+#include <limits>
 
 namespace erpdb::testing {
 namespace {
@@ -532,6 +534,13 @@ const struct {
      "ORA-01722: invalid number"},
     {"INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) VALUES ('9x', 'Novo')",
      "ORA-01722: invalid number"},
+    // A number of the server's range, whatever spells it.
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = '1e999' WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01426: numeric overflow"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = -1e126 WHERE CODIGO_GRUPO_ICMS = 300",
+     "ORA-01426: numeric overflow"},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 9.99e125 WHERE CODIGO_GRUPO_ICMS = 300", ""},
+    {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 300 WHERE CODIGO_GRUPO_ICMS > 1e125", ""},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = '301' WHERE CODIGO_GRUPO_ICMS = 300", ""},
     {"SELECT CODIGO_GRUPO_ICMS FROM TULVA_VEN.GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 3", "301|"},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 300 WHERE CODIGO_GRUPO_ICMS = 301", ""},
@@ -568,6 +577,27 @@ TEST_F(ErpDatabase, WhatAUserTypesIsReadAsDataAndBoundedInEachStep) {
                 StartsWith("ORA-01861"));
     EXPECT_EQ(Exec(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1")->RowsAffected(),
               Value(admin, "SELECT COUNT(*) FROM TULVA_FIN.TITULO_RECEBER").AsInteger());
+    // A day of the years 1 to 9999, bound or written; a number bound is finite.
+    const struct {
+        const char* sql;
+        Variant bound;
+        const char* outcome;
+    } values[] = {
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = 1e300", Variant::Null(), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(-693594.5), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(2958466.0), "ORA-01841"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(-693593.0), "(no error)"},
+        {"UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = :V", Variant(2958465.99), "(no error)"},
+        {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :V WHERE CODIGO_GRUPO_ICMS = 300",
+         Variant(std::numeric_limits<double>::infinity()), "ORA-01426"},
+        {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = :V WHERE CODIGO_GRUPO_ICMS = 300", Variant(-1e200),
+         "ORA-01426"},
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.sql + (" " + value.bound.AsString()));
+        EXPECT_THAT(ErrorOf(admin, value.sql, value.bound.IsNull() ? Binds{} : Binds{{"V", value.bound}}),
+                    StartsWith(value.outcome));
+    }
 }
 
 }  // namespace
@@ -579,7 +609,7 @@ namespace {
 // The tax groups as an older file defined them: no DESCRICAO, no check that
 // a code is a number; its rows as given.
 std::string AnOlderGroupTable(const std::string& rows) {
-    return "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON;"
+    return "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; PRAGMA user_version = 0;"
            "ALTER TABLE \"TULVA_VEN.GRUPO_ICMS\" RENAME TO OLD;"
            "CREATE TABLE \"TULVA_VEN.GRUPO_ICMS\" (SEQUENCIAL_GRUPO_ICMS INTEGER NOT NULL, CODIGO_GRUPO_ICMS NUMBER "
            "NOT NULL, CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_GRUPO_ICMS), CONSTRAINT UK_GRUPO_ICMS_CODIGO "
@@ -610,20 +640,50 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
         Close(session);
     }
 
-    // A file holding what today's definition refuses is refused, and left as it was.
-    ExecFile(DatabasePath(), AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'trezentos' "
-                                               "WHERE CODIGO_GRUPO_ICMS = 300;"));
+    // A file holding what today's definitions refuse, in two tables, is
+    // refused naming every value, and left as it was until it is mended as
+    // the message says.
+    ExecFile(DatabasePath(),
+             AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'trezentos' "
+                               "WHERE CODIGO_GRUPO_ICMS = 300;") +
+                 "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                 "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE "
+                 "NUMBER);"
+                 "DROP TABLE OLD;"
+                 "INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x'), ('B', 'b', 1), ('C', 'c', '1e999');");
     const std::vector<std::string> everything = {"SELECT type, name, sql FROM sqlite_master ORDER BY name",
-                                                 "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1"};
+                                                 "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1",
+                                                 "SELECT * FROM \"TULVA.TULVA_SESSION\" ORDER BY 1"};
     const std::string before = FileRows(DatabasePath(), everything);
+    std::string message;
     try {
         Connect(kSeller);
         ADD_FAILURE() << "opened";
     } catch (const Exception& error) {
-        EXPECT_THAT(error.Message(), HasSubstr("TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS holds a "
-                                               "value its definition now refuses (ORA-01722: invalid number)"));
+        message = error.Message();
     }
+    for (const char* refused :
+         {"TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS, row \"SEQUENCIAL_GRUPO_ICMS\" = 3, column "
+          "CODIGO_GRUPO_ICMS holds 'trezentos' (ORA-01722: invalid number)",
+          "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 1, column N_VALUE holds 'x' "
+          "(ORA-01722: invalid number)",
+          "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 3, column N_VALUE holds Inf "
+          "(ORA-01426: numeric overflow)",
+          "-- CODIGO_GRUPO_ICMS may not be empty"})
+        EXPECT_THAT(message, HasSubstr(refused));
     EXPECT_EQ(FileRows(DatabasePath(), everything), before);
+
+    // The mend as given, with a code where one must be.
+    std::string mend = message.substr(message.find("\nsqlite3 ") + 1);
+    const std::string emptied = "\"CODIGO_GRUPO_ICMS\" = NULL";
+    mend.replace(mend.find(emptied), emptied.size(), "\"CODIGO_GRUPO_ICMS\" = 300");
+    const std::string script = DatabasePath() + ".mend.sh";
+    std::ofstream(script) << mend << "\n";
+    ASSERT_EQ(std::system(("sh " + script).c_str()), 0) << mend;
+    dbengine::Connection& mended = Connect(kSeller);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsInteger(), 1);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(N_VALUE) FROM TULVA.TULVA_SESSION").AsInteger(), 1);
+    Close(mended);
 }
 
 }  // namespace

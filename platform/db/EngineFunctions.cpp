@@ -22,12 +22,38 @@ namespace dbengine {
 
 namespace {
 
+// ------------------------------------------------------- the call's bounds
+
+// Raised inside a function whose call passed its bounds: the statement ends
+// as when SQLite's progress handler ends it.
+struct CallCut {};
+
+// The bounds of the running call, asked as a function walks a text: a
+// stored or bound one is as long as memory allows.
+class WorkBound {
+public:
+    explicit WorkBound(Connection& connection) : connection_(connection.impl()) {}
+    // After this many bytes compared or characters converted since the last
+    // asking (some milliseconds' work at most), asks again.
+    static constexpr std::size_t kBytesBetweenChecks = std::size_t(1) << 20;
+    void Did(std::size_t bytes) {
+        if ((done_ += bytes) < kBytesBetweenChecks) return;
+        done_ = 0;
+        if (connection_.CallOverItsBounds()) throw CallCut{};
+    }
+
+private:
+    Connection::Impl& connection_;
+    std::size_t done_ = 0;
+};
+
 // --------------------------------------------------------------- UTF-8 text
 
 // Code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::u32string Decode(const std::string& s) {
+std::u32string Decode(const std::string& s, WorkBound& bound) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
+        bound.Did(1);
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (length == 0 || i + length > s.size()) {
@@ -43,9 +69,10 @@ std::u32string Decode(const std::string& s) {
     return out;
 }
 
-std::string Encode(const std::u32string& s) {
+std::string Encode(const std::u32string& s, WorkBound& bound) {
     std::string out;
     for (char32_t cp : s) {
+        bound.Did(1);
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -71,8 +98,8 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-std::string FoldCase(const std::string& s, bool upper) {
-    std::u32string text = Decode(s);
+std::string FoldCase(const std::string& s, bool upper, WorkBound& bound) {
+    std::u32string text = Decode(s, bound);
     locale_t loc = UnicodeLocale();
     for (char32_t& cp : text) {
         if (cp < 0x80) {
@@ -83,7 +110,7 @@ std::string FoldCase(const std::string& s, bool upper) {
             cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
         }
     }
-    return Encode(text);
+    return Encode(text, bound);
 }
 
 // ------------------------------------------------------------------ values
@@ -174,28 +201,6 @@ void SetVariant(sqlite3_context* ctx, const Variant& v) {
         case varString: SetText(ctx, v.AsString()); break;
     }
 }
-
-// Raised inside a function whose call passed its bounds: the statement ends
-// as when SQLite's progress handler ends it.
-struct CallCut {};
-
-// The bounds of the running call, asked as a function walks a long text.
-class WorkBound {
-public:
-    explicit WorkBound(Connection& connection) : connection_(connection.impl()) {}
-    // After about this many bytes compared since the last asking (well under
-    // a millisecond's work), asks again.
-    static constexpr std::size_t kBytesBetweenChecks = std::size_t(1) << 20;
-    void Did(std::size_t bytes) {
-        if ((done_ += bytes) < kBytesBetweenChecks) return;
-        done_ = 0;
-        if (connection_.CallOverItsBounds()) throw CallCut{};
-    }
-
-private:
-    Connection::Impl& connection_;
-    std::size_t done_ = 0;
-};
 
 // What a function raised, as SQLite's error of the statement: nothing may
 // unwind through SQLite. The engine's errors are raised again by the
@@ -395,7 +400,8 @@ template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value**
     Guarded(ctx, [&] {
         if (IsNull(argv[0])) return sqlite3_result_null(ctx);
         const std::string text = Text(ctx, argv[0]);
-        SetGrownText(ctx, FoldCase(text, Upper), text.size());
+        WorkBound bound(ConnectionOf(ctx));
+        SetGrownText(ctx, FoldCase(text, Upper, bound), text.size());
     });
 }
 
@@ -403,14 +409,15 @@ template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value**
 template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-        std::u32string s = Decode(Text(ctx, argv[0]));
-        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1])) : U" ";
+        WorkBound bound(ConnectionOf(ctx));
+        std::u32string s = Decode(Text(ctx, argv[0]), bound);
+        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1]), bound) : U" ";
         std::sort(set.begin(), set.end());
         const auto inSet = [&](char32_t c) { return std::binary_search(set.begin(), set.end(), c); };
         size_t b = 0, e = s.size();
         while (Left && b < e && inSet(s[b])) ++b;
         while (Right && e > b && inSet(s[e - 1])) --e;
-        SetText(ctx, Encode(s.substr(b, e - b)));
+        SetText(ctx, Encode(s.substr(b, e - b), bound));
     });
 }
 
@@ -419,7 +426,8 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         for (int i = 0; i < argc; ++i)
             if (IsNull(argv[i])) return sqlite3_result_null(ctx);
-        std::u32string s = Decode(Text(ctx, argv[0]));
+        WorkBound bound(ConnectionOf(ctx));
+        std::u32string s = Decode(Text(ctx, argv[0]), bound);
         long long n = static_cast<long long>(s.size());
         long long pos = static_cast<long long>(std::trunc(Number(ctx, argv[1])));
         if (pos == 0) pos = 1;
@@ -427,21 +435,23 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
         long long len = argc > 2 ? static_cast<long long>(std::trunc(Number(ctx, argv[2]))) : n;
         if (len < 1) return sqlite3_result_null(ctx);
-        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len))));
+        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)), bound));
     });
 }
 
 // Where the pattern occurs in the text, left to right and without overlap,
 // in one pass over the text (Knuth-Morris-Pratt): whatever the two hold.
-std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern) {
+std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern, WorkBound& bound) {
     std::vector<std::size_t> border(pattern.size(), 0);
     for (std::size_t i = 1, k = 0; i < pattern.size(); ++i) {
+        bound.Did(1);
         while (k > 0 && pattern[i] != pattern[k]) k = border[k - 1];
         if (pattern[i] == pattern[k]) ++k;
         border[i] = k;
     }
     std::vector<std::size_t> found;
     for (std::size_t i = 0, k = 0; i < text.size(); ++i) {
+        bound.Did(1);
         while (k > 0 && text[i] != pattern[k]) k = border[k - 1];
         if (text[i] == pattern[k]) ++k;
         if (k == pattern.size()) {
@@ -461,7 +471,8 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         const std::string from = Text(ctx, argv[1]);
         const std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
         if (from.empty()) return SetText(ctx, s);
-        const std::vector<std::size_t> found = Occurrences(s, from);
+        WorkBound bound(ConnectionOf(ctx));
+        const std::vector<std::size_t> found = Occurrences(s, from, bound);
         const std::size_t bytes = s.size() - found.size() * from.size() + found.size() * to.size();
         CheckResultLength(bytes, std::max(s.size(), to.size()));
         std::string out;

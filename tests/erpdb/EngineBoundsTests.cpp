@@ -105,9 +105,9 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
 }
 
 // A text a statement reads may be as long as memory allows (a stored formula,
-// a bound value), and one LIKE or INSTR of it a single step of SQLite's: each
-// asks the call's bounds as it walks the text, from the call's start, so the
-// call ends at its limit whatever the texts.
+// a bound value), and one function of it (LIKE, INSTR, UPPER, ...) a single
+// step of SQLite's: each asks the call's bounds as it walks the text, from
+// the call's start, so the call ends at its limit whatever the texts.
 TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
     Settings profile = MakeSettings();
     profile.callLimitSeconds = 0.5;
@@ -124,6 +124,8 @@ TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
         {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE :P ESCAPE '!'", {{"T", kLongText}, {"P", kNearMatch}}},
         {formulas + "INSTR(FORMULA, :P) > 0", {{"P", kLongText.substr(1 << 20) + "b"}}},
         {"SELECT DUMMY FROM DUAL WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
+        // Linear, but over a text of seconds.
+        {"SELECT LENGTH(UPPER(:T)) FROM DUAL", {{"T", std::string(48 << 20, 'a')}}},
     };
     for (const auto& step : kLongSteps) {
         SCOPED_TRACE(step.sql.substr(0, 120));

@@ -32,7 +32,8 @@ double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
 
 // SQLite's progress handler, every kOperationsBetweenChecks steps of its
 // machine. No step takes long: the literals are bounded, and the functions
-// that walk a long stored or bound text (LIKE, INSTR) ask the bounds as they go.
+// that walk a long stored or bound text (LIKE, INSTR, UPPER, ...) ask the
+// bounds as they go.
 constexpr int kOperationsBetweenChecks = 100;
 // Longer than a fetch ever takes: a call reads the CPU clock at its start only
 // when the last reading is older, and once past its limit no oftener.
@@ -188,7 +189,7 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_drop_modules(db, nullptr);
         SetLockWait(impl_->lockWait);
         sqlite3_set_authorizer(db, Authorize, impl_.get());
-        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; PRAGMA temp_store = MEMORY;");
+        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
         impl_->Exec(kLogSizeLimit.c_str());
         RefuseForeignLog(db);
         // The first read takes the shared lock and rolls back what a writer

@@ -124,6 +124,7 @@ TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
         {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE :P ESCAPE '!'", {{"T", kLongText}, {"P", kNearMatch}}},
         {formulas + "INSTR(FORMULA, :P) > 0", {{"P", kLongText.substr(1 << 20) + "b"}}},
         {"SELECT DUMMY FROM DUAL WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
+        {"UPDATE DUAL SET DUMMY = DUMMY WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
         // Linear, but over a text of seconds.
         {"SELECT LENGTH(UPPER(:T)) FROM DUAL", {{"T", std::string(48 << 20, 'a')}}},
     };

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -521,6 +523,27 @@ TEST(EngineFaults, ALockHeldElsewhereIsWaitedForWithTheWaitCursor) {
     Write(db);
     EXPECT_EQ(cursorsWhileWaiting, (std::vector<int>{RecordingScreen::kSQLWait, RecordingScreen::kSQLWait}));
     EXPECT_EQ(screen.cursor, 1);
+}
+
+// A save that waited for another's lock holds it only from when it got it:
+// the wait does not cut it.
+TEST(EngineFaults, TheTimeASaveWaitedForTheLockIsNotTimeItHeldIt) {
+    DatabaseFile file;
+    Connection& db = file.Open(file.Path());
+    file.LockElsewhere();
+    db.SetLockWait([&](int attempts) {
+        if (attempts == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Connection::kWriteLockHoldMilliseconds + 500));
+            file.UnlockElsewhere();
+        }
+        return true;
+    });
+    const Failure failure = FailureOf([&] {
+        db.Prepare("insert into app.grupo (sequencial, descricao) select sequencial + 1000, descricao from app.grupo")
+            ->Execute();
+    });
+    EXPECT_EQ(failure.message, "no error");
+    EXPECT_EQ(Rows(file.Open(file.Path())), 2 * kSeededRows);
 }
 
 TEST(EngineFaults, ALockThatDoesNotGoFailsAndGivesTheCursorBack) {

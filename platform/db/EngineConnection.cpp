@@ -28,7 +28,9 @@ double Seconds(clockid_t clock) {
 // the time it waited for a lock or the disk. A system call, unlike the
 // monotonic clock.
 double ThreadCpuSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID); }
-double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
+// Read at every fetch: the coarse clock costs a third of the fine one, and
+// its few milliseconds are nothing to bounds of a twentieth of a second up.
+double WallSeconds() { return Seconds(CLOCK_MONOTONIC_COARSE); }
 
 // SQLite's progress handler, every kOperationsBetweenChecks steps of its
 // machine. No step takes long: the literals are bounded, and the functions

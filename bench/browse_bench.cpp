@@ -3,7 +3,8 @@
 // statements, at 100,000 tax groups and 100,000 operation natures:
 //   - the tax-group browse's open (its query, every row fetched);
 //   - its filter (the filter dialog's wrapping with a typed criterion);
-//   - the look-up's open (the CFOP look-up as the look-up dialog wraps it).
+//   - the look-up's open (the CFOP look-up as the look-up dialog wraps it);
+//   - the group form's items, at 100,000 items of one group.
 // On a memory file system, where the disk's flush would hide the layers'
 // own cost; rounds interleaved, each order reversed every other round.
 // Prints medians, their ratios and the aim.
@@ -45,6 +46,12 @@ const std::string kFilter = std::string("SELECT * FROM ( ") + kBrowse + ") X whe
 constexpr const char* kLookUp =
     "SELECT * FROM (\nselect nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"\n"
     "from tulva_mat.natureza_operacao\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Descrição\"";
+
+// The group form's item query, for the group the copied items belong to.
+const std::string kItems =
+    "select * from(\nSelect /*PRG# 4433*/ *\n   from Tulva_Ven.V_Item_Grupo_Icms \n"
+    "   where sequencial_grupo_icms = (select min(sequencial_grupo_icms) from tulva_ven.item_grupo_icms)\n"
+    "   order by destino, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, NOME\n)";
 
 double Milliseconds(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
@@ -92,6 +99,26 @@ void Fill(sqlite3* db) {
     RawExec(db, "COMMIT");
 }
 
+// Copies of the first demo item in its group, each with its own key and
+// category.
+void FillItems(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT * FROM \"TULVA_VEN.ITEM_GRUPO_ICMS\" WHERE 1 = 0", -1, &statement, nullptr),
+          db);
+    std::string columns, values;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const std::string name = sqlite3_column_name(statement, i);
+        columns += (i ? ", " : "") + name;
+        values += (i ? ", " : "") +
+                  (name == "SEQUENCIAL_ITEM_GRUPO_ICMS" || name == "SEQUENCIAL_CATEGORIA_PEDIDO" ? "1000000 + N" : name);
+    }
+    Check(sqlite3_finalize(statement), db);
+    RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +
+                    ") INSERT INTO \"TULVA_VEN.ITEM_GRUPO_ICMS\" (" + columns + ") SELECT " + values +
+                    " FROM R, \"TULVA_VEN.ITEM_GRUPO_ICMS\" WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = (SELECT "
+                    "MIN(SEQUENCIAL_ITEM_GRUPO_ICMS) FROM \"TULVA_VEN.ITEM_GRUPO_ICMS\")");
+}
+
 struct Figure {
     std::string what;
     TQuery* query;
@@ -121,18 +148,21 @@ int main(int argc, char* argv[]) {
         database.Open();
         dbengine::Connection& connection = *database.Handle();
         Fill(connection.Sqlite());
+        FillItems(connection.Sqlite());
 
-        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp}) query->SetDatabaseName(kAlias);
+        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp, &items}) query->SetDatabaseName(kAlias);
         browse.SQL()->SetText(kBrowse);
         filter.SQL()->SetText(kFilter);
         lookUp.SQL()->SetText(kLookUp);
+        items.SQL()->SetText(kItems);
         const auto translated = [&](TQuery& query) {
             return dbengine::TranslateOracle(query.SQL()->Text(), connection.GetCatalog()).steps.front().sql;
         };
         std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
                                        {"its filter", &filter, translated(filter)},
-                                       {"the look-up's open", &lookUp, translated(lookUp)}};
+                                       {"the look-up's open", &lookUp, translated(lookUp)},
+                                       {"the group form's items", &items, translated(items)}};
         for (int round = -1; round < rounds; ++round) {
             for (Figure& figure : figures) {
                 const auto components = [&] {

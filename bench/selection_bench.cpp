@@ -55,6 +55,7 @@ constexpr int kSizes[] = {1000, 10000, 100000};
 constexpr int kRange = 1000;
 constexpr int kExtended = 300;
 constexpr int kFirstCopy = 100000;
+constexpr int kCopiesPerStatement = 2000;
 
 // Runs the work and the events it left (the repaint), in milliseconds.
 double Milliseconds(const std::function<void()>& work) {
@@ -89,7 +90,8 @@ std::pair<std::string, std::string> CopyColumns(dbengine::Connection& connection
 }
 
 // Copies of the pending demo bills numbered from kFirstCopy on, until there
-// are `bills`: the demo bills once, then those copies, doubling.
+// are `bills`: the demo bills once, then those copies, doubling, a few
+// thousand a statement, as a call that holds the write lock too long is cut.
 void GrowTo(dbengine::Connection& connection, int bills) {
     const std::string copies = " FROM TULVA_FIS.FRETE_CTRC WHERE NUMERO_CTRC >= " + std::to_string(kFirstCopy);
     std::unique_ptr<dbengine::Statement> count = Run(connection, "SELECT COUNT(*)" + copies);
@@ -111,7 +113,7 @@ void GrowTo(dbengine::Connection& connection, int bills) {
     std::unique_ptr<dbengine::Statement> insert = connection.Prepare(
         "INSERT INTO TULVA_FIS.FRETE_CTRC (" + names + ") SELECT " + values + copies + " AND NUMERO_CTRC < :LIMIT");
     while (have < bills) {
-        const int added = std::min(have, bills - have);
+        const int added = std::min({have, bills - have, kCopiesPerStatement});
         insert->Bind("N", Variant(have));
         insert->Bind("LIMIT", Variant(kFirstCopy + added));
         insert->Execute();

@@ -32,11 +32,12 @@ void InTransaction(dbengine::Connection& connection, const std::function<void()>
     connection.StartTransaction();
     try {
         work();
+        connection.Commit();
     } catch (...) {
-        connection.Rollback();
+        // Also after a commit that failed: the transaction ends here.
+        if (connection.InTransaction()) connection.Rollback();
         throw;
     }
-    connection.Commit();
 }
 
 }  // namespace erpdb

@@ -287,7 +287,7 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
     try {
         for (; more; more = statement.Fetch()) {
             std::vector<Variant>& row = rows.emplace_back();
-            statement.ReadRow(row);
+            rowsMemory_.Add(sizeof(TRecord) + statement.ReadRow(row));
             if (refused) continue;
             try {
                 KeepInFieldKinds(row);
@@ -305,6 +305,7 @@ void TQuery::OpenCursor(std::vector<TColumn>& columns, std::vector<std::vector<V
 }
 
 void TQuery::CloseCursor() {
+    rowsMemory_.Release();
     if (!prepared_) ReleaseDatabase();
 }
 

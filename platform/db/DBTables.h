@@ -209,4 +209,7 @@ private:
     int rowsAffected_ = 0;
     bool cachedUpdates_ = false;
     TUpdateSQL* updateObject_ = nullptr;
+    // What the fetched rows hold, counted toward the engine's bound until the
+    // cursor closes.
+    dbengine::KeptRowsMemory rowsMemory_;
 };

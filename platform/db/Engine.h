@@ -15,6 +15,8 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/DBError.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +44,34 @@ PLATFORM_API std::string ParamValue(const ConnectionParams& params, const std::s
 inline constexpr const char* kFileLayerParam = "SQLITE VFS";
 // The table in which the engine keeps the last number of each sequence.
 inline constexpr const char* kSequenceStore = "ENGINE$SEQUENCE";
+
+// What SQLite (its sorts and temporary tables too) and the rows the queries
+// keep may take of the process together: past it a call or a query's open
+// fails with "ORA-04030: out of process memory" and gives its memory back,
+// and the host and the other sessions go on. Tests set a smaller bound.
+inline constexpr std::int64_t kEngineMemoryBytes = std::int64_t(512) << 20;
+PLATFORM_API void SetEngineMemoryLimit(std::int64_t bytes);
+
+// The memory the rows of one open query hold, counted toward that bound as
+// they are read (a megabyte at a time) and given back when it closes.
+class PLATFORM_API KeptRowsMemory {
+public:
+    KeptRowsMemory() = default;
+    ~KeptRowsMemory() { Release(); }
+    KeptRowsMemory(const KeptRowsMemory&) = delete;
+    KeptRowsMemory& operator=(const KeptRowsMemory&) = delete;
+    // Raises ORA-04030, having given back all it held, past the bound.
+    void Add(std::size_t bytes) {
+        if ((pending_ += bytes) >= kBytesPerReservation) Reserve();
+    }
+    void Release();
+
+private:
+    static constexpr std::size_t kBytesPerReservation = std::size_t(1) << 20;
+    void Reserve();
+    std::size_t pending_ = 0;
+    std::size_t reserved_ = 0;
+};
 
 // The screen as the engine sees it. platform/db knows no screen: the
 // user-interface layer installs one (platform/vcl does, when it is loaded),
@@ -133,8 +163,9 @@ public:
     // Value of the current row: Null, an integer, a double, text (the bytes
     // for Blob columns) or a date-time for Date columns.
     Variant Value(int i) const;
-    // Every value of the current row, as Value gives them, in one call.
-    void ReadRow(std::vector<Variant>& row) const;
+    // Every value of the current row, as Value gives them, in one call;
+    // returns the bytes they hold, their texts included.
+    std::size_t ReadRow(std::vector<Variant>& row) const;
 
     struct Impl;
     explicit Statement(std::unique_ptr<Impl> impl);
@@ -190,20 +221,27 @@ public:
     static constexpr int kLockWaitMilliseconds = 5000;
     void SetLockWait(std::function<bool(int attempts)> wait);
     // A call that holds the file's write lock (a session's write, its
-    // rows still being evaluated) is cut after this long with ORA-02393, well
-    // before another session's wait for the lock ends: whatever one session
-    // runs, another's save commits. The driver's own work is not cut.
-    static constexpr int kWriteLockHoldMilliseconds = 2000;
+    // rows still being evaluated) is cut once it has held it this long, as
+    // the time passes (the other's wait is time passed), with "ORA-00040:
+    // active time limit exceeded - call aborted": well before another
+    // session's wait for the lock ends, so whatever one session runs in a
+    // call, another's save commits; and long enough for a write of a second
+    // on a machine several times loaded. The driver's own work is not cut.
+    static constexpr int kWriteLockHoldMilliseconds = 3000;
 
-    // The CPU time one call of a statement (its run, a fetch) may take, as a
-    // server's profile bounds it (CPU_PER_CALL): past it the call fails with
-    // "ORA-02393: exceeded call limit on CPU usage". Waits for a lock or the
-    // disk do not count; zero (the default) sets no bound. An interrupted
-    // write inside a transaction rolls the transaction back (ORA-02091 at
-    // its commit).
+    // The CPU time one call of a statement (its run, a fetch) may take from
+    // its start, as a server's profile bounds it (CPU_PER_CALL): past it the
+    // call fails with "ORA-02393: exceeded call limit on CPU usage", a
+    // fraction of a second after the limit at most, whatever the texts it
+    // reads. Waits for a lock or the disk do not count; zero (the default)
+    // sets no bound.
     void SetCallLimit(double seconds);
 
     // One transaction per connection, shared by everything attached to it.
+    // Where SQLite ends one on its own (a write cut short, out of memory, a
+    // full disk, an I/O error), it stays the caller's until the caller rolls
+    // back: every statement and the commit fail meanwhile with "ORA-02091:
+    // transaction rolled back", so nothing written after the failure commits.
     bool InTransaction() const;
     void StartTransaction();
     void Commit();

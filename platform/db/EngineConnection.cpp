@@ -28,40 +28,22 @@ double Seconds(clockid_t clock) {
 // the time it waited for a lock or the disk. A system call, unlike the
 // monotonic clock.
 double ThreadCpuSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID); }
-double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
+// Read at every fetch: the coarse clock costs a third of the fine one, and
+// its few milliseconds are nothing to bounds of a twentieth of a second up.
+double WallSeconds() { return Seconds(CLOCK_MONOTONIC_COARSE); }
 
 // SQLite's progress handler, every kOperationsBetweenChecks steps of its
-// machine. The statement's literals are bounded, so this many steps take
-// well under a second even at their dearest (a LIKE of two long texts).
+// machine. No step takes long: the literals are bounded, and the functions
+// that walk a long stored or bound text (LIKE, INSTR, UPPER, ...) ask the
+// bounds as they go.
 constexpr int kOperationsBetweenChecks = 100;
-// Once the call ran this long, its CPU time is read no oftener.
+// Longer than a fetch ever takes: a call reads the CPU clock at its start only
+// when the last reading is older, and once past its limit no oftener.
 constexpr double kSecondsBetweenCpuReads = 0.05;
 
-// A call past its CPU limit, or holding the file's write lock longer than
-// another session waits for it, is interrupted (ORA-02393). The CPU time is
-// read only once the time passed exceeds the limit: it is never more.
 int CallOverItsLimit(void* connection) {
-    auto& c = *static_cast<Connection::Impl*>(connection);
-    if (c.callDepth == 0) return 0;
-    const double now = WallSeconds();
-    switch (c.callChecks++) {
-        case 0: c.callStartWall = now, c.nextCpuCheck = 0; return 0;
-        case 1: c.callStartCpu = ThreadCpuSeconds(); break;
-        default: break;
-    }
-    const double ran = now - c.callStartWall;
-    if (ran * 1000 > Connection::kWriteLockHoldMilliseconds && c.dictionaryAccess == 0 &&
-        sqlite3_txn_state(c.db, "main") == SQLITE_TXN_WRITE)
-        return 1;
-    if (c.callLimitSeconds <= 0 || ran <= c.callLimitSeconds || now < c.nextCpuCheck) return 0;
-    c.nextCpuCheck = now + kSecondsBetweenCpuReads;
-    return ThreadCpuSeconds() - c.callStartCpu > c.callLimitSeconds ? 1 : 0;
+    return static_cast<Connection::Impl*>(connection)->CallOverItsBounds() ? 1 : 0;
 }
-
-// What SQLite may take of the process's memory, for every connection
-// together: past it a call fails with ORA-04030. Sorts and temporary tables
-// are kept in it too, so no statement fills the disk with them.
-constexpr sqlite3_int64 kEngineMemoryBytes = sqlite3_int64(512) << 20;
 
 // The log is cut back to this size once a checkpoint has emptied it.
 constexpr sqlite3_int64 kLogSizeLimitBytes = sqlite3_int64(4) << 20;
@@ -88,13 +70,55 @@ void Connection::Impl::Exec(const char* sql) {
 }
 
 Connection::Impl::Call::Call(Impl& connection) : connection_(connection) {
-    if (connection_.callDepth++ == 0) connection_.callChecks = 0;
+    if (connection_.callDepth++ > 0) return;
+    Impl& c = connection_;
+    const double now = WallSeconds();
+    c.callStartWall = now;
+    c.nextCpuCheck = 0;
+    c.cut = Cut::None;
+    // The reading is taken before the call, so the CPU time counted is never
+    // less than the call's own.
+    if (c.callLimitSeconds > 0 && now - c.cpuReadWall > kSecondsBetweenCpuReads) {
+        c.cpuRead = ThreadCpuSeconds();
+        c.cpuReadWall = now;
+    }
+    // A transaction's earlier write may hold the lock since before the call.
+    c.holdStartWall = c.inTransaction && sqlite3_txn_state(c.db, "main") == SQLITE_TXN_WRITE ? now : 0;
 }
 
 Connection::Impl::Call::~Call() { --connection_.callDepth; }
 
+// The thread's CPU time never exceeds the time passed, so the CPU clock is
+// read only once the time passed exceeds the limit. The write lock's hold is
+// time passed, since another session's wait for it is.
+bool Connection::Impl::CallOverItsBounds() {
+    if (callDepth == 0) return false;
+    const double now = WallSeconds();
+    if (dictionaryAccess == 0 && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) {
+        if (holdStartWall == 0) holdStartWall = now;
+        if ((now - holdStartWall) * 1000 > Connection::kWriteLockHoldMilliseconds) {
+            cut = Cut::LockHeld;
+            return true;
+        }
+    }
+    if (callLimitSeconds <= 0 || now - callStartWall <= callLimitSeconds || now < nextCpuCheck) return false;
+    nextCpuCheck = now + kSecondsBetweenCpuReads;
+    if (ThreadCpuSeconds() - cpuRead <= callLimitSeconds) return false;
+    cut = Cut::Cpu;
+    return true;
+}
+
+EDBEngineError Connection::Impl::CutError() const {
+    if (cut == Cut::LockHeld) return EDBEngineError("ORA-00040: active time limit exceeded - call aborted");
+    return EDBEngineError("ORA-02393: exceeded call limit on CPU usage");
+}
+
 void Connection::Impl::CheckOpen() const {
     if (!db) throw EDBEngineError("The database is not open.");
+}
+
+void Connection::Impl::CheckTransactionNotLost() const {
+    if (inTransaction && sqlite3_get_autocommit(db)) throw EDBEngineError("ORA-02091: transaction rolled back");
 }
 
 void Connection::Impl::ShrinkLogAfterRollback() {
@@ -139,7 +163,9 @@ void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = st
 
 void Connection::OpenFile(const std::string& path) {
     if (impl_->db) throw EDBEngineError("The database is already open.");
-    sqlite3_hard_heap_limit64(kEngineMemoryBytes);
+    // Sorts and temporary tables are kept in memory under the engine's
+    // bound, so no statement fills the disk with them.
+    ApplyMemoryLimit();
     sqlite3* db = nullptr;
     // A connection is used by one thread only (the host's user-interface
     // thread), so SQLite's per-call locking is pure cost.
@@ -170,7 +196,7 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_drop_modules(db, nullptr);
         SetLockWait(impl_->lockWait);
         sqlite3_set_authorizer(db, Authorize, impl_.get());
-        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; PRAGMA temp_store = MEMORY;");
+        impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
         impl_->Exec(kLogSizeLimit.c_str());
         RefuseForeignLog(db);
         // The first read takes the shared lock and rolls back what a writer
@@ -224,9 +250,8 @@ void Connection::SetCallLimit(double seconds) {
     sqlite3_progress_handler(impl_->db, kOperationsBetweenChecks, CallOverItsLimit, impl_.get());
 }
 
-bool Connection::InTransaction() const {
-    return impl_->inTransaction && impl_->db && !sqlite3_get_autocommit(impl_->db);
-}
+// Until the caller rolls back, also one that SQLite ended on its own.
+bool Connection::InTransaction() const { return impl_->inTransaction && impl_->db; }
 
 void Connection::StartTransaction() {
     impl_->CheckOpen();
@@ -239,11 +264,7 @@ void Connection::StartTransaction() {
 void Connection::Commit() {
     impl_->CheckOpen();
     if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
-    if (!InTransaction()) {
-        // SQLite ended it on an I/O or memory failure.
-        impl_->inTransaction = false;
-        throw EDBEngineError("ORA-02091: transaction rolled back");
-    }
+    impl_->CheckTransactionNotLost();
     CheckNotMoved(*impl_);
     impl_->Exec("COMMIT");
     impl_->inTransaction = false;

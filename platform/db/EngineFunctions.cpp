@@ -14,18 +14,46 @@
 #include <cwctype>
 #include <locale.h>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace dbengine {
 
 namespace {
 
+// ------------------------------------------------------- the call's bounds
+
+// Raised inside a function whose call passed its bounds: the statement ends
+// as when SQLite's progress handler ends it.
+struct CallCut {};
+
+// The bounds of the running call, asked as a function walks a text: a
+// stored or bound one is as long as memory allows.
+class WorkBound {
+public:
+    explicit WorkBound(Connection& connection) : connection_(connection.impl()) {}
+    // After this many bytes compared or characters converted since the last
+    // asking (some milliseconds' work at most), asks again.
+    static constexpr std::size_t kBytesBetweenChecks = std::size_t(1) << 20;
+    void Did(std::size_t bytes) {
+        if ((done_ += bytes) < kBytesBetweenChecks) return;
+        done_ = 0;
+        if (connection_.CallOverItsBounds()) throw CallCut{};
+    }
+
+private:
+    Connection::Impl& connection_;
+    std::size_t done_ = 0;
+};
+
 // --------------------------------------------------------------- UTF-8 text
 
 // Code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::u32string Decode(const std::string& s) {
+std::u32string Decode(const std::string& s, WorkBound& bound) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
+        bound.Did(1);
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (length == 0 || i + length > s.size()) {
@@ -41,9 +69,10 @@ std::u32string Decode(const std::string& s) {
     return out;
 }
 
-std::string Encode(const std::u32string& s) {
+std::string Encode(const std::u32string& s, WorkBound& bound) {
     std::string out;
     for (char32_t cp : s) {
+        bound.Did(1);
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -69,8 +98,8 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-std::string FoldCase(const std::string& s, bool upper) {
-    std::u32string text = Decode(s);
+std::string FoldCase(const std::string& s, bool upper, WorkBound& bound) {
+    std::u32string text = Decode(s, bound);
     locale_t loc = UnicodeLocale();
     for (char32_t& cp : text) {
         if (cp < 0x80) {
@@ -81,7 +110,7 @@ std::string FoldCase(const std::string& s, bool upper) {
             cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
         }
     }
-    return Encode(text);
+    return Encode(text, bound);
 }
 
 // ------------------------------------------------------------------ values
@@ -179,6 +208,8 @@ void SetVariant(sqlite3_context* ctx, const Variant& v) {
 void ReportRaised(sqlite3_context* ctx, Connection& connection) {
     try {
         throw;
+    } catch (const CallCut&) {
+        sqlite3_result_error_code(ctx, SQLITE_INTERRUPT);
     } catch (const FunctionError& e) {
         sqlite3_result_error(ctx, e.message.c_str(), -1);
     } catch (const std::bad_alloc&) {
@@ -369,7 +400,8 @@ template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value**
     Guarded(ctx, [&] {
         if (IsNull(argv[0])) return sqlite3_result_null(ctx);
         const std::string text = Text(ctx, argv[0]);
-        SetGrownText(ctx, FoldCase(text, Upper), text.size());
+        WorkBound bound(ConnectionOf(ctx));
+        SetGrownText(ctx, FoldCase(text, Upper, bound), text.size());
     });
 }
 
@@ -377,14 +409,15 @@ template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value**
 template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-        std::u32string s = Decode(Text(ctx, argv[0]));
-        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1])) : U" ";
+        WorkBound bound(ConnectionOf(ctx));
+        std::u32string s = Decode(Text(ctx, argv[0]), bound);
+        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1]), bound) : U" ";
         std::sort(set.begin(), set.end());
         const auto inSet = [&](char32_t c) { return std::binary_search(set.begin(), set.end(), c); };
         size_t b = 0, e = s.size();
         while (Left && b < e && inSet(s[b])) ++b;
         while (Right && e > b && inSet(s[e - 1])) --e;
-        SetText(ctx, Encode(s.substr(b, e - b)));
+        SetText(ctx, Encode(s.substr(b, e - b), bound));
     });
 }
 
@@ -393,7 +426,8 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     Guarded(ctx, [&] {
         for (int i = 0; i < argc; ++i)
             if (IsNull(argv[i])) return sqlite3_result_null(ctx);
-        std::u32string s = Decode(Text(ctx, argv[0]));
+        WorkBound bound(ConnectionOf(ctx));
+        std::u32string s = Decode(Text(ctx, argv[0]), bound);
         long long n = static_cast<long long>(s.size());
         long long pos = static_cast<long long>(std::trunc(Number(ctx, argv[1])));
         if (pos == 0) pos = 1;
@@ -401,21 +435,23 @@ void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
         long long len = argc > 2 ? static_cast<long long>(std::trunc(Number(ctx, argv[2]))) : n;
         if (len < 1) return sqlite3_result_null(ctx);
-        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len))));
+        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)), bound));
     });
 }
 
 // Where the pattern occurs in the text, left to right and without overlap,
 // in one pass over the text (Knuth-Morris-Pratt): whatever the two hold.
-std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern) {
+std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern, WorkBound& bound) {
     std::vector<std::size_t> border(pattern.size(), 0);
     for (std::size_t i = 1, k = 0; i < pattern.size(); ++i) {
+        bound.Did(1);
         while (k > 0 && pattern[i] != pattern[k]) k = border[k - 1];
         if (pattern[i] == pattern[k]) ++k;
         border[i] = k;
     }
     std::vector<std::size_t> found;
     for (std::size_t i = 0, k = 0; i < text.size(); ++i) {
+        bound.Did(1);
         while (k > 0 && text[i] != pattern[k]) k = border[k - 1];
         if (text[i] == pattern[k]) ++k;
         if (k == pattern.size()) {
@@ -435,7 +471,8 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         const std::string from = Text(ctx, argv[1]);
         const std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
         if (from.empty()) return SetText(ctx, s);
-        const std::vector<std::size_t> found = Occurrences(s, from);
+        WorkBound bound(ConnectionOf(ctx));
+        const std::vector<std::size_t> found = Occurrences(s, from, bound);
         const std::size_t bytes = s.size() - found.size() * from.size() + found.size() * to.size();
         CheckResultLength(bytes, std::max(s.size(), to.size()));
         std::string out;
@@ -448,6 +485,156 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         out.append(s, done);
         SetText(ctx, out);
+    });
+}
+
+// The text of a value without a copy, numbers as SQLite renders them.
+std::string_view View(sqlite3_value* v) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return {p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v))};
+}
+
+// The bytes of the UTF-8 character that starts at `at`.
+std::size_t CharacterBytes(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+// Where part first occurs in text from `from` on, searched a window at a
+// time so that the bounds are asked between windows whatever the lengths.
+std::size_t FindBounded(std::string_view text, std::string_view part, std::size_t from, WorkBound& bound) {
+    const std::size_t window = std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
+    while (from + part.size() <= text.size()) {
+        const std::size_t end = std::min(text.size(), from + window + part.size());
+        const std::size_t at = text.substr(0, end).find(part, from);
+        bound.Did(((at == std::string_view::npos ? end : at) - from + 1) * std::max<std::size_t>(1, part.size()));
+        if (at != std::string_view::npos) return at;
+        from = end - part.size() + 1;
+    }
+    return std::string_view::npos;
+}
+
+// A LIKE pattern as its pieces: runs of literal characters, '_' (one
+// character) and '%' (any run of them).
+struct LikePiece {
+    enum Kind { Literal, One, Any } kind;
+    std::string text;
+};
+
+// Null when the escape character ends the pattern (which then matches
+// nothing, as in SQLite).
+std::optional<std::vector<LikePiece>> LikePieces(std::string_view pattern, std::string_view escape) {
+    std::vector<LikePiece> pieces;
+    for (std::size_t at = 0; at < pattern.size();) {
+        std::size_t bytes = CharacterBytes(pattern, at);
+        std::string_view c = pattern.substr(at, bytes);
+        at += bytes;
+        if (!escape.empty() && c == escape) {
+            if (at == pattern.size()) return std::nullopt;
+            bytes = CharacterBytes(pattern, at);
+            c = pattern.substr(at, bytes);
+            at += bytes;
+        } else if (c == "%" || c == "_") {
+            if (c == "_") pieces.push_back({LikePiece::One, {}});
+            else if (pieces.empty() || pieces.back().kind != LikePiece::Any) pieces.push_back({LikePiece::Any, {}});
+            continue;
+        }
+        if (pieces.empty() || pieces.back().kind != LikePiece::Literal) pieces.push_back({LikePiece::Literal, {}});
+        pieces.back().text += c;
+    }
+    return pieces;
+}
+
+// Whether the text matches the pieces: each '%' is taken as short as it can
+// be, and only the last one seen is lengthened when the rest fails, one
+// character at a time, straight to where the literal after it occurs.
+bool LikeMatch(std::string_view text, const std::vector<LikePiece>& pieces, WorkBound& bound) {
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::size_t p = 0, t = 0, afterAny = kNone, anyFrom = 0;
+    const auto startAfterAny = [&] {
+        t = anyFrom;
+        p = afterAny;
+        if (p < pieces.size() && pieces[p].kind == LikePiece::Literal)
+            t = anyFrom = FindBounded(text, pieces[p].text, anyFrom, bound);
+        return t != kNone;
+    };
+    for (;;) {
+        if (p < pieces.size() && pieces[p].kind == LikePiece::Any) {
+            afterAny = ++p;
+            anyFrom = t;
+            if (!startAfterAny()) return false;
+            continue;
+        }
+        if (p == pieces.size()) {
+            if (t == text.size() || afterAny == pieces.size()) return true;
+        } else if (pieces[p].kind == LikePiece::One) {
+            if (t < text.size()) {
+                t += CharacterBytes(text, t);
+                ++p;
+                continue;
+            }
+        } else if (text.substr(t, pieces[p].text.size()) == pieces[p].text) {
+            t += pieces[p].text.size();
+            ++p;
+            continue;
+        }
+        if (afterAny == kNone || anyFrom >= text.size()) return false;
+        bound.Did(t - anyFrom + 1);
+        anyFrom += CharacterBytes(text, anyFrom);
+        if (!startAfterAny()) return false;
+    }
+}
+
+// x LIKE pattern [ESCAPE e], SQLite's like(pattern, x[, e]), case-sensitive
+// as Oracle's: the call's bounds are asked as it walks a long text.
+void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        for (int i = 0; i < argc; ++i)
+            if (IsNull(argv[i])) return sqlite3_result_null(ctx);
+        const std::string_view pattern = View(argv[0]);
+        // A pattern is at most as long as a literal.
+        if (pattern.size() > kMaxTextBytes) Refuse("LIKE or GLOB pattern too complex");
+        const std::string_view escape = argc > 2 ? View(argv[2]) : std::string_view();
+        if (argc > 2 && (escape.empty() || CharacterBytes(escape, 0) != escape.size()))
+            Refuse("ESCAPE expression must be a single character");
+        // A constant pattern is read once for all the rows.
+        struct Read {
+            std::string escape;
+            std::optional<std::vector<LikePiece>> pieces;
+        };
+        auto* read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
+        if (!read || read->escape != escape) {
+            read = new Read{std::string(escape), LikePieces(pattern, escape)};
+            sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<Read*>(p); });
+            read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
+            if (!read) throw std::bad_alloc();
+        }
+        WorkBound bound(ConnectionOf(ctx));
+        sqlite3_result_int(ctx, read->pieces && LikeMatch(View(argv[1]), *read->pieces, bound) ? 1 : 0);
+    });
+}
+
+// INSTR(s, part): the position of part's first occurrence in s, in
+// characters from 1 (in bytes when both are raw), 0 when there is none.
+void Instr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Guarded(ctx, [&] {
+        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
+        const bool raw = sqlite3_value_type(argv[0]) == SQLITE_BLOB && sqlite3_value_type(argv[1]) == SQLITE_BLOB;
+        const auto bytes = [&](sqlite3_value* v) {
+            if (!raw) return View(v);
+            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+            return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+        };
+        const std::string_view s = bytes(argv[0]);
+        WorkBound bound(ConnectionOf(ctx));
+        const std::size_t at = FindBounded(s, bytes(argv[1]), 0, bound);
+        if (at == std::string_view::npos) return sqlite3_result_int(ctx, 0);
+        std::size_t position = 1;
+        if (raw) position += at;
+        else
+            for (std::size_t i = 0; i < at; i += CharacterBytes(s, i)) ++position;
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(position));
     });
 }
 
@@ -525,10 +712,11 @@ void RegisterOracleFunctions(Connection& connection) {
         {"REPLACE", 2, Use::Pure, Replace},
         {"REPLACE", 3, Use::Pure, Replace},
         {"ORA_CHR", 1, Use::Pure, OraChr},
+        // Over SQLite's, which walk a text without asking the call's bounds.
+        {"LIKE", 2, Use::Pure, Like},
+        {"LIKE", 3, Use::Pure, Like},
+        {"INSTR", 2, Use::Pure, Instr},
     };
-    // A pattern is at most as long as a literal, so one LIKE costs at most
-    // the product of two such texts' lengths, not seconds in a single step.
-    sqlite3_limit(connection.Sqlite(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, static_cast<int>(kMaxTextBytes));
     for (const BuiltIn& b : builtIns) {
         int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, SQLITE_UTF8 | FlagsOf(b.use),
                                             &connection, b.fn, nullptr, nullptr, nullptr);

@@ -51,16 +51,22 @@ struct Connection::Impl {
     // DictionaryAccess objects alive on the connection.
     int dictionaryAccess = 0;
     // Connection::SetCallLimit; the calls running (a registered function
-    // may run statements inside one). Reading the thread's CPU clock is a
-    // system call, too dear for every row fetched: the progress handler
-    // reads the clocks, the monotonic one at its first check of the
-    // outermost call and the CPU one at its second.
+    // may run statements inside one). A call is timed from its start by the
+    // monotonic clock; the thread's CPU clock, a system call too dear for
+    // every row fetched, is read at a call's start only when its last
+    // reading is older than a fetch ever takes, and in the call only once
+    // the time passed exceeds the limit.
     double callLimitSeconds = 0;
     int callDepth = 0;
-    int callChecks = 0;
     double callStartWall = 0;
-    double callStartCpu = 0;
+    double cpuRead = 0;        // the CPU clock at its last reading, before the call
+    double cpuReadWall = -1e9;  // when it was read
     double nextCpuCheck = 0;
+    // When the call was first seen holding the file's write lock; zero
+    // while it does not.
+    double holdStartWall = 0;
+    // Why the call was cut short, for its message.
+    enum class Cut { None, Cpu, LockHeld } cut = Cut::None;
     // Whether the open transaction was checked for a moved file before its
     // first write (Commit checks again).
     bool storageCheckedInTransaction = false;
@@ -82,8 +88,20 @@ struct Connection::Impl {
         Impl& connection_;
     };
 
+    // Whether the running call has passed its CPU limit or held the write
+    // lock too long: SQLite's progress handler asks, and so do the functions
+    // that walk long texts, as they go.
+    bool CallOverItsBounds();
+    // The error of a call cut short by CallOverItsBounds.
+    EDBEngineError CutError() const;
+
     void Exec(const char* sql);
     void CheckOpen() const;
+    // SQLite ends a transaction on its own on some failures (out of memory,
+    // an interrupted write, a full disk, an I/O error): until the caller
+    // rolls back, each later statement of it fails (ORA-02091), so that none
+    // commits on its own.
+    void CheckTransactionNotLost() const;
     // As a statement starts: one that writes once per transaction, one that
     // reads each time; see CheckNotMoved.
     void CheckStorageBeforeStatement(bool writes);
@@ -169,6 +187,9 @@ void RefuseForeignLog(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.
 void KeepFunctionError(Connection& connection, std::exception_ptr error);
+
+// Gives SQLite's heap what the bound leaves to it (EngineMemory.cpp).
+void ApplyMemoryLimit();
 
 // Registers the Oracle built-ins and the Unicode case folding on a freshly
 // opened SQLite connection.

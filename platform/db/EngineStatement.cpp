@@ -85,7 +85,8 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 // and read through its value: each sqlite3_column_ call looks it up again.
 // The value is unprotected, which is safe on a connection only one thread
 // uses (SQLITE_OPEN_NOMUTEX). Inlined: a fetch reads one per field and row.
-[[gnu::always_inline]] inline Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false) {
+[[gnu::always_inline]] inline Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false,
+                                                  std::size_t* textBytes = nullptr) {
     sqlite3_value* column = sqlite3_column_value(stmt, i);
     switch (sqlite3_value_type(column)) {
         case SQLITE_NULL: return Variant::Null();
@@ -100,7 +101,9 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
             return sqlite3_value_double(column);
         default: {
             const char* p = static_cast<const char*>(sqlite3_value_blob(column));
-            return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column)));
+            const auto bytes = static_cast<size_t>(sqlite3_value_bytes(column));
+            if (textBytes) *textBytes += bytes;
+            return std::string_view(p ? p : "", bytes);
         }
     }
 }
@@ -217,16 +220,21 @@ struct Statement::Impl {
     // A step of SQLite; a failure becomes the engine's error, or the error a
     // registered function raised.
     int Step(sqlite3_stmt* s) {
-        if (!sqlite3_stmt_busy(s)) Conn().impl().CheckStorageBeforeStatement(!sqlite3_stmt_readonly(s));
+        Connection::Impl& c = Conn().impl();
+        c.CheckTransactionNotLost();
+        if (!sqlite3_stmt_busy(s)) c.CheckStorageBeforeStatement(!sqlite3_stmt_readonly(s));
         int rc;
         {
             SqlWait waiting;
-            const Connection::Impl::Call call(Conn().impl());
+            const Connection::Impl::Call call(c);
             rc = sqlite3_step(s);
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
-        Connection::Impl& c = Conn().impl();
         if (!sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(c.db)) c.ShrinkLogAfterRollback();
+        if (rc == SQLITE_INTERRUPT) {
+            sqlite3_reset(s);
+            throw c.CutError();
+        }
         if (c.functionError) {
             std::exception_ptr error = std::exchange(c.functionError, nullptr);
             sqlite3_reset(s);
@@ -282,6 +290,7 @@ struct Statement::Impl {
     // A block runs as one statement: all of it or nothing.
     void RunProgram() {
         Connection::Impl& c = Conn().impl();
+        c.CheckTransactionNotLost();  // else the savepoint would begin a transaction
         c.Exec("SAVEPOINT ORA_STATEMENT");
         try {
             for (size_t i = 0; i < translation.steps.size(); ++i) RunStep(i);
@@ -515,18 +524,20 @@ Variant Statement::Value(int i) const {
     return ColumnValue(impl_->query, i, col.kind == ColumnKind::Date, col.oracleNumber);
 }
 
-void Statement::ReadRow(std::vector<Variant>& row) const {
+std::size_t Statement::ReadRow(std::vector<Variant>& row) const {
     if (!impl_->hasRow || impl_->firstRowPending) throw EDBEngineError("No current row.");
     impl_->Conn();
     // Each value is made in its slot, which holds an Unassigned (nothing to
     // free): a value made aside and copied in makes the copy wait for it.
     row.clear();
     row.resize(impl_->columns.size());
+    std::size_t bytes = row.size() * sizeof(Variant);
     for (std::size_t i = 0; i < impl_->columns.size(); ++i) {
         const Column& col = impl_->columns[i];
-        new (&row[i])
-            Variant(ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber));
+        new (&row[i]) Variant(
+            ColumnValue(impl_->query, static_cast<int>(i), col.kind == ColumnKind::Date, col.oracleNumber, &bytes));
     }
+    return bytes;
 }
 
 }  // namespace dbengine

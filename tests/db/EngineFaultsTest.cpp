@@ -19,11 +19,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -473,6 +477,86 @@ TEST(EngineFaults, AnOpenReadNeverKeepsAnotherSessionsSaveFromCommitting) {
     }
 }
 
+// ------------------------------------------------------ a transaction SQLite ends
+
+// What makes SQLite end a transaction on its own, each after the
+// transaction's first write; each raises the statement's own error.
+const struct {
+    const char* what;
+    void (*provoke)(Connection&);
+    const char* error;  // how the statement's own error starts
+} kTransactionEnders[] = {
+    {"a write cut by the call limit",
+     [](Connection& db) {
+         db.SetCallLimit(0.05);
+         db.Prepare("insert into app.grupo (sequencial, descricao) select n + 1000, 'G' from (with r(n) as (select 1 "
+                    "from dual union all select n + 1 from r) select n from r)")
+             ->Execute();
+     },
+     "ORA-02393"},
+    {"out of memory",
+     [](Connection& db) {
+         struct Bound {
+             ~Bound() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+         } restored;
+         dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(4) << 20));
+         auto sorted = db.Prepare(
+             "with r(n) as (select 1 from dual union all select n + 1 from r where n < 1000000) select n from r "
+             "order by 0 - n");
+         sorted->Execute();
+     },
+     "ORA-04030"},
+    {"a full disk at the commit",
+     [](Connection& db) {
+         FaultyStorage::Arm(FaultyStorage::Call::Write, 1, SQLITE_FULL);
+         db.Commit();
+     },
+     "ORA-01653"},
+    {"an I/O error as a long text leaves the cache",
+     [](Connection& db) {
+         FaultyStorage::Arm(FaultyStorage::Call::Write, 1);
+         auto insert = db.Prepare("insert into app.item (sequencial, observacao) values (1, :t)");
+         insert->Bind("t", Variant(std::string(8 << 20, 'x')));
+         insert->Execute();
+     },
+     "ORA-27072"},
+};
+
+// The rows written by Write and after it.
+int WrittenRows(Connection& db) {
+    auto st = db.Prepare("select count(*) from app.grupo where sequencial in (999, 1000)");
+    st->Execute();
+    st->Fetch();
+    return static_cast<int>(st->Value(0).AsInteger());
+}
+
+TEST(EngineFaults, ATransactionSqliteEndsStaysTheCallersAndCommitsNothingUntilRolledBack) {
+    for (const auto& cause : kTransactionEnders) {
+        SCOPED_TRACE(cause.what);
+        DatabaseFile file;
+        Connection& db = file.OpenFaulty();
+        db.StartTransaction();
+        Write(db);
+        const Failure failure = FailureOf([&] { cause.provoke(db); });
+        EXPECT_EQ(failure.message.rfind(cause.error, 0), 0u) << failure.message;
+        FaultyStorage::Reset();
+        db.SetCallLimit(0);
+        EXPECT_TRUE(db.InTransaction());
+        for (const auto& after : std::initializer_list<std::function<void()>>{
+                 [&] { db.Prepare("insert into app.grupo (sequencial, descricao) values (1000, 'DEPOIS')")->Execute(); },
+                 [&] { Read(db); },
+                 [&] { db.Prepare("begin update app.grupo set descricao = 'DEPOIS'; end;")->Execute(); },
+                 [&] { db.Commit(); }})
+            EXPECT_EQ(FailureOf(after).message, "ORA-02091: transaction rolled back");
+        Connection& other = file.Open(file.Path());
+        EXPECT_EQ(WrittenRows(other), 0);
+        db.Rollback();
+        EXPECT_FALSE(db.InTransaction());
+        Write(db);
+        EXPECT_EQ(WrittenRows(other), 1);
+    }
+}
+
 // ------------------------------------------------------ locks of another session
 
 // Records the cursor as a screen would show it.
@@ -502,6 +586,27 @@ TEST(EngineFaults, ALockHeldElsewhereIsWaitedForWithTheWaitCursor) {
     Write(db);
     EXPECT_EQ(cursorsWhileWaiting, (std::vector<int>{RecordingScreen::kSQLWait, RecordingScreen::kSQLWait}));
     EXPECT_EQ(screen.cursor, 1);
+}
+
+// A save that waited for another's lock holds it only from when it got it:
+// the wait does not cut it.
+TEST(EngineFaults, TheTimeASaveWaitedForTheLockIsNotTimeItHeldIt) {
+    DatabaseFile file;
+    Connection& db = file.Open(file.Path());
+    file.LockElsewhere();
+    db.SetLockWait([&](int attempts) {
+        if (attempts == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Connection::kWriteLockHoldMilliseconds + 500));
+            file.UnlockElsewhere();
+        }
+        return true;
+    });
+    const Failure failure = FailureOf([&] {
+        db.Prepare("insert into app.grupo (sequencial, descricao) select sequencial + 1000, descricao from app.grupo")
+            ->Execute();
+    });
+    EXPECT_EQ(failure.message, "no error");
+    EXPECT_EQ(Rows(file.Open(file.Path())), 2 * kSeededRows);
 }
 
 TEST(EngineFaults, ALockThatDoesNotGoFailsAndGivesTheCursorBack) {

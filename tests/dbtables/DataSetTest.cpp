@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <sstream>
 #include <utility>
@@ -512,6 +513,50 @@ TEST_F(DataSetTest, AnOpenShowsTheWaitCursorOnceWhateverItsRows) {
     all->Open();  // connects the database too
     ASSERT_GT(all->RecordCount(), 2);
     EXPECT_EQ(cursorsOfAnOpen(""), cursorsOfAnOpen(" where 1 = 0"));
+}
+
+}  // namespace
+
+namespace {
+
+class KeptRowsTest : public DbTablesTest {
+protected:
+    ~KeptRowsTest() override { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+
+    // So many rows of a thousand bytes each.
+    std::unique_ptr<TQuery> LongRows(int rows) {
+        return Query({"with r(n) as (select 1 from (select count(*) from GRUPO) union all",
+                      "  select n + 1 from r where n < " + std::to_string(rows) + ")",
+                      "select n, replace(replace(replace('a', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a',",
+                      "  'aaaaaaaaaa') t from r"});
+    }
+};
+
+// The rows a query keeps count with SQLite's own memory toward the engine's
+// bound: past it the open ends with ORA-04030 and gives the memory back, and
+// the other queries and sessions go on.
+TEST_F(KeptRowsTest, RowsPastTheEnginesMemoryEndTheOpenAndGiveTheMemoryBack) {
+    auto kept = Query({"select * from GRUPO order by SEQUENCIAL"});
+    kept->Open();
+    const int keptRows = kept->RecordCount();
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(24) << 20));
+    auto tooMany = LongRows(100000);
+    try {
+        tooMany->Open();
+        ADD_FAILURE() << "100 MB of rows opened under a bound of 24 MB";
+    } catch (const EDBEngineError& error) {
+        EXPECT_EQ(error.Message(), "ORA-04030: out of process memory");
+    }
+    EXPECT_FALSE(tooMany->Active());
+    // What the failed open and a closed query held is given back.
+    for (int open = 0; open < 2; ++open) {
+        auto fewer = LongRows(10000);
+        fewer->Open();
+        EXPECT_EQ(fewer->RecordCount(), 10000);
+        fewer->Close();
+    }
+    EXPECT_EQ(kept->RecordCount(), keptRows);
+    EXPECT_EQ(StoredRows().size(), static_cast<std::size_t>(keptRows));
 }
 
 }  // namespace

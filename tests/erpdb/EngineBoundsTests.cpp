@@ -15,6 +15,16 @@ namespace {
 using ::testing::StartsWith;
 
 const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
+const std::string kLockHeld = "ORA-00040: active time limit exceeded - call aborted";
+// A pattern that a text of 'a's matches nowhere, but only at its last
+// character: a LIKE of it walks the text once for each of its characters.
+const std::string kNearMatch = [] {
+    std::string pattern = "%";
+    for (int i = 0; i < 1999; ++i) pattern += "a_";
+    return pattern + "b";
+}();
+// Longer than any step may take.
+const std::string kLongText(2 << 20, 'a');
 const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
 // Rows of 4,000 characters, the longest text a statement makes.
 const std::string kLongRows =
@@ -22,9 +32,9 @@ const std::string kLongRows =
     "'aaaaaaaaaa'), 'a', 'aaaaaaaaaa') T FROM DUAL) UNION ALL SELECT N + 1, T FROM R)";
 
 // What a statement gives: its rows' first values, or its error.
-std::string Outcome(dbengine::Connection& connection, const std::string& sql) {
+std::string Outcome(dbengine::Connection& connection, const std::string& sql, const Binds& binds = {}) {
     try {
-        std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql);
+        std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql, binds);
         std::string values;
         while (rows->Fetch()) values += rows->Value(0).AsString() + "|";
         return values;
@@ -37,12 +47,15 @@ const struct {
     const char* what;
     std::string sql;
     std::string outcome;  // how the rows or the error start
+    Binds binds = {};
 } kLongCalls[] = {
     {"the row reload's dummy update over endless rows",
-     "UPDATE DUAL SET DUMMY = DUMMY WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)", kCallLimit},
+     "UPDATE DUAL SET DUMMY = DUMMY WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)", kLockHeld},
     {"an update of a writable table over endless rows",
      "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = DESCRICAO WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)",
-     kCallLimit},
+     kLockHeld},
+    {"the row reload's dummy update over one LIKE of a long bound text",
+     "UPDATE DUAL SET DUMMY = DUMMY WHERE :T LIKE '" + kNearMatch + "'", kLockHeld, {{"T", kLongText}}},
     {"a LIKE of long texts, one step of milliseconds",
      kLongRows + " SELECT COUNT(*) FROM R WHERE T LIKE '%" + std::string(3998, 'a') + "b'", kCallLimit},
     {"SET ROLE with a pattern's name and password", "SET ROLE \"A*B\" IDENTIFIED BY \"*\"",
@@ -66,7 +79,7 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
         for (const auto& call : kLongCalls) {
             SCOPED_TRACE(std::string(user.name) + ": " + call.what);
             std::future<std::string> outcome =
-                std::async(std::launch::async, [&] { return Outcome(session, call.sql); });
+                std::async(std::launch::async, [&] { return Outcome(session, call.sql, call.binds); });
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const std::string description = "SALVO " + std::to_string(++saves);
             try {
@@ -89,6 +102,39 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
         EXPECT_EQ(Outcome(session, "SELECT DUMMY FROM DUAL"), "X|");
         Close(session);
     }
+}
+
+// A text a statement reads may be as long as memory allows (a stored formula,
+// a bound value), and one function of it (LIKE, INSTR, UPPER, ...) a single
+// step of SQLite's: each asks the call's bounds as it walks the text, from
+// the call's start, so the call ends at its limit whatever the texts.
+TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
+    Settings profile = MakeSettings();
+    profile.callLimitSeconds = 0.5;
+    driver_ = RegisterOracleDriver(profile);
+    dbengine::Connection& session = Connect(kReader);
+    Exec(session, "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET FORMULA = :F", {{"F", kLongText}});
+    const std::string formulas = "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE ";
+    const struct {
+        std::string sql;
+        Binds binds;
+    } kLongSteps[] = {
+        {formulas + "FORMULA LIKE '" + kNearMatch + "'", {}},
+        {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE '" + kNearMatch + "'", {{"T", kLongText}}},
+        {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE :P ESCAPE '!'", {{"T", kLongText}, {"P", kNearMatch}}},
+        {formulas + "INSTR(FORMULA, :P) > 0", {{"P", kLongText.substr(1 << 20) + "b"}}},
+        {"SELECT DUMMY FROM DUAL WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
+        {"UPDATE DUAL SET DUMMY = DUMMY WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
+        // Linear, but over a text of seconds.
+        {"SELECT LENGTH(UPPER(:T)) FROM DUAL", {{"T", std::string(48 << 20, 'a')}}},
+    };
+    for (const auto& step : kLongSteps) {
+        SCOPED_TRACE(step.sql.substr(0, 120));
+        EXPECT_EQ(Outcome(session, step.sql, step.binds), kCallLimit);
+    }
+    // The session goes on; what matches still does.
+    EXPECT_EQ(Outcome(session, formulas + "FORMULA LIKE 'a_a%' AND INSTR(FORMULA, 'b') = 0"),
+              Outcome(session, "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO"));
 }
 
 // A sort of long rows needs more memory than the engine may take: the call

@@ -413,6 +413,10 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
             // other waits, then finds it whole.
             TakeWriteLock(connection);
             const std::vector<const SqlFile*> missing = MissingObjects(connection);
+            // Made whole meanwhile by the program waited for: comparing every
+            // definition under the lock would keep that program's own first
+            // save waiting.
+            if (missing.empty() && StampOf(connection) == today) return;
             const bool created = missing.size() == SchemaObjectCount();
             if (created) RefuseAnotherProgramsFile(connection);
             for (const SqlFile* file : missing) RunFile(connection, *file);

@@ -70,10 +70,12 @@ void ImprimeGrafico(const Job& job, const QPrinterInfo& impressora) {
     printer.setFullPage(true);
     printer.setPageLayout(Formulario(job));
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
+    const auto recusou = [&] {
+        return ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
+    };
+    if (!painter.begin(&printer)) throw recusou();
     PintaTrabalho(printer, painter, job);
-    painter.end();
+    if (!painter.end() || printer.printerState() == QPrinter::Error) throw recusou();
 }
 
 }  // namespace

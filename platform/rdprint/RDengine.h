@@ -22,6 +22,8 @@ namespace rdengine {
 // where they do on paper.
 constexpr int kPassosPorPolegada = 170;
 constexpr int Passos(int cpi) { return kPassosPorPolegada / cpi; }
+// The form's width: its columns at its own pitch.
+constexpr int LarguraEmPassos(int colunas, int cpi) { return colunas * Passos(cpi); }
 
 struct Job {
     std::string titulo;
@@ -36,7 +38,7 @@ struct Job {
     std::string fila;
 
     double LarguraPolegadas() const { return static_cast<double>(colunas) / cpiPadrao; }
-    int LarguraEmPassos() const { return colunas * Passos(cpiPadrao); }
+    int LarguraEmPassos() const { return rdengine::LarguraEmPassos(colunas, cpiPadrao); }
     double AlturaPolegadas() const { return static_cast<double>(linhas) / linhasPorPolegada; }
 };
 

@@ -127,7 +127,7 @@ void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento a
                             std::to_string(linha) + " começaria antes da primeira coluna.");
     // The paper cuts a text at the right edge; one it would cut whole
     // would print nothing of what was sent.
-    const int largura = colunas_ * rdengine::Passos(CaracteresPorPolegada(fontePadrao_));
+    const int largura = rdengine::LarguraEmPassos(colunas_, CaracteresPorPolegada(fontePadrao_));
     if (!item.Texto.empty() && inicio + rdengine::Passos(item.Cpi) > largura)
         throw ERDprintError("O texto na coluna " + std::to_string(coluna) + " da linha " + std::to_string(linha) +
                             " passaria da última coluna já no primeiro caractere.");

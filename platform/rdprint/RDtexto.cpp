@@ -122,10 +122,15 @@ std::string TextoDoTrabalho(const Job& job) {
             // Where a text's characters are narrower than the columns, the
             // next text's column ends them.
             std::u32string linha(static_cast<std::size_t>(job.colunas), U' ');
-            for (const Trecho& trecho : trechos) {
-                auto em = static_cast<std::size_t>((trecho.inicio + coluna - 1) / coluna);
-                for (std::size_t i = 0; i < trecho.caracteres.size() && em < linha.size(); ++i, ++em)
-                    linha[em] = trecho.caracteres[i];
+            const auto colunaDe = [&](std::size_t t) {
+                return t < trechos.size() ? static_cast<std::size_t>((trechos[t].inicio + coluna - 1) / coluna)
+                                          : linha.size();
+            };
+            for (std::size_t t = 0; t < trechos.size(); ++t) {
+                const std::size_t fim = std::min(colunaDe(t + 1), linha.size());
+                auto em = colunaDe(t);
+                for (std::size_t i = 0; i < trechos[t].caracteres.size() && em < fim; ++i, ++em)
+                    linha[em] = trechos[t].caracteres[i];
             }
             linha.erase(linha.find_last_not_of(U' ') + 1);
             AcrescentaUtf8(texto, linha);

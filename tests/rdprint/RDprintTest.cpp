@@ -552,6 +552,21 @@ TEST_F(RDprintEscPTest, ATextTooLongForItsPlaceIsCutTheSameForTheTextDevices) {
               "    second\f");
 }
 
+// On a form of 10 characters per inch a 17-per-inch text spans more of the
+// file's columns than of the paper's: the next text's column still ends it.
+TEST_F(RDprintTest, ANarrowTextEndsAtTheNextTextsColumnInTheTextFile) {
+    printer_.SetFonteTamanhoPadrao(S10cpp);
+    printer_.SetTamanhoQteLinhas(1);
+    printer_.SetTamanhoQteColunas(20);
+    const fs::path text = folder_.Path() / "job.txt";
+    SendTo(TRDDestino::ArquivoTexto, text);
+    printer_.Abrir();
+    printer_.Imprime(1, 1, "AAAAAAAAAAAAAAAAAAAA", S17cpp);
+    printer_.Imprime(1, 8, "BB");
+    printer_.Fechar();
+    EXPECT_EQ(ReadAll(text), "AAAAAAABB\f");
+}
+
 // Points the spooler's clients at the socket.
 void UseSpooler(const std::string& socket) {
     setenv("CUPS_SERVER", socket.c_str(), 1);

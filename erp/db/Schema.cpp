@@ -140,13 +140,6 @@ std::int32_t DefinitionsStamp(dbengine::Connection& connection) {
     return stamp;
 }
 
-std::int32_t StampOf(dbengine::Connection& connection) {
-    sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA user_version", -1, &read, nullptr);
-    const std::int32_t stamp = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
-    sqlite3_finalize(read);
-    return stamp;
-}
 
 std::vector<const SqlFile*> OutdatedObjects(dbengine::Connection& connection) {
     std::vector<const SqlFile*> outdated;
@@ -190,16 +183,28 @@ std::vector<std::vector<std::string>> RawRows(dbengine::Connection& connection, 
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection.Sqlite(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         throw EDBEngineError(sqlite3_errmsg(connection.Sqlite()));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalized(statement, sqlite3_finalize);
     std::vector<std::vector<std::string>> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::vector<std::string>& row = rows.emplace_back();
         for (int i = 0; i < sqlite3_column_count(statement); ++i) {
             const unsigned char* text = sqlite3_column_text(statement, i);
             row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
         }
     }
-    sqlite3_finalize(statement);
+    // A read cut short would pass for fewer rows.
+    if (rc != SQLITE_DONE) throw EDBEngineError(sqlite3_errmsg(connection.Sqlite()));
     return rows;
+}
+
+// A file another program is still making reads as never stamped.
+std::int32_t StampOf(dbengine::Connection& connection) {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(connection.Sqlite(), "PRAGMA user_version", -1, &read, nullptr);
+    const std::int32_t stamp = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    return stamp;
 }
 
 // The table's columns as SQLite keeps them: name, declared type, whether

@@ -6,9 +6,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,31 @@ int AskLockWait(void* connection, int attempts) {
         return static_cast<Connection::Impl*>(connection)->lockWait(attempts) ? 1 : 0;
     } catch (...) {
         return 0;  // nothing may unwind through SQLite
+    }
+}
+
+// Whether a call refused a lock asks for it again: the connection's lock
+// wait decides, or else SQLite's own wait is kept to.
+bool WaitsAgainForLock(Connection::Impl& c, int attempts) {
+    if (c.lockWait) return c.lockWait(attempts);
+    constexpr int kPauseMilliseconds = 10;
+    if (attempts * kPauseMilliseconds >= Connection::kLockWaitMilliseconds) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+    return true;
+}
+
+// The switch takes the write lock from within a read, where SQLite asks no
+// busy handler: while another program holds that lock (one opening the same
+// new file at once) it would be refused at once instead of waited for.
+void SwitchToWriteAheadLog(Connection::Impl& c) {
+    for (int attempts = 0;; ++attempts) {
+        int rc;
+        {
+            SqlWait waiting;
+            rc = sqlite3_exec(c.db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK) return;
+        if ((rc & 0xff) != SQLITE_BUSY || !WaitsAgainForLock(c, attempts)) RaiseSqliteError(c.db, rc);
     }
 }
 
@@ -208,7 +235,7 @@ void Connection::OpenFile(const std::string& path) {
         // With a write-ahead log no reader keeps a writer from committing and
         // no writer keeps a reader from reading; every commit is synced, so
         // a power cut loses none. A file that cannot be written stays as it is.
-        if (sqlite3_db_readonly(db, "main") == 0) impl_->Exec("PRAGMA journal_mode = WAL");
+        if (sqlite3_db_readonly(db, "main") == 0) SwitchToWriteAheadLog(*impl_);
         impl_->Exec("PRAGMA synchronous = FULL");
         SetCallLimit(impl_->callLimitSeconds);
         impl_->Exec(

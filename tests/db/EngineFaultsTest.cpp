@@ -609,6 +609,27 @@ TEST(EngineFaults, TheTimeASaveWaitedForTheLockIsNotTimeItHeldIt) {
     EXPECT_EQ(Rows(file.Open(file.Path())), 2 * kSeededRows);
 }
 
+// A file still in SQLite's own journal, as one that another program has
+// just created and is writing: opening it waits for that program's lock
+// instead of failing at once.
+TEST(EngineFaults, AFileAnotherProgramIsWritingOpensOnceItsLockGoes) {
+    TempFolder folder("engine-faults");
+    const std::string path = folder.File("new.db");
+    sqlite3* creator = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &creator), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(creator, "CREATE TABLE T (A); BEGIN IMMEDIATE; INSERT INTO T VALUES (1)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    std::thread commitLater([creator] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(creator, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const Failure failure = FailureOf([&] { EngineSession::Default().CloseDatabase(&OpenTestDb(path)); });
+    commitLater.join();
+    sqlite3_close(creator);
+    EXPECT_EQ(failure.message, "no error");
+}
+
 TEST(EngineFaults, ALockThatDoesNotGoFailsAndGivesTheCursorBack) {
     DatabaseFile file;
     RecordingScreen screen;

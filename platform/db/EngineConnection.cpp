@@ -60,6 +60,12 @@ int AskLockWait(void* connection, int attempts) {
     }
 }
 
+// A statement run whole, under the wait cursor: it may wait on a lock.
+int ExecWaiting(sqlite3* db, const char* sql) {
+    const SqlWait waiting;
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
 // Whether a call refused a lock asks for it again: the connection's lock
 // wait decides, or else SQLite's own wait is kept to.
 bool WaitsAgainForLock(Connection::Impl& c, int attempts) {
@@ -75,11 +81,7 @@ bool WaitsAgainForLock(Connection::Impl& c, int attempts) {
 // new file at once) it would be refused at once instead of waited for.
 void SwitchToWriteAheadLog(Connection::Impl& c) {
     for (int attempts = 0;; ++attempts) {
-        int rc;
-        {
-            SqlWait waiting;
-            rc = sqlite3_exec(c.db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-        }
+        const int rc = ExecWaiting(c.db, "PRAGMA journal_mode = WAL");
         if (rc == SQLITE_OK) return;
         if ((rc & 0xff) != SQLITE_BUSY || !WaitsAgainForLock(c, attempts)) RaiseSqliteError(c.db, rc);
     }
@@ -88,12 +90,7 @@ void SwitchToWriteAheadLog(Connection::Impl& c) {
 }  // namespace
 
 void Connection::Impl::Exec(const char* sql) {
-    int rc;
-    {
-        SqlWait waiting;
-        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
+    if (const int rc = ExecWaiting(db, sql); rc != SQLITE_OK) RaiseSqliteError(db, rc);
 }
 
 Connection::Impl::Call::Call(Impl& connection) : connection_(connection) {

@@ -10,6 +10,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/TabSheets.h"
 #include "tests/support/WindowInput.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 
 namespace {
 
+using tulva::testing::AddPages;
 using tulva::testing::QuickClicks;
 using tulva::testing::WindowClick;
 using tulva::testing::WindowClickTab;
@@ -130,6 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A code field's exit, as a look-up that finds no 999 makes it: a message,
+// then the exit refused.
+void RefuseUnknownCode(const TEdit& code) {
+    if (code.Text() != "999") return;
+    MessageDlg("Situação Tributária do ICMS informada não encontrada!", mtError, mbOK);
+    Abort();
+}
+
 // A code field whose exit refuses 999 with a message, then another edit, a
 // page control and a button of the form.
 class RefusingExitTest : public VclTest {
@@ -144,20 +154,14 @@ protected:
         pages_->SetName("Pages");
         pages_->SetParent(form_);
         pages_->SetBounds(8, 68, 300, 120);
-        for (const char* caption : {"Primeira", "Segunda"}) {
-            auto* page = new TTabSheet(form_);
-            page->SetPageControl(pages_);
-            page->SetCaption(caption);
-        }
+        AddPages(form_, pages_, {"Primeira", "Segunda"});
         Make<TEdit>(form_, pages_->Pages(0), "OnPage", 8);
         save_ = Make<TButton>(form_, form_, "Save", 200);
         save_->SetCaption("&Grava");
         save_->OnClick = [this](TObject*) { ++saves_; };
         code_->OnExit = [this](TObject*) {
             ++exits_;
-            if (code_->Text() != "999") return;
-            MessageDlg("Situação Tributária do ICMS informada não encontrada!", mtError, mbOK);
-            Abort();
+            RefuseUnknownCode(*code_);
         };
         form_->Show();
         WindowClick(code_);
@@ -320,21 +324,12 @@ TEST_F(VclTest, CtrlTabFromAFieldOfAPageRunsItsExitBeforeThePageChanges) {
     pages->SetName("Pages");
     pages->SetParent(form);
     pages->SetBounds(8, 8, 300, 150);
-    std::vector<TTabSheet*> sheets;
-    for (const char* caption : {"Primeira", "Segunda"}) {
-        sheets.push_back(new TTabSheet(form));
-        sheets.back()->SetPageControl(pages);
-        sheets.back()->SetCaption(caption);
-    }
+    const std::vector<TTabSheet*> sheets = AddPages(form, pages, {"Primeira", "Segunda"});
     auto* code = Make<TEdit>(form, sheets[0], "Code", 8);
     Make<TEdit>(form, sheets[1], "Second", 8);
     int changes = 0;
     pages->OnChange = [&](TObject*) { ++changes; };
-    code->OnExit = [code](TObject*) {
-        if (code->Text() != "999") return;
-        MessageDlg("Situação Tributária do ICMS informada não encontrada!", mtError, mbOK);
-        Abort();
-    };
+    code->OnExit = [code](TObject*) { RefuseUnknownCode(*code); };
     form->Show();
     WindowClick(code);
     WindowType(form->Widget(), "999");

@@ -221,6 +221,16 @@ std::vector<ColumnOfTable> TableColumns(dbengine::Connection& connection, const 
     return columns;
 }
 
+// The column's value as an SQL literal on one line: a line break of a
+// stored text would end the mend script's here-document early, and what
+// followed it would run as commands.
+std::string OneLineLiteral(const std::string& column) {
+    std::string literal = "quote(" + QuotedName(column) + ")";
+    for (const char* lineEnd : {"char(13)", "char(10)"})
+        literal = "replace(" + literal + ", " + lineEnd + ", ''' || " + lineEnd + " || ''')";
+    return literal;
+}
+
 // SQL that names a row of the table, as a condition ("A" = 1 AND "B" = 'x'):
 // its primary key, else its rowid.
 std::string KeyOf(dbengine::Connection& connection, const std::string& table) {
@@ -229,8 +239,8 @@ std::string KeyOf(dbengine::Connection& connection, const std::string& table) {
     std::sort(key.begin(), key.end(), [](const auto& a, const auto& b) { return a.keyPlace < b.keyPlace; });
     std::string condition;
     for (const ColumnOfTable& column : key)
-        condition += std::string(condition.empty() ? "'" : " || ' AND ") + QuotedName(column.name) + " = ' || quote(" +
-                     QuotedName(column.name) + ")";
+        condition += std::string(condition.empty() ? "'" : " || ' AND ") + QuotedName(column.name) + " = ' || " +
+                     OneLineLiteral(column.name);
     return condition.empty() ? "'rowid = ' || rowid" : condition;
 }
 
@@ -304,6 +314,13 @@ std::vector<RefusedValue> RebuildTable(dbengine::Connection& connection, const S
     return refused;
 }
 
+// At most the bytes given of the text, no character cut in two.
+std::string Shortened(const std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 std::string ShellQuoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -319,7 +336,7 @@ std::string RefusalMessage(dbengine::Connection& connection, const std::vector<R
     std::string commands;
     for (const RefusedValue& value : refused) {
         message += "  " + value.file + ": the table " + value.table + ", row " + value.key + ", column " +
-                   value.column + " holds " + value.value.substr(0, 100) + " (" + value.refusal + ")\n";
+                   value.column + " holds " + Shortened(value.value, 100) + " (" + value.refusal + ")\n";
         if (!value.mayBeEmpty) commands += "-- " + value.column + " may not be empty: put a value of its type for NULL\n";
         commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) + " = NULL WHERE " +
                     value.key + ";\n";

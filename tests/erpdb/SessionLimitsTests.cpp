@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <fstream>
 #include <limits>
@@ -619,6 +620,34 @@ std::string AnOlderGroupTable(const std::string& rows) {
            rows;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// The message's refusal of an older file, as the start of the host gives it.
+std::string RefusalOfTheOpen(const std::function<void()>& open) {
+    try {
+        open();
+        ADD_FAILURE() << "opened";
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+// Runs the mend script a refusal names, as the administrator would, with a
+// value where it empties a column that may not be empty.
+void RunMend(const std::string& refusal, const std::string& column, const std::string& value,
+             const std::string& script) {
+    std::string mend = refusal.substr(refusal.find("\nsqlite3 ") + 1);
+    const std::string emptied = "\"" + column + "\" = NULL";
+    mend.replace(mend.find(emptied), emptied.size(), "\"" + column + "\" = " + value);
+    std::ofstream(script) << mend << "\n";
+    EXPECT_EQ(std::system(("sh " + script).c_str()), 0) << mend;
+}
+
 TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
     const std::string items = "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS";
     dbengine::Connection& first = Connect();
@@ -650,18 +679,13 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
                  "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE "
                  "NUMBER);"
                  "DROP TABLE OLD;"
-                 "INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x'), ('B', 'b', 1), ('C', 'c', '1e999');");
+                 "INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x'), ('B', 'b', 1), ('C', 'c', '1e999'), "
+                 "('D', 'd', '" + Repeated("é", 60) + "');");
     const std::vector<std::string> everything = {"SELECT type, name, sql FROM sqlite_master ORDER BY name",
                                                  "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1",
                                                  "SELECT * FROM \"TULVA.TULVA_SESSION\" ORDER BY 1"};
     const std::string before = FileRows(DatabasePath(), everything);
-    std::string message;
-    try {
-        Connect(kSeller);
-        ADD_FAILURE() << "opened";
-    } catch (const Exception& error) {
-        message = error.Message();
-    }
+    const std::string message = RefusalOfTheOpen([&] { Connect(kSeller); });
     for (const char* refused :
          {"TULVA_VEN/GRUPO_ICMS.sql: the table TULVA_VEN.GRUPO_ICMS, row \"SEQUENCIAL_GRUPO_ICMS\" = 3, column "
           "CODIGO_GRUPO_ICMS holds 'trezentos' (ORA-01722: invalid number)",
@@ -671,18 +695,41 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
           "(ORA-01426: numeric overflow)",
           "-- CODIGO_GRUPO_ICMS may not be empty"})
         EXPECT_THAT(message, HasSubstr(refused));
+    // A long value is shown in part, each character whole.
+    EXPECT_THAT(message, HasSubstr("column N_VALUE holds '" + Repeated("é", 49) + " (ORA-01722: invalid number)"));
     EXPECT_EQ(FileRows(DatabasePath(), everything), before);
 
     // The mend as given, with a code where one must be.
-    std::string mend = message.substr(message.find("\nsqlite3 ") + 1);
-    const std::string emptied = "\"CODIGO_GRUPO_ICMS\" = NULL";
-    mend.replace(mend.find(emptied), emptied.size(), "\"CODIGO_GRUPO_ICMS\" = 300");
-    const std::string script = DatabasePath() + ".mend.sh";
-    std::ofstream(script) << mend << "\n";
-    ASSERT_EQ(std::system(("sh " + script).c_str()), 0) << mend;
+    RunMend(message, "CODIGO_GRUPO_ICMS", "300", DatabasePath() + ".mend.sh");
     dbengine::Connection& mended = Connect(kSeller);
     EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsInteger(), 1);
     EXPECT_EQ(Value(mended, "SELECT COUNT(N_VALUE) FROM TULVA.TULVA_SESSION").AsInteger(), 1);
+    Close(mended);
+}
+
+// A stored key is text of anyone's choosing: the mend names its row on one
+// line, so no line of it ends the script's here-document and runs alone.
+TEST_F(ErpDatabase, TheMendOfARefusedValueRunsNoLineOfAStoredKey) {
+    Close(Connect());
+    const std::string marker = DatabasePath() + ".ran";
+    const std::string key = "'X' || char(10) || 'END' || char(10) || 'touch " + marker + "' || char(13) || 'Y'";
+    ExecFile(DatabasePath(),
+             "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; PRAGMA user_version = 0;"
+             "ALTER TABLE \"TULVA.DIREITO_USUARIO\" RENAME TO OLD;"
+             "CREATE TABLE \"TULVA.DIREITO_USUARIO\" (USUARIO VARCHAR2(128) NOT NULL, NO_INSERT NUMBER DEFAULT 0 "
+             "NOT NULL, NO_UPDATE NUMBER DEFAULT 0 NOT NULL, NO_DELETE NUMBER DEFAULT 0 NOT NULL, CONSTRAINT "
+             "PK_DIREITO_USUARIO PRIMARY KEY (USUARIO));"
+             "INSERT INTO \"TULVA.DIREITO_USUARIO\" SELECT * FROM OLD; DROP TABLE OLD;"
+             "INSERT INTO \"TULVA.DIREITO_USUARIO\" VALUES (" + key + ", 'x', 0, 0);");
+    const std::string refusal = RefusalOfTheOpen([&] { Connect(kSeller); });
+    EXPECT_THAT(refusal, HasSubstr("row \"USUARIO\" = " + key + ", column NO_INSERT holds 'x'"));
+    RunMend(refusal, "NO_INSERT", "1", DatabasePath() + ".mend.sh");
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    dbengine::Connection& mended = Connect(kSeller);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA.DIREITO_USUARIO WHERE NO_INSERT = 1 AND USUARIO = 'X' || "
+                            "CHR(10) || 'END' || CHR(10) || 'touch " + marker + "' || CHR(13) || 'Y'")
+                  .AsInteger(),
+              1);
     Close(mended);
 }
 

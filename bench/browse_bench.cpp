@@ -109,8 +109,9 @@ void FillItems(sqlite3* db) {
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         const std::string name = sqlite3_column_name(statement, i);
         columns += (i ? ", " : "") + name;
-        values += (i ? ", " : "") +
-                  (name == "SEQUENCIAL_ITEM_GRUPO_ICMS" || name == "SEQUENCIAL_CATEGORIA_PEDIDO" ? "1000000 + N" : name);
+        values +=
+            (i ? ", " : "") +
+            (name == "SEQUENCIAL_ITEM_GRUPO_ICMS" || name == "SEQUENCIAL_CATEGORIA_PEDIDO" ? "1000000 + N" : name);
     }
     Check(sqlite3_finalize(statement), db);
     RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +

@@ -224,9 +224,8 @@ struct Figure {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < componentTimes.size(); ++i) ratios.push_back(componentTimes[i] / rawTimes[i]);
         const double c = Median(componentTimes), r = Median(rawTimes);
-        std::printf("  %-44s %s %7.1f ms, %s %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n",
-                    what.c_str(), side.c_str(), c, yardstick.c_str(), r, c / r,
-                    *std::min_element(ratios.begin(), ratios.end()),
+        std::printf("  %-44s %s %7.1f ms, %s %7.1f ms, ratio %.2f (rounds %.2f-%.2f; aim <= %.2f)\n", what.c_str(),
+                    side.c_str(), c, yardstick.c_str(), r, c / r, *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()), aim);
     }
 };
@@ -369,10 +368,11 @@ private:
                             .aim = kValueChecksAim,
                             .components = inserts(kCheckedCopy),
                             .raw = inserts(kUncheckedCopy),
-                            .restore = [this] {
-                                RawExec(Sqlite(), "DELETE FROM \"" + std::string(kCheckedCopy) + "\"; DELETE FROM \"" +
-                                                      kUncheckedCopy + "\"");
-                            },
+                            .restore =
+                                [this] {
+                                    RawExec(Sqlite(), "DELETE FROM \"" + std::string(kCheckedCopy) +
+                                                          "\"; DELETE FROM \"" + kUncheckedCopy + "\"");
+                                },
                             .side = "checked",
                             .yardstick = "unchecked"});
     }

@@ -57,8 +57,7 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
     TQuery& conta = *editor.Q_ContaContabil;
     if (conta.Active() && !conta.IsEmpty()) {
         if (conta.FieldByName("possui_centro_custo")->AsFloat() == 1 && Vazio(item, "OBJETO_CUSTO_RETENCAO"))
-            RecusaEFoca("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError,
-                        editor.DBEdit16);
+            RecusaEFoca("É necessário informar o Objeto de Custo na Aba Crédito Presumido! ", mtError, editor.DBEdit16);
         if (conta.FieldByName("possui_objeto_custo")->AsFloat() >= 1 &&
             !TemLinha({"SELECT /*PRG# 4049*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM "
                        "TULVA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ",

@@ -140,7 +140,6 @@ std::int32_t DefinitionsStamp(dbengine::Connection& connection) {
     return stamp;
 }
 
-
 std::vector<const SqlFile*> OutdatedObjects(dbengine::Connection& connection) {
     std::vector<const SqlFile*> outdated;
     for (const SqlFile& file : EmbeddedSqlFiles())
@@ -267,8 +266,8 @@ std::vector<RefusedValue> RefusedValues(dbengine::Connection& connection, const 
                                                        " WHERE rowid NOT IN (SELECT rowid FROM " + probe + ")")) {
             std::string refusal;
             try {
-                Raw(connection, "INSERT INTO " + probe + " (V) SELECT " + value + " FROM " + old + " WHERE rowid = " +
-                                    row[2]);
+                Raw(connection,
+                    "INSERT INTO " + probe + " (V) SELECT " + value + " FROM " + old + " WHERE rowid = " + row[2]);
             } catch (const EDBEngineError& error) {
                 const std::string named = "CHECK constraint failed: ";
                 refusal = error.Message().starts_with(named) ? error.Message().substr(named.size()) : error.Message();
@@ -337,7 +336,8 @@ std::string RefusalMessage(dbengine::Connection& connection, const std::vector<R
     for (const RefusedValue& value : refused) {
         message += "  " + value.file + ": the table " + value.table + ", row " + value.key + ", column " +
                    value.column + " holds " + Shortened(value.value, 100) + " (" + value.refusal + ")\n";
-        if (!value.mayBeEmpty) commands += "-- " + value.column + " may not be empty: put a value of its type for NULL\n";
+        if (!value.mayBeEmpty)
+            commands += "-- " + value.column + " may not be empty: put a value of its type for NULL\n";
         commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) + " = NULL WHERE " +
                     value.key + ";\n";
     }

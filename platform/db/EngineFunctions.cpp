@@ -504,7 +504,8 @@ std::size_t CharacterBytes(std::string_view text, std::size_t at) {
 // Where part first occurs in text from `from` on, searched a window at a
 // time so that the bounds are asked between windows whatever the lengths.
 std::size_t FindBounded(std::string_view text, std::string_view part, std::size_t from, WorkBound& bound) {
-    const std::size_t window = std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
+    const std::size_t window =
+        std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
     while (from + part.size() <= text.size()) {
         const std::size_t end = std::min(text.size(), from + window + part.size());
         const std::size_t at = text.substr(0, end).find(part, from);

@@ -59,7 +59,7 @@ struct Connection::Impl {
     double callLimitSeconds = 0;
     int callDepth = 0;
     double callStartWall = 0;
-    double cpuRead = 0;        // the CPU clock at its last reading, before the call
+    double cpuRead = 0;         // the CPU clock at its last reading, before the call
     double cpuReadWall = -1e9;  // when it was read
     double nextCpuCheck = 0;
     // When the call was first seen holding the file's write lock; zero

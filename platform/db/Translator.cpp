@@ -1170,8 +1170,8 @@ private:
         const Token column = PartToken(At(i - 1));
         NamedCheck(type.notOfTheType, {column, Op("<="), Token{Kind::Number, "1e999"}}, out);
         NamedCheck(type.outOfRange,
-                   {column, Op(type.lowIncluded ? ">=" : ">"), Token{Kind::Number, type.low}, Word("AND"), column, Op("<"),
-                    Token{Kind::Number, type.high}},
+                   {column, Op(type.lowIncluded ? ">=" : ">"), Token{Kind::Number, type.low}, Word("AND"), column,
+                    Op("<"), Token{Kind::Number, type.high}},
                    out);
         return end;
     }

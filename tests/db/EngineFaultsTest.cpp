@@ -305,7 +305,8 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
         file.Close(host);
 
         EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
-        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"), std::to_string(kSeededRows + 1) + "\n");
+        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"),
+                  std::to_string(kSeededRows + 1) + "\n");
     }
 }
 
@@ -489,8 +490,9 @@ const struct {
     {"a write cut by the call limit",
      [](Connection& db) {
          db.SetCallLimit(0.05);
-         db.Prepare("insert into app.grupo (sequencial, descricao) select n + 1000, 'G' from (with r(n) as (select 1 "
-                    "from dual union all select n + 1 from r) select n from r)")
+         db.Prepare(
+               "insert into app.grupo (sequencial, descricao) select n + 1000, 'G' from (with r(n) as (select 1 "
+               "from dual union all select n + 1 from r) select n from r)")
              ->Execute();
      },
      "ORA-02393"},
@@ -543,7 +545,9 @@ TEST(EngineFaults, ATransactionSqliteEndsStaysTheCallersAndCommitsNothingUntilRo
         db.SetCallLimit(0);
         EXPECT_TRUE(db.InTransaction());
         for (const auto& after : std::initializer_list<std::function<void()>>{
-                 [&] { db.Prepare("insert into app.grupo (sequencial, descricao) values (1000, 'DEPOIS')")->Execute(); },
+                 [&] {
+                     db.Prepare("insert into app.grupo (sequencial, descricao) values (1000, 'DEPOIS')")->Execute();
+                 },
                  [&] { Read(db); },
                  [&] { db.Prepare("begin update app.grupo set descricao = 'DEPOIS'; end;")->Execute(); },
                  [&] { db.Commit(); }})

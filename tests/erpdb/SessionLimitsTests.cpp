@@ -680,7 +680,8 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
                  "NUMBER);"
                  "DROP TABLE OLD;"
                  "INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x'), ('B', 'b', 1), ('C', 'c', '1e999'), "
-                 "('D', 'd', '" + Repeated("é", 60) + "');");
+                 "('D', 'd', '" +
+                 Repeated("é", 60) + "');");
     const std::vector<std::string> everything = {"SELECT type, name, sql FROM sqlite_master ORDER BY name",
                                                  "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1",
                                                  "SELECT * FROM \"TULVA.TULVA_SESSION\" ORDER BY 1"};
@@ -720,14 +721,17 @@ TEST_F(ErpDatabase, TheMendOfARefusedValueRunsNoLineOfAStoredKey) {
              "NOT NULL, NO_UPDATE NUMBER DEFAULT 0 NOT NULL, NO_DELETE NUMBER DEFAULT 0 NOT NULL, CONSTRAINT "
              "PK_DIREITO_USUARIO PRIMARY KEY (USUARIO));"
              "INSERT INTO \"TULVA.DIREITO_USUARIO\" SELECT * FROM OLD; DROP TABLE OLD;"
-             "INSERT INTO \"TULVA.DIREITO_USUARIO\" VALUES (" + key + ", 'x', 0, 0);");
+             "INSERT INTO \"TULVA.DIREITO_USUARIO\" VALUES (" +
+                 key + ", 'x', 0, 0);");
     const std::string refusal = RefusalOfTheOpen([&] { Connect(kSeller); });
     EXPECT_THAT(refusal, HasSubstr("row \"USUARIO\" = " + key + ", column NO_INSERT holds 'x'"));
     RunMend(refusal, "NO_INSERT", "1", DatabasePath() + ".mend.sh");
     EXPECT_FALSE(std::filesystem::exists(marker));
     dbengine::Connection& mended = Connect(kSeller);
-    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA.DIREITO_USUARIO WHERE NO_INSERT = 1 AND USUARIO = 'X' || "
-                            "CHR(10) || 'END' || CHR(10) || 'touch " + marker + "' || CHR(13) || 'Y'")
+    EXPECT_EQ(Value(mended,
+                    "SELECT COUNT(*) FROM TULVA.DIREITO_USUARIO WHERE NO_INSERT = 1 AND USUARIO = 'X' || "
+                    "CHR(10) || 'END' || CHR(10) || 'touch " +
+                        marker + "' || CHR(13) || 'Y'")
                   .AsInteger(),
               1);
     Close(mended);

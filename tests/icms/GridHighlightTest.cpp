@@ -123,8 +123,8 @@ TEST_F(GridHighlight, APopUpMenuActsOnTheRowsHighlightedAfterARightClick) {
             } else if (opens) {
                 EXPECT_EQ(opened, RowShown(*table, c.rightClicked));
             }
-            EXPECT_EQ(Messages(), opens ? std::vector<std::string>{}
-                                        : std::vector<std::string>{"Selecione um registro!!!"});
+            EXPECT_EQ(Messages(),
+                      opens ? std::vector<std::string>{} : std::vector<std::string>{"Selecione um registro!!!"});
         });
     }
     EXPECT_TRUE(errors_.empty());

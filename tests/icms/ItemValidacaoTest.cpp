@@ -195,8 +195,7 @@ TEST_F(ItemValidacao, ARefusalOnAHiddenPageBringsItForwardWithTheCaretInItsField
             WindowClickTab(editor.TabGeral);
             VclScript::ClearShown();
             WindowClick(editor.B_Grava);
-            EXPECT_EQ(Messages(),
-                      std::vector<std::string>{"Informar o Redução referente a Aba Simples Nacional ! "});
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Informar o Redução referente a Aba Simples Nacional ! "});
             EXPECT_EQ(editor.ModalResult(), mrNone) << "the editor stays open";
             EXPECT_EQ(editor.PageControl1->ActivePage(), editor.tabSimplesNacional);
             ASSERT_NE(editor.ActiveControl(), nullptr);

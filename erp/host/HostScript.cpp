@@ -11,7 +11,10 @@
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <iostream>
@@ -72,7 +75,12 @@ const HostScript::Step HostScript::kSteps[] = {
      "the following prints go to the printer the settings' [printer] names (as PDF into TULVA_PDF_DIR when set)",
      &HostScript::PrintToPrinter},
     {"print=", "prints the selected bills in layout N (the layouts are listed below)", &HostScript::Print, "N"},
-    {kExit, "ends the library's session, unloads it and quits (the script always ends so)", &HostScript::Exit},
+    {"keys=", "presses the keys, one after the other, in the window that has the focus", &HostScript::PressKeys,
+     "KEY;KEY... (Ctrl+Q, Alt+C, S)"},
+    {"activate-host", "brings the host's window forward with the keyboard's focus, as a click on it does",
+     &HostScript::ActivateHost},
+    {"close-host", "closes the host's window as the close button of its title bar does", &HostScript::CloseHost},
+    {kExit, "closes the host's window as its Sair does (the script always ends so)", &HostScript::Exit},
 };
 
 const HostScript::Step* HostScript::Find(const std::string& item) {
@@ -142,16 +150,32 @@ void HostScript::Start() {
 }
 
 void HostScript::RunNext() {
+    // A step ended the host: the steps after it never run.
+    if (!window_.isVisible()) return;
     if (next_ == steps_.size()) {
-        if (!ended_) succeeded_ = Run(kExit).ok && succeeded_;
+        Run(kExit);
         return;
     }
     const std::string step = steps_[next_++];
     const Outcome outcome = Run(step);
+    if (step == kExit) return;
+    Report(step, outcome);
+    QTimer::singleShot(0, &window_, [this] { RunNext(); });
+}
+
+void HostScript::Report(const std::string& step, const Outcome& outcome) {
     succeeded_ = succeeded_ && outcome.ok;
     std::cout << step << (outcome.ok ? ": ok" : ": failed")
               << (outcome.detail.empty() ? "" : " (" + outcome.detail + ")") << std::endl;
-    if (!ended_) QTimer::singleShot(0, &window_, [this] { RunNext(); });
+}
+
+void HostScript::Finish(const std::string& endError) {
+    if (next_ < steps_.size()) Report(steps_[next_], {false, "the host had ended"});
+    const std::size_t left = window_.OtherWindowsOnScreen();
+    Report(kExit,
+           {endError.empty() && left == 0, endError.empty() ? "LibExit ran and the library is unloaded; " +
+                                                                  std::to_string(left) + " window(s) left on screen"
+                                                            : endError});
 }
 
 HostScript::Outcome HostScript::Run(const std::string& item) {
@@ -261,9 +285,43 @@ HostScript::Outcome HostScript::Print(const std::string& layout) {
     return {true, pdf.empty() ? printed : printed + "; not on the printer: written as PDF to " + pdf};
 }
 
+HostScript::Outcome HostScript::PressKeys(const std::string& keys) {
+    for (std::size_t start = 0; start <= keys.size();) {
+        const std::size_t end = std::min(keys.find(';', start), keys.size());
+        const std::string name = Trim(keys.substr(start, end - start));
+        start = end + 1;
+        const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(name));
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return {false, "\"" + name + "\" is no key"};
+        QWindow* window = QGuiApplication::focusWindow();
+        if (!window) return {false, "no window has the focus for " + name};
+        const Qt::Key key = sequence[0].key();
+        const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+        // A letter key alone types its letter, which a menu's item takes as
+        // its mnemonic.
+        const QString letter = QKeySequence(key).toString().toLower();
+        const QString text = modifiers == Qt::NoModifier && letter.size() == 1 ? letter : QString();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, type, key,
+                                                                                                modifiers, text);
+    }
+    return {};
+}
+
+HostScript::Outcome HostScript::ActivateHost(const std::string&) {
+    window_.activateWindow();
+    // The window system tells of the activation in an event of its own.
+    QCoreApplication::processEvents();
+    if (QGuiApplication::focusWindow() != window_.windowHandle()) return {false, "the window did not take the focus"};
+    return {};
+}
+
+HostScript::Outcome HostScript::CloseHost(const std::string&) {
+    window_.winId();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window_.windowHandle());
+    return {};
+}
+
 HostScript::Outcome HostScript::Exit(const std::string&) {
-    ended_ = true;
-    const std::string error = window_.EndLibrary();
-    QApplication::quit();
-    return {error.empty(), error};
+    window_.close();
+    return {};
 }

@@ -7,9 +7,10 @@
 //   erp-host --script dbsync,grupo-modal,grupo-modeless,screenshot=FILE,exit
 //   erp-host --script dbsync,fretes,select=5353;5354,record=out.jsonl,print=1,exit
 //
-// The script always ends as exit does. Each step prints "<step>: ok" or
-// "<step>: failed", with what it found; a step that did not do what it
-// says fails the run.
+// The script always ends as exit does, unless a step ended the host
+// before. Each step prints "<step>: ok" or "<step>: failed", with what it
+// found; a step that did not do what it says fails the run. However the
+// host ended, "exit" says whether the library's session ended with it.
 
 #include "erp/host/HostWindow.h"
 #include "platform/rdprint/RDprint.h"
@@ -38,7 +39,11 @@ public:
 
     // Starts the steps once the message loop runs.
     void Start();
-    // Every step did what it says.
+    // Once the message loop has ended: reports the end of the library's
+    // session (the error it raised, empty when none) and a step the end
+    // cut off.
+    void Finish(const std::string& endError);
+    // Every step did what it says, the end included.
     bool Succeeded() const { return succeeded_; }
 
 private:
@@ -60,6 +65,7 @@ private:
     friend std::string Usage(const std::string& hostSettings, const std::string& databaseSettings);
 
     void RunNext();
+    void Report(const std::string& step, const Outcome& outcome);
     Outcome Run(const std::string& item);
 
     Outcome DbSync(const std::string&);
@@ -75,11 +81,13 @@ private:
     Outcome PrintToText(const std::string& file) { return PrintTo(TRDDestino::ArquivoTexto, file); }
     Outcome PrintToPrinter(const std::string&);
     Outcome Print(const std::string& layout);
+    Outcome PressKeys(const std::string& keys);
+    Outcome ActivateHost(const std::string&);
+    Outcome CloseHost(const std::string&);
     Outcome Exit(const std::string&);
 
     HostWindow& window_;
     std::vector<std::string> steps_;
     std::size_t next_ = 0;
-    bool ended_ = false;
     bool succeeded_ = true;
 };

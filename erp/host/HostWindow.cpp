@@ -18,6 +18,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -64,6 +65,8 @@ HostWindow::HostWindow(TulvaPlugin& plugin, dbengine::hDBIDb database, const std
     QAction* sair = cadastros->addAction("&Sair");
     // Not QKeySequence::Quit: some platform themes have none.
     sair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // From every window of the host, the library's modeless ones included.
+    sair->setShortcutContext(Qt::ApplicationShortcut);
     connect(sair, &QAction::triggered, this, &QWidget::close);
     auto* session = new QLabel(QString::fromStdString(sessionText), this);
     session->setAlignment(Qt::AlignCenter);
@@ -184,7 +187,9 @@ void HostWindow::CloseOtherWindows() {
 
 std::size_t HostWindow::OtherWindowsOnScreen() const { return static_cast<std::size_t>(OtherWindows(this).size()); }
 
+// Ends the message loop outright: quitting would first ask every window
+// to close, and a library form that refuses would keep the host running.
 void HostWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    QApplication::quit();
+    QCoreApplication::exit(EXIT_SUCCESS);
 }

@@ -56,17 +56,19 @@ int RunHost(QApplication& app, const std::vector<std::string>& steps) {
     HostWindow window(plugin, database.Handle(), SessionText(settings));
     window.SetFreightPrinter(settings.freightPrinterModel, settings.freightPrinterQueue);
     window.show();
+    HostScript script(window, steps);
     if (steps.empty()) {
         window.SyncLibrary();
-        const int result = app.exec();
-        window.EndLibrary();
-        return result;
+    } else {
+        // The step's line tells what went wrong.
+        window.SetErrorSink([](const std::string&) {});
+        script.Start();
     }
-    // The step's line tells what went wrong.
-    window.SetErrorSink([](const std::string&) {});
-    HostScript script(window, steps);
-    script.Start();
-    app.exec();
+    const int result = app.exec();
+    // However the loop ended, the library's session ends with it.
+    const std::string endError = window.EndLibrary();
+    if (steps.empty()) return result;
+    script.Finish(endError);
     return script.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -33,9 +33,9 @@ using ::testing::Not;
 
 namespace fs = std::filesystem;
 
-const char* const kSteps[] = {"dbsync",  "grupo-modal", "grupo-modeless", "close-forms", "screenshot=", "fretes",
-                              "select=", "record=",     "pdf=",           "text=",       "printer",     "print=",
-                              "exit"};
+const char* const kSteps[] = {"dbsync",  "grupo-modal",   "grupo-modeless", "close-forms", "screenshot=", "fretes",
+                              "select=", "record=",       "pdf=",           "text=",       "printer",     "print=",
+                              "keys=",   "activate-host", "close-host",     "exit"};
 
 struct Outcome {
     int status = -1;
@@ -513,6 +513,36 @@ TEST_F(Host, AStepThatDidNotHappenFailsTheRunAndSaysWhy) {
     EXPECT_THAT(run.out, HasSubstr("screenshot=nenhuma/host.png: failed (the folder " + (folder_ / "nenhuma").string() +
                                    " does not exist)"));
     EXPECT_THAT(run.out, HasSubstr("screenshot=host.txt-bmp: failed (Unsupported image format)"));
+}
+
+// The host ends with its window, whatever windows of the library are
+// open, and the library's session and the library go with it: the run
+// ends by itself, its end says LibExit ran and the unload took the
+// library's windows, and a step after the end never runs.
+TEST_F(Host, EndsWithItsWindowWhateverLibraryWindowsAreOpen) {
+    MakeDatabase();
+    const struct {
+        const char* route;
+        const char* steps;
+    } routes[] = {
+        {"Ctrl+Q over the freight window and two modeless groups",
+         "dbsync,fretes,grupo-modeless,grupo-modeless,keys=Ctrl+Q,fretes"},
+        {"Ctrl+Q, the host's window alone", "dbsync,keys=Ctrl+Q,fretes"},
+        {"the title bar's close over the freight window and a modeless group",
+         "dbsync,grupo-modeless,fretes,close-host,fretes"},
+        {"the title bar's close of the last window", "dbsync,grupo-modeless,close-forms,close-host,fretes"},
+        {"Sair from the menu over a modeless group", "dbsync,fretes,grupo-modeless,activate-host,keys=Alt+C;S,fretes"},
+        {"Sair from the menu on the last window",
+         "dbsync,fretes,grupo-modeless,close-forms,activate-host,keys=Alt+C;S,fretes"},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.route);
+        const Outcome run = Start({"--script", route.steps});
+        EXPECT_THAT(run.out, HasSubstr("fretes: failed (the host had ended)")) << run.out << run.err;
+        EXPECT_THAT(run.out,
+                    HasSubstr("exit: ok (LibExit ran and the library is unloaded; 0 window(s) left on screen)"));
+        EXPECT_EQ(run.status, 1) << "only the step after the end failed";
+    }
 }
 
 struct Window {

@@ -286,6 +286,7 @@ private:
         InGroupForm([&](TF_Grupo_Icms_Detalhe& form, Clock::time_point) {
             if (!form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(kItem), {}))
                 return Fail("the demo item is missing");
+            form.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
             RunEvents();  // the user presses on the form as painted, the item picked
             bool shown = false;
             VclScript::OnModalForm([&](TCustomForm& editor) {

@@ -265,6 +265,12 @@ void TF_Grupo_Icms_Detalhe::AbreEditorDeItem(bool alteraItemAtual) {
     else F_Grupo_Icms_Item->NovoRegistro(Q_Item_Grupo_Icms);
 }
 
+bool TF_Grupo_Icms_Detalhe::ItemEscolhido(bool unico) {
+    if (DBGrid1->CurrentRowHighlighted() && (!unico || DBGrid1->SelectedRows().Count() == 1)) return true;
+    MessageDlg("Selecione um registro!!!", mtWarning, mbOK);
+    return false;
+}
+
 void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
     RecusaSemDireito(NO_Insert || InReadOnlyMode(), "incluir itens");
     GravaGrupoNovo();
@@ -273,7 +279,7 @@ void TF_Grupo_Icms_Detalhe::b_adicionaClick(TObject*) {
 }
 
 void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
-    if (Q_Item_Grupo_Icms->IsEmpty()) return;
+    if (Q_Item_Grupo_Icms->IsEmpty() || !ItemEscolhido(false)) return;
     GravaGrupoNovo();
     Q_Item_Grupo_Icms->ParamByName("sequencial_grupo_icms")
         ->SetAsInteger(MainTable->FieldByName("sequencial_grupo_icms")->AsInteger());
@@ -282,7 +288,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick(TObject*) {
 
 void TF_Grupo_Icms_Detalhe::b_excluiClick(TObject*) {
     RecusaSemDireito(NO_Delete || InReadOnlyMode(), "excluir itens");
-    if (Q_Item_Grupo_Icms->IsEmpty()) return;
+    if (Q_Item_Grupo_Icms->IsEmpty() || !ItemEscolhido(false)) return;
     if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
     const std::unique_ptr<TQuery> exclusao = QueryOn(
         "data_base",
@@ -300,10 +306,7 @@ void TF_Grupo_Icms_Detalhe::DBGrid1TitleClick(TColumn* Column) { OrdenaColuna(*D
 
 void TF_Grupo_Icms_Detalhe::SpeedButton2Click(TObject*) {
     RecusaSemDireito(NO_Insert || InReadOnlyMode(), "copiar itens");
-    if (DBGrid1->SelectedRows().Count() != 1) {
-        MessageDlg("Selecione um registro!!!", mtWarning, mbOK);
-        return;
-    }
+    if (!ItemEscolhido(true)) return;
     F_Grupo_Icms_Detalhe_Copiar = new TF_Grupo_Icms_Detalhe_Copiar(this);
     const std::unique_ptr<TF_Grupo_Icms_Detalhe_Copiar> copia(F_Grupo_Icms_Detalhe_Copiar);
     struct TLimpaGlobal {

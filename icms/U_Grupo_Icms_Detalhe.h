@@ -81,6 +81,10 @@ private:
     // A group still new has no key: saving it gives it the database's.
     void GravaGrupoNovo();
     void AbreEditorDeItem(bool alteraItemAtual);
+    // A command on one item acts on the current item while the grid shows
+    // it highlighted (with unico, as the only one highlighted); else on
+    // none, and says so.
+    bool ItemEscolhido(bool unico);
     // Adding and copying follow the insert right, deleting the delete right,
     // changing and deleting need an item.
     void HabilitaBotoesItens();

@@ -493,11 +493,27 @@ void TDBGrid::RowClicked(TShiftState shift) {
     if (shift & ssShift) {
         SelectFromAnchor(row, shift & ssCtrl);
     } else if (shift & ssCtrl) {
-        selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
+        const bool selecting = !selectedRows_.CurrentRowSelected();
+        selectedRows_.SetCurrentRowSelected(selecting);
         anchorRow_ = row;
+        if (!selecting) MoveToNextSelected();
     } else {
         SelectOnly(row);
     }
+}
+
+void TDBGrid::MoveToNextSelected() {
+    const std::vector<TBookmark>& selected = selectedRows_.bookmarks_;
+    if (selected.empty()) return;
+    TDataSet* dataSet = link_->DataSet();
+    const auto next = selectedRows_.Place(dataSet->GetBookmark());
+    dataSet->GotoBookmark(next != selected.end() ? *next : selected.back());
+}
+
+bool TDBGrid::CurrentRowHighlighted() const {
+    TDataSet* dataSet = link_->DataSet();
+    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return false;
+    return !(options_ & dgMultiSelect) || selectedRows_.CurrentRowSelected();
 }
 
 void TDBGrid::RowPressedForMenu() {

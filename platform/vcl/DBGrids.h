@@ -173,6 +173,10 @@ public:
     int FieldCount() const;
     TColumn* VisibleColumn(int index) const;
     TBookmarkList& SelectedRows() { return selectedRows_; }
+    // Whether a command on one row may act on the current row: the grid
+    // shows it highlighted (a multi-select grid, among the rows selected).
+    // Otherwise no row is the one the user sees the command act on.
+    bool CurrentRowHighlighted() const;
 
     // Runs OnTitleClick as a click on the title of the column.
     void TitleClick(TColumn* column);
@@ -204,8 +208,12 @@ private:
     void CellPicked(int row, int column);
     // A click selects its row alone, with Ctrl toggles it, with Shift
     // selects the rows from the anchor row (with Ctrl as well, besides
-    // those selected).
+    // those selected). A Ctrl-click that takes the highlight off the
+    // current row moves the current row to the next row still highlighted
+    // (the last one when none follows), so that it never stands off the
+    // highlight; the anchor stays on the row clicked.
     void RowClicked(TShiftState shift);
+    void MoveToNextSelected();
     // A right click leaves the current row and the highlight together, as a
     // file list does: a row not highlighted becomes the current and only
     // highlighted one; on a highlighted row the highlight stays and the

@@ -114,6 +114,66 @@ TEST_F(HostFretes, ClosingTheWindowEndsItsSelectionAndThePrintWaitsForItToOpen) 
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
+// The list's rows highlighted (from 0), as it paints them.
+std::vector<int> HighlightedRows(const QTableView& table) {
+    std::vector<int> rows;
+    for (int row = 0; row < table.model()->rowCount(); ++row)
+        if (table.model()->index(row, 0).data(Qt::BackgroundRole).isValid()) rows.push_back(row);
+    return rows;
+}
+
+// However the clicks and keys move the highlight and the current row, the
+// current row stays among the bills highlighted, or none is highlighted:
+// the row a command would take is one the user sees highlighted.
+TEST_F(HostFretes, TheCurrentBillStaysAmongTheBillsHighlighted) {
+    TF_Fretes_CTRC* fretes = OpenFretes();
+    ASSERT_NE(fretes, nullptr);
+    WindowClick(fretes->cbImpressos);
+    WindowClick(fretes->B_Consulta);
+    auto* table = static_cast<QTableView*>(fretes->DBGrid1->Widget());
+    ASSERT_GE(table->model()->rowCount(), 4);
+    struct Click {
+        int row;
+        Qt::KeyboardModifiers keys;
+    };
+    const struct {
+        const char* route;
+        std::vector<Click> clicks;
+        Qt::Key key;  // Qt::Key_unknown: none after the clicks
+        std::vector<int> highlighted;
+        int current;
+    } cases[] = {
+        {"a click", {{1, Qt::NoModifier}}, Qt::Key_unknown, {1}, 1},
+        {"a Ctrl-click on", {{1, Qt::NoModifier}, {3, Qt::ControlModifier}}, Qt::Key_unknown, {1, 3}, 3},
+        {"a Ctrl-click on and off",
+         {{1, Qt::NoModifier}, {3, Qt::ControlModifier}, {3, Qt::ControlModifier}},
+         Qt::Key_unknown,
+         {1},
+         1},
+        {"a Ctrl-click off a row before the others",
+         {{2, Qt::NoModifier}, {0, Qt::ControlModifier}, {3, Qt::ControlModifier}, {0, Qt::ControlModifier}},
+         Qt::Key_unknown,
+         {2, 3},
+         2},
+        {"a Ctrl-click off the only row highlighted",
+         {{2, Qt::NoModifier}, {2, Qt::ControlModifier}},
+         Qt::Key_unknown,
+         {},
+         2},
+        {"a Shift-click", {{3, Qt::NoModifier}, {1, Qt::ShiftModifier}}, Qt::Key_unknown, {1, 2, 3}, 1},
+        {"Shift+Down after a Ctrl-click off", {{1, Qt::NoModifier}, {1, Qt::ControlModifier}}, Qt::Key_Down, {1, 2}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        for (const Click& click : c.clicks) WindowClickCell(table, click.row, 1, click.keys);
+        if (c.key != Qt::Key_unknown) WindowKey(table, c.key, Qt::ShiftModifier);
+        EXPECT_EQ(HighlightedRows(*table), c.highlighted);
+        EXPECT_EQ(table->currentIndex().row(), c.current);
+        EXPECT_EQ(fretes->DBGrid1->CurrentRowHighlighted(), !c.highlighted.empty());
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
 // Each time it opens, also after the main window moved.
 TEST_F(HostFretes, TheWindowOpensBelowTheMenuThatPrintsIt) {
     for (const QPoint moved : {QPoint(0, 0), QPoint(-30, 60)}) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,192 @@ TEST_F(GridHighlight, TheMenusDeleteTakesTheRowARightClickHighlighted) {
     EXPECT_EQ(stored(kept), 1) << "the item highlighted before the right click";
     EXPECT_EQ(stored(deleted), 0) << "the item right-clicked";
     EXPECT_EQ(Messages(), std::vector<std::string>{"Deseja excluir registro?"});
+}
+
+// The ways the highlight and the current row move before a command that
+// takes one row, and which row the command took: another session reads
+// which item went; the copy and the item editor show which one they
+// opened. The command acts on the current row while it is highlighted (the
+// copy: as the only one), else on none, saying so. Rows count from 0 in
+// the list as it is when the case starts; deletes of earlier cases are
+// kept, so each case names rows, not items.
+TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
+    enum class Command { Exclui, CtrlDel, MenuExclui, Copiar, AltEnter, Modifica };
+    struct Case {
+        const char* route;
+        std::function<void(QTableView&, TF_Grupo_Icms_Detalhe&)> before;
+        Command command;
+        int actsOn;  // the row (in the list as the command finds it)
+    };
+    constexpr int kNone = -1;
+    // The current row, wherever a page key left it.
+    constexpr int kCurrent = -2;
+    const auto click = [](QTableView& table, int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        WindowClickCell(&table, row, 0, keys);
+    };
+    const auto deleteCurrent = [](QTableView&, TF_Grupo_Icms_Detalhe& form) {
+        VclScript::AnswerDialog(mrYes);
+        WindowClick(form.b_exclui);
+    };
+    // A row clicked, another Ctrl-clicked on and off.
+    const auto ctrlClickOnAndOff = [click](int row, int other) {
+        return [click, row, other](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+            click(table, row);
+            click(table, other, Qt::ControlModifier);
+            click(table, other, Qt::ControlModifier);
+        };
+    };
+    const auto shiftClickThenDelete = [click, deleteCurrent](QTableView& table, TF_Grupo_Icms_Detalhe& form) {
+        click(table, 1);
+        click(table, 3, Qt::ShiftModifier);
+        deleteCurrent(table, form);
+    };
+    const Case cases[] = {
+        // Items 10 and 11 as the list starts.
+        {"Ctrl-click on and off another row, then Exclui", ctrlClickOnAndOff(1, 3), Command::Exclui, 1},
+        {"Ctrl-click on and off another row, then Copiar", ctrlClickOnAndOff(1, 3), Command::Copiar, 1},
+        {"Ctrl-click on and off another row, then Alt+Enter", ctrlClickOnAndOff(2, 4), Command::AltEnter, 2},
+        {"Shift-click three rows, Exclui: the current row goes, then Ctrl+Del", shiftClickThenDelete, Command::CtrlDel,
+         kNone},
+        {"the same, then Exclui", shiftClickThenDelete, Command::Exclui, kNone},
+        {"the same, then Copiar", shiftClickThenDelete, Command::Copiar, kNone},
+        {"the same, then Modifica", shiftClickThenDelete, Command::Modifica, kNone},
+        {"Shift-click three rows, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 4);
+             click(table, 2, Qt::ShiftModifier);
+         },
+         Command::Exclui, 2},
+        {"Ctrl-click a second row, then Ctrl+Del",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 1);
+             click(table, 5, Qt::ControlModifier);
+         },
+         Command::CtrlDel, 5},
+        {"Ctrl-click a second row, then Copiar: two rows highlighted",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 1);
+             click(table, 5, Qt::ControlModifier);
+         },
+         Command::Copiar, kNone},
+        {"Ctrl-click off the only row highlighted, then Ctrl+Del",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 2);
+             click(table, 2, Qt::ControlModifier);
+         },
+         Command::CtrlDel, kNone},
+        {"Ctrl-click off the last row of a Shift range, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 3);
+             click(table, 6, Qt::ShiftModifier);
+             click(table, 6, Qt::ControlModifier);
+         },
+         Command::Exclui, 5},
+        {"Ctrl+Shift-click besides a row, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 1);
+             click(table, 4, Qt::ControlModifier);
+             click(table, 6, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         Command::Exclui, 6},
+        {"Shift+Down, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 2);
+             WindowKey(&table, Qt::Key_Down, Qt::ShiftModifier);
+         },
+         Command::Exclui, 3},
+        {"Ctrl+Down after a Ctrl-click off, then Copiar",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 2);
+             click(table, 2, Qt::ControlModifier);
+             WindowKey(&table, Qt::Key_Down, Qt::ControlModifier);
+         },
+         Command::Copiar, 3},
+        {"Shift+Page Down, then the menu's Exclui by its shortcut",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 0);
+             WindowKey(&table, Qt::Key_PageDown, Qt::ShiftModifier);
+         },
+         Command::MenuExclui, kCurrent},
+        {"back from the item editor, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 2);
+             VclScript::OnModalForm([](TCustomForm& editor) { editor.SetModalResult(mrCancel); });
+             KeyboardKey(Qt::Key_Return, Qt::AltModifier);
+         },
+         Command::Exclui, 2},
+        {"a title click that sorts the list again, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 2);
+             WindowClickTitle(&table, 4);
+         },
+         Command::Exclui, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        VclScript::ClearShown();
+        InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+            auto* table = qobject_cast<QTableView*>(form.DBGrid1->Widget());
+            c.before(*table, form);
+            VclScript::ClearShown();
+            const std::vector<std::string> keys = Column(*form.Q_Item_Grupo_Icms, "SEQUENCIAL_ITEM_GRUPO_ICMS");
+            const int current = table->currentIndex().row();
+            const std::vector<std::string> highlighted = Highlighted(*table);
+            // What the user sees the command take: the current row, shown highlighted.
+            const int expected = c.actsOn == kCurrent ? current : c.actsOn;
+            if (expected >= 0) {
+                EXPECT_EQ(expected, current);
+                EXPECT_NE(std::find(highlighted.begin(), highlighted.end(), RowShown(*table, current)),
+                          highlighted.end())
+                    << "the row acted on is highlighted";
+            }
+            const bool deletes =
+                c.command == Command::Exclui || c.command == Command::CtrlDel || c.command == Command::MenuExclui;
+            // Only what the expected outcome uses is queued: a form or a
+            // question the command should not have shown goes unanswered,
+            // and shows in what was shown.
+            std::string opened;
+            if (expected >= 0 && deletes) VclScript::AnswerDialog(mrYes);
+            if (expected >= 0 && !deletes)
+                VclScript::OnModalForm([&](TCustomForm& shown) {
+                    if (auto* copy = dynamic_cast<TF_Grupo_Icms_Detalhe_Copiar*>(&shown))
+                        opened = copy->DBText1->Caption();
+                    else if (auto* editor = dynamic_cast<TF_Grupo_Icms_Item*>(&shown))
+                        opened = editor->MainTable->FieldByName("SEQUENCIAL_ITEM_GRUPO_ICMS")->AsString();
+                    shown.SetModalResult(mrCancel);
+                });
+            switch (c.command) {
+                case Command::Exclui: WindowClick(form.b_exclui); break;
+                case Command::CtrlDel:
+                case Command::MenuExclui: KeyboardKey(Qt::Key_Delete, Qt::ControlModifier); break;
+                case Command::Copiar: WindowClick(form.SpeedButton2); break;
+                case Command::AltEnter: KeyboardKey(Qt::Key_Return, Qt::AltModifier); break;
+                case Command::Modifica: WindowClick(form.b_modifica); break;
+            }
+            EXPECT_EQ(VclScript::PendingCount(), 0) << "the command showed what was expected";
+            const auto forms =
+                std::count_if(VclScript::Shown().begin(), VclScript::Shown().end(),
+                              [](const auto& item) { return item.Kind == VclScript::ShownKind::ModalForm; });
+            EXPECT_EQ(forms, expected >= 0 && !deletes ? 1 : 0);
+            std::vector<std::string> gone;
+            for (const std::string& key : keys)
+                if (CommittedValue(
+                        "select count(*) from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " + key)
+                        .AsInteger() == 0)
+                    gone.push_back(key);
+            const std::string actedOn = expected >= 0 ? keys[static_cast<size_t>(expected)] : "";
+            if (deletes)
+                EXPECT_EQ(gone, expected >= 0 ? std::vector<std::string>{actedOn} : std::vector<std::string>{});
+            else EXPECT_EQ(opened, actedOn);
+            EXPECT_TRUE(gone.empty() || deletes) << "only a delete deletes";
+            const std::vector<std::string> said =
+                expected >= 0
+                    ? (deletes ? std::vector<std::string>{"Deseja excluir registro?"} : std::vector<std::string>{})
+                    : std::vector<std::string>{"Selecione um registro!!!"};
+            EXPECT_EQ(Messages(), said);
+        });
+    }
+    EXPECT_TRUE(errors_.empty());
 }
 
 }  // namespace

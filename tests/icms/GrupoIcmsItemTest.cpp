@@ -51,7 +51,7 @@ protected:
                   const std::function<void(TDataSet& item)>& changeRow = nullptr) {
         InGroup(codigoGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
             if (sequencialItem != 0) {
-                ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+                SelectItem(grupo, sequencialItem);
                 if (changeRow) {
                     grupo.Q_Item_Grupo_Icms->Edit();
                     changeRow(*grupo.Q_Item_Grupo_Icms);

@@ -143,7 +143,7 @@ std::vector<std::string> IcmsForms::Column(TDataSet& dataSet, const std::string&
 
 void IcmsForms::InStoredItem(int grupo, int item, const std::function<void(TF_Grupo_Icms_Item&)>& action) {
     InGroup(grupo, [&](TF_Grupo_Icms_Detalhe& form) {
-        ASSERT_TRUE(form.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(item), {})) << item;
+        SelectItem(form, item);
         InItemEditor(form.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
             action(editor);
             if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();

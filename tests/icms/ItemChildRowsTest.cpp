@@ -55,7 +55,7 @@ protected:
                 VclScript::AnswerDialog(mrNo);
                 WindowClick(editor.B_Sair);
             });
-            ASSERT_TRUE(grupo.Q_Item_Grupo_Icms->Locate("SEQUENCIAL_ITEM_GRUPO_ICMS", Variant(sequencialItem), {}));
+            SelectItem(grupo, sequencialItem);
             WindowClick(grupo.b_modifica);
         });
         EXPECT_EQ(DatabaseValue("SELECT NVL(OBSERVACAO, '-') FROM TULVA_VEN.ITEM_GRUPO_ICMS WHERE "

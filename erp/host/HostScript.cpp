@@ -10,7 +10,7 @@
 #include "platform/rtl/TryFinally.h"
 #include "platform/vcl/VclScript.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QTimer>
 #include <QWindow>
@@ -75,12 +75,13 @@ const HostScript::Step HostScript::kSteps[] = {
      "the following prints go to the printer the settings' [printer] names (as PDF into TULVA_PDF_DIR when set)",
      &HostScript::PrintToPrinter},
     {"print=", "prints the selected bills in layout N (the layouts are listed below)", &HostScript::Print, "N"},
-    {"keys=", "presses the keys, one after the other, in the window that has the focus", &HostScript::PressKeys,
-     "KEY;KEY... (Ctrl+Q, Alt+C, S)"},
+    {"keys=", "presses the keys (Ctrl+Q, Alt+C, S...) one after the other in the window that has the focus",
+     &HostScript::PressKeys, "KEY;KEY..."},
     {"activate-host", "brings the host's window forward with the keyboard's focus, as a click on it does",
      &HostScript::ActivateHost},
     {"close-host", "closes the host's window as the close button of its title bar does", &HostScript::CloseHost},
-    {kExit, "closes the host's window as its Sair does (the script always ends so)", &HostScript::Exit},
+    {kExit, "closes the host's window as Sair does, which ends the library and the host (the script always ends so)",
+     &HostScript::Exit},
 };
 
 const HostScript::Step* HostScript::Find(const std::string& item) {
@@ -316,7 +317,6 @@ HostScript::Outcome HostScript::ActivateHost(const std::string&) {
 }
 
 HostScript::Outcome HostScript::CloseHost(const std::string&) {
-    window_.winId();
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window_.windowHandle());
     return {};
 }

@@ -38,17 +38,27 @@ struct TColocacao {
     TRDAlinhamento Alinhamento;
     TFonteTamanho Tamanho;
     std::string Texto;
+    bool Numero;
 };
+
+// An item read from a number column prints as a number: whole.
+bool DeNumero(const TConhecimento& bill, const TTexto& texto) {
+    return texto.Coluna && Coluna(bill, texto.Coluna).DataType() == ftFloat;
+}
 
 TColocacao Le(const TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
     if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
         AbrePropriedadeRural(bill, item.AbrePropriedade);
-    return {item.Linha, item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna, item.Alinhamento,
-            item.Tamanho.value_or(printer.FonteTamanhoPadrao()), item.Texto.Le(bill)};
+    return {item.Linha,          item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna,
+            item.Alinhamento,    item.Tamanho.value_or(printer.FonteTamanhoPadrao()),
+            item.Texto.Le(bill), DeNumero(bill, item.Texto)};
 }
 
 void Coloca(TRDprint& printer, TColocacao colocacao) {
-    if (colocacao.Alinhamento == TRDAlinhamento::Direita)
+    if (colocacao.Numero)
+        printer.ImprimeNumero(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Alinhamento,
+                              colocacao.Tamanho);
+    else if (colocacao.Alinhamento == TRDAlinhamento::Direita)
         printer.ImprimeDireita(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
     else printer.Imprime(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
 }

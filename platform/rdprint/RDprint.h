@@ -27,7 +27,10 @@ enum TLinhasPorPolegada { Seis, Oito };
 // Character sizes, in characters per inch.
 enum TFonteTamanho { S10cpp, S17cpp };
 
-PLATFORM_API int CaracteresPorPolegada(TFonteTamanho tamanho);
+constexpr int CaracteresPorPolegada(TFonteTamanho tamanho) { return tamanho == S10cpp ? 10 : 17; }
+
+// The size a printer starts with, and so its texts and jobs.
+constexpr TFonteTamanho kFonteTamanhoPadrao = S10cpp;
 
 // The printer the host designs. A graphic printer is sent the pages
 // painted; a text printer speaking Epson's ESC/P is sent them raw through
@@ -47,14 +50,16 @@ enum class TRDDestino {
 enum class TRDAlinhamento { Inicio, Direita };
 
 // One text as it was sent: its page (from 1), line and column (from 1),
-// whether it starts at the column or ends there, its characters per inch.
+// whether it starts at the column or ends there, its characters per inch,
+// and whether it is a number (printed whole, never cut).
 struct PLATFORM_API TRDItem {
     int Pagina = 0;
     int Linha = 0;
     int Coluna = 0;
     TRDAlinhamento Alinhamento = TRDAlinhamento::Inicio;
-    int Cpi = 17;
+    int Cpi = CaracteresPorPolegada(kFonteTamanhoPadrao);
     std::string Texto;
+    bool Numero = false;
 
     bool operator==(const TRDItem&) const = default;
 };
@@ -64,7 +69,8 @@ struct PLATFORM_API TRDItem {
 PLATFORM_API std::string RegistroJson(const std::vector<TRDItem>& itens);
 PLATFORM_API std::string RegistroJson(const TRDItem& item);
 
-// A refused position or an operation outside an open job.
+// A refused position, a number its place cannot hold, or an operation
+// outside an open job.
 class PLATFORM_API ERDprintError : public Exception {
 public:
     using Exception::Exception;
@@ -109,6 +115,12 @@ public:
     // The text ending at the column.
     void ImprimeDireita(int linha, int coluna, std::string texto);
     void ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho);
+    // A number's text, at or ending at the column: printed whole, at the
+    // next narrower pitch (12, then 17 per inch) where its place on the
+    // line is too narrow for it at its size, a blank apart from the texts
+    // beside it; refused when no pitch fits it, or when the text sent
+    // leaves a number placed before no pitch that fits.
+    void ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
     // Ends the job, then sends it to its destination; a destination that
     // fails raises, the job being closed all the same. Nothing happens
     // when no job is open.
@@ -130,11 +142,12 @@ public:
     int Paginas() const { return paginas_; }
 
 private:
-    void Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
+    void Coloca(TRDItem item);
+    void ExigeLugarParaOsNumeros(const TRDItem& item) const;
     void ExigeFechado(const char* setting) const;
 
     TLinhasPorPolegada lpp_ = Seis;
-    TFonteTamanho fontePadrao_ = S10cpp;
+    TFonteTamanho fontePadrao_ = kFonteTamanhoPadrao;
     int linhas_ = 66;
     int colunas_ = 80;
     std::string titulo_;

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 namespace tulva::testing {
@@ -310,7 +311,8 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
         } catch (const ERDprintError& e) {
             EXPECT_THAT(e.Message(), HasSubstr("Os fretes a partir do 5352 não foram impressos. Frete 5352, campo " +
                                                std::string(c.column) + ", valor \"" + c.printed + "\""));
-            EXPECT_THAT(e.Message(), HasSubstr("começaria antes da primeira coluna"));
+            EXPECT_THAT(e.Message(), HasSubstr(std::string("O número \"") + c.printed + "\" na coluna "));
+            EXPECT_THAT(e.Message(), HasSubstr("não cabe em seu lugar, nem a 17 caracteres por polegada."));
         }
         EXPECT_FALSE(window_->RDprint1->Aberto());
         EXPECT_EQ(window_->RDprint1->Paginas(), 1) << c.column;
@@ -626,20 +628,29 @@ std::string InPc850(const std::string& utf8) {
     return bytes;
 }
 
+// A number printed narrower than it was sent: its line, its column and
+// the pitch it prints in.
+struct Narrowed {
+    int line, column, cpi;
+};
+
 // Where each item of the job is to be printed: at its column, or ending at
-// it, on a form of columns of 1/17 inch; line breaks print as blanks and
-// blanks at its end not at all.
-std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items) {
+// it, on a form of columns of 1/17 inch, in its pitch or the one given for
+// its place; line breaks print as blanks and blanks at its end not at all.
+std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items, std::span<const Narrowed> narrowed = {}) {
     std::vector<std::string> runs;
     for (const TRDItem& item : items) {
         std::string text = QString::fromStdString(item.Texto).replace('\r', ' ').replace('\n', ' ').toStdString();
         text.erase(text.find_last_not_of(' ') + 1);
+        const auto narrower = std::find_if(narrowed.begin(), narrowed.end(), [&](const Narrowed& n) {
+            return n.line == item.Linha && n.column == item.Coluna;
+        });
+        const int cpi = narrower == narrowed.end() ? item.Cpi : narrower->cpi;
         const double inches = item.Alinhamento == TRDAlinhamento::Inicio
                                   ? (item.Coluna - 1) / 17.0
                                   : item.Coluna / 17.0 - QString::fromStdString(item.Texto).toStdU32String().size() /
-                                                             static_cast<double>(item.Cpi);
-        if (!text.empty())
-            runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), item.Cpi, InPc850(text)));
+                                                             static_cast<double>(cpi);
+        if (!text.empty()) runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), cpi, InPc850(text)));
     }
     std::sort(runs.begin(), runs.end());
     return runs;
@@ -672,8 +683,9 @@ struct PrintedJob {
 };
 
 // The printer's reading of the job: its set-up before the first text, then
-// each text placed (ESC $), in the pitch last chosen (SI 17, DC2 10), lines
-// ended by CR LF, pages by CR FF.
+// each text placed (ESC $), in the pitch last chosen (ESC P 10, ESC M 12,
+// either condensed by SI to 17 or 20, DC2 back), lines ended by CR LF,
+// pages by CR FF.
 PrintedJob Read(const std::string& bytes) {
     PrintedJob job;
     // The set-up ends by letting the upper codes print (ESC 6).
@@ -689,11 +701,17 @@ PrintedJob Read(const std::string& bytes) {
         run.bytes.clear();
         run.position = -1;
     };
+    // Pica (ESC P) or elite (ESC M), condensed (SI) or not (DC2).
+    int pitch = 10;
+    bool condensed = false;
     for (; at < bytes.size(); ++at) {
         const char c = bytes[at];
-        if (c == '\x0f' || c == '\x12') {
+        if (c == '\x0f' || c == '\x12' ||
+            (c == '\x1b' && (bytes.compare(at + 1, 1, "P") == 0 || bytes.compare(at + 1, 1, "M") == 0))) {
             endRun();
-            run.cpi = c == '\x0f' ? 17 : 10;
+            if (c == '\x1b') pitch = bytes[++at] == 'P' ? 10 : 12;
+            else condensed = c == '\x0f';
+            run.cpi = !condensed ? pitch : pitch == 10 ? 17 : 20;
         } else if (c == '\x1b' && bytes.compare(at + 1, 1, "$") == 0) {
             endRun();
             run.position = static_cast<unsigned char>(bytes[at + 2]) + 256 * static_cast<unsigned char>(bytes[at + 3]);
@@ -725,9 +743,12 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
         Routine routine;
         const char* expected;
         int lines;
+        std::vector<Narrowed> narrowed;
     };
-    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl", 36},
-                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl", 48}}) {
+    // Layout 2's tax amount at 10 per inch would start less than a blank
+    // after the rate: it prints at 12.
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl", 36, {}},
+                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl", 48, {{32, 130, 12}}}}) {
         window_->DBGrid1->SelectedRows().Clear();
         SelectBills({5353, 5354});
         const std::vector<TRDItem>& items = Print(c.routine);
@@ -741,7 +762,7 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
                                              "6",
                                              13))
             << c.expected;
-        EXPECT_THAT(job.Described(), ElementsAreArray(ExpectedRuns(items))) << c.expected;
+        EXPECT_THAT(job.Described(), ElementsAreArray(ExpectedRuns(items, c.narrowed))) << c.expected;
         EXPECT_THAT(job.linesPerPage, ElementsAre(c.lines, c.lines)) << c.expected;
     }
 }

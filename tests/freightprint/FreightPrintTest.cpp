@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTableView>
+#include <QRegularExpression>
 
 #include <cups/cups.h>
 
@@ -28,9 +29,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 namespace tulva::testing {
 namespace {
@@ -869,6 +872,165 @@ TEST_F(FreightPrint, TextsLongerThanTheirFieldsStayOnTheFormAndApart) {
                     << "page " << page + 1 << ", line " << line + 1;
             }
     }
+    EXPECT_FALSE(spooler.MoreJobs());
+}
+
+// Whether the run is a number: digits, with a decimal comma.
+bool IsNumber(const std::string& text) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]+(,[0-9]+)?$"));
+    return number.match(QString::fromStdString(text)).hasMatch();
+}
+
+// Where the picture of a page (the form `margin` inches from its left
+// edge, so many pixels per inch) has ink on the form line, between two
+// places in 1/60 inch.
+bool InkBetween(const QImage& picture, int line, double from, double to, double dpi, double margin) {
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int left = static_cast<int>(std::ceil((margin + from / 60) * dpi)) + 1;
+    const int right = std::min(static_cast<int>((margin + to / 60) * dpi), gray.width()) - 1;
+    for (int y = static_cast<int>((line - 1) * dpi / 6); y < static_cast<int>(line * dpi / 6); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = left; x < right; ++x)
+            if (row[x] < 128) return true;
+    }
+    return false;
+}
+
+// Seven- and eight-character amounts, and the fuel bill of a distributor:
+// in both layouts every number prints whole on its line, a blank apart
+// from the texts beside it, and no text passes the form's edge or runs
+// under another, on every device: the text printer's job read back from
+// its codes, the plain-text file, the PDF and the preview, page 1 each.
+TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
+    unsetenv("TULVA_PDF_DIR");
+    const auto amounts = [](const char* value) {
+        std::string set;
+        for (const char* column :
+             {"PESO_FRETE", "VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS",
+              "VALOR_TOTAL", "BASE_CALCULO", "VALOR_ICMS", "PESO_FATURA", "M3_LITROS", "TOTAL_FATURA"})
+            set += std::string(column) + " = " + value + ", ";
+        return set;
+    };
+    struct Bill {
+        const char* name;
+        int number;
+        std::string set;
+    };
+    const Bill bills[] = {
+        {"the fuel bill", 5350, "PESO_FATURA = 37800.75, M3_LITROS = 45000.25, ALIQUOTA = 17.5, VALOR_ICMS = 1233.53"},
+        // Long texts against the numbers of their lines.
+        {"seven-character amounts", 5351,
+         amounts("1234.56") + "QTDE_VOLUMES = 1234567, ALIQUOTA = 12, NOTA_SAIDA_TRANSPORTADA = 1234567, "
+                              "DESCRICAO_NATUREZA = 'Óleo diesel S10, inflamável, frágil', "
+                              "ESPECIE = 'Tanques de aço inox 30000 l'"},
+        {"eight-character amounts", 5353, amounts("12345.67") + "QTDE_VOLUMES = 12345678, ALIQUOTA = 17.5"},
+    };
+    struct Layout {
+        const char* name;
+        Routine routine;
+    };
+    const Layout layouts[] = {{"layout 1", ImprimeFreteCTRC_Tavorine}, {"layout 2", ImprimeFreteCTRC_Gundara}};
+    constexpr double kEdge = 60.0 * 140 / 17;  // in 1/60 inch
+    // A start is the nearest 1/60 inch, so an end is within one of its place.
+    constexpr double kRounding = 1;
+
+    testsupport::PrintSpooler spooler("matricial");
+    window_->RDprint1->SetFila(spooler.Queue());
+    QImage preview;
+    RDSetPreviewHook([&](TRDPreview& shown) {
+        const std::string file = jobFolder_.File("preview.png");
+        ASSERT_TRUE(shown.SaveImage(file));
+        preview = QImage(QString::fromStdString(file));
+    });
+    for (const Bill& bill : bills) {
+        HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET " + bill.set + " WHERE NUMERO_CTRC = " + std::to_string(bill.number));
+        window_->AtualizaConsulta();
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(std::string(bill.name) + ", " + layout.name);
+            const auto print = [&](TRDModelo model, TRDDestino destino, const std::string& file) {
+                window_->RDprint1->SetModelo(model);
+                window_->RDprint1->SetDestino(destino);
+                window_->RDprint1->SetArquivo(file);
+                window_->DBGrid1->SelectedRows().Clear();
+                SelectBills({bill.number});
+                return Print(layout.routine);
+            };
+            const std::vector<TRDItem> items = print(TRDModelo::EscP, TRDDestino::Impressora, "");
+            const PrintedJob job = Read(spooler.NextJob());
+            print(TRDModelo::Grafico, TRDDestino::ArquivoTexto, jobFolder_.File("freight.txt"));
+            const std::vector<std::string> text = PagesOfText(ReadAll(jobFolder_.File("freight.txt"))).at(0);
+            const fs::path pdf = jobFolder_.File("freight.pdf");
+            print(TRDModelo::Grafico, TRDDestino::ArquivoPdf, pdf.string());
+            QProcess render;
+            render.start("pdftoppm", {"-png", "-r", "110", "-singlefile", QString::fromStdString(pdf.string()),
+                                      QString::fromStdString(jobFolder_.File("pdf"))});
+            ASSERT_TRUE(render.waitForFinished());
+            ASSERT_EQ(render.exitCode(), 0);
+            const QImage pdfPage(QString::fromStdString(jobFolder_.File("pdf.png")));
+            preview = {};
+            print(TRDModelo::Grafico, TRDDestino::Visualizacao, "");
+            ASSERT_FALSE(preview.isNull());
+
+            std::map<int, std::vector<PrintedRun>> lines;
+            for (const PrintedRun& run : job.runs) lines[run.line].push_back(run);
+            for (auto& [line, runs] : lines) {
+                std::sort(runs.begin(), runs.end(),
+                          [](const PrintedRun& a, const PrintedRun& b) { return a.position < b.position; });
+                for (std::size_t i = 0; i < runs.size(); ++i) {
+                    const PrintedRun& run = runs[i];
+                    EXPECT_LE(run.End(), kEdge + kRounding) << run.Described();
+                    if (i + 1 == runs.size()) continue;
+                    const PrintedRun& next = runs[i + 1];
+                    // Where a number meets another text, a blank of the
+                    // first one's pitch stands between them.
+                    const bool number = IsNumber(run.bytes) || IsNumber(next.bytes);
+                    const double apart = number ? 60.0 / run.cpi : 0;
+                    EXPECT_GE(next.position - run.End(), apart - kRounding)
+                        << run.Described() << " against " << next.Described();
+                    if (!number) continue;
+                    for (const auto& [device, picture, margin] :
+                         {std::tuple<const char*, const QImage&, double>{"PDF", pdfPage, 0},
+                          std::tuple<const char*, const QImage&, double>{"preview", preview, 0.5}})
+                        EXPECT_FALSE(InkBetween(picture, line, run.End(), next.position, 110, margin))
+                            << device << ": " << run.Described() << " against " << next.Described();
+                }
+                for (const auto& [device, picture, margin] :
+                     {std::tuple<const char*, const QImage&, double>{"PDF", pdfPage, 0},
+                      std::tuple<const char*, const QImage&, double>{"preview", preview, 0.5}}) {
+                    EXPECT_FALSE(InkBetween(picture, line, runs.back().End(), kEdge, 110, margin))
+                        << device << ": past " << runs.back().Described();
+                    for (const PrintedRun& run : runs)
+                        if (IsNumber(run.bytes)) {
+                            // Its first and last characters are inked.
+                            const double cell = 60.0 / run.cpi;
+                            EXPECT_TRUE(InkBetween(picture, line, run.position, run.position + cell, 110, margin))
+                                << device << ": " << run.Described();
+                            EXPECT_TRUE(InkBetween(picture, line, run.End() - cell, run.End(), 110, margin))
+                                << device << ": " << run.Described();
+                        }
+                }
+            }
+            // Every number sent is on paper whole, at its place, and a word
+            // of its line in the text file.
+            for (const TRDItem& item : items) {
+                if (!IsNumber(item.Texto)) continue;
+                const std::vector<PrintedRun>& runs = lines[item.Linha];
+                const auto atItsPlace = [&](const PrintedRun& run) {
+                    return run.bytes == item.Texto &&
+                           (item.Alinhamento == TRDAlinhamento::Direita
+                                ? std::abs(run.End() - 60.0 * item.Coluna / 17) <= kRounding
+                                : std::abs(run.position - 60.0 * (item.Coluna - 1) / 17) <= 0.5);
+                };
+                EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), atItsPlace))
+                    << item.Texto << " at column " << item.Coluna << " of line " << item.Linha;
+                std::istringstream words(text.at(static_cast<std::size_t>(item.Linha - 1)));
+                EXPECT_THAT(std::vector<std::string>(std::istream_iterator<std::string>(words), {}),
+                            ::testing::Contains(item.Texto))
+                    << "text file, line " << item.Linha;
+            }
+        }
+    }
+    RDSetPreviewHook({});
     EXPECT_FALSE(spooler.MoreJobs());
 }
 

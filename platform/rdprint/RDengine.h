@@ -68,14 +68,20 @@ struct Trecho {
     const TRDItem* item = nullptr;
     int inicio = 0;
     int cpi = 0;
+    // How many characters the paper takes, and which (none when only
+    // measured).
+    int tamanho = 0;
     std::u32string caracteres;
 
-    int Fim() const { return inicio + static_cast<int>(caracteres.size()) * Passos(cpi); }
+    int Fim() const { return inicio + tamanho * Passos(cpi); }
 };
 Trecho TrechoDoItem(const TRDItem& item, int cpiPadrao);
+// The same without its characters: enough to lay out a line.
+Trecho MedidaDoItem(const TRDItem& item, int cpiPadrao);
 // Lays out one line's texts (from TrechoDoItem) as the paper takes them,
-// within the form's width; in the order they start on it, of two that
-// start at one place the one given later. The first number that fits at
+// within the form's width; in the order they start on it (a right-aligned
+// number where it would start in the narrowest pitch), of two that start
+// at one place the one given later. The first number that fits at
 // no pitch, if any, is left in its own pitch and cut as a text is.
 const TRDItem* DispoeLinha(std::vector<Trecho>& linha, int largura);
 // The texts of one page (from 1): per form line, laid out by DispoeLinha.

@@ -6,7 +6,9 @@
 #include "platform/rdprint/RDengine.h"
 #include "platform/rtl/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -127,17 +129,20 @@ std::string Onde(const TRDItem& item) {
 
 // The line as the paper would take it with the item: a number of it that
 // no pitch fits refuses the item.
-void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) const {
-    const int cpiPadrao = CaracteresPorPolegada(fontePadrao_);
-    std::vector<rdengine::Trecho> linha{rdengine::TrechoDoItem(item, cpiPadrao)};
-    bool temNumero = item.Numero;
-    for (auto i = itens_.rbegin(); i != itens_.rend() && i->Pagina == item.Pagina; ++i)
-        if (i->Linha == item.Linha) {
-            linha.insert(linha.begin(), rdengine::TrechoDoItem(*i, cpiPadrao));
-            temNumero = temNumero || i->Numero;
-        }
+void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) {
+    auto primeiro = itens_.end();
+    while (primeiro != itens_.begin() && std::prev(primeiro)->Pagina == item.Pagina) --primeiro;
+    const auto naLinha = [&](const TRDItem& outro) { return outro.Linha == item.Linha; };
+    const bool temNumero = item.Numero || std::any_of(primeiro, itens_.end(), [&](const TRDItem& outro) {
+                               return naLinha(outro) && outro.Numero;
+                           });
     if (!temNumero) return;
-    const TRDItem* semLugar = rdengine::DispoeLinha(linha, rdengine::LarguraEmPassos(colunas_, cpiPadrao));
+    const int cpiPadrao = CaracteresPorPolegada(fontePadrao_);
+    linhaEmEnsaio_.clear();
+    for (auto i = primeiro; i != itens_.end(); ++i)
+        if (naLinha(*i)) linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(*i, cpiPadrao));
+    linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(item, cpiPadrao));
+    const TRDItem* semLugar = rdengine::DispoeLinha(linhaEmEnsaio_, rdengine::LarguraEmPassos(colunas_, cpiPadrao));
     if (!semLugar) return;
     // The line held its numbers before the item: a number sent has no
     // place, a text sent takes a number's.

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace rdengine {
+struct Trecho;
+}
+
 // Lines per inch.
 enum TLinhasPorPolegada { Seis, Oito };
 
@@ -143,7 +147,7 @@ public:
 
 private:
     void Coloca(TRDItem item);
-    void ExigeLugarParaOsNumeros(const TRDItem& item) const;
+    void ExigeLugarParaOsNumeros(const TRDItem& item);
     void ExigeFechado(const char* setting) const;
 
     TLinhasPorPolegada lpp_ = Seis;
@@ -160,4 +164,6 @@ private:
     int paginas_ = 0;
     std::vector<TRDItem> itens_;
     std::string pdfEmVez_;
+    // The line an item is tried on, kept so that no item allocates it.
+    std::vector<rdengine::Trecho> linhaEmEnsaio_;
 };

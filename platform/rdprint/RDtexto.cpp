@@ -63,23 +63,46 @@ void AcrescentaUtf8(std::string& out, const std::u32string& caracteres) {
     out += QString::fromUcs4(caracteres.data(), static_cast<qsizetype>(caracteres.size())).toStdString();
 }
 
-// The characters a device draws: those the paper prints.
+bool Ascii(const std::string& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The characters a device draws: those the paper prints. Most texts are
+// plain ASCII, laid out at every item placed: they skip the decoding.
 std::u32string Desenhavel(const std::string& texto) {
+    if (Ascii(texto)) {
+        std::u32string caracteres(texto.size(), U' ');
+        std::transform(texto.begin(), texto.end(), caracteres.begin(),
+                       [](char c) { return c < ' ' || c == '\x7f' ? U' ' : static_cast<char32_t>(c); });
+        return caracteres;
+    }
     std::u32string caracteres = QString::fromUtf8(texto).toStdU32String();
     for (char32_t& c : caracteres) c = QChar::category(c) == QChar::Other_Control ? U' ' : NaPaginaDeCodigo(c);
     return caracteres;
 }
 
+int Caracteres(const std::string& texto) {
+    if (Ascii(texto)) return static_cast<int>(texto.size());
+    return static_cast<int>(QString::fromUtf8(texto).toUcs4().size());
+}
+
 // A number in the given pitch: a right-aligned one still ends at its column.
 void NoPasso(Trecho& numero, int cpi) {
     const int fim = numero.Fim();
-    if (numero.item->Alinhamento == TRDAlinhamento::Direita)
-        numero.inicio = fim - static_cast<int>(numero.caracteres.size()) * Passos(cpi);
+    if (numero.item->Alinhamento == TRDAlinhamento::Direita) numero.inicio = fim - numero.tamanho * Passos(cpi);
     numero.cpi = cpi;
 }
 
 // A blank of the text's pitch.
 int Branco(const Trecho& trecho) { return Passos(trecho.cpi); }
+
+// Where a text stands in its line's order: at its start; a right-aligned
+// number at its start in the narrowest pitch, so that it narrows rather
+// than pass the start of a text before it.
+int Ordem(const Trecho& trecho) {
+    if (!trecho.item->Numero || trecho.item->Alinhamento != TRDAlinhamento::Direita) return trecho.inicio;
+    return trecho.Fim() - trecho.tamanho * Passos(std::end(kCpiDaImpressora)[-1]);
+}
 
 // Whether the line's number fits its place as it stands: from the end of
 // the number before it and a blank, or from the start of the text before
@@ -122,8 +145,9 @@ void Corta(std::vector<Trecho>& linha, std::size_t i, int largura) {
         const Trecho& depois = linha[i + 1];
         limite = depois.inicio - (depois.item->Numero || trecho.item->Numero ? Branco(trecho) : 0);
     }
-    const auto cabem = static_cast<std::size_t>(std::max(0, (limite - trecho.inicio) / Passos(trecho.cpi)));
-    if (trecho.caracteres.size() > cabem) trecho.caracteres.resize(cabem);
+    trecho.tamanho = std::min(trecho.tamanho, std::max(0, (limite - trecho.inicio) / Passos(trecho.cpi)));
+    if (trecho.caracteres.size() > static_cast<std::size_t>(trecho.tamanho))
+        trecho.caracteres.resize(static_cast<std::size_t>(trecho.tamanho));
 }
 
 // Every line of every page, in order, ended as the device ends it.
@@ -172,16 +196,23 @@ std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina) {
 
 int InicioEmPassos(const TRDItem& item, int cpiPadrao) {
     if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1) * Passos(cpiPadrao);
-    const auto caracteres = static_cast<int>(QString::fromUtf8(item.Texto).toUcs4().size());
-    return item.Coluna * Passos(cpiPadrao) - caracteres * Passos(item.Cpi);
+    return item.Coluna * Passos(cpiPadrao) - Caracteres(item.Texto) * Passos(item.Cpi);
+}
+
+Trecho MedidaDoItem(const TRDItem& item, int cpiPadrao) {
+    return {&item, InicioEmPassos(item, cpiPadrao), item.Cpi, Caracteres(item.Texto), {}};
 }
 
 Trecho TrechoDoItem(const TRDItem& item, int cpiPadrao) {
-    return {&item, InicioEmPassos(item, cpiPadrao), item.Cpi, Desenhavel(item.Texto)};
+    Trecho trecho = MedidaDoItem(item, cpiPadrao);
+    trecho.caracteres = Desenhavel(item.Texto);
+    return trecho;
 }
 
 const TRDItem* DispoeLinha(std::vector<Trecho>& linha, int largura) {
-    std::stable_sort(linha.begin(), linha.end(), [](const Trecho& a, const Trecho& b) { return a.inicio < b.inicio; });
+    // By insertion: stable, and a line holds a few texts.
+    for (std::size_t i = 1; i < linha.size(); ++i)
+        for (std::size_t j = i; j > 0 && Ordem(linha[j]) < Ordem(linha[j - 1]); --j) std::swap(linha[j], linha[j - 1]);
     // From the left, so each number knows where the one before it ends.
     const TRDItem* semLugar = nullptr;
     for (std::size_t i = 0; i < linha.size(); ++i)

@@ -19,6 +19,10 @@ void AppendNumber(std::string& out, int value) {
     out.append(digits, end);
 }
 
+std::string Onde(const TRDItem& item) {
+    return "na coluna " + std::to_string(item.Coluna) + " da linha " + std::to_string(item.Linha);
+}
+
 }  // namespace
 
 namespace rdengine {
@@ -118,14 +122,6 @@ void TRDprint::ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinha
                              TFonteTamanho tamanho) {
     Coloca({paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), std::move(texto), true});
 }
-
-namespace {
-
-std::string Onde(const TRDItem& item) {
-    return "na coluna " + std::to_string(item.Coluna) + " da linha " + std::to_string(item.Linha);
-}
-
-}  // namespace
 
 // The line as the paper would take it with the item: a number of it that
 // no pitch fits refuses the item.

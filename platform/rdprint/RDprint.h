@@ -119,11 +119,11 @@ public:
     // The text ending at the column.
     void ImprimeDireita(int linha, int coluna, std::string texto);
     void ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho);
-    // A number's text, at or ending at the column: printed whole, at the
-    // next narrower pitch (12, then 17 per inch) where its place on the
-    // line is too narrow for it at its size, a blank apart from the texts
-    // beside it; refused when no pitch fits it, or when the text sent
-    // leaves a number placed before no pitch that fits.
+    // A number's text, at or ending at the column: printed whole, a blank
+    // apart from the texts beside it, at the next narrower pitch (12, then
+    // 17 per inch) where its place on the line is too narrow for it at its
+    // size. Refused when no pitch fits it; so is any text that would leave
+    // a number placed before it no pitch that fits.
     void ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
     // Ends the job, then sends it to its destination; a destination that
     // fails raises, the job being closed all the same. Nothing happens

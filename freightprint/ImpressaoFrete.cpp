@@ -41,9 +41,8 @@ struct TColocacao {
     bool Numero;
 };
 
-// An item read from a number column prints as a number: whole.
 bool DeNumero(const TConhecimento& bill, const TTexto& texto) {
-    return texto.Coluna && Coluna(bill, texto.Coluna).DataType() == ftFloat;
+    return texto.ValorFixo || (texto.Coluna && Coluna(bill, texto.Coluna).DataType() == ftFloat);
 }
 
 TColocacao Le(const TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
@@ -219,6 +218,12 @@ TTexto ParteDaData(int inicio, int quantidade) {
 
 TTexto Fixo(const char* texto) {
     return {nullptr, [texto](const TConhecimento&) { return std::string(texto); }};
+}
+
+TTexto ValorFixo(const char* texto) {
+    TTexto valor = Fixo(texto);
+    valor.ValorFixo = true;
+    return valor;
 }
 
 TTexto Observacao() {

@@ -292,6 +292,8 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
     const Case cases[] = {
         {ImprimeFreteCTRC_Tavorine, "PESO_FRETE", "123456789012.5", "123456789012,50", TRDDestino::Visualizacao},
         {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "1e20", "100000000000000000000,00", TRDDestino::Registro},
+        // It would reach the fixed "0,00" before it, an amount too.
+        {ImprimeFreteCTRC_Tavorine, "VALOR_DESPESAS", "1234567.89", "1234567,89", TRDDestino::Registro},
     };
     std::vector<int> previewPages;
     RDSetPreviewHook([&](TRDPreview& preview) { previewPages.push_back(preview.PageCount()); });

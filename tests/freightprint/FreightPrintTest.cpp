@@ -883,11 +883,10 @@ bool IsNumber(const std::string& text) {
     return number.match(QString::fromStdString(text)).hasMatch();
 }
 
-// Where the picture of a page (the form `margin` inches from its left
+// Where the gray picture of a page (the form `margin` inches from its left
 // edge, so many pixels per inch) has ink on the form line, between two
 // places in 1/60 inch.
-bool InkBetween(const QImage& picture, int line, double from, double to, double dpi, double margin) {
-    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+bool InkBetween(const QImage& gray, int line, double from, double to, double dpi, double margin) {
     const int left = static_cast<int>(std::ceil((margin + from / 60) * dpi)) + 1;
     const int right = std::min(static_cast<int>((margin + to / 60) * dpi), gray.width()) - 1;
     for (int y = static_cast<int>((line - 1) * dpi / 6); y < static_cast<int>(line * dpi / 6); ++y) {
@@ -942,7 +941,7 @@ TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
     RDSetPreviewHook([&](TRDPreview& shown) {
         const std::string file = jobFolder_.File("preview.png");
         ASSERT_TRUE(shown.SaveImage(file));
-        preview = QImage(QString::fromStdString(file));
+        preview = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_Grayscale8);
     });
     for (const Bill& bill : bills) {
         HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET " + bill.set + " WHERE NUMERO_CTRC = " + std::to_string(bill.number));
@@ -968,7 +967,8 @@ TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
                                       QString::fromStdString(jobFolder_.File("pdf"))});
             ASSERT_TRUE(render.waitForFinished());
             ASSERT_EQ(render.exitCode(), 0);
-            const QImage pdfPage(QString::fromStdString(jobFolder_.File("pdf.png")));
+            const QImage pdfPage =
+                QImage(QString::fromStdString(jobFolder_.File("pdf.png"))).convertToFormat(QImage::Format_Grayscale8);
             preview = {};
             print(TRDModelo::Grafico, TRDDestino::Visualizacao, "");
             ASSERT_FALSE(preview.isNull());

@@ -38,17 +38,26 @@ struct TColocacao {
     TRDAlinhamento Alinhamento;
     TFonteTamanho Tamanho;
     std::string Texto;
+    bool Numero;
 };
+
+bool DeNumero(const TConhecimento& bill, const TTexto& texto) {
+    return texto.ValorFixo || (texto.Coluna && Coluna(bill, texto.Coluna).DataType() == ftFloat);
+}
 
 TColocacao Le(const TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
     if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
         AbrePropriedadeRural(bill, item.AbrePropriedade);
-    return {item.Linha, item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna, item.Alinhamento,
-            item.Tamanho.value_or(printer.FonteTamanhoPadrao()), item.Texto.Le(bill)};
+    return {item.Linha,          item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna,
+            item.Alinhamento,    item.Tamanho.value_or(printer.FonteTamanhoPadrao()),
+            item.Texto.Le(bill), DeNumero(bill, item.Texto)};
 }
 
 void Coloca(TRDprint& printer, TColocacao colocacao) {
-    if (colocacao.Alinhamento == TRDAlinhamento::Direita)
+    if (colocacao.Numero)
+        printer.ImprimeNumero(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Alinhamento,
+                              colocacao.Tamanho);
+    else if (colocacao.Alinhamento == TRDAlinhamento::Direita)
         printer.ImprimeDireita(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
     else printer.Imprime(colocacao.Linha, colocacao.Coluna, std::move(colocacao.Texto), colocacao.Tamanho);
 }
@@ -209,6 +218,12 @@ TTexto ParteDaData(int inicio, int quantidade) {
 
 TTexto Fixo(const char* texto) {
     return {nullptr, [texto](const TConhecimento&) { return std::string(texto); }};
+}
+
+TTexto ValorFixo(const char* texto) {
+    TTexto valor = Fixo(texto);
+    valor.ValorFixo = true;
+    return valor;
 }
 
 TTexto Observacao() {

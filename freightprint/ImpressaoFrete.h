@@ -36,10 +36,12 @@ struct TConhecimento {
 };
 
 // An item's text and the column it is read from (none for a fixed text),
-// which a refusal of the item names.
+// which a refusal of the item names. A text read from a number column, or
+// a fixed amount, prints as a number: whole.
 struct TTexto {
     const char* Coluna;
     std::function<std::string(const TConhecimento&)> Le;
+    bool ValorFixo = false;
 };
 
 enum class TParte { Nenhuma, Remetente, Destinatario };
@@ -74,6 +76,8 @@ TTexto OuEntao(const char* coluna, const char* substituta);
 // Characters of the date of issue's text, from 1.
 TTexto ParteDaData(int inicio, int quantidade);
 TTexto Fixo(const char* texto);
+// A fixed amount ("0,00").
+TTexto ValorFixo(const char* texto);
 // The observation trimmed, on one line.
 TTexto Observacao();
 

@@ -20,8 +20,9 @@ TULVA_EXPORT void DBSync(void* unused1, dbengine::hDBIDb handle, void* unused2);
 // Only the modal flag is read.
 TULVA_EXPORT void executa_grupo_icms(void* unused, bool modal);
 TULVA_EXPORT void LibExit();
-// Print the bills selected in the host's freight-bill window, in layout 1
-// or 2; Form is the address of the host's variable that holds the window.
+// Print the bills selected in the host's freight-bill window, each export
+// in its own layout (freightprint/); Form is the address of the host's
+// variable that holds the window.
 TULVA_EXPORT void ex_Impressao_Frete_CTRC_Tavorine(TF_Fretes_CTRC** Form);
 TULVA_EXPORT void ex_impressao_frete_ctrc_gundara(TF_Fretes_CTRC** Form);
 

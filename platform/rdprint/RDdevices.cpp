@@ -96,7 +96,7 @@ void PintaPagina(QPainter& painter, const Job& job, int pagina, double dpiX, dou
             painter.save();
             painter.translate(static_cast<double>(trecho.inicio) / kPassosPorPolegada * dpiX,
                               (static_cast<double>(linha) + kLinhaDeBase) * alturaLinha);
-            painter.scale(dpiX / trecho.item->Cpi / avanco, 1.0);
+            painter.scale(dpiX / trecho.cpi / avanco, 1.0);
             painter.drawText(QPointF(0, 0), QString::fromUcs4(trecho.caracteres.data(),
                                                               static_cast<qsizetype>(trecho.caracteres.size())));
             painter.restore();

@@ -16,11 +16,14 @@ class QPainter;
 
 namespace rdengine {
 
-// Places across the form are counted in steps of 1/170 inch: a character
-// at 10 or at 17 per inch, and so a column of either default size, is a
+// Places across the form are counted in steps of 1/1020 inch: a character
+// at 10, 12 or 17 per inch, and so a column of either default size, is a
 // whole number of them, so texts meet and the right edge falls exactly
 // where they do on paper.
-constexpr int kPassosPorPolegada = 170;
+constexpr int kPassosPorPolegada = 1020;
+// The printer's pitches, widest first: a number too wide for its place
+// takes the next narrower one.
+constexpr int kCpiDaImpressora[] = {10, 12, 17};
 constexpr int Passos(int cpi) { return kPassosPorPolegada / cpi; }
 // The form's width: its columns at its own pitch.
 constexpr int LarguraEmPassos(int colunas, int cpi) { return colunas * Passos(cpi); }
@@ -30,7 +33,7 @@ struct Job {
     int linhas = 0;
     int colunas = 0;
     int linhasPorPolegada = 6;
-    int cpiPadrao = 17;
+    int cpiPadrao = CaracteresPorPolegada(kFonteTamanhoPadrao);
     int paginas = 0;
     // The printer's own items: a job lives only while it is sent.
     const std::vector<TRDItem>& itens;
@@ -53,17 +56,35 @@ void AcrescentaRegistroJson(std::string& out, const TRDItem& item);
 int InicioEmPassos(const TRDItem& item, int cpiPadrao);
 
 // What the paper takes of one item: the characters it draws (control
-// characters, line breaks too, as blanks: a text never leaves its line),
-// from its start in steps, each 1/cpi inch wide, cut where they would pass
-// the form's right edge or reach the next text placed on the line (an
-// empty one too: its field begins there). Every device prints these.
+// characters, line breaks too, as blanks: a text never leaves its line;
+// one the code page lacks as its plain form or "?", as the paper prints
+// it), from its start in steps, each 1/cpi inch wide. A text is cut where
+// it would pass the form's right edge or reach the next text placed on the
+// line (an empty one too: its field begins there), a blank before it when
+// that is a number. A number is whole, a blank apart from the texts beside
+// it, in its own pitch or the widest narrower one where it fits. Every
+// device prints these.
 struct Trecho {
     const TRDItem* item = nullptr;
     int inicio = 0;
+    int cpi = 0;
+    // How many characters the paper takes, and which (none when only
+    // measured).
+    int tamanho = 0;
     std::u32string caracteres;
+
+    int Fim() const { return inicio + tamanho * Passos(cpi); }
 };
-// The texts of one page (from 1): per form line, in the order they start
-// on it; of two that start at one place, the one sent later.
+Trecho TrechoDoItem(const TRDItem& item, int cpiPadrao);
+// The same without its characters: enough to lay out a line.
+Trecho MedidaDoItem(const TRDItem& item, int cpiPadrao);
+// Lays out one line's texts (from TrechoDoItem) as the paper takes them,
+// within the form's width; in the order they start on it (a right-aligned
+// number where it would start in the narrowest pitch), of two that start
+// at one place the one given later. The first number that fits at
+// no pitch, if any, is left in its own pitch and cut as a text is.
+const TRDItem* DispoeLinha(std::vector<Trecho>& linha, int largura);
+// The texts of one page (from 1): per form line, laid out by DispoeLinha.
 std::vector<std::vector<Trecho>> TrechosDaPagina(const Job& job, int pagina);
 
 // Paints the texts of one page (from 1) on a device of the given

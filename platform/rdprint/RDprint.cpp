@@ -6,7 +6,9 @@
 #include "platform/rdprint/RDengine.h"
 #include "platform/rtl/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -15,6 +17,10 @@ void AppendNumber(std::string& out, int value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
+}
+
+std::string Onde(const TRDItem& item) {
+    return "na coluna " + std::to_string(item.Coluna) + " da linha " + std::to_string(item.Linha);
 }
 
 }  // namespace
@@ -37,8 +43,6 @@ void AcrescentaRegistroJson(std::string& out, const TRDItem& item) {
 }
 
 }  // namespace rdengine
-
-int CaracteresPorPolegada(TFonteTamanho tamanho) { return tamanho == S10cpp ? 10 : 17; }
 
 std::string RegistroJson(const TRDItem& item) {
     std::string line;
@@ -99,38 +103,74 @@ void TRDprint::NovaPagina() {
 }
 
 void TRDprint::Imprime(int linha, int coluna, std::string texto) {
-    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Inicio, fontePadrao_);
+    Imprime(linha, coluna, std::move(texto), fontePadrao_);
 }
 
 void TRDprint::Imprime(int linha, int coluna, std::string texto, TFonteTamanho tamanho) {
-    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Inicio, tamanho);
+    Coloca({paginas_, linha, coluna, TRDAlinhamento::Inicio, CaracteresPorPolegada(tamanho), std::move(texto)});
 }
 
 void TRDprint::ImprimeDireita(int linha, int coluna, std::string texto) {
-    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Direita, fontePadrao_);
+    ImprimeDireita(linha, coluna, std::move(texto), fontePadrao_);
 }
 
 void TRDprint::ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho) {
-    Coloca(linha, coluna, std::move(texto), TRDAlinhamento::Direita, tamanho);
+    Coloca({paginas_, linha, coluna, TRDAlinhamento::Direita, CaracteresPorPolegada(tamanho), std::move(texto)});
 }
 
-void TRDprint::Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho) {
+void TRDprint::ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento,
+                             TFonteTamanho tamanho) {
+    Coloca({paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), std::move(texto), true});
+}
+
+// The line as the paper would take it with the item: a number of it that
+// no pitch fits refuses the item.
+void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) {
+    auto primeiro = itens_.end();
+    while (primeiro != itens_.begin() && std::prev(primeiro)->Pagina == item.Pagina) --primeiro;
+    const auto naLinha = [&](const TRDItem& outro) { return outro.Linha == item.Linha; };
+    const bool temNumero = item.Numero || std::any_of(primeiro, itens_.end(), [&](const TRDItem& outro) {
+                               return naLinha(outro) && outro.Numero;
+                           });
+    if (!temNumero) return;
+    const int cpiPadrao = CaracteresPorPolegada(fontePadrao_);
+    linhaEmEnsaio_.clear();
+    for (auto i = primeiro; i != itens_.end(); ++i)
+        if (naLinha(*i)) linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(*i, cpiPadrao));
+    linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(item, cpiPadrao));
+    const TRDItem* semLugar = rdengine::DispoeLinha(linhaEmEnsaio_, rdengine::LarguraEmPassos(colunas_, cpiPadrao));
+    if (!semLugar) return;
+    // The line held its numbers before the item: a number sent has no
+    // place, a text sent takes a number's.
+    const std::string nemNoMaisEstreito =
+        ", nem a " + std::to_string(std::end(rdengine::kCpiDaImpressora)[-1]) + " caracteres por polegada.";
+    if (item.Numero)
+        throw ERDprintError("O número \"" + item.Texto + "\" " + Onde(item) + " não cabe em seu lugar" +
+                            nemNoMaisEstreito);
+    throw ERDprintError("O texto " + Onde(item) + " não deixa lugar para o número \"" + semLugar->Texto + "\" " +
+                        Onde(*semLugar) + nemNoMaisEstreito);
+}
+
+void TRDprint::Coloca(TRDItem item) {
     if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
+    const int linha = item.Linha, coluna = item.Coluna;
     if (linha < 1 || linha > linhas_ || coluna < 1 || coluna > colunas_)
         throw ERDprintError("Posição fora da página: linha " + std::to_string(linha) + ", coluna " +
                             std::to_string(coluna) + " (a página tem " + std::to_string(linhas_) + " linhas de " +
                             std::to_string(colunas_) + " colunas).");
-    TRDItem item{paginas_, linha, coluna, alinhamento, CaracteresPorPolegada(tamanho), std::move(texto)};
-    const int inicio = rdengine::InicioEmPassos(item, CaracteresPorPolegada(fontePadrao_));
-    if (inicio < 0)
-        throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
-                            std::to_string(linha) + " começaria antes da primeira coluna.");
-    // The paper cuts a text at the right edge; one it would cut whole
-    // would print nothing of what was sent.
-    const int largura = rdengine::LarguraEmPassos(colunas_, CaracteresPorPolegada(fontePadrao_));
-    if (!item.Texto.empty() && inicio + rdengine::Passos(item.Cpi) > largura)
-        throw ERDprintError("O texto na coluna " + std::to_string(coluna) + " da linha " + std::to_string(linha) +
-                            " passaria da última coluna já no primeiro caractere.");
+    // A number finds its pitch on its line; a text has its own.
+    if (!item.Numero) {
+        const int inicio = rdengine::InicioEmPassos(item, CaracteresPorPolegada(fontePadrao_));
+        if (inicio < 0)
+            throw ERDprintError("O texto alinhado à direita na coluna " + std::to_string(coluna) + " da linha " +
+                                std::to_string(linha) + " começaria antes da primeira coluna.");
+        // The paper cuts a text at the right edge; one it would cut whole
+        // would print nothing of what was sent.
+        const int largura = rdengine::LarguraEmPassos(colunas_, CaracteresPorPolegada(fontePadrao_));
+        if (!item.Texto.empty() && inicio + rdengine::Passos(item.Cpi) > largura)
+            throw ERDprintError("O texto " + Onde(item) + " passaria da última coluna já no primeiro caractere.");
+    }
+    ExigeLugarParaOsNumeros(item);
     itens_.push_back(std::move(item));
 }
 

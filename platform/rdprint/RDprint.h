@@ -21,13 +21,20 @@
 #include <string>
 #include <vector>
 
+namespace rdengine {
+struct Trecho;
+}
+
 // Lines per inch.
 enum TLinhasPorPolegada { Seis, Oito };
 
 // Character sizes, in characters per inch.
 enum TFonteTamanho { S10cpp, S17cpp };
 
-PLATFORM_API int CaracteresPorPolegada(TFonteTamanho tamanho);
+constexpr int CaracteresPorPolegada(TFonteTamanho tamanho) { return tamanho == S10cpp ? 10 : 17; }
+
+// The size a printer starts with, and so its texts and jobs.
+constexpr TFonteTamanho kFonteTamanhoPadrao = S10cpp;
 
 // The printer the host designs. A graphic printer is sent the pages
 // painted; a text printer speaking Epson's ESC/P is sent them raw through
@@ -47,14 +54,16 @@ enum class TRDDestino {
 enum class TRDAlinhamento { Inicio, Direita };
 
 // One text as it was sent: its page (from 1), line and column (from 1),
-// whether it starts at the column or ends there, its characters per inch.
+// whether it starts at the column or ends there, its characters per inch,
+// and whether it is a number (printed whole, never cut).
 struct PLATFORM_API TRDItem {
     int Pagina = 0;
     int Linha = 0;
     int Coluna = 0;
     TRDAlinhamento Alinhamento = TRDAlinhamento::Inicio;
-    int Cpi = 17;
+    int Cpi = CaracteresPorPolegada(kFonteTamanhoPadrao);
     std::string Texto;
+    bool Numero = false;
 
     bool operator==(const TRDItem&) const = default;
 };
@@ -64,7 +73,8 @@ struct PLATFORM_API TRDItem {
 PLATFORM_API std::string RegistroJson(const std::vector<TRDItem>& itens);
 PLATFORM_API std::string RegistroJson(const TRDItem& item);
 
-// A refused position or an operation outside an open job.
+// A refused position, a number its place cannot hold, or an operation
+// outside an open job.
 class PLATFORM_API ERDprintError : public Exception {
 public:
     using Exception::Exception;
@@ -109,6 +119,12 @@ public:
     // The text ending at the column.
     void ImprimeDireita(int linha, int coluna, std::string texto);
     void ImprimeDireita(int linha, int coluna, std::string texto, TFonteTamanho tamanho);
+    // A number's text, at or ending at the column: printed whole, a blank
+    // apart from the texts beside it, at the next narrower pitch (12, then
+    // 17 per inch) where its place on the line is too narrow for it at its
+    // size. Refused when no pitch fits it; so is any text that would leave
+    // a number placed before it no pitch that fits.
+    void ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
     // Ends the job, then sends it to its destination; a destination that
     // fails raises, the job being closed all the same. Nothing happens
     // when no job is open.
@@ -130,11 +146,12 @@ public:
     int Paginas() const { return paginas_; }
 
 private:
-    void Coloca(int linha, int coluna, std::string texto, TRDAlinhamento alinhamento, TFonteTamanho tamanho);
+    void Coloca(TRDItem item);
+    void ExigeLugarParaOsNumeros(const TRDItem& item);
     void ExigeFechado(const char* setting) const;
 
     TLinhasPorPolegada lpp_ = Seis;
-    TFonteTamanho fontePadrao_ = S10cpp;
+    TFonteTamanho fontePadrao_ = kFonteTamanhoPadrao;
     int linhas_ = 66;
     int colunas_ = 80;
     std::string titulo_;
@@ -147,4 +164,6 @@ private:
     int paginas_ = 0;
     std::vector<TRDItem> itens_;
     std::string pdfEmVez_;
+    // The line an item is tried on, kept so that no item allocates it.
+    std::vector<rdengine::Trecho> linhaEmEnsaio_;
 };

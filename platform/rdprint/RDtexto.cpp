@@ -34,24 +34,120 @@ constexpr std::array<char16_t, 128> kPc850 = {
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-// A character the code page lacks prints as '?'.
+// Characters pasted from word processors that the code page lacks, each
+// as its plain form.
+constexpr std::pair<char32_t, char32_t> kFormaSimples[] = {
+    {U'\u2018', U'\''}, {U'\u2019', U'\''}, {U'\u201A', U'\''}, {U'\u201B', U'\''}, {U'\u2032', U'\''},
+    {U'\u201C', U'"'},  {U'\u201D', U'"'},  {U'\u201E', U'"'},  {U'\u201F', U'"'},  {U'\u2033', U'"'},
+    {U'\u2010', U'-'},  {U'\u2011', U'-'},  {U'\u2012', U'-'},  {U'\u2013', U'-'},  {U'\u2014', U'-'},
+    {U'\u2015', U'-'},  {U'\u2212', U'-'},  {U'\u2002', U' '},  {U'\u2003', U' '},  {U'\u2009', U' '},
+    {U'\u202F', U' '},
+};
+
+// What the paper prints for the character: itself when the code page has
+// it, else its plain form, else "?".
+char32_t NaPaginaDeCodigo(char32_t c) {
+    if (c < 0x80 || std::find(kPc850.begin(), kPc850.end(), c) != kPc850.end()) return c;
+    const auto simples = std::find_if(std::begin(kFormaSimples), std::end(kFormaSimples),
+                                      [c](const auto& forma) { return forma.first == c; });
+    return simples == std::end(kFormaSimples) ? U'?' : simples->second;
+}
+
+// The byte of a character the code page has (NaPaginaDeCodigo's).
 char Pc850(char32_t c) {
     if (c < 0x80) return static_cast<char>(c);
-    const auto at = std::find(kPc850.begin(), kPc850.end(), c);
-    return at == kPc850.end() ? '?' : static_cast<char>(0x80 + (at - kPc850.begin()));
+    return static_cast<char>(0x80 + (std::find(kPc850.begin(), kPc850.end(), c) - kPc850.begin()));
 }
 
 void AcrescentaUtf8(std::string& out, const std::u32string& caracteres) {
     out += QString::fromUcs4(caracteres.data(), static_cast<qsizetype>(caracteres.size())).toStdString();
 }
 
-// The characters a device draws.
+bool Ascii(const std::string& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The characters a device draws: those the paper prints. Most texts are
+// plain ASCII, laid out at every item placed: they skip the decoding.
 std::u32string Desenhavel(const std::string& texto) {
-    QString text = QString::fromUtf8(texto);
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-    const QList<uint> caracteres = text.toUcs4();
-    return {caracteres.begin(), caracteres.end()};
+    if (Ascii(texto)) {
+        std::u32string caracteres(texto.size(), U' ');
+        std::transform(texto.begin(), texto.end(), caracteres.begin(),
+                       [](char c) { return c < ' ' || c == '\x7f' ? U' ' : static_cast<char32_t>(c); });
+        return caracteres;
+    }
+    std::u32string caracteres = QString::fromUtf8(texto).toStdU32String();
+    for (char32_t& c : caracteres) c = QChar::category(c) == QChar::Other_Control ? U' ' : NaPaginaDeCodigo(c);
+    return caracteres;
+}
+
+int Caracteres(const std::string& texto) {
+    if (Ascii(texto)) return static_cast<int>(texto.size());
+    return static_cast<int>(QString::fromUtf8(texto).toUcs4().size());
+}
+
+// A number in the given pitch: a right-aligned one still ends at its column.
+void NoPasso(Trecho& numero, int cpi) {
+    const int fim = numero.Fim();
+    if (numero.item->Alinhamento == TRDAlinhamento::Direita) numero.inicio = fim - numero.tamanho * Passos(cpi);
+    numero.cpi = cpi;
+}
+
+// A blank of the text's pitch.
+int Branco(const Trecho& trecho) { return Passos(trecho.cpi); }
+
+// Where a text stands in its line's order: at its start; a right-aligned
+// number at its start in the narrowest pitch, so that it narrows rather
+// than pass the start of a text before it.
+int Ordem(const Trecho& trecho) {
+    if (!trecho.item->Numero || trecho.item->Alinhamento != TRDAlinhamento::Direita) return trecho.inicio;
+    return trecho.Fim() - trecho.tamanho * Passos(std::end(kCpiDaImpressora)[-1]);
+}
+
+// Whether the line's number fits its place as it stands: from the end of
+// the number before it and a blank, or from the start of the text before
+// it, to a blank before the next text or number placed at its column (a
+// right-aligned number after it narrows itself), within the form.
+bool Cabe(const std::vector<Trecho>& linha, std::size_t i, int largura) {
+    const Trecho& numero = linha[i];
+    if (numero.inicio < 0 || numero.Fim() > largura) return false;
+    if (i > 0) {
+        const Trecho& antes = linha[i - 1];
+        if (numero.inicio < (antes.item->Numero ? antes.Fim() + Branco(antes) : antes.inicio)) return false;
+    }
+    if (i + 1 == linha.size()) return true;
+    const Trecho& depois = linha[i + 1];
+    const bool cede = depois.item->Numero && depois.item->Alinhamento == TRDAlinhamento::Direita;
+    return cede || numero.Fim() + Branco(numero) <= depois.inicio;
+}
+
+// The line's number in its own pitch, or else in the widest narrower one
+// that fits; false, and left in its own, when none does.
+bool Acomoda(std::vector<Trecho>& linha, std::size_t i, int largura) {
+    Trecho& numero = linha[i];
+    const int proprio = numero.cpi;
+    if (Cabe(linha, i, largura)) return true;
+    for (const int cpi : kCpiDaImpressora) {
+        if (cpi <= proprio) continue;
+        NoPasso(numero, cpi);
+        if (Cabe(linha, i, largura)) return true;
+    }
+    NoPasso(numero, proprio);
+    return false;
+}
+
+// What the paper keeps of the line's text: up to the next text's start,
+// a blank before it when either is a number, or to the form's edge.
+void Corta(std::vector<Trecho>& linha, std::size_t i, int largura) {
+    Trecho& trecho = linha[i];
+    int limite = largura;
+    if (i + 1 < linha.size()) {
+        const Trecho& depois = linha[i + 1];
+        limite = depois.inicio - (depois.item->Numero || trecho.item->Numero ? Branco(trecho) : 0);
+    }
+    trecho.tamanho = std::min(trecho.tamanho, std::max(0, (limite - trecho.inicio) / Passos(trecho.cpi)));
+    if (trecho.caracteres.size() > static_cast<std::size_t>(trecho.tamanho))
+        trecho.caracteres.resize(static_cast<std::size_t>(trecho.tamanho));
 }
 
 // Every line of every page, in order, ended as the device ends it.
@@ -80,6 +176,17 @@ void Prepara(std::string& out, const Job& job) {
     out += {kEsc, '(', 't', 3, 0, 1, 3, 0, kEsc, 't', 1, kEsc, '6'};
 }
 
+// ESC/P's codes from one pitch to another: 10 per inch is pica (ESC P),
+// 12 elite (ESC M), 17 pica condensed (SI; DC2 ends condensed).
+std::string MudaDePasso(int de, int para) {
+    std::string codigos;
+    if (de == 17) codigos += '\x12';
+    if (para == 12) codigos += {kEsc, 'M'};
+    else if (de == 12) codigos += {kEsc, 'P'};
+    if (para == 17) codigos += '\x0f';
+    return codigos;
+}
+
 }  // namespace
 
 std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina) {
@@ -89,27 +196,36 @@ std::span<const TRDItem> ItensDaPagina(const Job& job, int pagina) {
 
 int InicioEmPassos(const TRDItem& item, int cpiPadrao) {
     if (item.Alinhamento == TRDAlinhamento::Inicio) return (item.Coluna - 1) * Passos(cpiPadrao);
-    const auto caracteres = static_cast<int>(QString::fromUtf8(item.Texto).toUcs4().size());
-    return item.Coluna * Passos(cpiPadrao) - caracteres * Passos(item.Cpi);
+    return item.Coluna * Passos(cpiPadrao) - Caracteres(item.Texto) * Passos(item.Cpi);
+}
+
+Trecho MedidaDoItem(const TRDItem& item, int cpiPadrao) {
+    return {&item, InicioEmPassos(item, cpiPadrao), item.Cpi, Caracteres(item.Texto), {}};
+}
+
+Trecho TrechoDoItem(const TRDItem& item, int cpiPadrao) {
+    Trecho trecho = MedidaDoItem(item, cpiPadrao);
+    trecho.caracteres = Desenhavel(item.Texto);
+    return trecho;
+}
+
+const TRDItem* DispoeLinha(std::vector<Trecho>& linha, int largura) {
+    // By insertion: stable, and a line holds a few texts.
+    for (std::size_t i = 1; i < linha.size(); ++i)
+        for (std::size_t j = i; j > 0 && Ordem(linha[j]) < Ordem(linha[j - 1]); --j) std::swap(linha[j], linha[j - 1]);
+    // From the left, so each number knows where the one before it ends.
+    const TRDItem* semLugar = nullptr;
+    for (std::size_t i = 0; i < linha.size(); ++i)
+        if (linha[i].item->Numero && !Acomoda(linha, i, largura) && !semLugar) semLugar = linha[i].item;
+    for (std::size_t i = 0; i < linha.size(); ++i) Corta(linha, i, largura);
+    return semLugar;
 }
 
 std::vector<std::vector<Trecho>> TrechosDaPagina(const Job& job, int pagina) {
     std::vector<std::vector<Trecho>> linhas(static_cast<std::size_t>(job.linhas));
-    for (const TRDItem& item : ItensDaPagina(job, pagina)) {
-        linhas[static_cast<std::size_t>(item.Linha - 1)].push_back(
-            {&item, InicioEmPassos(item, job.cpiPadrao), Desenhavel(item.Texto)});
-    }
-    for (std::vector<Trecho>& linha : linhas) {
-        std::stable_sort(linha.begin(), linha.end(),
-                         [](const Trecho& a, const Trecho& b) { return a.inicio < b.inicio; });
-        for (std::size_t i = 0; i < linha.size(); ++i) {
-            Trecho& trecho = linha[i];
-            const int limite = i + 1 < linha.size() ? linha[i + 1].inicio : job.LarguraEmPassos();
-            const auto cabem =
-                static_cast<std::size_t>(std::max(0, (limite - trecho.inicio) / Passos(trecho.item->Cpi)));
-            if (trecho.caracteres.size() > cabem) trecho.caracteres.resize(cabem);
-        }
-    }
+    for (const TRDItem& item : ItensDaPagina(job, pagina))
+        linhas[static_cast<std::size_t>(item.Linha - 1)].push_back(TrechoDoItem(item, job.cpiPadrao));
+    for (std::vector<Trecho>& linha : linhas) DispoeLinha(linha, job.LarguraEmPassos());
     return linhas;
 }
 
@@ -152,9 +268,9 @@ std::string EscPDoTrabalho(const Job& job) {
                 // Blanks print nothing: the next text is placed anyway.
                 const std::size_t fim = trecho.caracteres.find_last_not_of(U' ') + 1;
                 if (fim == 0) continue;
-                if (trecho.item->Cpi != cpi) {
-                    cpi = trecho.item->Cpi;
-                    bytes += cpi == 17 ? '\x0f' : '\x12';
+                if (trecho.cpi != cpi) {
+                    bytes += MudaDePasso(cpi, trecho.cpi);
+                    cpi = trecho.cpi;
                 }
                 // In 1/60 inch, the nearest.
                 const int posicao = (trecho.inicio * 60 + kPassosPorPolegada / 2) / kPassosPorPolegada;

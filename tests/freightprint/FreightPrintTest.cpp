@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTableView>
+#include <QRegularExpression>
 
 #include <cups/cups.h>
 
@@ -28,8 +29,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
+#include <tuple>
 
 namespace tulva::testing {
 namespace {
@@ -288,6 +292,8 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
     const Case cases[] = {
         {ImprimeFreteCTRC_Tavorine, "PESO_FRETE", "123456789012.5", "123456789012,50", TRDDestino::Visualizacao},
         {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "1e20", "100000000000000000000,00", TRDDestino::Registro},
+        // It would reach the fixed "0,00" before it, an amount too.
+        {ImprimeFreteCTRC_Tavorine, "VALOR_DESPESAS", "1234567.89", "1234567,89", TRDDestino::Registro},
     };
     std::vector<int> previewPages;
     RDSetPreviewHook([&](TRDPreview& preview) { previewPages.push_back(preview.PageCount()); });
@@ -310,7 +316,8 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
         } catch (const ERDprintError& e) {
             EXPECT_THAT(e.Message(), HasSubstr("Os fretes a partir do 5352 não foram impressos. Frete 5352, campo " +
                                                std::string(c.column) + ", valor \"" + c.printed + "\""));
-            EXPECT_THAT(e.Message(), HasSubstr("começaria antes da primeira coluna"));
+            EXPECT_THAT(e.Message(), HasSubstr(std::string("O número \"") + c.printed + "\" na coluna "));
+            EXPECT_THAT(e.Message(), HasSubstr("não cabe em seu lugar, nem a 17 caracteres por polegada."));
         }
         EXPECT_FALSE(window_->RDprint1->Aberto());
         EXPECT_EQ(window_->RDprint1->Paginas(), 1) << c.column;
@@ -626,20 +633,29 @@ std::string InPc850(const std::string& utf8) {
     return bytes;
 }
 
+// A number printed narrower than it was sent: its line, its column and
+// the pitch it prints in.
+struct Narrowed {
+    int line, column, cpi;
+};
+
 // Where each item of the job is to be printed: at its column, or ending at
-// it, on a form of columns of 1/17 inch; line breaks print as blanks and
-// blanks at its end not at all.
-std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items) {
+// it, on a form of columns of 1/17 inch, in its pitch or the one given for
+// its place; line breaks print as blanks and blanks at its end not at all.
+std::vector<std::string> ExpectedRuns(const std::vector<TRDItem>& items, std::span<const Narrowed> narrowed = {}) {
     std::vector<std::string> runs;
     for (const TRDItem& item : items) {
         std::string text = QString::fromStdString(item.Texto).replace('\r', ' ').replace('\n', ' ').toStdString();
         text.erase(text.find_last_not_of(' ') + 1);
+        const auto narrower = std::find_if(narrowed.begin(), narrowed.end(), [&](const Narrowed& n) {
+            return n.line == item.Linha && n.column == item.Coluna;
+        });
+        const int cpi = narrower == narrowed.end() ? item.Cpi : narrower->cpi;
         const double inches = item.Alinhamento == TRDAlinhamento::Inicio
                                   ? (item.Coluna - 1) / 17.0
                                   : item.Coluna / 17.0 - QString::fromStdString(item.Texto).toStdU32String().size() /
-                                                             static_cast<double>(item.Cpi);
-        if (!text.empty())
-            runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), item.Cpi, InPc850(text)));
+                                                             static_cast<double>(cpi);
+        if (!text.empty()) runs.push_back(Run(item.Pagina, item.Linha, std::lround(inches * 60), cpi, InPc850(text)));
     }
     std::sort(runs.begin(), runs.end());
     return runs;
@@ -672,8 +688,9 @@ struct PrintedJob {
 };
 
 // The printer's reading of the job: its set-up before the first text, then
-// each text placed (ESC $), in the pitch last chosen (SI 17, DC2 10), lines
-// ended by CR LF, pages by CR FF.
+// each text placed (ESC $), in the pitch last chosen (ESC P 10, ESC M 12,
+// either condensed by SI to 17 or 20, DC2 back), lines ended by CR LF,
+// pages by CR FF.
 PrintedJob Read(const std::string& bytes) {
     PrintedJob job;
     // The set-up ends by letting the upper codes print (ESC 6).
@@ -689,11 +706,17 @@ PrintedJob Read(const std::string& bytes) {
         run.bytes.clear();
         run.position = -1;
     };
+    // Pica (ESC P) or elite (ESC M), condensed (SI) or not (DC2).
+    int pitch = 10;
+    bool condensed = false;
     for (; at < bytes.size(); ++at) {
         const char c = bytes[at];
-        if (c == '\x0f' || c == '\x12') {
+        if (c == '\x0f' || c == '\x12' ||
+            (c == '\x1b' && (bytes.compare(at + 1, 1, "P") == 0 || bytes.compare(at + 1, 1, "M") == 0))) {
             endRun();
-            run.cpi = c == '\x0f' ? 17 : 10;
+            if (c == '\x1b') pitch = bytes[++at] == 'P' ? 10 : 12;
+            else condensed = c == '\x0f';
+            run.cpi = !condensed ? pitch : pitch == 10 ? 17 : 20;
         } else if (c == '\x1b' && bytes.compare(at + 1, 1, "$") == 0) {
             endRun();
             run.position = static_cast<unsigned char>(bytes[at + 2]) + 256 * static_cast<unsigned char>(bytes[at + 3]);
@@ -725,9 +748,12 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
         Routine routine;
         const char* expected;
         int lines;
+        std::vector<Narrowed> narrowed;
     };
-    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl", 36},
-                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl", 48}}) {
+    // Layout 2's tax amount at 10 per inch would start less than a blank
+    // after the rate: it prints at 12.
+    for (const Case& c : {Case{ImprimeFreteCTRC_Tavorine, "tavorine-5353-5354.jsonl", 36, {}},
+                          Case{ImprimeFreteCTRC_Gundara, "gundara-5353-5354.jsonl", 48, {{32, 130, 12}}}}) {
         window_->DBGrid1->SelectedRows().Clear();
         SelectBills({5353, 5354});
         const std::vector<TRDItem>& items = Print(c.routine);
@@ -741,7 +767,7 @@ TEST_F(FreightPrint, ATextPrinterGetsEachBillAsItsTextThroughTheSpooler) {
                                              "6",
                                              13))
             << c.expected;
-        EXPECT_THAT(job.Described(), ElementsAreArray(ExpectedRuns(items))) << c.expected;
+        EXPECT_THAT(job.Described(), ElementsAreArray(ExpectedRuns(items, c.narrowed))) << c.expected;
         EXPECT_THAT(job.linesPerPage, ElementsAre(c.lines, c.lines)) << c.expected;
     }
 }
@@ -848,6 +874,165 @@ TEST_F(FreightPrint, TextsLongerThanTheirFieldsStayOnTheFormAndApart) {
                     << "page " << page + 1 << ", line " << line + 1;
             }
     }
+    EXPECT_FALSE(spooler.MoreJobs());
+}
+
+// Whether the run is a number: digits, with a decimal comma.
+bool IsNumber(const std::string& text) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]+(,[0-9]+)?$"));
+    return number.match(QString::fromStdString(text)).hasMatch();
+}
+
+// Where the gray picture of a page (the form `margin` inches from its left
+// edge, so many pixels per inch) has ink on the form line, between two
+// places in 1/60 inch.
+bool InkBetween(const QImage& gray, int line, double from, double to, double dpi, double margin) {
+    const int left = static_cast<int>(std::ceil((margin + from / 60) * dpi)) + 1;
+    const int right = std::min(static_cast<int>((margin + to / 60) * dpi), gray.width()) - 1;
+    for (int y = static_cast<int>((line - 1) * dpi / 6); y < static_cast<int>(line * dpi / 6); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = left; x < right; ++x)
+            if (row[x] < 128) return true;
+    }
+    return false;
+}
+
+// Seven- and eight-character amounts, and the fuel bill of a distributor:
+// in both layouts every number prints whole on its line, a blank apart
+// from the texts beside it, and no text passes the form's edge or runs
+// under another, on every device: the text printer's job read back from
+// its codes, the plain-text file, the PDF and the preview, page 1 each.
+TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
+    unsetenv("TULVA_PDF_DIR");
+    const auto amounts = [](const char* value) {
+        std::string set;
+        for (const char* column :
+             {"PESO_FRETE", "VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS",
+              "VALOR_TOTAL", "BASE_CALCULO", "VALOR_ICMS", "PESO_FATURA", "M3_LITROS", "TOTAL_FATURA"})
+            set += std::string(column) + " = " + value + ", ";
+        return set;
+    };
+    struct Bill {
+        const char* name;
+        int number;
+        std::string set;
+    };
+    const Bill bills[] = {
+        {"the fuel bill", 5350, "PESO_FATURA = 37800.75, M3_LITROS = 45000.25, ALIQUOTA = 17.5, VALOR_ICMS = 1233.53"},
+        // Long texts against the numbers of their lines.
+        {"seven-character amounts", 5351,
+         amounts("1234.56") + "QTDE_VOLUMES = 1234567, ALIQUOTA = 12, NOTA_SAIDA_TRANSPORTADA = 1234567, "
+                              "DESCRICAO_NATUREZA = 'Óleo diesel S10, inflamável, frágil', "
+                              "ESPECIE = 'Tanques de aço inox 30000 l'"},
+        {"eight-character amounts", 5353, amounts("12345.67") + "QTDE_VOLUMES = 12345678, ALIQUOTA = 17.5"},
+    };
+    struct Layout {
+        const char* name;
+        Routine routine;
+    };
+    const Layout layouts[] = {{"layout 1", ImprimeFreteCTRC_Tavorine}, {"layout 2", ImprimeFreteCTRC_Gundara}};
+    constexpr double kEdge = 60.0 * 140 / 17;  // in 1/60 inch
+    // A start is the nearest 1/60 inch, so an end is within one of its place.
+    constexpr double kRounding = 1;
+
+    testsupport::PrintSpooler spooler("matricial");
+    window_->RDprint1->SetFila(spooler.Queue());
+    QImage preview;
+    RDSetPreviewHook([&](TRDPreview& shown) {
+        const std::string file = jobFolder_.File("preview.png");
+        ASSERT_TRUE(shown.SaveImage(file));
+        preview = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_Grayscale8);
+    });
+    for (const Bill& bill : bills) {
+        HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET " + bill.set + " WHERE NUMERO_CTRC = " + std::to_string(bill.number));
+        window_->AtualizaConsulta();
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(std::string(bill.name) + ", " + layout.name);
+            const auto print = [&](TRDModelo model, TRDDestino destino, const std::string& file) {
+                window_->RDprint1->SetModelo(model);
+                window_->RDprint1->SetDestino(destino);
+                window_->RDprint1->SetArquivo(file);
+                window_->DBGrid1->SelectedRows().Clear();
+                SelectBills({bill.number});
+                return Print(layout.routine);
+            };
+            const std::vector<TRDItem> items = print(TRDModelo::EscP, TRDDestino::Impressora, "");
+            const PrintedJob job = Read(spooler.NextJob());
+            print(TRDModelo::Grafico, TRDDestino::ArquivoTexto, jobFolder_.File("freight.txt"));
+            const std::vector<std::string> text = PagesOfText(ReadAll(jobFolder_.File("freight.txt"))).at(0);
+            const fs::path pdf = jobFolder_.File("freight.pdf");
+            print(TRDModelo::Grafico, TRDDestino::ArquivoPdf, pdf.string());
+            QProcess render;
+            render.start("pdftoppm", {"-png", "-r", "110", "-singlefile", QString::fromStdString(pdf.string()),
+                                      QString::fromStdString(jobFolder_.File("pdf"))});
+            ASSERT_TRUE(render.waitForFinished());
+            ASSERT_EQ(render.exitCode(), 0);
+            const QImage pdfPage =
+                QImage(QString::fromStdString(jobFolder_.File("pdf.png"))).convertToFormat(QImage::Format_Grayscale8);
+            preview = {};
+            print(TRDModelo::Grafico, TRDDestino::Visualizacao, "");
+            ASSERT_FALSE(preview.isNull());
+
+            std::map<int, std::vector<PrintedRun>> lines;
+            for (const PrintedRun& run : job.runs) lines[run.line].push_back(run);
+            for (auto& [line, runs] : lines) {
+                std::sort(runs.begin(), runs.end(),
+                          [](const PrintedRun& a, const PrintedRun& b) { return a.position < b.position; });
+                for (std::size_t i = 0; i < runs.size(); ++i) {
+                    const PrintedRun& run = runs[i];
+                    EXPECT_LE(run.End(), kEdge + kRounding) << run.Described();
+                    if (i + 1 == runs.size()) continue;
+                    const PrintedRun& next = runs[i + 1];
+                    // Where a number meets another text, a blank of the
+                    // first one's pitch stands between them.
+                    const bool number = IsNumber(run.bytes) || IsNumber(next.bytes);
+                    const double apart = number ? 60.0 / run.cpi : 0;
+                    EXPECT_GE(next.position - run.End(), apart - kRounding)
+                        << run.Described() << " against " << next.Described();
+                    if (!number) continue;
+                    for (const auto& [device, picture, margin] :
+                         {std::tuple<const char*, const QImage&, double>{"PDF", pdfPage, 0},
+                          std::tuple<const char*, const QImage&, double>{"preview", preview, 0.5}})
+                        EXPECT_FALSE(InkBetween(picture, line, run.End(), next.position, 110, margin))
+                            << device << ": " << run.Described() << " against " << next.Described();
+                }
+                for (const auto& [device, picture, margin] :
+                     {std::tuple<const char*, const QImage&, double>{"PDF", pdfPage, 0},
+                      std::tuple<const char*, const QImage&, double>{"preview", preview, 0.5}}) {
+                    EXPECT_FALSE(InkBetween(picture, line, runs.back().End(), kEdge, 110, margin))
+                        << device << ": past " << runs.back().Described();
+                    for (const PrintedRun& run : runs)
+                        if (IsNumber(run.bytes)) {
+                            // Its first and last characters are inked.
+                            const double cell = 60.0 / run.cpi;
+                            EXPECT_TRUE(InkBetween(picture, line, run.position, run.position + cell, 110, margin))
+                                << device << ": " << run.Described();
+                            EXPECT_TRUE(InkBetween(picture, line, run.End() - cell, run.End(), 110, margin))
+                                << device << ": " << run.Described();
+                        }
+                }
+            }
+            // Every number sent is on paper whole, at its place, and a word
+            // of its line in the text file.
+            for (const TRDItem& item : items) {
+                if (!IsNumber(item.Texto)) continue;
+                const std::vector<PrintedRun>& runs = lines[item.Linha];
+                const auto atItsPlace = [&](const PrintedRun& run) {
+                    return run.bytes == item.Texto &&
+                           (item.Alinhamento == TRDAlinhamento::Direita
+                                ? std::abs(run.End() - 60.0 * item.Coluna / 17) <= kRounding
+                                : std::abs(run.position - 60.0 * (item.Coluna - 1) / 17) <= 0.5);
+                };
+                EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), atItsPlace))
+                    << item.Texto << " at column " << item.Coluna << " of line " << item.Linha;
+                std::istringstream words(text.at(static_cast<std::size_t>(item.Linha - 1)));
+                EXPECT_THAT(std::vector<std::string>(std::istream_iterator<std::string>(words), {}),
+                            ::testing::Contains(item.Texto))
+                    << "text file, line " << item.Linha;
+            }
+        }
+    }
+    RDSetPreviewHook({});
     EXPECT_FALSE(spooler.MoreJobs());
 }
 

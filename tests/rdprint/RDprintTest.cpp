@@ -552,6 +552,148 @@ TEST_F(RDprintEscPTest, ATextTooLongForItsPlaceIsCutTheSameForTheTextDevices) {
               "    second\f");
 }
 
+// A number is never cut: where its place on the line is too narrow for it
+// at its size it takes the printer's next narrower pitch, still at or
+// ending at its column, a blank apart from the texts beside it; a text
+// beside it is cut a blank short of it, and one that fits at no pitch is
+// refused, placing nothing. The record keeps every item as sent.
+TEST_F(RDprintEscPTest, ANumberPrintsWholeInTheWidestPitchItsPlaceHolds) {
+    printer_.SetTamanhoQteLinhas(1);
+    struct Text {
+        int column;
+        bool number;
+        TRDAlinhamento placement;
+        TFonteTamanho size;
+        const char* text;
+    };
+    constexpr auto At = TRDAlinhamento::Inicio;
+    constexpr auto Right = TRDAlinhamento::Direita;
+    struct Case {
+        const char* name;
+        std::vector<Text> texts;
+        std::string printed;  // the line's codes, or the refusal of the last text
+    };
+    const std::string esc = "\x1b";
+    const auto at = [&](int sixtieths) { return esc + "$" + static_cast<char>(sixtieths) + '\0'; };
+    // Columns of 1/17 inch on a form 20/17 inch wide.
+    const Case cases[] = {
+        {"one that fits keeps its pitch", {{20, true, Right, S10cpp, "12345"}}, at(41) + "12345"},
+        {"a text before it is cut a blank short of it",
+         {{1, false, At, S17cpp, "abcdefghij"}, {20, true, Right, S10cpp, "1234567"}},
+         "\x0f" + at(0) + "abcdefg" + "\x12" + at(29) + "1234567"},
+        {"a blank after the number before it: elite",
+         {{10, true, Right, S10cpp, "1234"}, {20, true, Right, S10cpp, "56789"}},
+         at(11) + "1234" + esc + "M" + at(46) + "56789"},
+        {"condensed when elite is too wide",
+         {{10, true, Right, S10cpp, "1234"}, {20, true, Right, S10cpp, "12345678"}},
+         at(11) + "1234" + "\x0f" + at(42) + "12345678"},
+        {"before the left edge at its size", {{5, true, Right, S10cpp, "1234"}}, "\x0f" + at(4) + "1234"},
+        {"narrower rather than before a text's start",
+         {{3, false, At, S17cpp, "abc"}, {20, true, Right, S10cpp, "12345678901"}},
+         "\x0f" + at(7) + "a" + "\x12" + esc + "M" + at(16) + "12345678901"},
+        {"at its column, before a text",
+         {{1, true, At, S10cpp, "123456"}, {10, false, At, S17cpp, "X"}},
+         "\x0f" + at(0) + "123456" + at(32) + "X"},
+        {"none fits",
+         {{10, true, Right, S10cpp, "1234"}, {20, true, Right, S10cpp, "123456789"}},
+         "O número \"123456789\" na coluna 20 da linha 1 não cabe em seu lugar, nem a 17 caracteres por polegada."},
+        {"a text that leaves it none",
+         {{1, true, At, S17cpp, "12345678"}, {8, false, At, S17cpp, "X"}},
+         "O texto na coluna 8 da linha 1 não deixa lugar para o número \"12345678\" na coluna 1 da linha 1, nem a 17 "
+         "caracteres por polegada."},
+    };
+    const std::string setUp = esc + "@" + esc + "P" + esc + "2" + esc + "C\x01" + esc +
+                              std::string("(t\x03\x00\x01\x03\x00", 7) + esc + "t\x01" + esc + "6";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer_.Abrir();
+        std::string refusal;
+        for (const Text& t : c.texts) {
+            try {
+                if (t.number) printer_.ImprimeNumero(1, t.column, t.text, t.placement, t.size);
+                else printer_.Imprime(1, t.column, t.text, t.size);
+            } catch (const ERDprintError& e) {
+                refusal = e.Message();
+            }
+        }
+        printer_.Fechar();
+        if (!refusal.empty()) {
+            EXPECT_EQ(refusal, c.printed);
+            EXPECT_EQ(printer_.Itens().size(), c.texts.size() - 1);
+            spooler_.NextJob();
+            continue;
+        }
+        EXPECT_EQ(spooler_.NextJob(), setUp + c.printed + "\r\f");
+        ASSERT_EQ(printer_.Itens().size(), c.texts.size());
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(printer_.Itens()[i].Texto, c.texts[i].text);
+            EXPECT_EQ(printer_.Itens()[i].Cpi, CaracteresPorPolegada(c.texts[i].size));
+        }
+    }
+}
+
+// A character the printer's code page lacks, pasted from a word processor,
+// shows on every device as the paper prints it: its plain form where it
+// has one, else "?"; the record keeps it as sent.
+TEST_F(RDprintEscPTest, ACharacterTheCodePageLacksShowsAsThePaperPrintsItOnEveryDevice) {
+    printer_.SetTamanhoQteColunas(60);
+    const std::string pasted = "“Ação” – ‘n.º 5’ — 10 € Œ";
+    const std::string plain = "\"Ação\" - 'n.º 5' - 10 ? ?";
+    const auto print = [&](const std::string& text) {
+        printer_.Abrir();
+        printer_.Imprime(1, 1, text);
+        printer_.Fechar();
+    };
+    const auto file = [&](TRDDestino destino, const char* name) {
+        return [this, destino, name](const std::string& text) {
+            SendTo(destino, folder_.Path() / name);
+            printer_.Abrir();
+            printer_.Imprime(1, 1, text);
+            printer_.Fechar();
+            return ReadAll(folder_.Path() / name);
+        };
+    };
+    const auto rendered = [&](const std::string& text) {
+        const fs::path pdf = folder_.Path() / "job.pdf";
+        file(TRDDestino::ArquivoPdf, "job.pdf")(text);
+        QProcess render;
+        render.start("pdftoppm", {"-png", "-r", "170", "-singlefile", QString::fromStdString(pdf.string()),
+                                  QString::fromStdString((folder_.Path() / "pdf").string())});
+        EXPECT_TRUE(render.waitForFinished());
+        EXPECT_EQ(render.exitCode(), 0);
+        return ReadAll(folder_.Path() / "pdf.png");
+    };
+    const auto previewed = [&](const std::string& text) {
+        const fs::path picture = folder_.Path() / "preview.png";
+        RDSetPreviewHook([&](TRDPreview& preview) { ASSERT_TRUE(preview.SaveImage(picture.string())); });
+        SendTo(TRDDestino::Visualizacao, "");
+        print(text);
+        RDSetPreviewHook({});
+        return ReadAll(picture);
+    };
+    const auto paper = [&](const std::string& text) {
+        SendTo(TRDDestino::Impressora, "");
+        print(text);
+        return spooler_.NextJob();
+    };
+    struct Device {
+        const char* name;
+        std::function<std::string(const std::string&)> output;
+    };
+    const Device devices[] = {{"paper", paper},
+                              {"text file", file(TRDDestino::ArquivoTexto, "job.txt")},
+                              {"PDF", rendered},
+                              {"preview", previewed}};
+    for (const Device& device : devices) {
+        const std::string shown = device.output(pasted);
+        EXPECT_FALSE(shown.empty()) << device.name;
+        EXPECT_EQ(shown, device.output(plain)) << device.name;
+    }
+    EXPECT_THAT(paper(pasted), HasSubstr("\"A\x87\xc6o\" - 'n.\xa7 5' - 10 ? ?"));
+    EXPECT_EQ(file(TRDDestino::Registro, "job.jsonl")(pasted), RegistroJson(printer_.Itens()));
+    EXPECT_EQ(printer_.Itens()[0].Texto, pasted);
+}
+
 // On a form of 10 characters per inch a 17-per-inch text spans more of the
 // file's columns than of the paper's: the next text's column still ends it.
 TEST_F(RDprintTest, ANarrowTextEndsAtTheNextTextsColumnInTheTextFile) {

@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::StartsWith;
 
-const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
 const std::string kLockHeld = "ORA-00040: active time limit exceeded - call aborted";
 // A pattern that a text of 'a's matches nowhere, but only at its last
 // character: a LIKE of it walks the text once for each of its characters.
@@ -25,14 +24,13 @@ const std::string kNearMatch = [] {
 }();
 // Longer than any step may take.
 const std::string kLongText(2 << 20, 'a');
-const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
 // Rows of 4,000 characters, the longest text a statement makes.
 const std::string kLongRows =
     "WITH R(N, T) AS (SELECT 1, T || T || T || T FROM (SELECT REPLACE(REPLACE(REPLACE('a', 'a', 'aaaaaaaaaa'), 'a', "
     "'aaaaaaaaaa'), 'a', 'aaaaaaaaaa') T FROM DUAL) UNION ALL SELECT N + 1, T FROM R)";
 
 // What a statement gives: its rows' first values, or its error.
-std::string Outcome(dbengine::Connection& connection, const std::string& sql, const Binds& binds = {}) {
+std::string FirstValuesOrError(dbengine::Connection& connection, const std::string& sql, const Binds& binds = {}) {
     try {
         std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql, binds);
         std::string values;
@@ -81,7 +79,7 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
         for (const auto& call : kLongCalls) {
             SCOPED_TRACE(std::string(user.name) + ": " + call.what);
             std::future<std::string> outcome =
-                std::async(std::launch::async, [&] { return Outcome(session, call.sql, call.binds); });
+                std::async(std::launch::async, [&] { return FirstValuesOrError(session, call.sql, call.binds); });
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const std::string description = "SALVO " + std::to_string(++saves);
             try {
@@ -101,7 +99,7 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
             Close(reader);
         }
         // The session goes on.
-        EXPECT_EQ(Outcome(session, "SELECT DUMMY FROM DUAL"), "X|");
+        EXPECT_EQ(FirstValuesOrError(session, "SELECT DUMMY FROM DUAL"), "X|");
         Close(session);
     }
 }
@@ -132,11 +130,11 @@ TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
     };
     for (const auto& step : kLongSteps) {
         SCOPED_TRACE(step.sql.substr(0, 120));
-        EXPECT_EQ(Outcome(session, step.sql, step.binds), kCallLimit);
+        EXPECT_EQ(FirstValuesOrError(session, step.sql, step.binds), kCallLimit);
     }
     // The session goes on; what matches still does.
-    EXPECT_EQ(Outcome(session, formulas + "FORMULA LIKE 'a_a%' AND INSTR(FORMULA, 'b') = 0"),
-              Outcome(session, "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO"));
+    EXPECT_EQ(FirstValuesOrError(session, formulas + "FORMULA LIKE 'a_a%' AND INSTR(FORMULA, 'b') = 0"),
+              FirstValuesOrError(session, "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO"));
 }
 
 // A sort of long rows needs more memory than the engine may take: the call
@@ -145,7 +143,7 @@ TEST_F(ErpDatabase, ACallPastTheEnginesMemoryEndsWithOutOfProcessMemory) {
     for (const UserCase& user : {kReader, kSeller}) {
         SCOPED_TRACE(user.name);
         dbengine::Connection& session = Connect(user);
-        EXPECT_THAT(Outcome(session, kLongRows + " SELECT N FROM R ORDER BY T DESC, N"),
+        EXPECT_THAT(FirstValuesOrError(session, kLongRows + " SELECT N FROM R ORDER BY T DESC, N"),
                     StartsWith("ORA-04030: out of process memory"));
         session.StartTransaction();
         Exec(session, "UPDATE TULVA_VEN.GRUPO_ICMS SET DESCRICAO = :D WHERE CODIGO_GRUPO_ICMS = 100",
@@ -163,7 +161,7 @@ TEST_F(ErpDatabase, TheLogShrinksBackAfterAWriteCutByTheCallLimit) {
     driver_ = RegisterOracleDriver(profile);
     dbengine::Connection& session = Connect(kSeller);
     const std::string log = DatabasePath() + "-wal";
-    EXPECT_THAT(Outcome(session,
+    EXPECT_THAT(FirstValuesOrError(session,
                         "INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) SELECT N + 1000, "
                         "'GRUPO ' || N FROM (" +
                             kEndlessRows + " SELECT N FROM R)"),

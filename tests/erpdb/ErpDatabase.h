@@ -25,6 +25,11 @@ struct UserCase {
     const char* name;
     const char* password;
 };
+// The refusal of a call that ran too long.
+inline const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
+// A query whose rows never end.
+inline const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
+
 inline constexpr UserCase kAdmin{"TULVA", "senha-do-admin"};
 inline constexpr UserCase kReader{"CONSULTA", "senha-de-consulta"};
 inline constexpr UserCase kSeller{"VENDAS", "senha-de-vendas"};

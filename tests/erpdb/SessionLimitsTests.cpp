@@ -321,9 +321,7 @@ std::string NestedReplace(int depth) {
     return sql;
 }
 
-const std::string kCallLimit = "ORA-02393: exceeded call limit on CPU usage";
 const std::string kTooLong = "ORA-01489: result of string concatenation is too long";
-const std::string kEndlessRows = "WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R)";
 const std::string kThousand = "(SELECT " + NestedReplace(3) + " T FROM DUAL)";
 
 const struct {

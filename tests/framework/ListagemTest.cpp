@@ -36,13 +36,13 @@ struct ListingView {
     std::array<TQRPrintable*, 4> rightFooter;  // QRLabel5, QRSysData1, QRLabel6, QRSysData2
 };
 
-struct Generation {
+struct ListingGeneration {
     const char* name;
     std::function<ListingView(TComponent* owner, TDBGrid* grid)> create;
     std::array<int, 4> footerLefts;
 };
 
-void PrintTo(const Generation& generation, std::ostream* os) { *os << generation.name; }
+void PrintTo(const ListingGeneration& generation, std::ostream* os) { *os << generation.name; }
 
 ListingView ViewOf(TF_Listagem* listing) {
     return {listing,
@@ -62,7 +62,7 @@ ListingView ViewOf(TF_Listagem5* listing) {
             {listing->QRLabel5, listing->QRSysData1, listing->QRLabel6, listing->QRSysData2}};
 }
 
-const Generation kGenerations[] = {
+const ListingGeneration kListingGenerations[] = {
     {"TF_Listagem",
      [](TComponent* owner, TDBGrid* grid) {
          auto* listing = new TF_Listagem(owner);
@@ -150,7 +150,7 @@ protected:
     TDBGrid* grid_ = nullptr;
 };
 
-class EitherListing : public Listing, public ::testing::WithParamInterface<Generation> {
+class EitherListing : public Listing, public ::testing::WithParamInterface<ListingGeneration> {
 protected:
     ListingView Create() { return GetParam().create(application_.get(), grid_); }
 };
@@ -244,7 +244,7 @@ TEST_P(EitherListing, TheCompanyLogoReplacesTheStandByPictureOnceAReport) {
     delete listing.report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, EitherListing, ::testing::ValuesIn(kGenerations));
+INSTANTIATE_TEST_SUITE_P(Generations, EitherListing, ::testing::ValuesIn(kListingGenerations));
 
 TEST_F(Listing, AnInvisibleGridColumnIsPrintedByTheFifthGenerationOnly) {
     UseColumns({{"Código", "CODIGO_EMPRESA", 60}, {"CNPJ", "CNPJ", 130, false}, {"UF", "UF", 30}});

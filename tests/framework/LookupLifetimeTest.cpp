@@ -40,7 +40,7 @@ TEST_F(LookupLifetime, EachDialogIsMadeOnFirstUseHiddenAndOwnedAndLibExitClearsT
         std::function<TForm*()> global;
     };
     const Case cases[] = {
-        {"F_PesquisaGlobal", []() -> TForm& { return PesquisaGlobal(); }, [] { return F_PesquisaGlobal; }},
+        {"F_PesquisaGlobal", []() -> TForm& { return ::PesquisaGlobal(); }, [] { return F_PesquisaGlobal; }},
         {"F_PesquisaGlobal2", []() -> TForm& { return PesquisaGlobal2(); }, [] { return F_PesquisaGlobal2; }},
         {"F_PesquisaGlobal5", []() -> TForm& { return PesquisaGlobal5(); }, [] { return F_PesquisaGlobal5; }},
         {"F_PesquisaGlobal5Report", []() -> TForm& { return PesquisaGlobal5Report(); },

@@ -19,6 +19,9 @@
 
 namespace tulva::testing {
 
+// The refusal of a CST that the item editor does not know.
+inline constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
+
 class IcmsForms : public LibraryForms {
 protected:
     using GroupAction = std::function<void(TF_Grupo_Icms_Detalhe& form)>;

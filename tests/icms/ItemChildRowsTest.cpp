@@ -30,7 +30,7 @@ using ::testing::IsEmpty;
 
 // Group 200 "Carnes bovinas": item 3 lists the products 000101 and 000102,
 // item 4 has no aggregated tax.
-constexpr int kGrupo = 200;
+constexpr int kGrupoCarnes = 200;
 constexpr int kItemComProdutos = 3;
 constexpr int kItemSemImpostos = 4;
 
@@ -47,7 +47,7 @@ protected:
     // then changes the item's observation and closes the editor without
     // saving the item.
     void InItem(int sequencialItem, const EditorAction& action) {
-        InGroup(kGrupo, [&](TF_Grupo_Icms_Detalhe& grupo) {
+        InGroup(kGrupoCarnes, [&](TF_Grupo_Icms_Detalhe& grupo) {
             VclScript::OnModalForm([&](TCustomForm& form) {
                 auto& editor = dynamic_cast<TF_Grupo_Icms_Item&>(form);
                 action(editor);

@@ -25,7 +25,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 
 class ItemPesquisas : public IcmsForms {
 protected:

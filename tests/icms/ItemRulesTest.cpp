@@ -20,7 +20,7 @@ namespace {
 
 // An item of group 100 whose order category no other item with its
 // operation nature has, so that each case may change its codes.
-constexpr int kItem = 900;
+constexpr int kItemDeCategoriaUnica = 900;
 
 class ItemRules : public IcmsForms {
 protected:
@@ -33,13 +33,13 @@ protected:
             "INSERT INTO TULVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, DESTINO, "
             "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) "
             "VALUES (" +
-            std::to_string(kItem) + ", 1, 'DE', 4, 5102, '000', 12)");
+            std::to_string(kItemDeCategoriaUnica) + ", 1, 'DE', 4, 5102, '000', 12)");
     }
 
     // Stored values of the item, set before it is opened.
     void Seed(const std::string& assignments) {
         HostExec("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS SET " + assignments +
-                 " WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(kItem));
+                 " WHERE SEQUENCIAL_ITEM_GRUPO_ICMS = " + std::to_string(kItemDeCategoriaUnica));
     }
 
     // Opens the item from its group's form with "Modifica" and runs the
@@ -47,7 +47,7 @@ protected:
     void InItem(const ItemAction& action) {
         bool opened = false;
         InGroup(100, [&](TF_Grupo_Icms_Detalhe& group) {
-            SelectItem(group, kItem);
+            SelectItem(group, kItemDeCategoriaUnica);
             InItemEditor(group.b_modifica, [&](TF_Grupo_Icms_Item& editor) {
                 opened = true;
                 action(editor);

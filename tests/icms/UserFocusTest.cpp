@@ -25,7 +25,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 
 class UserFocus : public IcmsForms {
 protected:

@@ -1,10 +1,10 @@
 #include "platform/rtl/SysUtils.h"
 
+#include "BrazilianSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-const TFormatSettings kBrazil = TFormatSettings::Brazilian();
 
 TDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return EncodeDate(y, mo, d) + EncodeTime(h, mi, s, ms);

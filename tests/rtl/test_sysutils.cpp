@@ -1,12 +1,13 @@
 #include "platform/rtl/SysUtils.h"
 
+#include "BrazilianSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-const TFormatSettings kBrazil = TFormatSettings::Brazilian();
 
 struct FloatCase {
     const char* format;

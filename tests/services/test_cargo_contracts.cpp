@@ -3,6 +3,8 @@
 #include "services/cargo/Cargas.h"
 #include "services/cargo/CargoContracts.h"
 
+#include "tests/services/ContractShapes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,29 +14,10 @@
 
 namespace {
 
-const std::string ArraysURI = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 
-std::string ContractURI(std::string_view clrName) {
-    return "http://schemas.datacontract.org/2004/07/" + std::string(clrName);
-}
 
-constexpr std::uint8_t Opt = xoOptional;
-constexpr std::uint8_t OptNil = xoOptional | xoNillable;
-constexpr std::uint8_t Req = xoNone;
-constexpr std::uint8_t ReqNil = xoNillable;
 
-struct ElementRow {
-    std::string_view name;
-    const TTypeInfo* type;
-    std::uint8_t marks;
-};
 
-struct ContractShape {
-    const TTypeInfo* contract;
-    std::string_view xmlName;
-    std::string_view clrNamespace;
-    std::vector<ElementRow> elements;
-};
 
 const ContractShape Shapes[] = {
     {&BookingStatusAir::TypeInfo,
@@ -178,15 +161,6 @@ TEST_F(CargoContracts, ArrayItemsAreNamedAfterTheItemType) {
                   "7</int>" + in + "8</int>" + in + "9</int></ProtocolosPedidos></c>");
 }
 
-// A contract of the binding that counts its own destruction.
-template <class Contract> class Counted : public Contract {
-public:
-    explicit Counted(int& freed) : freed_(freed) {}
-    ~Counted() override { ++freed_; }
-
-private:
-    int& freed_;
-};
 
 TEST_F(CargoContracts, FreeingAContractFreesItsNestedContractsAndArrayItems) {
     int freed = 0;

@@ -3,6 +3,8 @@
 #include "services/cargo/CargoArrays.h"
 #include "services/cargo/Cargas.h"
 
+#include "tests/services/ContractShapes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +12,7 @@
 
 namespace {
 
-const std::string ArraysURI = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 
-std::string ContractURI(std::string_view clrName) {
-    return "http://schemas.datacontract.org/2004/07/" + std::string(clrName);
-}
 
 class CargoTypes : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ protected:
     void TearDown() override { LiberarMapaCampos(); }
 };
 
-struct Row {
+struct FieldRow {
     int position;  // from 1, as the map's tables count
     std::string_view key;
     std::string_view column;
@@ -21,8 +21,8 @@ struct Row {
     TJSONTipoCampo kind;
 };
 
-void ExpectRows(const TMapaCampos& map, std::initializer_list<Row> rows) {
-    for (const Row& row : rows) {
+void ExpectRows(const TMapaCampos& map, std::initializer_list<FieldRow> rows) {
+    for (const FieldRow& row : rows) {
         SCOPED_TRACE(row.key.empty() ? std::string(row.field) : std::string(row.key));
         const int i = row.position - 1;
         EXPECT_EQ(map.Keys(i), row.key);

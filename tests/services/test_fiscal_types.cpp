@@ -6,6 +6,8 @@
 #include "services/fiscal/WSMDFe.h"
 #include "services/fiscal/WSNFe.h"
 
+#include "tests/services/ContractShapes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +17,7 @@
 
 namespace {
 
-std::string ContractURI(std::string_view clrName) {
-    return "http://schemas.datacontract.org/2004/07/" + std::string(clrName);
-}
 
-constexpr std::uint8_t Opt = xoOptional;
-constexpr std::uint8_t OptNil = xoOptional | xoNillable;
 
 class FiscalTypes : public ::testing::Test {
 protected:
@@ -155,18 +152,7 @@ TEST_F(FiscalTypes, OwnContractsHaveOnlyOptionalElementsInCharacterCodeOrder) {
     }
 }
 
-struct ElementRow {
-    std::string_view name;
-    const TTypeInfo* type;
-    std::uint8_t marks;
-};
 
-struct ContractShape {
-    const TTypeInfo* contract;
-    std::string_view xmlName;
-    std::string_view clrNamespace;
-    std::vector<ElementRow> elements;
-};
 
 TEST_F(FiscalTypes, ContractsFollowTheirTablesElementByElement) {
     const ContractShape shapes[] = {
@@ -385,12 +371,6 @@ TEST_F(FiscalTypes, ArraysOfAManifestWriteTheirItemsNamedAfterTheItemType) {
                                                         "7</int></ProtocolosDeCTe></MDFe>");
 }
 
-// Counts its own destruction, to see what a freed reply takes with it.
-template <class T> struct Counted : T {
-    explicit Counted(int& freed) : freed_(freed) {}
-    ~Counted() override { ++freed_; }
-    int& freed_;
-};
 
 TEST_F(FiscalTypes, FreeingAReplyFreesTheWholeTreeBelowIt) {
     int freed = 0;

@@ -180,14 +180,14 @@ TEST_F(OtherBindings, ContractsHaveTheElementCountsOfTheirTables) {
     EXPECT_EQ(std::ranges::count(table1, "NRCONTROLEPROGRAMACAO5"), 0);
 }
 
-struct ElementRow {
+struct ItemElementRow {
     std::string_view name;
     const TTypeInfo* type;
     std::uint8_t marks;
     std::string_view itemName;  // registered, empty for none
 };
 
-void ExpectElements(const TTypeInfo& contract, const std::vector<ElementRow>& rows) {
+void ExpectElements(const TTypeInfo& contract, const std::vector<ItemElementRow>& rows) {
     SCOPED_TRACE(contract.Name);
     ASSERT_EQ(contract.Elements.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -3,13 +3,14 @@
 #include "services/Registration.h"
 #include "services/cargo/CargoArrays.h"
 
+#include "tests/services/ContractShapes.h"
+
+#include "tests/support/Verbatim.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace {
-std::string Verbatim(std::string_view name) { return std::string(name); }
-}  // namespace
 
 // Outside the data-contract root, so that the binding's own entries stay apart.
 inline constexpr TXSNamespace Test_Registration{"urn:registration-test", &Verbatim};
@@ -35,7 +36,6 @@ DEFINE_CONTRACT(TesteRetorno)
 
 namespace {
 
-const std::string ArraysURI = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 const std::string TestURI = "urn:registration-test";
 const std::string EnumeradoresURI =
     "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores";

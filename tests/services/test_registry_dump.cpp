@@ -15,15 +15,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "tests/support/Verbatim.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <sstream>
 
-namespace {
-std::string Verbatim(std::string_view name) { return std::string(name); }
-}  // namespace
 
 inline constexpr TXSNamespace DumpNamespace{"urn:dump-test", &Verbatim};
 

@@ -2,15 +2,14 @@
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/XSWriter.h"
 
+#include "tests/support/Verbatim.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace {
-std::string Verbatim(std::string_view name) { return std::string(name); }
-}  // namespace
 
 inline constexpr TXSNamespace TestNamespace{"urn:contracts", &Verbatim};
 inline constexpr TXSNamespace TestArrays{"urn:arrays", &Verbatim};

@@ -1,6 +1,8 @@
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/Remotable.h"
 
+#include "tests/support/Verbatim.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 namespace {
 
 // The registries are the process's own: every test names its own types.
-std::string Verbatim(std::string_view name) { return std::string(name); }
 constexpr TXSNamespace TestNamespace{"urn:registry-test", &Verbatim};
 
 constexpr TTypeInfo Contract(std::string_view name, std::string_view xmlName) {

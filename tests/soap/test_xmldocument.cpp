@@ -2,14 +2,13 @@
 #include "platform/soap/XMLDocument.h"
 #include "platform/soap/XSWriter.h"
 
+#include "tests/support/Verbatim.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-namespace {
-std::string Verbatim(std::string_view name) { return std::string(name); }
-}  // namespace
 
 inline constexpr TXSNamespace DocumentNamespace{"urn:documents", &Verbatim};
 

@@ -38,11 +38,6 @@ template <class T> T* Make(TComponent* owner, TWinControl* parent, const std::st
     return control;
 }
 
-std::string FocusedName() {
-    const TControl* control = vcl::detail::ControlOfWidget(QApplication::focusWidget());
-    return control ? control->Name() : "";
-}
-
 // Three edits holding a value each, a speed button that checks the middle
 // one as a save does, and Enter as Tab, as the forms have it.
 struct ValuesForm {

@@ -53,11 +53,6 @@ EditsForm MakeEditsForm(TForm* form) {
     return f;
 }
 
-std::string FocusedName() {
-    const TControl* control = vcl::detail::ControlOfWidget(QApplication::focusWidget());
-    return control ? control->Name() : "";
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ modal results

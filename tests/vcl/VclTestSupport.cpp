@@ -1,5 +1,8 @@
 #include "VclTestSupport.h"
 
+#include "platform/vcl/QtBridge.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 
 void VclTest::SetUp() {
@@ -25,4 +28,9 @@ TForm* VclTest::LibraryForm(const std::string& name) {
     form->SetClientWidth(400);
     form->SetClientHeight(200);
     return form;
+}
+
+std::string FocusedName() {
+    const TControl* control = vcl::detail::ControlOfWidget(QApplication::focusWidget());
+    return control ? control->Name() : "";
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The name of the control that holds the focus, empty for none.
+std::string FocusedName();
+
 class VclTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,9 +1,9 @@
 // Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
 // empty text is Null, numbers render as Oracle renders them, dates are day
-// numbers. Catalog functions and sequences are served from here too.
+// numbers. Catalog functions are served from here too.
 
 #include "platform/db/EngineFormat.h"
-#include "platform/db/EngineImpl.h"
+#include "platform/db/EngineText.h"
 
 #include <sqlite3.h>
 
@@ -11,8 +11,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
-#include <cwctype>
-#include <locale.h>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -21,97 +19,6 @@
 namespace dbengine {
 
 namespace {
-
-// ------------------------------------------------------- the call's bounds
-
-// Raised inside a function whose call passed its bounds: the statement ends
-// as when SQLite's progress handler ends it.
-struct CallCut {};
-
-// The bounds of the running call, asked as a function walks a text: a
-// stored or bound one is as long as memory allows.
-class WorkBound {
-public:
-    explicit WorkBound(Connection& connection) : connection_(connection.impl()) {}
-    // After this many bytes compared or characters converted since the last
-    // asking (some milliseconds' work at most), asks again.
-    static constexpr std::size_t kBytesBetweenChecks = std::size_t(1) << 20;
-    void Did(std::size_t bytes) {
-        if ((done_ += bytes) < kBytesBetweenChecks) return;
-        done_ = 0;
-        if (connection_.CallOverItsBounds()) throw CallCut{};
-    }
-
-private:
-    Connection::Impl& connection_;
-    std::size_t done_ = 0;
-};
-
-// --------------------------------------------------------------- UTF-8 text
-
-// Code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::u32string Decode(const std::string& s, WorkBound& bound) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        bound.Did(1);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > s.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += cp;
-        i += length;
-    }
-    return out;
-}
-
-std::string Encode(const std::u32string& s, WorkBound& bound) {
-    std::string out;
-    for (char32_t cp : s) {
-        bound.Did(1);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
-// Unicode case mapping of the C.UTF-8 locale, whatever the process locale.
-locale_t UnicodeLocale() {
-    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-std::string FoldCase(const std::string& s, bool upper, WorkBound& bound) {
-    std::u32string text = Decode(s, bound);
-    locale_t loc = UnicodeLocale();
-    for (char32_t& cp : text) {
-        if (cp < 0x80) {
-            if (upper && cp >= U'a' && cp <= U'z') cp -= 32;
-            if (!upper && cp >= U'A' && cp <= U'Z') cp += 32;
-        } else if (loc) {
-            wint_t w = static_cast<wint_t>(cp);
-            cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
-        }
-    }
-    return Encode(text, bound);
-}
 
 // ------------------------------------------------------------------ values
 
@@ -494,99 +401,6 @@ std::string_view View(sqlite3_value* v) {
     return {p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v))};
 }
 
-// The bytes of the UTF-8 character that starts at `at`.
-std::size_t CharacterBytes(std::string_view text, std::size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
-}
-
-// Where part first occurs in text from `from` on, searched a window at a
-// time so that the bounds are asked between windows whatever the lengths.
-std::size_t FindBounded(std::string_view text, std::string_view part, std::size_t from, WorkBound& bound) {
-    const std::size_t window =
-        std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
-    while (from + part.size() <= text.size()) {
-        const std::size_t end = std::min(text.size(), from + window + part.size());
-        const std::size_t at = text.substr(0, end).find(part, from);
-        bound.Did(((at == std::string_view::npos ? end : at) - from + 1) * std::max<std::size_t>(1, part.size()));
-        if (at != std::string_view::npos) return at;
-        from = end - part.size() + 1;
-    }
-    return std::string_view::npos;
-}
-
-// A LIKE pattern as its pieces: runs of literal characters, '_' (one
-// character) and '%' (any run of them).
-struct LikePiece {
-    enum Kind { Literal, One, Any } kind;
-    std::string text;
-};
-
-// Null when the escape character ends the pattern (which then matches
-// nothing, as in SQLite).
-std::optional<std::vector<LikePiece>> LikePieces(std::string_view pattern, std::string_view escape) {
-    std::vector<LikePiece> pieces;
-    for (std::size_t at = 0; at < pattern.size();) {
-        std::size_t bytes = CharacterBytes(pattern, at);
-        std::string_view c = pattern.substr(at, bytes);
-        at += bytes;
-        if (!escape.empty() && c == escape) {
-            if (at == pattern.size()) return std::nullopt;
-            bytes = CharacterBytes(pattern, at);
-            c = pattern.substr(at, bytes);
-            at += bytes;
-        } else if (c == "%" || c == "_") {
-            if (c == "_") pieces.push_back({LikePiece::One, {}});
-            else if (pieces.empty() || pieces.back().kind != LikePiece::Any) pieces.push_back({LikePiece::Any, {}});
-            continue;
-        }
-        if (pieces.empty() || pieces.back().kind != LikePiece::Literal) pieces.push_back({LikePiece::Literal, {}});
-        pieces.back().text += c;
-    }
-    return pieces;
-}
-
-// Whether the text matches the pieces: each '%' is taken as short as it can
-// be, and only the last one seen is lengthened when the rest fails, one
-// character at a time, straight to where the literal after it occurs.
-bool LikeMatch(std::string_view text, const std::vector<LikePiece>& pieces, WorkBound& bound) {
-    constexpr std::size_t kNone = std::string_view::npos;
-    std::size_t p = 0, t = 0, afterAny = kNone, anyFrom = 0;
-    const auto startAfterAny = [&] {
-        t = anyFrom;
-        p = afterAny;
-        if (p < pieces.size() && pieces[p].kind == LikePiece::Literal)
-            t = anyFrom = FindBounded(text, pieces[p].text, anyFrom, bound);
-        return t != kNone;
-    };
-    for (;;) {
-        if (p < pieces.size() && pieces[p].kind == LikePiece::Any) {
-            afterAny = ++p;
-            anyFrom = t;
-            if (!startAfterAny()) return false;
-            continue;
-        }
-        if (p == pieces.size()) {
-            if (t == text.size() || afterAny == pieces.size()) return true;
-        } else if (pieces[p].kind == LikePiece::One) {
-            if (t < text.size()) {
-                t += CharacterBytes(text, t);
-                ++p;
-                continue;
-            }
-        } else if (text.substr(t, pieces[p].text.size()) == pieces[p].text) {
-            t += pieces[p].text.size();
-            ++p;
-            continue;
-        }
-        if (afterAny == kNone || anyFrom >= text.size()) return false;
-        bound.Did(t - anyFrom + 1);
-        anyFrom += CharacterBytes(text, anyFrom);
-        if (!startAfterAny()) return false;
-    }
-}
-
 // x LIKE pattern [ESCAPE e], SQLite's like(pattern, x[, e]), case-sensitive
 // as Oracle's: the call's bounds are asked as it walks a long text.
 void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -755,65 +569,6 @@ void RegisterCatalogFunction(Connection& connection, const std::string& canonica
                                         data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
-}
-
-// ---------------------------------------------------------------- sequences
-
-namespace {
-
-// One row of the store: runs sql with the sequence name and a value, and
-// returns the first column of its row, if any.
-bool StoreQuery(Connection& connection, const char* sql, const std::string& name, double bound, double& value) {
-    // The store is the engine's own, which a driver may hide from sessions.
-    const DictionaryAccess engineAccess(connection);
-    sqlite3* db = connection.Sqlite();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
-    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(stmt, 2, bound);
-    rc = sqlite3_step(stmt);
-    bool row = rc == SQLITE_ROW;
-    if (row) value = sqlite3_column_double(stmt, 0);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::string detail = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        throw EDBEngineError("ORA-08004: sequence cannot be advanced (" + detail + ")");
-    }
-    sqlite3_finalize(stmt);
-    return row;
-}
-
-}  // namespace
-
-// Numbers drawn on this connection are never given again, even when the
-// transaction that drew them rolls back (Oracle's sequences are outside
-// transactions): the store only moves past what the connection has seen.
-double NextSequenceValue(Connection& connection, const std::string& canonicalName) {
-    const auto& sequences = StateOf(connection.GetCatalog()).sequences;
-    auto it = sequences.find(canonicalName);
-    if (it == sequences.end()) throw EDBEngineError("ORA-02289: sequence does not exist");
-    auto& current = connection.impl().currentValues;
-    auto seen = current.find(canonicalName);
-    double last = seen == current.end() ? it->second - 1 : seen->second;
-    double value = 0;
-    if (!StoreQuery(connection,
-                    "UPDATE \"ENGINE$SEQUENCE\" SET LAST_VALUE = MAX(LAST_VALUE, ?2) + 1 WHERE NAME = ?1 "
-                    "RETURNING LAST_VALUE",
-                    canonicalName, last, value))
-        StoreQuery(connection,
-                   "INSERT INTO \"ENGINE$SEQUENCE\" (NAME, LAST_VALUE) VALUES (?1, ?2 + 1) RETURNING LAST_VALUE",
-                   canonicalName, last, value);
-    current[canonicalName] = value;
-    return value;
-}
-
-double CurrentSequenceValue(Connection& connection, const std::string& canonicalName) {
-    const auto& values = connection.impl().currentValues;
-    auto it = values.find(canonicalName);
-    if (it == values.end())
-        throw EDBEngineError("ORA-08002: sequence " + canonicalName + ".CURRVAL is not yet defined in this session");
-    return it->second;
 }
 
 }  // namespace dbengine

@@ -1,36 +1,65 @@
 // Oracle's LIKE, its matcher the engine's own so that it asks the call's
 // bounds as it walks a long text, and the bounded search it uses.
 
+#include "platform/db/EngineFormat.h"
 #include "platform/db/EngineText.h"
 
 #include <algorithm>
 
 namespace dbengine {
 
+namespace {
+
+// The start positions searched between two askings: each may compare the
+// whole part.
+std::size_t StartsPerWindow(std::string_view part) {
+    return std::max<std::size_t>(1, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
+}
+
+}  // namespace
+
 std::size_t FindBounded(std::string_view text, std::string_view part, std::size_t from, WorkBound& bound) {
-    const std::size_t window =
-        std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
+    const std::size_t window = StartsPerWindow(part);
     while (from + part.size() <= text.size()) {
-        const std::size_t end = std::min(text.size(), from + window + part.size());
+        const std::size_t end = std::min(text.size(), from + window + part.size() - 1);
         const std::size_t at = text.substr(0, end).find(part, from);
-        bound.Did(((at == std::string_view::npos ? end : at) - from + 1) * std::max<std::size_t>(1, part.size()));
+        const std::size_t last = at == std::string_view::npos ? end - part.size() : at;
+        bound.Did((last - from + 1) * std::max<std::size_t>(1, part.size()));
         if (at != std::string_view::npos) return at;
-        from = end - part.size() + 1;
+        from = last + 1;
     }
     return std::string_view::npos;
 }
 
-std::optional<std::vector<LikePiece>> LikePieces(std::string_view pattern, std::string_view escape) {
+std::size_t FindLastBounded(std::string_view text, std::string_view part, std::size_t atOrBefore, WorkBound& bound) {
+    if (part.size() > text.size()) return std::string_view::npos;
+    const std::size_t window = StartsPerWindow(part);
+    for (std::size_t last = std::min(atOrBefore, text.size() - part.size());;) {
+        const std::size_t first = last >= window ? last - window + 1 : 0;
+        const std::size_t at = text.substr(first, last - first + part.size()).rfind(part);
+        bound.Did((last - (at == std::string_view::npos ? first : first + at) + 1) *
+                  std::max<std::size_t>(1, part.size()));
+        if (at != std::string_view::npos) return first + at;
+        if (first == 0) return std::string_view::npos;
+        last = first - 1;
+    }
+}
+
+std::vector<LikePiece> LikePieces(std::string_view pattern, std::string_view escape) {
     std::vector<LikePiece> pieces;
     for (std::size_t at = 0; at < pattern.size();) {
         std::size_t bytes = CharacterBytes(pattern, at);
         std::string_view c = pattern.substr(at, bytes);
         at += bytes;
         if (!escape.empty() && c == escape) {
-            if (at == pattern.size()) return std::nullopt;
-            bytes = CharacterBytes(pattern, at);
-            c = pattern.substr(at, bytes);
-            at += bytes;
+            const bool followed = at < pattern.size();
+            if (followed) {
+                bytes = CharacterBytes(pattern, at);
+                c = pattern.substr(at, bytes);
+                at += bytes;
+            }
+            if (!followed || (c != "%" && c != "_" && c != escape))
+                Refuse("ORA-01424: missing or illegal character following the escape character");
         } else if (c == "%" || c == "_") {
             if (c == "_") pieces.push_back({LikePiece::One, {}});
             else if (pieces.empty() || pieces.back().kind != LikePiece::Any) pieces.push_back({LikePiece::Any, {}});

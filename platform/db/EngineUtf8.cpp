@@ -1,56 +1,44 @@
-// UTF-8 text as the engine's functions read it: characters, code points and
-// their case.
+// UTF-8 text as the engine's functions read it: characters and their case.
 
 #include "platform/db/EngineText.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <locale.h>
+#include <new>
+#include <utility>
 
 namespace dbengine {
 
-std::u32string Decode(const std::string& s, WorkBound& bound) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        bound.Did(1);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > s.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += cp;
-        i += length;
-    }
-    return out;
+void* HeapBytes(std::size_t bytes) {
+    void* p = sqlite3_malloc64(std::max<std::size_t>(bytes, 1));
+    if (!p) throw std::bad_alloc();
+    return p;
 }
 
-std::string Encode(const std::u32string& s, WorkBound& bound) {
-    std::string out;
-    for (char32_t cp : s) {
-        bound.Did(1);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+void ResultText::Reserve(std::size_t bytes) {
+    if (bytes <= capacity_) return;
+    void* grown = sqlite3_realloc64(data_, bytes);
+    if (!grown) throw std::bad_alloc();
+    data_ = static_cast<char*>(grown);
+    capacity_ = bytes;
+}
+
+void ResultText::Append(std::string_view bytes) {
+    if (size_ + bytes.size() > capacity_) Reserve(std::max(size_ + bytes.size(), capacity_ * 2));
+    std::copy(bytes.begin(), bytes.end(), data_ + size_);
+    size_ += bytes.size();
+}
+
+void ResultText::SetResultOf(sqlite3_context* ctx) {
+    if (size_ == 0) return sqlite3_result_null(ctx);
+    sqlite3_result_text64(ctx, std::exchange(data_, nullptr), std::exchange(size_, 0), sqlite3_free, SQLITE_UTF8);
+    capacity_ = 0;
 }
 
 namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Unicode case mapping of the C.UTF-8 locale, whatever the process locale.
 locale_t UnicodeLocale() {
@@ -58,27 +46,87 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-}  // namespace
-
-std::string FoldCase(const std::string& s, bool upper, WorkBound& bound) {
-    std::u32string text = Decode(s, bound);
-    locale_t loc = UnicodeLocale();
-    for (char32_t& cp : text) {
-        if (cp < 0x80) {
-            if (upper && cp >= U'a' && cp <= U'z') cp -= 32;
-            if (!upper && cp >= U'A' && cp <= U'Z') cp += 32;
-        } else if (loc) {
-            wint_t w = static_cast<wint_t>(cp);
-            cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
-        }
-    }
-    return Encode(text, bound);
+char32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    char32_t cp = lead & (0x7F >> character.size());
+    for (std::size_t k = 1; k < character.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+    return cp;
 }
 
+void AppendCodePoint(char32_t cp, ResultText& out) {
+    char bytes[4];
+    std::size_t n = 0;
+    if (cp < 0x80) {  // dotless i's capital is I
+        bytes[n++] = static_cast<char>(cp);
+        return out.Append(std::string_view(bytes, n));
+    }
+    if (cp < 0x800) {
+        bytes[n++] = static_cast<char>(0xC0 | (cp >> 6));
+    } else if (cp < 0x10000) {
+        bytes[n++] = static_cast<char>(0xE0 | (cp >> 12));
+        bytes[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    } else {
+        bytes[n++] = static_cast<char>(0xF0 | (cp >> 18));
+        bytes[n++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    bytes[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+    out.Append(std::string_view(bytes, n));
+}
+
+}  // namespace
+
 std::size_t CharacterBytes(std::string_view text, std::size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    if (length > text.size() - at) return 1;
+    for (std::size_t k = 1; k < length; ++k)
+        if (!IsContinuation(text[at + k])) return 1;
+    return length;
+}
+
+std::size_t CharacterStartBefore(std::string_view text, std::size_t end) {
+    text = text.substr(0, end);
+    for (std::size_t k = 1; k <= 4 && k <= end; ++k)
+        if (!IsContinuation(text[end - k])) return CharacterBytes(text, end - k) == k ? end - k : end - 1;
+    return end - 1;
+}
+
+std::size_t SkipCharacters(std::string_view text, std::size_t from, std::uint64_t count, WorkBound& bound) {
+    for (; count > 0; --count) {
+        if (from >= text.size()) return std::string_view::npos;
+        bound.Did(1);
+        from += CharacterBytes(text, from);
+    }
+    return from;
+}
+
+std::size_t CountCharacters(std::string_view text, WorkBound& bound) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharacterBytes(text, at), ++count) bound.Did(1);
+    return count;
+}
+
+void AppendFoldedCase(std::string_view text, bool upper, ResultText& out, WorkBound& bound) {
+    out.Reserve(text.size());
+    const locale_t loc = UnicodeLocale();
+    for (std::size_t at = 0; at < text.size();) {
+        bound.Did(1);
+        const std::string_view character = text.substr(at, CharacterBytes(text, at));
+        at += character.size();
+        char c = character[0];
+        if (character.size() == 1) {
+            if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+            out.Append(std::string_view(&c, 1));
+        } else if (loc) {
+            const auto w = static_cast<wint_t>(CodePoint(character));
+            AppendCodePoint(static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc)), out);
+        } else {
+            out.Append(character);
+        }
+    }
 }
 
 }  // namespace dbengine

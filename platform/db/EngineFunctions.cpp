@@ -471,11 +471,10 @@ void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound
     };
     auto* read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
     if (!read || read->escape != escape) {
-        read = new Read{std::string(escape), {}};
+        read = new Read{std::string(escape), LikePieces(pattern, escape)};
         sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<Read*>(p); });
         read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
         if (!read) throw std::bad_alloc();
-        read->pieces = LikePieces(pattern, escape);
     }
     sqlite3_result_int(ctx, LikeMatch(TextOf(ctx, argv[1]).view(), read->pieces, bound) ? 1 : 0);
 }
@@ -514,8 +513,8 @@ void Instr(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& boun
         at = back > count ? std::string_view::npos : skip(0, count - back);
         for (std::int64_t k = 1; at != std::string_view::npos; ++k) {
             at = FindLastBounded(s, part, at, bound);
-            if (k == occurrence || at == std::string_view::npos || at == 0) break;
-            at = raw ? at - 1 : CharacterStartBefore(s, at);
+            if (k == occurrence || at == std::string_view::npos) break;
+            at = at == 0 ? std::string_view::npos : raw ? at - 1 : CharacterStartBefore(s, at);
         }
     }
     if (at == std::string_view::npos || at >= s.size()) return sqlite3_result_int(ctx, 0);

@@ -7,6 +7,7 @@
 #include "tests/db/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -240,7 +241,7 @@ const ResultCase kServerAnswers[] = {
     {"INSTR's occurrences overlap", "SELECT INSTR('aaaa', 'aa', 1, 3) FROM DUAL", "int:3"},
     {"INSTR from position 0", "SELECT INSTR('abc', 'b', 0) FROM DUAL", "int:0"},
     {"INSTR past the end either way", "SELECT INSTR('abc', 'b', 4) + INSTR('abc', 'b', -4) FROM DUAL", "int:0"},
-    {"INSTR of too few occurrences", "SELECT INSTR('abab', 'b', 1, 3) FROM DUAL", "int:0"},
+    {"INSTR of too few occurrences", "SELECT INSTR('abab', 'b', 1, 3) + INSTR('abab', 'a', -1, 3) FROM DUAL", "int:0"},
     {"INSTR of occurrence 0", "SELECT INSTR('abc', 'b', 1, 0) FROM DUAL", "ORA-01428: argument '0' is out of range"},
     {"SUBSTR of a length past any text", "SELECT SUBSTR('abc', 2, 1e19) FROM DUAL", "'bc'"},
     {"SUBSTR from a position past any text", "SELECT NVL(SUBSTR('abc', 1e19), 'null') FROM DUAL", "'null'"},
@@ -377,6 +378,30 @@ TEST_F(TranslatorTest, EveryFunctionAsksTheBoundsAsItWalksALongText) {
                   }),
                   c.outcome == "answered" ? "no error" : c.outcome);
     }
+}
+
+// What a function holds as it works (a search's table, a set of
+// characters, its result) is taken under the engine's memory bound: past it
+// the call ends with ORA-04030 and the session goes on.
+TEST_F(TranslatorTest, WhatAFunctionHoldsCountsAgainstTheEnginesMemory) {
+    const std::string text(2 << 20, 'a');
+    struct Restored {
+        ~Restored() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+    } restored;
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(12) << 20));
+    const auto outcome = [&](const std::string& call) {
+        return ErrorOf([&] {
+            auto st = db->Prepare("SELECT " + call + " FROM DUAL");
+            st->Bind("T", Variant(text));
+            st->Execute();
+            st->Fetch();
+        });
+    };
+    for (const char* call : {"REPLACE(:T, :T)", "TRIM(:T, :T)"}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(outcome(call).rfind("ORA-04030", 0), 0u);
+    }
+    EXPECT_EQ(outcome("LENGTH(REPLACE(UPPER(:T), 'A', 'b'))"), "no error");
 }
 
 struct TextCase {

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the engine's functions share to walk a text: the running call's
-// bounds, SQLite's heap for what they hold, the one UTF-8 rule
-// (EngineUtf8.cpp) and the search and LIKE matcher over it (EngineLike.cpp).
+// bounds, SQLite's heap for what they hold (EngineHeap.cpp), the one UTF-8
+// rule (EngineUtf8.cpp) and the search and LIKE matcher over it
+// (EngineLike.cpp).
 
 #include "platform/db/EngineImpl.h"
 

@@ -2,7 +2,9 @@
 
 // The functions of Oracle a statement may call (DECODE, rewritten as CASE,
 // besides): one table, which the translator reads to write each call and the
-// engine to register what answers it.
+// engine to register what answers it. Any other name called is no function
+// of the database: SQLite's own and the engine's ORA_ helpers are not a
+// statement's to call.
 
 #include "platform/rtl/Platform.h"
 

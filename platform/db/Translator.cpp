@@ -10,7 +10,6 @@
 #include "platform/db/SqlScanner.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>

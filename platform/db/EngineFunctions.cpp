@@ -1,20 +1,23 @@
 // Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
-// empty text is Null, numbers render as Oracle renders them, dates are day
-// numbers. Catalog functions and sequences are served from here too.
+// empty text is Null, numbers render as the session writes them, dates are
+// day numbers. Catalog functions are served from here too. Every function
+// runs through Run, which asks the call's bounds in proportion to the bytes
+// of its arguments before the body walks them, and the bodies ask again as
+// they walk; what a body holds lies in SQLite's heap.
 
 #include "platform/db/EngineFormat.h"
-#include "platform/db/EngineImpl.h"
+#include "platform/db/EngineText.h"
+#include "platform/db/OracleFunctions.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
-#include <cwctype>
-#include <locale.h>
+#include <cstdint>
+#include <memory>
 #include <new>
-#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -22,102 +25,11 @@ namespace dbengine {
 
 namespace {
 
-// ------------------------------------------------------- the call's bounds
-
-// Raised inside a function whose call passed its bounds: the statement ends
-// as when SQLite's progress handler ends it.
-struct CallCut {};
-
-// The bounds of the running call, asked as a function walks a text: a
-// stored or bound one is as long as memory allows.
-class WorkBound {
-public:
-    explicit WorkBound(Connection& connection) : connection_(connection.impl()) {}
-    // After this many bytes compared or characters converted since the last
-    // asking (some milliseconds' work at most), asks again.
-    static constexpr std::size_t kBytesBetweenChecks = std::size_t(1) << 20;
-    void Did(std::size_t bytes) {
-        if ((done_ += bytes) < kBytesBetweenChecks) return;
-        done_ = 0;
-        if (connection_.CallOverItsBounds()) throw CallCut{};
-    }
-
-private:
-    Connection::Impl& connection_;
-    std::size_t done_ = 0;
-};
-
-// --------------------------------------------------------------- UTF-8 text
-
-// Code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::u32string Decode(const std::string& s, WorkBound& bound) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        bound.Did(1);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > s.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out += cp;
-        i += length;
-    }
-    return out;
-}
-
-std::string Encode(const std::u32string& s, WorkBound& bound) {
-    std::string out;
-    for (char32_t cp : s) {
-        bound.Did(1);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
-// Unicode case mapping of the C.UTF-8 locale, whatever the process locale.
-locale_t UnicodeLocale() {
-    static locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-std::string FoldCase(const std::string& s, bool upper, WorkBound& bound) {
-    std::u32string text = Decode(s, bound);
-    locale_t loc = UnicodeLocale();
-    for (char32_t& cp : text) {
-        if (cp < 0x80) {
-            if (upper && cp >= U'a' && cp <= U'z') cp -= 32;
-            if (!upper && cp >= U'A' && cp <= U'Z') cp += 32;
-        } else if (loc) {
-            wint_t w = static_cast<wint_t>(cp);
-            cp = static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc));
-        }
-    }
-    return Encode(text, bound);
-}
-
 // ------------------------------------------------------------------ values
 
 bool IsNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 
-void SetText(sqlite3_context* ctx, const std::string& s) {
+void SetText(sqlite3_context* ctx, std::string_view s) {
     if (s.empty()) sqlite3_result_null(ctx);  // Oracle's empty text is Null
     else sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -126,17 +38,17 @@ void SetText(sqlite3_context* ctx, const std::string& s) {
 // result may be that long, or as long as its longest text argument when that
 // is longer (a memo's or a bound value's text passes through UPPER, TRIM or a
 // REPLACE that does not lengthen it); Oracle cuts the other functions'
-// results short without a word, the engine refuses them as it does ||.
+// results short without a word, the engine refuses them, each in its words.
 constexpr std::size_t kMaxTextBytes = 4000;
 
-void CheckResultLength(std::size_t bytes, std::size_t longestArgument) {
-    if (bytes > std::max(kMaxTextBytes, longestArgument))
-        Refuse("ORA-01489: result of string concatenation is too long");
-}
+constexpr const char* kConcatenationTooLong = "ORA-01489: result of string concatenation is too long";
+constexpr const char* kResultTooLong = "ORA-00910: specified length too long for its datatype";
+constexpr const char* kDateFormatTooLong = "ORA-01801: date format is too long for internal buffer";
+// A format model is no longer than a literal.
+constexpr const char* kModelTooLong = "ORA-01481: invalid number format model";
 
-void SetGrownText(sqlite3_context* ctx, const std::string& s, std::size_t longestArgument) {
-    CheckResultLength(s.size(), longestArgument);
-    SetText(ctx, s);
+void CheckResultLength(std::size_t bytes, std::size_t longestArgument, const char* refusal) {
+    if (bytes > std::max(kMaxTextBytes, longestArgument)) Refuse(refusal);
 }
 
 void SetNumber(sqlite3_context* ctx, double d) {
@@ -148,29 +60,47 @@ Connection& ConnectionOf(sqlite3_context* ctx) { return *static_cast<Connection*
 
 char DecimalOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().decimalSeparator; }
 
-std::string Bytes(sqlite3_value* v) {
-    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+// The bytes of a text or a raw value, without a copy.
+std::string_view Bytes(sqlite3_value* v) {
+    const bool raw = sqlite3_value_type(v) == SQLITE_BLOB;
+    const char* p =
+        raw ? static_cast<const char*>(sqlite3_value_blob(v)) : reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return {p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v))};
 }
 
-// A value as text, numbers rendered with the session's decimal separator.
-std::string Text(sqlite3_context* ctx, sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL: return std::string();
-        case SQLITE_FLOAT: return NumberText(sqlite3_value_double(v), DecimalOf(ctx));
-        default: return Bytes(v);
+// A value as text: the one conversion of a number to text, as the session
+// writes it (its decimal separator), for every function and operator. A
+// text is read where SQLite holds it.
+class TextOf {
+public:
+    TextOf(sqlite3_context* ctx, sqlite3_value* v) {
+        if (sqlite3_value_type(v) == SQLITE_FLOAT) {
+            number_ = NumberText(sqlite3_value_double(v), DecimalOf(ctx));
+            view_ = number_;
+        } else if (!IsNull(v)) {
+            view_ = Bytes(v);
+        }
     }
-}
+    TextOf(const TextOf&) = delete;
+    TextOf& operator=(const TextOf&) = delete;
+    std::string_view view() const { return view_; }
+
+private:
+    std::string number_;
+    std::string_view view_;
+};
 
 // Implicit text to number conversion, with the session's decimal separator
-// or a point; ORA-01722 when it is none.
+// or a point; ORA-01722 when it is none, or longer than a literal.
 double Number(sqlite3_context* ctx, sqlite3_value* v) {
     int type = sqlite3_value_type(v);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_value_double(v);
-    std::string s = Text(ctx, v);
-    size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    const TextOf text(ctx, v);
+    const std::string_view view = text.view();
+    if (view.size() > kMaxTextBytes) Refuse("ORA-01722: invalid number");
+    size_t b = view.find_first_not_of(' '), e = view.find_last_not_of(' ');
     if (b == std::string::npos) Refuse("ORA-01722: invalid number");
-    s = s.substr(b, e - b + 1);
+    std::string s(view.substr(b, e - b + 1));
     std::replace(s.begin(), s.end(), DecimalOf(ctx), '.');
     if (s[0] == '+') s.erase(0, 1);
     // Digits, a point and an exponent only: never "inf" or "nan".
@@ -181,12 +111,18 @@ double Number(sqlite3_context* ctx, sqlite3_value* v) {
     return d;
 }
 
+// A number as a whole count of characters or occurrences: any beyond what a
+// text can hold is as good as the largest.
+std::int64_t Whole(sqlite3_context* ctx, sqlite3_value* v) {
+    return static_cast<std::int64_t>(std::trunc(std::clamp(Number(ctx, v), -9e18, 9e18)));
+}
+
 Variant ToVariant(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return Variant::Null();
         case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
         case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
-        default: return Variant(Bytes(v));
+        default: return Variant(std::string(Bytes(v)));
     }
 }
 
@@ -223,91 +159,110 @@ void ReportRaised(sqlite3_context* ctx, Connection& connection) {
     }
 }
 
-// Runs a function body, turning what it raises into SQLite's error.
-template <class Body> void Guarded(sqlite3_context* ctx, Body body) {
+// The bytes a function is handed to read: its texts and raw values (a
+// number's text is short).
+std::size_t ArgumentBytes(int argc, sqlite3_value** argv) {
+    std::size_t bytes = 0;
+    for (int i = 0; i < argc; ++i) {
+        const int type = sqlite3_value_type(argv[i]);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) bytes += static_cast<std::size_t>(sqlite3_value_bytes(argv[i]));
+    }
+    return bytes;
+}
+
+using Body = void (*)(sqlite3_context*, int, sqlite3_value**, WorkBound&);
+
+// How every function of the engine runs: the bounds asked for the bytes it
+// is handed before it reads them, what it raises turned into SQLite's error.
+template <Body body> void Run(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     try {
-        body();
+        WorkBound bound(ConnectionOf(ctx));
+        bound.Did(ArgumentBytes(argc, argv));
+        body(ctx, argc, argv, bound);
     } catch (...) {
         ReportRaised(ctx, ConnectionOf(ctx));
     }
 }
 
+bool AnyNull(int argc, sqlite3_value** argv) {
+    return std::any_of(argv, argv + argc, [](sqlite3_value* v) { return IsNull(v); });
+}
+
 // ---------------------------------------------------------------- built-ins
 
-void OraSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    Guarded(ctx, [&] { sqlite3_result_double(ctx, ConnectionOf(ctx).Now()); });
+void OraSysdate(sqlite3_context* ctx, int, sqlite3_value**, WorkBound&) {
+    sqlite3_result_double(ctx, ConnectionOf(ctx).Now());
 }
 
-void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
-    Guarded(ctx, [&] { SetText(ctx, ConnectionOf(ctx).User()); });
+void OraUser(sqlite3_context* ctx, int, sqlite3_value**, WorkBound&) { SetText(ctx, ConnectionOf(ctx).User()); }
+
+void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    SetNumber(ctx, NextSequenceValue(ConnectionOf(ctx), std::string(TextOf(ctx, argv[0]).view())));
 }
 
-void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] { SetNumber(ctx, NextSequenceValue(ConnectionOf(ctx), Text(ctx, argv[0]))); });
-}
-
-void OraCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] { SetNumber(ctx, CurrentSequenceValue(ConnectionOf(ctx), Text(ctx, argv[0]))); });
+void OraCurrval(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    SetNumber(ctx, CurrentSequenceValue(ConnectionOf(ctx), std::string(TextOf(ctx, argv[0]).view())));
 }
 
 // Oracle's ||: Null counts as empty text; only nulls give Null.
-void OraConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        std::vector<std::string> pieces;
-        std::size_t bytes = 0, longest = 0;
-        for (int i = 0; i < argc; ++i) {
-            pieces.push_back(Text(ctx, argv[i]));
-            bytes += pieces.back().size();
-            longest = std::max(longest, pieces.back().size());
-        }
-        CheckResultLength(bytes, longest);
-        std::string out;
-        out.reserve(bytes);
-        for (const std::string& piece : pieces) out += piece;
-        SetText(ctx, out);
-    });
+void OraConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    std::vector<std::unique_ptr<TextOf>> pieces;
+    std::size_t bytes = 0, longest = 0;
+    for (int i = 0; i < argc; ++i) {
+        pieces.push_back(std::make_unique<TextOf>(ctx, argv[i]));
+        bytes += pieces.back()->view().size();
+        longest = std::max(longest, pieces.back()->view().size());
+    }
+    CheckResultLength(bytes, longest, kConcatenationTooLong);
+    ResultText out;
+    out.Reserve(bytes);
+    for (const auto& piece : pieces) out.Append(piece->view());
+    out.SetResultOf(ctx);
 }
 
-void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-        if (argc == 1) {
-            int type = sqlite3_value_type(argv[0]);
-            return SetText(ctx,
-                           type == SQLITE_TEXT ? Text(ctx, argv[0]) : NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
-        }
-        std::string model = Text(ctx, argv[1]);
-        if (IsDateModel(model)) return SetGrownText(ctx, FormatDate(Number(ctx, argv[0]), model), model.size());
-        SetGrownText(ctx,
-                     FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator),
-                     model.size());
-    });
+void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    if (argc == 1) {
+        if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) return SetText(ctx, TextOf(ctx, argv[0]).view());
+        return SetText(ctx, NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
+    }
+    const std::string_view modelText = TextOf(ctx, argv[1]).view();
+    if (modelText.size() > kMaxTextBytes) Refuse(kModelTooLong);
+    const std::string model(modelText);
+    if (IsDateModel(model)) {
+        const std::string text = FormatDate(Number(ctx, argv[0]), model);
+        CheckResultLength(text.size(), model.size(), kDateFormatTooLong);
+        return SetText(ctx, text);
+    }
+    const std::string text =
+        FormatNumber(Number(ctx, argv[0]), model, DecimalOf(ctx), ConnectionOf(ctx).impl().groupSeparator);
+    CheckResultLength(text.size(), model.size(), kResultTooLong);
+    SetText(ctx, text);
 }
 
-void OraToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        std::string format = argc > 1 ? Text(ctx, argv[1]) : kDefaultDateFormat;
-        sqlite3_result_double(ctx, ParseDate(Text(ctx, argv[0]), format, ConnectionOf(ctx).Now()));
-    });
+void OraToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    const TextOf text(ctx, argv[0]), formatText(ctx, argv[argc - 1]);
+    if (argc > 1 && formatText.view().size() > kMaxTextBytes) Refuse(kDateFormatTooLong);
+    // No date is written longer than a literal.
+    if (text.view().size() > kMaxTextBytes)
+        Refuse("ORA-01830: date format picture ends before converting entire input string");
+    const std::string format = argc > 1 ? std::string(formatText.view()) : kDefaultDateFormat;
+    sqlite3_result_double(ctx, ParseDate(std::string(text.view()), format, ConnectionOf(ctx).Now()));
 }
 
-void OraToNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        SetNumber(ctx, Number(ctx, argv[0]));
-    });
+void OraToNumber(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    SetNumber(ctx, Number(ctx, argv[0]));
 }
 
 // TRUNC(number[, digits]) and TRUNC(date[, unit]); ROUND(number[, digits]).
-template <bool Round> void OraToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-        double x = Number(ctx, argv[0]);
-        if (!Round && argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
-            return SetNumber(ctx, TruncDate(x, Text(ctx, argv[1])));
-        SetNumber(ctx, ToPlaces(x, argc > 1 ? Number(ctx, argv[1]) : 0.0, Round));
-    });
+template <bool Round> void OraToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    double x = Number(ctx, argv[0]);
+    if (!Round && argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
+        return SetNumber(ctx, TruncDate(x, std::string(TextOf(ctx, argv[1]).view().substr(0, kMaxTextBytes))));
+    SetNumber(ctx, ToPlaces(x, argc > 1 ? Number(ctx, argv[1]) : 0.0, Round));
 }
 
 bool IsNumeric(sqlite3_value* v) {
@@ -319,40 +274,38 @@ bool IsNumeric(sqlite3_value* v) {
 // ORA_ARITHMETIC(a, b, c, '+-') is a + b - c. Text operands are converted to
 // numbers, integers stay exact, other results are their decimal form; a Null
 // makes the rest Null.
-void OraArithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (argc < 3 || Bytes(argv[argc - 1]).size() != static_cast<size_t>(argc - 2))
-            Refuse("ORA-00909: invalid number of arguments");
-        const std::string signs = Bytes(argv[argc - 1]);
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        bool exact = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
-        sqlite3_int64 whole = exact ? sqlite3_value_int64(argv[0]) : 0;
-        double value = exact ? 0 : Number(ctx, argv[0]);
-        for (int k = 1; k < argc - 1; ++k) {
-            if (IsNull(argv[k])) return sqlite3_result_null(ctx);
-            const char op = signs[static_cast<size_t>(k - 1)];
-            if (exact && op != '/' && sqlite3_value_type(argv[k]) == SQLITE_INTEGER) {
-                sqlite3_int64 b = sqlite3_value_int64(argv[k]), result = 0;
-                bool overflow = op == '+'   ? __builtin_add_overflow(whole, b, &result)
-                                : op == '-' ? __builtin_sub_overflow(whole, b, &result)
-                                            : __builtin_mul_overflow(whole, b, &result);
-                if (!overflow) {
-                    whole = result;
-                    continue;
-                }
+void OraArithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (argc < 3 || Bytes(argv[argc - 1]).size() != static_cast<size_t>(argc - 2))
+        Refuse("ORA-00909: invalid number of arguments");
+    const std::string_view signs = Bytes(argv[argc - 1]);
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    bool exact = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+    sqlite3_int64 whole = exact ? sqlite3_value_int64(argv[0]) : 0;
+    double value = exact ? 0 : Number(ctx, argv[0]);
+    for (int k = 1; k < argc - 1; ++k) {
+        if (IsNull(argv[k])) return sqlite3_result_null(ctx);
+        const char op = signs[static_cast<size_t>(k - 1)];
+        if (exact && op != '/' && sqlite3_value_type(argv[k]) == SQLITE_INTEGER) {
+            sqlite3_int64 b = sqlite3_value_int64(argv[k]), result = 0;
+            bool overflow = op == '+'   ? __builtin_add_overflow(whole, b, &result)
+                            : op == '-' ? __builtin_sub_overflow(whole, b, &result)
+                                        : __builtin_mul_overflow(whole, b, &result);
+            if (!overflow) {
+                whole = result;
+                continue;
             }
-            double a = exact ? static_cast<double>(whole) : value, b = Number(ctx, argv[k]);
-            if (op == '/' && b == 0) Refuse("ORA-01476: divisor is equal to zero");
-            double result = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
-            if (!std::isfinite(result)) Refuse("ORA-01426: numeric overflow");
-            value = DecimalValue(result);
-            // As a value of its own: a whole number is an integer again.
-            exact = std::floor(value) == value && std::fabs(value) < 9e15;
-            if (exact) whole = static_cast<sqlite3_int64>(value);
         }
-        if (exact) sqlite3_result_int64(ctx, whole);
-        else SetNumber(ctx, value);
-    });
+        double a = exact ? static_cast<double>(whole) : value, b = Number(ctx, argv[k]);
+        if (op == '/' && b == 0) Refuse("ORA-01476: divisor is equal to zero");
+        double result = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
+        if (!std::isfinite(result)) Refuse("ORA-01426: numeric overflow");
+        value = DecimalValue(result);
+        // As a value of its own: a whole number is an integer again.
+        exact = std::floor(value) == value && std::fabs(value) < 9e15;
+        if (exact) whole = static_cast<sqlite3_int64>(value);
+    }
+    if (exact) sqlite3_result_int64(ctx, whole);
+    else SetNumber(ctx, value);
 }
 
 int Sign(double d) { return (d > 0) - (d < 0); }
@@ -369,288 +322,215 @@ int Compare(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b) {
         }
         return Sign(DecimalValue(Number(ctx, a)) - DecimalValue(Number(ctx, b)));
     }
-    std::string x = Bytes(a), y = Bytes(b);
-    return x.compare(y) < 0 ? -1 : x == y ? 0 : 1;
+    const int order = Bytes(a).compare(Bytes(b));
+    return (order > 0) - (order < 0);
 }
 
-void OraCompare(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
-        sqlite3_result_int(ctx, Compare(ctx, argv[0], argv[1]));
-    });
+void OraCompare(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, Compare(ctx, argv[0], argv[1]));
 }
 
 // DECODE's match of x with a search value: Null matches Null, and x is
 // compared as the type of the search value (a number with a text search
 // value as its text).
-void OraDecodeMatch(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        sqlite3_value* x = argv[0];
-        sqlite3_value* search = argv[1];
-        bool match = IsNull(x) || IsNull(search) ? IsNull(x) && IsNull(search)
-                     : IsNumeric(x) && sqlite3_value_type(search) == SQLITE_TEXT
-                         ? NumberText(Number(ctx, x), DecimalOf(ctx)) == Bytes(search)
-                         : Compare(ctx, x, search) == 0;
-        sqlite3_result_int(ctx, match ? 1 : 0);
-    });
+void OraDecodeMatch(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    sqlite3_value* x = argv[0];
+    sqlite3_value* search = argv[1];
+    bool match = IsNull(x) || IsNull(search) ? IsNull(x) && IsNull(search)
+                 : IsNumeric(x) && sqlite3_value_type(search) == SQLITE_TEXT
+                     ? NumberText(Number(ctx, x), DecimalOf(ctx)) == Bytes(search)
+                     : Compare(ctx, x, search) == 0;
+    sqlite3_result_int(ctx, match ? 1 : 0);
 }
 
 // UPPER and LOWER: a letter's other case may take more bytes.
-template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        const std::string text = Text(ctx, argv[0]);
-        WorkBound bound(ConnectionOf(ctx));
-        SetGrownText(ctx, FoldCase(text, Upper, bound), text.size());
-    });
+template <bool Upper> void FoldCaseOf(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound& bound) {
+    const TextOf text(ctx, argv[0]);
+    ResultText out;
+    AppendFoldedCase(text.view(), Upper, out, bound);
+    CheckResultLength(out.size(), text.view().size(), kResultTooLong);
+    out.SetResultOf(ctx);
+}
+
+// LENGTH in characters (in bytes of a raw value).
+void Length(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound& bound) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    const TextOf text(ctx, argv[0]);
+    const bool raw = sqlite3_value_type(argv[0]) == SQLITE_BLOB;
+    sqlite3_result_int64(ctx,
+                         static_cast<sqlite3_int64>(raw ? text.view().size() : CountCharacters(text.view(), bound)));
 }
 
 // TRIM, LTRIM and RTRIM of a set of characters (blanks by default).
-template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
-        WorkBound bound(ConnectionOf(ctx));
-        std::u32string s = Decode(Text(ctx, argv[0]), bound);
-        std::u32string set = argc > 1 ? Decode(Text(ctx, argv[1]), bound) : U" ";
-        std::sort(set.begin(), set.end());
-        const auto inSet = [&](char32_t c) { return std::binary_search(set.begin(), set.end(), c); };
-        size_t b = 0, e = s.size();
-        while (Left && b < e && inSet(s[b])) ++b;
-        while (Right && e > b && inSet(s[e - 1])) --e;
-        SetText(ctx, Encode(s.substr(b, e - b), bound));
-    });
+template <bool Left, bool Right> void Trim(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const TextOf text(ctx, argv[0]), setText(ctx, argc > 1 ? argv[1] : argv[0]);
+    const std::string_view s = text.view(), setBytes = argc > 1 ? setText.view() : " ";
+    std::vector<std::string_view, HeapAllocator<std::string_view>> set;
+    for (std::size_t at = 0; at < setBytes.size(); at += set.back().size()) {
+        bound.Did(1);
+        set.push_back(setBytes.substr(at, CharacterBytes(setBytes, at)));
+    }
+    std::sort(set.begin(), set.end());
+    const auto inSet = [&](std::string_view c) {
+        bound.Did(1);
+        return std::binary_search(set.begin(), set.end(), c);
+    };
+    std::size_t b = 0, e = s.size();
+    while (Left && b < e && inSet(s.substr(b, CharacterBytes(s, b)))) b += CharacterBytes(s, b);
+    while (Right && e > b && inSet(s.substr(CharacterStartBefore(s, e), e - CharacterStartBefore(s, e))))
+        e = CharacterStartBefore(s, e);
+    SetText(ctx, s.substr(b, e - b));
 }
 
-// SUBSTR in characters: position 0 is 1, a negative one counts from the end.
-void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        for (int i = 0; i < argc; ++i)
-            if (IsNull(argv[i])) return sqlite3_result_null(ctx);
-        WorkBound bound(ConnectionOf(ctx));
-        std::u32string s = Decode(Text(ctx, argv[0]), bound);
-        long long n = static_cast<long long>(s.size());
-        long long pos = static_cast<long long>(std::trunc(Number(ctx, argv[1])));
-        if (pos == 0) pos = 1;
-        if (pos < 0) pos = n + pos + 1;
-        if (pos < 1 || pos > n) return sqlite3_result_null(ctx);
-        long long len = argc > 2 ? static_cast<long long>(std::trunc(Number(ctx, argv[2]))) : n;
-        if (len < 1) return sqlite3_result_null(ctx);
-        SetText(ctx, Encode(s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)), bound));
-    });
+// SUBSTR in characters: position 0 is 1, a negative one counts from the end;
+// past the end, Null; a length past the end, the rest.
+void Substr(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const TextOf text(ctx, argv[0]);
+    const std::string_view s = text.view();
+    const std::int64_t position = Whole(ctx, argv[1]);
+    std::size_t from = 0;
+    if (position >= 0) {
+        from = SkipCharacters(s, 0, static_cast<std::uint64_t>(std::max<std::int64_t>(position, 1) - 1), bound);
+    } else {
+        const std::size_t characters = CountCharacters(s, bound);
+        const std::uint64_t back = static_cast<std::uint64_t>(-position);
+        from = back > characters ? std::string_view::npos : SkipCharacters(s, 0, characters - back, bound);
+    }
+    if (from == std::string_view::npos || from == s.size()) return sqlite3_result_null(ctx);
+    if (argc < 3) return SetText(ctx, s.substr(from));
+    const std::int64_t length = Whole(ctx, argv[2]);
+    if (length < 1) return sqlite3_result_null(ctx);
+    const std::size_t to = SkipCharacters(s, from, static_cast<std::uint64_t>(length), bound);
+    SetText(ctx, s.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
 }
 
 // Where the pattern occurs in the text, left to right and without overlap,
 // in one pass over the text (Knuth-Morris-Pratt): whatever the two hold.
-std::vector<std::size_t> Occurrences(const std::string& text, const std::string& pattern, WorkBound& bound) {
-    std::vector<std::size_t> border(pattern.size(), 0);
+// `found` is called with each.
+template <class Found>
+void ForEachOccurrence(std::string_view text, std::string_view pattern, WorkBound& bound, Found found) {
+    std::vector<std::size_t, HeapAllocator<std::size_t>> border(pattern.size(), 0);
     for (std::size_t i = 1, k = 0; i < pattern.size(); ++i) {
         bound.Did(1);
         while (k > 0 && pattern[i] != pattern[k]) k = border[k - 1];
         if (pattern[i] == pattern[k]) ++k;
         border[i] = k;
     }
-    std::vector<std::size_t> found;
     for (std::size_t i = 0, k = 0; i < text.size(); ++i) {
         bound.Did(1);
         while (k > 0 && text[i] != pattern[k]) k = border[k - 1];
         if (text[i] == pattern[k]) ++k;
         if (k == pattern.size()) {
-            found.push_back(i + 1 - k);
+            found(i + 1 - k);
             k = 0;
         }
     }
-    return found;
 }
 
 // REPLACE(s, from[, to]): without 'to' the occurrences are removed. Its
 // length is known before it is made.
-void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        const std::string s = Text(ctx, argv[0]);
-        const std::string from = Text(ctx, argv[1]);
-        const std::string to = argc > 2 ? Text(ctx, argv[2]) : std::string();
-        if (from.empty()) return SetText(ctx, s);
-        WorkBound bound(ConnectionOf(ctx));
-        const std::vector<std::size_t> found = Occurrences(s, from, bound);
-        const std::size_t bytes = s.size() - found.size() * from.size() + found.size() * to.size();
-        CheckResultLength(bytes, std::max(s.size(), to.size()));
-        std::string out;
-        out.reserve(bytes);
-        std::size_t done = 0;
-        for (const std::size_t at : found) {
-            out.append(s, done, at - done);
-            out += to;
-            done = at + from.size();
-        }
-        out.append(s, done);
-        SetText(ctx, out);
+void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    const TextOf text(ctx, argv[0]), fromText(ctx, argv[1]), toText(ctx, argc > 2 ? argv[2] : argv[1]);
+    const std::string_view s = text.view(), from = fromText.view(), to = argc > 2 ? toText.view() : "";
+    if (from.empty()) return SetText(ctx, s);
+    std::size_t occurrences = 0;
+    ForEachOccurrence(s, from, bound, [&](std::size_t) { ++occurrences; });
+    const std::size_t bytes = s.size() - occurrences * from.size() + occurrences * to.size();
+    CheckResultLength(bytes, std::max(s.size(), to.size()), kResultTooLong);
+    ResultText out;
+    out.Reserve(bytes);
+    std::size_t done = 0;
+    ForEachOccurrence(s, from, bound, [&](std::size_t at) {
+        out.Append(s.substr(done, at - done));
+        out.Append(to);
+        done = at + from.size();
     });
-}
-
-// The text of a value without a copy, numbers as SQLite renders them.
-std::string_view View(sqlite3_value* v) {
-    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return {p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v))};
-}
-
-// The bytes of the UTF-8 character that starts at `at`.
-std::size_t CharacterBytes(std::string_view text, std::size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
-}
-
-// Where part first occurs in text from `from` on, searched a window at a
-// time so that the bounds are asked between windows whatever the lengths.
-std::size_t FindBounded(std::string_view text, std::string_view part, std::size_t from, WorkBound& bound) {
-    const std::size_t window =
-        std::max<std::size_t>(4096, WorkBound::kBytesBetweenChecks / std::max<std::size_t>(1, part.size()));
-    while (from + part.size() <= text.size()) {
-        const std::size_t end = std::min(text.size(), from + window + part.size());
-        const std::size_t at = text.substr(0, end).find(part, from);
-        bound.Did(((at == std::string_view::npos ? end : at) - from + 1) * std::max<std::size_t>(1, part.size()));
-        if (at != std::string_view::npos) return at;
-        from = end - part.size() + 1;
-    }
-    return std::string_view::npos;
-}
-
-// A LIKE pattern as its pieces: runs of literal characters, '_' (one
-// character) and '%' (any run of them).
-struct LikePiece {
-    enum Kind { Literal, One, Any } kind;
-    std::string text;
-};
-
-// Null when the escape character ends the pattern (which then matches
-// nothing, as in SQLite).
-std::optional<std::vector<LikePiece>> LikePieces(std::string_view pattern, std::string_view escape) {
-    std::vector<LikePiece> pieces;
-    for (std::size_t at = 0; at < pattern.size();) {
-        std::size_t bytes = CharacterBytes(pattern, at);
-        std::string_view c = pattern.substr(at, bytes);
-        at += bytes;
-        if (!escape.empty() && c == escape) {
-            if (at == pattern.size()) return std::nullopt;
-            bytes = CharacterBytes(pattern, at);
-            c = pattern.substr(at, bytes);
-            at += bytes;
-        } else if (c == "%" || c == "_") {
-            if (c == "_") pieces.push_back({LikePiece::One, {}});
-            else if (pieces.empty() || pieces.back().kind != LikePiece::Any) pieces.push_back({LikePiece::Any, {}});
-            continue;
-        }
-        if (pieces.empty() || pieces.back().kind != LikePiece::Literal) pieces.push_back({LikePiece::Literal, {}});
-        pieces.back().text += c;
-    }
-    return pieces;
-}
-
-// Whether the text matches the pieces: each '%' is taken as short as it can
-// be, and only the last one seen is lengthened when the rest fails, one
-// character at a time, straight to where the literal after it occurs.
-bool LikeMatch(std::string_view text, const std::vector<LikePiece>& pieces, WorkBound& bound) {
-    constexpr std::size_t kNone = std::string_view::npos;
-    std::size_t p = 0, t = 0, afterAny = kNone, anyFrom = 0;
-    const auto startAfterAny = [&] {
-        t = anyFrom;
-        p = afterAny;
-        if (p < pieces.size() && pieces[p].kind == LikePiece::Literal)
-            t = anyFrom = FindBounded(text, pieces[p].text, anyFrom, bound);
-        return t != kNone;
-    };
-    for (;;) {
-        if (p < pieces.size() && pieces[p].kind == LikePiece::Any) {
-            afterAny = ++p;
-            anyFrom = t;
-            if (!startAfterAny()) return false;
-            continue;
-        }
-        if (p == pieces.size()) {
-            if (t == text.size() || afterAny == pieces.size()) return true;
-        } else if (pieces[p].kind == LikePiece::One) {
-            if (t < text.size()) {
-                t += CharacterBytes(text, t);
-                ++p;
-                continue;
-            }
-        } else if (text.substr(t, pieces[p].text.size()) == pieces[p].text) {
-            t += pieces[p].text.size();
-            ++p;
-            continue;
-        }
-        if (afterAny == kNone || anyFrom >= text.size()) return false;
-        bound.Did(t - anyFrom + 1);
-        anyFrom += CharacterBytes(text, anyFrom);
-        if (!startAfterAny()) return false;
-    }
+    out.Append(s.substr(done));
+    out.SetResultOf(ctx);
 }
 
 // x LIKE pattern [ESCAPE e], SQLite's like(pattern, x[, e]), case-sensitive
 // as Oracle's: the call's bounds are asked as it walks a long text.
-void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        for (int i = 0; i < argc; ++i)
-            if (IsNull(argv[i])) return sqlite3_result_null(ctx);
-        const std::string_view pattern = View(argv[0]);
-        // A pattern is at most as long as a literal.
-        if (pattern.size() > kMaxTextBytes) Refuse("LIKE or GLOB pattern too complex");
-        const std::string_view escape = argc > 2 ? View(argv[2]) : std::string_view();
-        if (argc > 2 && (escape.empty() || CharacterBytes(escape, 0) != escape.size()))
-            Refuse("ESCAPE expression must be a single character");
-        // A constant pattern is read once for all the rows.
-        struct Read {
-            std::string escape;
-            std::optional<std::vector<LikePiece>> pieces;
-        };
-        auto* read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
-        if (!read || read->escape != escape) {
-            read = new Read{std::string(escape), LikePieces(pattern, escape)};
-            sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<Read*>(p); });
-            read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
-            if (!read) throw std::bad_alloc();
-        }
-        WorkBound bound(ConnectionOf(ctx));
-        sqlite3_result_int(ctx, read->pieces && LikeMatch(View(argv[1]), *read->pieces, bound) ? 1 : 0);
-    });
+void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const TextOf patternText(ctx, argv[0]), escapeText(ctx, argv[argc - 1]);
+    const std::string_view pattern = patternText.view();
+    // A pattern is at most as long as a literal.
+    if (pattern.size() > kMaxTextBytes) Refuse("LIKE or GLOB pattern too complex");
+    const std::string_view escape = argc > 2 ? escapeText.view() : std::string_view();
+    if (argc > 2 && CharacterBytes(escape, 0) != escape.size())
+        Refuse("ORA-01425: escape character must be character string of length 1");
+    // A constant pattern is read once for all the rows.
+    struct Read {
+        std::string escape;
+        std::vector<LikePiece> pieces;
+    };
+    auto* read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
+    if (!read || read->escape != escape) {
+        read = new Read{std::string(escape), LikePieces(pattern, escape)};
+        sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<Read*>(p); });
+        read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
+        if (!read) throw std::bad_alloc();
+    }
+    sqlite3_result_int(ctx, LikeMatch(TextOf(ctx, argv[1]).view(), read->pieces, bound) ? 1 : 0);
 }
 
-// INSTR(s, part): the position of part's first occurrence in s, in
+// INSTR(s, part[, position[, occurrence]]): where part's occurrence-th
+// occurrence starts, searched from position on (backwards from the position
+// counted from the end when it is negative), occurrences overlapping; in
 // characters from 1 (in bytes when both are raw), 0 when there is none.
-void Instr(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
-        const bool raw = sqlite3_value_type(argv[0]) == SQLITE_BLOB && sqlite3_value_type(argv[1]) == SQLITE_BLOB;
-        const auto bytes = [&](sqlite3_value* v) {
-            if (!raw) return View(v);
-            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
-            return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
-        };
-        const std::string_view s = bytes(argv[0]);
-        WorkBound bound(ConnectionOf(ctx));
-        const std::size_t at = FindBounded(s, bytes(argv[1]), 0, bound);
-        if (at == std::string_view::npos) return sqlite3_result_int(ctx, 0);
-        std::size_t position = 1;
-        if (raw) position += at;
-        else
-            for (std::size_t i = 0; i < at; i += CharacterBytes(s, i)) ++position;
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(position));
-    });
+void Instr(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const bool raw = sqlite3_value_type(argv[0]) == SQLITE_BLOB && sqlite3_value_type(argv[1]) == SQLITE_BLOB;
+    const TextOf text(ctx, argv[0]), partText(ctx, argv[1]);
+    const std::string_view s = text.view(), part = partText.view();
+    const std::int64_t position = argc > 2 ? Whole(ctx, argv[2]) : 1;
+    const std::int64_t occurrence = argc > 3 ? Whole(ctx, argv[3]) : 1;
+    if (occurrence < 1)
+        Refuse("ORA-01428: argument '" + NumberText(static_cast<double>(occurrence), DecimalOf(ctx)) +
+               "' is out of range");
+    const auto skip = [&](std::size_t from, std::uint64_t count) {
+        if (!raw) return SkipCharacters(s, from, count, bound);
+        return count > s.size() - from ? std::string_view::npos : from + static_cast<std::size_t>(count);
+    };
+    const auto characters = [&](std::string_view bytes) { return raw ? bytes.size() : CountCharacters(bytes, bound); };
+    if (position == 0) return sqlite3_result_int(ctx, 0);
+    std::size_t at = std::string_view::npos;
+    if (position > 0) {
+        at = skip(0, static_cast<std::uint64_t>(position - 1));
+        for (std::int64_t k = 1; at != std::string_view::npos && at < s.size(); ++k) {
+            at = FindBounded(s, part, at, bound);
+            if (k == occurrence || at == std::string_view::npos) break;
+            at = skip(at, 1);
+        }
+    } else {
+        const std::uint64_t back = static_cast<std::uint64_t>(-position);
+        const std::size_t count = characters(s);
+        at = back > count ? std::string_view::npos : skip(0, count - back);
+        for (std::int64_t k = 1; at != std::string_view::npos; ++k) {
+            at = FindLastBounded(s, part, at, bound);
+            if (k == occurrence || at == std::string_view::npos) break;
+            at = at == 0 ? std::string_view::npos : raw ? at - 1 : CharacterStartBefore(s, at);
+        }
+    }
+    if (at == std::string_view::npos || at >= s.size()) return sqlite3_result_int(ctx, 0);
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(characters(s.substr(0, at)) + 1));
 }
 
 // CHR(n): the character whose code in the database's character set (UTF-8)
 // is n, its bytes as n's, most significant first (CHR(50089) is 'é').
-void OraChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    Guarded(ctx, [&] {
-        if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-        const double code = std::trunc(Number(ctx, argv[0]));
-        if (code < 0 || code > 0xFFFFFFFF) Refuse("ORA-01722: invalid number");
-        std::string bytes;
-        for (auto n = static_cast<std::uint32_t>(code); bytes.empty() || n > 0; n >>= 8)
-            bytes.insert(bytes.begin(), static_cast<char>(n & 0xFF));
-        SetText(ctx, bytes);
-    });
+void OraChr(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    const double code = std::trunc(Number(ctx, argv[0]));
+    if (code < 0 || code > 0xFFFFFFFF) Refuse("ORA-01722: invalid number");
+    std::string bytes;
+    for (auto n = static_cast<std::uint32_t>(code); bytes.empty() || n > 0; n >>= 8)
+        bytes.insert(bytes.begin(), static_cast<char>(n & 0xFF));
+    SetText(ctx, bytes);
 }
 
 // What SQLite may let a function do: the schema's code (views, checks,
@@ -674,55 +554,69 @@ int FlagsOf(Use use) {
 
 struct BuiltIn {
     const char* name;
-    int args;
     Use use;
     void (*fn)(sqlite3_context*, int, sqlite3_value**);
 };
 
+// What the translation writes for the operators and the session's words:
+// a statement never calls these by name.
+constexpr struct {
+    BuiltIn builtIn;
+    int args;
+} kOperators[] = {
+    {{"ORA_SYSDATE", Use::Session, Run<OraSysdate>}, 0},
+    {{"ORA_USER", Use::Session, Run<OraUser>}, 0},
+    {{"ORA_NEXTVAL", Use::Sequence, Run<OraNextval>}, 1},
+    {{"ORA_CURRVAL", Use::Sequence, Run<OraCurrval>}, 1},
+    {{"ORA_CONCAT", Use::Pure, Run<OraConcat>}, -1},
+    {{"ORA_ARITHMETIC", Use::Pure, Run<OraArithmetic>}, -1},
+    {{"ORA_COMPARE", Use::Pure, Run<OraCompare>}, 2},
+    {{"ORA_DECODE_MATCH", Use::Pure, Run<OraDecodeMatch>}, 2},
+    // Over SQLite's, which walks a text without asking the call's bounds.
+    {{"LIKE", Use::Pure, Run<Like>}, 2},
+    {{"LIKE", Use::Pure, Run<Like>}, 3},
+};
+
+// The engine's answers to the functions of the Oracle table, by the name a
+// translation calls.
+constexpr BuiltIn kAnswers[] = {
+    {"ORA_TO_CHAR", Use::Pure, Run<OraToChar>},
+    {"ORA_TO_DATE", Use::Session, Run<OraToDate>},
+    {"ORA_TRUNC", Use::Pure, Run<OraToPlaces<false>>},
+    {"ORA_ROUND", Use::Pure, Run<OraToPlaces<true>>},
+    {"ORA_TO_NUMBER", Use::Pure, Run<OraToNumber>},
+    {"ORA_CHR", Use::Pure, Run<OraChr>},
+    {"UPPER", Use::Pure, Run<FoldCaseOf<true>>},
+    {"LOWER", Use::Pure, Run<FoldCaseOf<false>>},
+    {"TRIM", Use::Pure, Run<Trim<true, true>>},
+    {"LTRIM", Use::Pure, Run<Trim<true, false>>},
+    {"RTRIM", Use::Pure, Run<Trim<false, true>>},
+    {"SUBSTR", Use::Pure, Run<Substr>},
+    {"REPLACE", Use::Pure, Run<Replace>},
+    {"LENGTH", Use::Pure, Run<Length>},
+    {"INSTR", Use::Pure, Run<Instr>},
+};
+
+void Register(Connection& connection, const BuiltIn& builtIn, int args) {
+    int rc = sqlite3_create_function_v2(connection.Sqlite(), builtIn.name, args, SQLITE_UTF8 | FlagsOf(builtIn.use),
+                                        &connection, builtIn.fn, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
+}
+
+const BuiltIn& AnswerTo(const OracleFunction& function) {
+    for (const BuiltIn& answer : kAnswers)
+        if (std::string_view(answer.name) == function.called) return answer;
+    throw std::logic_error(std::string("the engine has no answer to ") + function.oracle);
+}
+
 }  // namespace
 
 void RegisterOracleFunctions(Connection& connection) {
-    static const BuiltIn builtIns[] = {
-        {"ORA_SYSDATE", 0, Use::Session, OraSysdate},
-        {"ORA_USER", 0, Use::Session, OraUser},
-        {"ORA_NEXTVAL", 1, Use::Sequence, OraNextval},
-        {"ORA_CURRVAL", 1, Use::Sequence, OraCurrval},
-        {"ORA_CONCAT", -1, Use::Pure, OraConcat},
-        {"ORA_TO_CHAR", 1, Use::Pure, OraToChar},
-        {"ORA_TO_CHAR", 2, Use::Pure, OraToChar},
-        {"ORA_TO_DATE", 1, Use::Session, OraToDate},
-        {"ORA_TO_DATE", 2, Use::Session, OraToDate},
-        {"ORA_TRUNC", 1, Use::Pure, OraToPlaces<false>},
-        {"ORA_TRUNC", 2, Use::Pure, OraToPlaces<false>},
-        {"ORA_ROUND", 1, Use::Pure, OraToPlaces<true>},
-        {"ORA_ROUND", 2, Use::Pure, OraToPlaces<true>},
-        {"ORA_ARITHMETIC", -1, Use::Pure, OraArithmetic},
-        {"ORA_COMPARE", 2, Use::Pure, OraCompare},
-        {"ORA_DECODE_MATCH", 2, Use::Pure, OraDecodeMatch},
-        {"ORA_TO_NUMBER", 1, Use::Pure, OraToNumber},
-        {"UPPER", 1, Use::Pure, FoldCaseOf<true>},
-        {"LOWER", 1, Use::Pure, FoldCaseOf<false>},
-        {"TRIM", 1, Use::Pure, Trim<true, true>},
-        {"TRIM", 2, Use::Pure, Trim<true, true>},
-        {"LTRIM", 1, Use::Pure, Trim<true, false>},
-        {"LTRIM", 2, Use::Pure, Trim<true, false>},
-        {"RTRIM", 1, Use::Pure, Trim<false, true>},
-        {"RTRIM", 2, Use::Pure, Trim<false, true>},
-        {"SUBSTR", 2, Use::Pure, Substr},
-        {"SUBSTR", 3, Use::Pure, Substr},
-        {"REPLACE", 2, Use::Pure, Replace},
-        {"REPLACE", 3, Use::Pure, Replace},
-        {"ORA_CHR", 1, Use::Pure, OraChr},
-        // Over SQLite's, which walk a text without asking the call's bounds.
-        {"LIKE", 2, Use::Pure, Like},
-        {"LIKE", 3, Use::Pure, Like},
-        {"INSTR", 2, Use::Pure, Instr},
-    };
-    for (const BuiltIn& b : builtIns) {
-        int rc = sqlite3_create_function_v2(connection.Sqlite(), b.name, b.args, SQLITE_UTF8 | FlagsOf(b.use),
-                                            &connection, b.fn, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
-    }
+    for (const auto& [builtIn, args] : kOperators) Register(connection, builtIn, args);
+    for (const OracleFunction& function : OracleFunctions())
+        if (function.answer == OracleFunction::Answer::Engine)
+            for (int args = function.minArgs; args <= function.maxArgs; ++args)
+                Register(connection, AnswerTo(function), args);
 }
 
 namespace {
@@ -735,6 +629,7 @@ struct CatalogFunction {
 void CallCatalogFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     auto* fn = static_cast<CatalogFunction*>(sqlite3_user_data(ctx));
     try {
+        WorkBound(*fn->connection).Did(ArgumentBytes(argc, argv));
         std::vector<Variant> args;
         args.reserve(static_cast<size_t>(argc));
         for (int i = 0; i < argc; ++i) args.push_back(ToVariant(argv[i]));
@@ -755,65 +650,6 @@ void RegisterCatalogFunction(Connection& connection, const std::string& canonica
                                         data, CallCatalogFunction, nullptr, nullptr,
                                         [](void* p) { delete static_cast<CatalogFunction*>(p); });
     if (rc != SQLITE_OK) RaiseSqliteError(connection.Sqlite(), rc);
-}
-
-// ---------------------------------------------------------------- sequences
-
-namespace {
-
-// One row of the store: runs sql with the sequence name and a value, and
-// returns the first column of its row, if any.
-bool StoreQuery(Connection& connection, const char* sql, const std::string& name, double bound, double& value) {
-    // The store is the engine's own, which a driver may hide from sessions.
-    const DictionaryAccess engineAccess(connection);
-    sqlite3* db = connection.Sqlite();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) RaiseSqliteError(db, rc);
-    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(stmt, 2, bound);
-    rc = sqlite3_step(stmt);
-    bool row = rc == SQLITE_ROW;
-    if (row) value = sqlite3_column_double(stmt, 0);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::string detail = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        throw EDBEngineError("ORA-08004: sequence cannot be advanced (" + detail + ")");
-    }
-    sqlite3_finalize(stmt);
-    return row;
-}
-
-}  // namespace
-
-// Numbers drawn on this connection are never given again, even when the
-// transaction that drew them rolls back (Oracle's sequences are outside
-// transactions): the store only moves past what the connection has seen.
-double NextSequenceValue(Connection& connection, const std::string& canonicalName) {
-    const auto& sequences = StateOf(connection.GetCatalog()).sequences;
-    auto it = sequences.find(canonicalName);
-    if (it == sequences.end()) throw EDBEngineError("ORA-02289: sequence does not exist");
-    auto& current = connection.impl().currentValues;
-    auto seen = current.find(canonicalName);
-    double last = seen == current.end() ? it->second - 1 : seen->second;
-    double value = 0;
-    if (!StoreQuery(connection,
-                    "UPDATE \"ENGINE$SEQUENCE\" SET LAST_VALUE = MAX(LAST_VALUE, ?2) + 1 WHERE NAME = ?1 "
-                    "RETURNING LAST_VALUE",
-                    canonicalName, last, value))
-        StoreQuery(connection,
-                   "INSERT INTO \"ENGINE$SEQUENCE\" (NAME, LAST_VALUE) VALUES (?1, ?2 + 1) RETURNING LAST_VALUE",
-                   canonicalName, last, value);
-    current[canonicalName] = value;
-    return value;
-}
-
-double CurrentSequenceValue(Connection& connection, const std::string& canonicalName) {
-    const auto& values = connection.impl().currentValues;
-    auto it = values.find(canonicalName);
-    if (it == values.end())
-        throw EDBEngineError("ORA-08002: sequence " + canonicalName + ".CURRVAL is not yet defined in this session");
-    return it->second;
 }
 
 }  // namespace dbengine

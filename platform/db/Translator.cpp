@@ -6,10 +6,10 @@
 #include "platform/db/Translator.h"
 
 #include "platform/db/Catalog.h"
+#include "platform/db/OracleFunctions.h"
 #include "platform/db/SqlScanner.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -434,50 +434,6 @@ struct Level {
     size_t itemStart = 0;    // first output token of the current select item
     size_t itemStartIn = 0;  // and its first input token
 };
-
-// The functions of Oracle a statement may call (DECODE, rewritten as CASE,
-// besides): each under the engine function that gives Oracle's result, or
-// under its own name where SQLite's function of that name (or the engine's,
-// registered over it) means what Oracle's does. Any other name called is no
-// function of the database: SQLite's own and the engine's ORA_ helpers are
-// not a statement's to call.
-struct OracleFunction {
-    const char* oracle;
-    const char* sqlite;
-    int minArgs;
-    int maxArgs;
-};
-
-const OracleFunction* FindOracleFunction(const std::string& upper) {
-    constexpr int kAny = std::numeric_limits<int>::max();
-    static const OracleFunction functions[] = {
-        {"NVL", "COALESCE", 2, 2},
-        {"TO_CHAR", "ORA_TO_CHAR", 1, 2},
-        {"TO_DATE", "ORA_TO_DATE", 1, 2},
-        {"TRUNC", "ORA_TRUNC", 1, 2},
-        {"ROUND", "ORA_ROUND", 1, 2},
-        {"TO_NUMBER", "ORA_TO_NUMBER", 1, 1},
-        {"CHR", "ORA_CHR", 1, 1},
-        {"UPPER", "UPPER", 1, 1},
-        {"LOWER", "LOWER", 1, 1},
-        {"TRIM", "TRIM", 1, 2},
-        {"LTRIM", "LTRIM", 1, 2},
-        {"RTRIM", "RTRIM", 1, 2},
-        {"SUBSTR", "SUBSTR", 2, 3},
-        {"REPLACE", "REPLACE", 2, 3},
-        {"LENGTH", "LENGTH", 1, 1},
-        {"INSTR", "INSTR", 2, 2},
-        {"COALESCE", "COALESCE", 2, kAny},
-        {"COUNT", "COUNT", 1, 1},
-        {"SUM", "SUM", 1, 1},
-        {"AVG", "AVG", 1, 1},
-        {"MIN", "MIN", 1, 1},
-        {"MAX", "MAX", 1, 1},
-    };
-    for (const OracleFunction& f : functions)
-        if (upper == f.oracle) return &f;
-    return nullptr;
-}
 
 // Oracle's answer to a call of a name that is no function: the name is an
 // identifier of the statement, never one of its literals.
@@ -1055,10 +1011,11 @@ private:
         if (call && w == "TABLE" && lv.pos != TablePos::None) return TableFunction(next, lv, out);
         if (Clause(w, i, lv, out)) return w == "DELETE" && WordAt(next) == "FROM" ? next + 1 : next;
         if (call && w == "DECODE") return Decode(next, out);
+        if (call && w == "TRIM" && TrimFromAt(next)) return TrimFrom(next, out);
         if (const OracleFunction* f = call ? FindOracleFunction(w) : nullptr) {
             int n = static_cast<int>(Args(next).size());
             if (n < f->minArgs || n > f->maxArgs) Fail("ORA-00909: invalid number of arguments (" + w + ")");
-            out.push_back(Word(f->sqlite));
+            out.push_back(Word(f->called));
             return next;
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
@@ -1254,6 +1211,38 @@ private:
                                  "TABLE() recebe o nome de uma função pipelined."));
         out.push_back(Quoted(name));
         TableReference(lv, close + 1, bare, out);
+        return close + 1;
+    }
+
+    // Where the FROM of TRIM([LEADING | TRAILING | BOTH] [c] FROM s) stands,
+    // if the call at open is written so; 0 otherwise.
+    size_t TrimFromAt(size_t open) const {
+        const size_t close = MatchParen(open);
+        int depth = 0;
+        for (size_t i = open + 1; i < close; ++i) {
+            if (Is(At(i), "(")) ++depth;
+            if (Is(At(i), ")")) --depth;
+            if (depth == 0 && WordAt(i) == "FROM") return i;
+        }
+        return 0;
+    }
+
+    // TRIM([LEADING | TRAILING | BOTH] [c] FROM s): c (a blank without it)
+    // cut from the start, the end or both, as LTRIM, RTRIM or TRIM of s and c.
+    size_t TrimFrom(size_t open, std::vector<Token>& out) {
+        const size_t from = TrimFromAt(open), close = MatchParen(open);
+        size_t set = open + 1;
+        const std::string side = WordAt(set);
+        const char* function = side == "LEADING" ? "LTRIM" : side == "TRAILING" ? "RTRIM" : "TRIM";
+        if (side == "LEADING" || side == "TRAILING" || side == "BOTH") ++set;
+        if (from + 1 == close) Fail("ORA-00936: missing expression");
+        out.insert(out.end(), {Word(function), Op("(")});
+        const std::vector<Token> source = Range(from + 1, close);
+        out.insert(out.end(), source.begin(), source.end());
+        out.push_back(Op(","));
+        const std::vector<Token> characters = set < from ? Range(set, from) : std::vector<Token>{{Kind::String, " "}};
+        out.insert(out.end(), characters.begin(), characters.end());
+        out.push_back(Op(")"));
         return close + 1;
     }
 

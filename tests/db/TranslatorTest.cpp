@@ -1,13 +1,17 @@
 // The translator's table: each Oracle construct with the result Oracle gives,
 // checked by running the translated statement on SQLite.
 
+#include "platform/db/OracleFunctions.h"
 #include "platform/db/Translator.h"
 
 #include "tests/db/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -59,6 +63,15 @@ protected:
             auto st = db->Prepare(sql);
             st->Execute();
             st->Fetch();
+        } catch (const EDBEngineError& e) {
+            return e.Message();
+        }
+        return "no error";
+    }
+
+    static std::string ErrorOf(const std::function<void()>& action) {
+        try {
+            action();
         } catch (const EDBEngineError& e) {
             return e.Message();
         }
@@ -216,6 +229,181 @@ TEST_F(TranslatorTest, ConstructsGiveOracleResults) {
         SCOPED_TRACE(Translated(c.oracle));
         EXPECT_EQ(FirstValue(c.oracle), c.expected);
     }
+}
+
+// What a user may type in a criterion answers as the server documents it:
+// a value, or the server's error.
+const ResultCase kServerAnswers[] = {
+    {"INSTR from a position", "SELECT INSTR('CORPORATE FLOOR', 'OR', 3) FROM DUAL", "int:5"},
+    {"INSTR of an occurrence", "SELECT INSTR('CORPORATE FLOOR', 'OR', 3, 2) FROM DUAL", "int:14"},
+    {"INSTR backwards from a negative position", "SELECT INSTR('CORPORATE FLOOR', 'OR', -3, 2) FROM DUAL", "int:2"},
+    {"INSTR from the last character", "SELECT INSTR('ação ação', 'ão', -1) FROM DUAL", "int:8"},
+    {"INSTR's occurrences overlap", "SELECT INSTR('aaaa', 'aa', 1, 3) FROM DUAL", "int:3"},
+    {"INSTR from position 0", "SELECT INSTR('abc', 'b', 0) FROM DUAL", "int:0"},
+    {"INSTR past the end either way", "SELECT INSTR('abc', 'b', 4) + INSTR('abc', 'b', -4) FROM DUAL", "int:0"},
+    {"INSTR of too few occurrences", "SELECT INSTR('abab', 'b', 1, 3) + INSTR('abab', 'a', -1, 3) FROM DUAL", "int:0"},
+    {"INSTR of occurrence 0", "SELECT INSTR('abc', 'b', 1, 0) FROM DUAL", "ORA-01428: argument '0' is out of range"},
+    {"SUBSTR of a length past any text", "SELECT SUBSTR('abc', 2, 1e19) FROM DUAL", "'bc'"},
+    {"SUBSTR from a position past any text", "SELECT NVL(SUBSTR('abc', 1e19), 'null') FROM DUAL", "'null'"},
+    {"SUBSTR from a position before any text", "SELECT NVL(SUBSTR('abc', -1e19, 2), 'null') FROM DUAL", "'null'"},
+    {"LIKE pattern ending in its escape character", "SELECT COUNT(*) FROM DUAL WHERE 'a!' LIKE 'a!' ESCAPE '!'",
+     "ORA-01424: missing or illegal character following the escape character"},
+    {"LIKE escaping a plain character", "SELECT COUNT(*) FROM DUAL WHERE 'ab' LIKE 'a!b' ESCAPE '!'",
+     "ORA-01424: missing or illegal character following the escape character"},
+    {"LIKE escaping its escape character", "SELECT COUNT(*) FROM DUAL WHERE 'a!' LIKE 'a!!' ESCAPE '!'", "int:1"},
+    {"LIKE of a two-character escape", "SELECT COUNT(*) FROM DUAL WHERE 'a' LIKE 'a' ESCAPE '!!'",
+     "ORA-01425: escape character must be character string of length 1"},
+    {"TRIM LEADING", "SELECT TRIM(LEADING 'x' FROM 'xxaxx') FROM DUAL", "'axx'"},
+    {"TRIM TRAILING", "SELECT TRIM(TRAILING 'x' FROM 'xxaxx') FROM DUAL", "'xxa'"},
+    {"TRIM BOTH", "SELECT TRIM(BOTH 'x' FROM 'xxaxx') FROM DUAL", "'a'"},
+    {"TRIM of a character", "SELECT TRIM('x' FROM 'xxaxx') || '|' FROM DUAL", "'a|'"},
+    {"TRIM LEADING of blanks", "select trim(leading from '  a  ') || '|' from dual", "'a  |'"},
+    {"TRIM of a computed text", "SELECT TRIM(UPPER('x') FROM SUBSTR('XXaXX', 1)) FROM DUAL", "'a'"},
+    {"UPPER keeps the letter after a stray byte",
+     "SELECT DECODE(UPPER(CHR(195) || 'a'), CHR(195) || 'A', 1, 0) FROM DUAL", "int:1"},
+    {"a stray byte is one character", "SELECT LENGTH(CHR(195) || 'a') * 10 + INSTR(CHR(195) || 'a', 'a') FROM DUAL",
+     "int:22"},
+    {"SUBSTR after a stray byte", "SELECT SUBSTR(CHR(195) || 'ab', 2, 1) FROM DUAL", "'a'"},
+    {"TRIM of a stray byte", "SELECT RTRIM('a' || CHR(195), CHR(195)) || LTRIM(CHR(195) || 'b', CHR(195)) FROM DUAL",
+     "'ab'"},
+    {"LOWER of a capital becoming a plain letter", "SELECT LOWER('İ') FROM DUAL", "'i'"},
+};
+
+TEST_F(TranslatorTest, CriteriaAnswerAsTheServerDocuments) {
+    for (const ResultCase& c : kServerAnswers) {
+        SCOPED_TRACE(c.construct);
+        const std::string error = ErrorOf(c.oracle);
+        EXPECT_EQ(error == "no error" ? FirstValue(c.oracle) : error, c.expected);
+    }
+}
+
+// A number inside any function or operator of text reads as the session
+// writes it, with its decimal comma: so does a number typed as the screen
+// shows it in a look-up's filter.
+TEST_F(TranslatorTest, ANumberReadsAsTextAsTheSessionWritesIt) {
+    db->SetNumericCharacters(',', '.');
+    const ResultCase kNumbersAsText[] = {
+        {"||", "SELECT 2.5 || '' FROM DUAL", "'2,5'"},
+        {"LIKE", "SELECT COUNT(*) FROM DUAL WHERE 2.5 LIKE '2,5' AND 2.5 NOT LIKE '2.5'", "int:1"},
+        {"LIKE of a number pattern", "SELECT COUNT(*) FROM DUAL WHERE '2,5' LIKE 2.5", "int:1"},
+        {"INSTR", "SELECT INSTR(2.5, ',') * 10 + INSTR(2.5, '.') FROM DUAL", "int:20"},
+        {"UPPER", "SELECT UPPER(2.5) FROM DUAL", "'2,5'"},
+        {"SUBSTR", "SELECT SUBSTR(2.5, 2) FROM DUAL", "',5'"},
+        {"REPLACE", "SELECT REPLACE(2.5, ',', ';') FROM DUAL", "'2;5'"},
+        {"TRIM", "SELECT TRIM(2.5) FROM DUAL", "'2,5'"},
+        {"LENGTH", "SELECT LENGTH(-2.5) FROM DUAL", "int:4"},
+        {"DECODE", "SELECT DECODE(2.5, '2,5', 1, 0) FROM DUAL", "int:1"},
+        {"TO_CHAR", "SELECT TO_CHAR(2.5) FROM DUAL", "'2,5'"},
+    };
+    for (const ResultCase& c : kNumbersAsText) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_EQ(FirstValue(c.oracle), c.expected);
+    }
+    for (const char* typed : {"5102,1", "5102,1%", "%2,1"}) {
+        SCOPED_TRACE(typed);
+        auto st = db->Prepare("SELECT C FROM (SELECT 5102.1 C FROM DUAL) WHERE C LIKE :P");
+        st->Bind("P", Variant(std::string(typed)));
+        st->Execute();
+        EXPECT_TRUE(st->Fetch());
+    }
+}
+
+// Every function of the engine, each of its numbers of arguments, handed long
+// texts under a call limit already passed: one that walks them asks the
+// call's bounds as it goes and ends with the call limit; one that would not
+// need to walk them refuses them at once, or answers from a slice of them. A
+// function added to the engine's table without a row here fails the test.
+TEST_F(TranslatorTest, EveryFunctionAsksTheBoundsAsItWalksALongText) {
+    constexpr std::size_t kLong = 8 << 20;
+    const std::string text(kLong, 'a');
+    const std::string blanksFirst = std::string(kLong, ' ') + "x", blanksLast = "x" + std::string(kLong, ' ');
+    const std::string part = std::string(kLong / 8, 'a') + "b";
+    const std::string cut = "ORA-02393: exceeded call limit on CPU usage";
+    const struct {
+        const char* function;
+        int args;
+        std::string call;
+        std::string outcome;
+    } kCalls[] = {
+        {"TO_CHAR", 1, "TO_CHAR(:T)", "answered"},  // the text itself
+        {"TO_CHAR", 2, "TO_CHAR(1, :T)", "ORA-01481: invalid number format model"},
+        {"TO_DATE", 1, "TO_DATE(:T)", "ORA-01830: date format picture ends before converting entire input string"},
+        {"TO_DATE", 2, "TO_DATE('01', :T)", "ORA-01801: date format is too long for internal buffer"},
+        {"TRUNC", 1, "TRUNC(:T)", "ORA-01722: invalid number"},
+        {"TRUNC", 2, "TRUNC(1, :T)", "ORA-01821: date format not recognized"},
+        {"ROUND", 1, "ROUND(:T)", "ORA-01722: invalid number"},
+        {"ROUND", 2, "ROUND(1, :T)", "ORA-01722: invalid number"},
+        {"TO_NUMBER", 1, "TO_NUMBER(:T)", "ORA-01722: invalid number"},
+        {"CHR", 1, "CHR(:T)", "ORA-01722: invalid number"},
+        {"UPPER", 1, "UPPER(:T)", cut},
+        {"LOWER", 1, "LOWER(:T)", cut},
+        {"TRIM", 1, "TRIM(:F)", cut},
+        {"TRIM", 2, "TRIM(:T, :T)", cut},
+        {"LTRIM", 1, "LTRIM(:F)", cut},
+        {"LTRIM", 2, "LTRIM(:T, :T)", cut},
+        {"RTRIM", 1, "RTRIM(:L)", cut},
+        {"RTRIM", 2, "RTRIM(:T, :T)", cut},
+        {"SUBSTR", 2, "SUBSTR(:T, -1)", cut},
+        {"SUBSTR", 3, "SUBSTR(:T, 2, 1e19)", cut},
+        {"REPLACE", 2, "REPLACE(:T, 'b')", cut},
+        {"REPLACE", 3, "REPLACE(:T, :P, 'b')", cut},
+        {"LENGTH", 1, "LENGTH(:T)", cut},
+        {"INSTR", 2, "INSTR(:T, :P)", cut},
+        {"INSTR", 3, "INSTR(:T, :P, -1)", cut},
+        {"INSTR", 4, "INSTR(:T, :P, 1, 2)", cut},
+        // The operators.
+        {"||", 2, ":T || ''", "answered"},  // a copy
+        {"LIKE", 2, "CASE WHEN :T LIKE '%a_b' THEN 1 END", cut},
+        {"LIKE", 3, "CASE WHEN :T LIKE '%a!%' ESCAPE '!' THEN 1 END", cut},
+    };
+    for (const dbengine::OracleFunction& f : dbengine::OracleFunctions())
+        for (int n = f.minArgs; f.answer == dbengine::OracleFunction::Answer::Engine && n <= f.maxArgs; ++n)
+            EXPECT_TRUE(std::any_of(std::begin(kCalls), std::end(kCalls),
+                                    [&](const auto& c) { return c.function == std::string(f.oracle) && c.args == n; }))
+                << f.oracle << " of " << n << " has no row";
+    db->SetCallLimit(1e-9);
+    for (const auto& c : kCalls) {
+        SCOPED_TRACE(c.call);
+        auto st = db->Prepare("SELECT " + c.call + " FROM DUAL");
+        const auto bind = [&](const char* name, const std::string& value) {
+            if (c.call.find(std::string(":") + name) != std::string::npos) st->Bind(name, Variant(value));
+        };
+        bind("T", text);
+        bind("F", blanksFirst);
+        bind("L", blanksLast);
+        bind("P", part);
+        const std::string outcome = ErrorOf([&] {
+            st->Execute();
+            st->Fetch();
+        });
+        // A call that walks nothing may still be cut as it starts.
+        if (c.outcome == cut) EXPECT_EQ(outcome, cut);
+        else EXPECT_TRUE(outcome == (c.outcome == "answered" ? "no error" : c.outcome) || outcome == cut) << outcome;
+    }
+}
+
+// What a function holds as it works (a search's table, a set of
+// characters, its result) is taken under the engine's memory bound: past it
+// the call ends with ORA-04030 and the session goes on.
+TEST_F(TranslatorTest, WhatAFunctionHoldsCountsAgainstTheEnginesMemory) {
+    const std::string text(2 << 20, 'a');
+    struct Restored {
+        ~Restored() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+    } restored;
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(12) << 20));
+    const auto outcome = [&](const std::string& call) {
+        return ErrorOf([&] {
+            auto st = db->Prepare("SELECT " + call + " FROM DUAL");
+            st->Bind("T", Variant(text));
+            st->Execute();
+            st->Fetch();
+        });
+    };
+    for (const char* call : {"REPLACE(:T, :T)", "TRIM(:T, :T)"}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(outcome(call).rfind("ORA-04030", 0), 0u);
+    }
+    EXPECT_EQ(outcome("LENGTH(REPLACE(UPPER(:T), 'A', 'b'))"), "no error");
 }
 
 struct TextCase {

@@ -123,10 +123,19 @@ TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
         {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE '" + kNearMatch + "'", {{"T", kLongText}}},
         {"SELECT COUNT(*) FROM DUAL WHERE :T LIKE :P ESCAPE '!'", {{"T", kLongText}, {"P", kNearMatch}}},
         {formulas + "INSTR(FORMULA, :P) > 0", {{"P", kLongText.substr(1 << 20) + "b"}}},
+        // Each start position compares the whole part.
+        {"UPDATE DUAL SET DUMMY = DUMMY WHERE INSTR(:T, :P) > 0",
+         {{"T", kLongText}, {"P", kLongText.substr(1 << 20) + "b"}}},
         {"SELECT DUMMY FROM DUAL WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
         {"UPDATE DUAL SET DUMMY = DUMMY WHERE EXISTS (" + formulas + "FORMULA LIKE '" + kNearMatch + "')", {}},
         // Linear, but over a text of seconds.
-        {"SELECT LENGTH(UPPER(:T)) FROM DUAL", {{"T", std::string(48 << 20, 'a')}}},
+        {"SELECT LENGTH(UPPER(LOWER(:T))) FROM DUAL",
+         {{"T",
+           [] {
+               std::string accented;
+               for (int i = 0; i < (24 << 20); ++i) accented += "é";
+               return accented;
+           }()}}},
     };
     for (const auto& step : kLongSteps) {
         SCOPED_TRACE(step.sql.substr(0, 120));

@@ -322,6 +322,8 @@ std::string NestedReplace(int depth) {
 }
 
 const std::string kTooLong = "ORA-01489: result of string concatenation is too long";
+// What a function other than || refuses a result too long with.
+const std::string kResultTooLong = "ORA-00910: specified length too long for its datatype";
 const std::string kThousand = "(SELECT " + NestedReplace(3) + " T FROM DUAL)";
 
 const struct {
@@ -330,11 +332,11 @@ const struct {
 } kUnboundedWork[] = {
     {kEndlessRows + " SELECT COUNT(*) FROM R", kCallLimit},
     {"SELECT COUNT(*) FROM DUAL WHERE 0 < (" + kEndlessRows + " SELECT COUNT(*) FROM R)", kCallLimit},
-    {"SELECT LENGTH(" + NestedReplace(6) + ") FROM DUAL", kTooLong},
-    {"SELECT LENGTH(" + NestedReplace(7) + ") FROM DUAL", kTooLong},
-    {"SELECT LENGTH(" + NestedReplace(8) + ") FROM DUAL", kTooLong},
-    {"SELECT LENGTH(UPPER(" + NestedReplace(8) + ")) FROM DUAL", kTooLong},
-    {"SELECT LENGTH(TRIM(LOWER(" + NestedReplace(8) + "))) FROM DUAL", kTooLong},
+    {"SELECT LENGTH(" + NestedReplace(6) + ") FROM DUAL", kResultTooLong},
+    {"SELECT LENGTH(" + NestedReplace(7) + ") FROM DUAL", kResultTooLong},
+    {"SELECT LENGTH(" + NestedReplace(8) + ") FROM DUAL", kResultTooLong},
+    {"SELECT LENGTH(UPPER(" + NestedReplace(8) + ")) FROM DUAL", kResultTooLong},
+    {"SELECT LENGTH(TRIM(LOWER(" + NestedReplace(8) + "))) FROM DUAL", kResultTooLong},
     {"SELECT LENGTH(T || T || T || T || 'a') FROM " + kThousand, kTooLong},
     {"SELECT LENGTH(UPPER(T || T || T || T)) FROM " + kThousand, "4000|"},
     {"SELECT LENGTH(" + NestedReplace(3) + " || " + NestedReplace(3) + ") FROM DUAL", "2000|"},

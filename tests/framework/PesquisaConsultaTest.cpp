@@ -123,6 +123,32 @@ TEST_F(PesquisaConsulta, EachOperatorAndCaseModeFiltersByTheBoundText) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// A number is filtered as the screen shows it, with the session's decimal
+// comma, whichever way the filter compares it.
+TEST_F(PesquisaConsulta, ANumberTypedAsTheScreenShowsItFindsItsRows) {
+    const char* const kValores =
+        "select 5102.1 \"Valor\", DESCRICAO \"Descricao\" from TULVA_FIS.TIPO_IMPOSTO where CODIGO_TIPO_IMPOSTO = 1";
+    const struct {
+        const char* operador;
+        const char* typed;
+        int rows;
+    } cases[] = {{"Contendo", "2,1", 1}, {"Iniciado", "5102,1", 1}, {"Finalizado", "02,1", 1}, {"Contendo", "2.1", 0}};
+    While([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.operador) + " " + c.typed);
+            dialog2_->ComboBox1->SetItemIndex(0);
+            dialog2_->ComboBox2->SetItemIndex(dialog2_->ComboBox2->Items().IndexOf(c.operador));
+            static_cast<TRadioButton*>(dialog2_->FindComponent("RadioIdentico"))->SetChecked(true);
+            dialog2_->Word_Search->SetText("");
+            KeyboardType(c.typed);
+            KeyboardKey(Qt::Key_F3);
+            EXPECT_EQ(dialog2_->Query->RecordCount(), c.rows);
+        }
+    });
+    dialog2_->Open(kValores, 1, 2, kContendo2, pgWordSearch);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PesquisaConsulta, BothDialogsReturnTheChosenRowsColumnOrNullOnCancel) {
     const std::function<Variant()> opens[] = {
         [this] { return dialog2_->Open(kTipos, 2, 2, kContendo2, pgWordSearch); },

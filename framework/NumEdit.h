@@ -4,10 +4,10 @@
 // While it has the focus it shows the plain number and lets only a
 // well-formed one be typed, by the one rule of number edits
 // (platform/vcl/NumberEntry.h) with Decimals decimals: a paste is held to
-// it, and the minus key toggles the sign. Without the focus it paints the number
-// itself, with thousands separators when asked, in its alignment. Leaving
-// it with a value outside MinValue..MaxValue is refused. The separators
-// are those of the library's format settings.
+// it, and the minus key toggles the sign. Without the focus it paints the
+// number itself, with thousands separators when asked, in its alignment.
+// Leaving it with a value outside MinValue..MaxValue is refused. The
+// separators are those of the library's format settings.
 
 #include "platform/vcl/NumberEntry.h"
 #include "platform/vcl/StdCtrls.h"

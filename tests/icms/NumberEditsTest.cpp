@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tulva::testing {
 namespace {
@@ -45,13 +47,15 @@ struct NumberCase {
     int beeps;
 };
 
-class NumberEdits : public IcmsForms, public ::testing::WithParamInterface<NumberCase> {
+class NumberEditSaves : public IcmsForms {
 protected:
     void SetUp() override {
         IcmsForms::SetUp();
         HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
     }
 };
+
+class NumberEdits : public NumberEditSaves, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberEdits, WhatIsStoredIsWhatTheFieldShowed) {
     const NumberCase& c = GetParam();
@@ -150,6 +154,57 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "12,5", 12.5, 1}),
     [](const ::testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
+
+// The Simples Nacional reduction stored as 25, cleared by the keys and
+// saved: the save is refused for the empty reduction, and the 25 stays.
+TEST_F(NumberEditSaves, AReductionClearedByTheKeysIsRefusedWhenSaved) {
+    InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+        WindowClickTab(editor.tabSimplesNacional);
+        if (!editor.ckbPossuiExcecaoSimplesNacional->Checked()) WindowClick(editor.ckbPossuiExcecaoSimplesNacional);
+        const std::pair<TWinControl*, const char*> typed[] = {{editor.edtAliquotaSimplesNacional, "4"},
+                                                              {editor.edtReducaoSimplesNacional, "25"},
+                                                              {editor.memObsSimplesNacional, "Exceção"},
+                                                              {editor.edtRetencaoSimplesNacional, "1"},
+                                                              {editor.edtPresumidoSimplesNacional, "2"}};
+        for (const auto& [field, text] : typed) {
+            WindowClick(field);
+            Key(Qt::Key_A, Qt::ControlModifier);
+            KeyboardType(text);
+        }
+        WindowClick(editor.B_Grava);
+        EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+    });
+    ASSERT_EQ(CommittedItemValue(5, "REDUCAO_SIMPLES_NACIONAL"), "25");  // "25,00" in the field
+    const std::pair<const char*, std::function<void()>> clears[] = {
+        {"Delete on the selection", [] { Key(Qt::Key_Delete); }},
+        {"Delete at the caret, character by character",
+         [] {
+             Key(Qt::Key_Home);
+             for (int i = 0; i < 5; ++i) Key(Qt::Key_Delete);
+         }},
+        {"Backspace at the caret, character by character",
+         [] {
+             Key(Qt::Key_End);
+             for (int i = 0; i < 5; ++i) Key(Qt::Key_Backspace);
+         }},
+    };
+    for (const auto& [name, clear] : clears) {
+        SCOPED_TRACE(name);
+        InStoredItem(200, 5, [&](TF_Grupo_Icms_Item& editor) {
+            WindowClick(editor.edtReducaoSimplesNacional);
+            Key(Qt::Key_A, Qt::ControlModifier);
+            clear();
+            EXPECT_EQ(editor.edtReducaoSimplesNacional->Text(), "");
+            VclScript::ClearShown();
+            WindowClick(editor.B_Grava);
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Informar o Redução referente a Aba Simples Nacional ! "});
+            EXPECT_EQ(editor.ModalResult(), mrNone) << "the editor stays open";
+        });
+        errors_.clear();
+        VclScript::ClearShown();
+        EXPECT_EQ(CommittedItemValue(5, "REDUCAO_SIMPLES_NACIONAL"), "25");
+    }
+}
 
 }  // namespace
 }  // namespace tulva::testing

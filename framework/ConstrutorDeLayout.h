@@ -104,6 +104,14 @@ void ComoDescricao(TDBEdit& edit);
 
 }  // namespace detail
 
+// The field of every row with a label takes the label as its DisplayLabel,
+// so a value refused names the field as the user sees it.
+template <class Form> void NomeiaPelosRotulos(TDataSet& linha, std::span<const TCampo<Form>> campos) {
+    for (const TCampo<Form>& campo : campos)
+        if (TField* field = campo.rotulo && campo.campo ? linha.FindField(campo.campo) : nullptr)
+            field->SetDisplayLabel(campo.rotulo);
+}
+
 template <class Form, class Uso = std::monostate> class TConstrutor {
 public:
     using Codigo = TCodigo<Form, Uso>;

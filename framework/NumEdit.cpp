@@ -5,39 +5,24 @@
 
 #include "library/LibraryFormat.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/NumberEntry.h"
 
 #include <cctype>
-#include <limits>
 
 namespace {
-
-constexpr char kCtrlC = 3;
-constexpr char kBackspace = 8;
-constexpr char kCtrlV = 22;
-constexpr char kCtrlX = 24;
 
 char DecimalSeparator() { return LibraryFormatSettings().DecimalSeparator; }
 
 bool IsDigit(char key) { return std::isdigit(static_cast<unsigned char>(key)) != 0; }
 
-// Backspace, copy and cut add nothing, so they need no room for a decimal;
-// a paste is held to the rule as a whole (AcceptsPaste).
-bool TypesOneCharacter(char key) { return key != kBackspace && key != kCtrlC && key != kCtrlX && key != kCtrlV; }
+// Backspace, Ctrl+A, copy, cut and paste add no character, so they pass the
+// filter and need no room for a decimal; a paste is held to the rule as a
+// whole (AcceptsPaste).
+bool TypesOneCharacter(char key) { return static_cast<unsigned char>(key) >= ' '; }
 
 void Refuse(char& key) {
     Beep();
     key = 0;
-}
-
-// The value keeps this many significant digits exactly: a number with more
-// would not read back as typed (and one far longer as no number at all).
-constexpr int kDigitsHeld = std::numeric_limits<double>::digits10;
-
-bool ValueHolds(const std::string& text) {
-    int digits = 0;
-    for (const char c : text)
-        if (IsDigit(c) && (digits > 0 || c != '0')) ++digits;
-    return digits <= kDigitsHeld;
 }
 
 }  // namespace
@@ -144,8 +129,7 @@ void TNumEdit::KeyPress(char& key) {
 void TNumEdit::FiltrarTecla(char& key) {
     const char separator = DecimalSeparator();
     if (key == ',' || key == '.') key = separator;
-    const bool known = key == kCtrlC || key == kBackspace || key == kCtrlV || key == kCtrlX || key == ',' ||
-                       key == '-' || key == '.' || key == separator || IsDigit(key);
+    const bool known = !TypesOneCharacter(key) || key == '-' || key == separator || IsDigit(key);
     const bool beforeSign = GetValue() < 0 && SelStart() == 0 && SelLength() == 0 && key != '-';
     const bool noDecimals = key == separator && FDecimals == 0;
     if (!known || beforeSign || noDecimals) Refuse(key);
@@ -196,26 +180,14 @@ void TNumEdit::ManterCasasDecimais(char& key) {
     }
 }
 
+vcl::NumberEntry TNumEdit::Entry() const { return vcl::NumberEntry{DecimalSeparator(), FDecimals}; }
+
 void TNumEdit::ManterDigitosDoValor(char& key) {
-    std::string text = Text();
-    text.replace(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()), 1, key);
-    if (!ValueHolds(text)) Refuse(key);
+    if (Entry().Key(Text(), SelStart(), SelLength(), key) == 0) Refuse(key);
 }
 
-// A paste may leave only what the keys could type: a leading minus sign,
-// digits and one decimal separator with at most Decimals digits after it,
-// no more digits than the value holds.
-bool TNumEdit::AcceptsPaste(const std::string& text) const {
-    const char separator = DecimalSeparator();
-    std::size_t decimals = 0;
-    bool separatorSeen = false;
-    for (std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0; i < text.size(); ++i) {
-        if (IsDigit(text[i])) decimals += separatorSeen ? 1 : 0;
-        else if (text[i] == separator && !separatorSeen && FDecimals > 0) separatorSeen = true;
-        else return false;
-    }
-    return decimals <= FDecimals && ValueHolds(text);
-}
+// A paste may leave only what the keys could type.
+bool TNumEdit::AcceptsPaste(const std::string& text) const { return Entry().Holds(text); }
 
 // --------------------------------------------------------------- painting
 

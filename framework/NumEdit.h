@@ -2,14 +2,14 @@
 
 // A single-line edit for a decimal number with a fixed number of decimals.
 // While it has the focus it shows the plain number and lets only a
-// well-formed one be typed: digits, one decimal separator (',' and '.' both
-// type it), a leading minus sign that the minus key toggles, never more
-// decimals than Decimals nor more digits than the value keeps exactly; a
-// paste is held to the same rule. Without the focus it paints the number
-// itself, with thousands separators when asked, in its alignment. Leaving
-// it with a value outside MinValue..MaxValue is refused. The separators
-// are those of the library's format settings.
+// well-formed one be typed, by the one rule of number edits
+// (platform/vcl/NumberEntry.h) with Decimals decimals: a paste is held to
+// it, and the minus key toggles the sign. Without the focus it paints the
+// number itself, with thousands separators when asked, in its alignment.
+// Leaving it with a value outside MinValue..MaxValue is refused. The
+// separators are those of the library's format settings.
 
+#include "platform/vcl/NumberEntry.h"
 #include "platform/vcl/StdCtrls.h"
 
 #include <cstdint>
@@ -52,6 +52,7 @@ protected:
     void ClickedIntoFocus() override;
 
 private:
+    vcl::NumberEntry Entry() const;
     double GetValue() const;
     double TextToValue(const std::string& s) const;
     std::string ValueText(bool thousands) const;

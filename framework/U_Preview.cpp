@@ -247,6 +247,7 @@ void TF_Preview::NumEdit1Exit(TObject*) {
     // A number beyond any page count goes to the last page.
     const double typed = std::clamp(NumEdit1->Value(), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
     ppViewer1->GotoPage(static_cast<int>(typed));
+    NumEdit1->SetValue(ppViewer1->AbsolutePageNo());  // the page shown, a page already in front included
 }
 
 void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) {

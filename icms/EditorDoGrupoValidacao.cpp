@@ -45,7 +45,8 @@ void VerificaDescontoIcmsIsento(TDataSet& item, const TF_Grupo_Icms_Item& editor
     const bool descontaIsento = desconta.Enabled() && desconta.Checked();
     const double aliquota = Numero(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO");
     if (descontaIsento && aliquota == 0)
-        RecusaEFoca("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", mtError);
+        RecusaNaPagina("É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! ", mtError,
+                       *editor.TabGeral);
     if (!descontaIsento && aliquota > 0) {
         Campo(item, "ALIQUOTA_DESCONTO_ICMS_ISENTO").SetValue(0);
         Campo(item, "DESCONTA_ICMS_ISENTO").SetValue(0);
@@ -88,24 +89,24 @@ void VerificaContaCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
             mtError, editor.DBEdit15);
 }
 
-void VerificaSubstituicaoAntecipada(TDataSet& item) {
+void VerificaSubstituicaoAntecipada(TDataSet& item, const TF_Grupo_Icms_Item& editor) {
     const double interno = Numero(item, "ICMS_INTERNO_DESTINO");
     const double operacao = Numero(item, "ICMS_OPERACAO");
     if (interno > 0 && operacao == 0)
-        RecusaEFoca(
+        RecusaNaPagina(
             "Na aba Substituição Tributária Antecipada, se o campo \"ICMS Interno do Destino\" estiver preenchido, "
             "o campo \"ICMS Sobre Operação\" também deverá conter valor ! ",
-            mtError);
+            mtError, *editor.TabSheet2);
     if (ForaDaFaixa(interno) || ForaDaFaixa(operacao))
-        RecusaEFoca(
+        RecusaNaPagina(
             "Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , "
             "devem ser preenchidos com valor entre 1 e 100! ",
-            mtError);
+            mtError, *editor.TabSheet2);
     if (Numero(item, "GERAR_TITULO_PAGAR_ICMSST_ANT") == 1 && (interno == 0 || operacao == 0))
-        RecusaEFoca(
+        RecusaNaPagina(
             "Quando marcar o campo \"Gerar Título a Pagar\" na aba Substituição Tributária Antecipada, é "
             "necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! ",
-            mtError);
+            mtError, *editor.TabSheet2);
 }
 
 void VerificaTituloCreditoPresumido(TDataSet& item, TF_Grupo_Icms_Item& editor) {
@@ -279,7 +280,7 @@ void TF_Grupo_Icms_Detalhe::Q_Item_Grupo_IcmsBeforePost(TDataSet* DataSet) {
     const bool retencaoVisivel = PaginaVisivel(editor, *editor.TabSheet1);
     if (retencaoVisivel && plano_contas_unificado == 1 && utiliza_credito_presumido == 1)
         VerificaContaCreditoPresumido(item, editor);
-    if (utiliza_ICMS_ST_antecipado == 1) VerificaSubstituicaoAntecipada(item);
+    if (utiliza_ICMS_ST_antecipado == 1) VerificaSubstituicaoAntecipada(item, editor);
     if (retencaoVisivel && utiliza_credito_presumido == 1) VerificaTituloCreditoPresumido(item, editor);
     VerificaDifal(item, editor);
     VerificaSimplesNacional(item, editor);

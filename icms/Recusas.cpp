@@ -2,6 +2,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Forms.h"
 
 #include <vector>
 
@@ -16,19 +17,29 @@ bool FocavelNaPagina(const TWinControl* controle) {
     return GetParentForm(controle) != nullptr;
 }
 
+bool NaPagina(const TControl* controle, const TTabSheet& pagina) {
+    for (const TControl* c = controle; c; c = c->Parent())
+        if (c == &pagina) return true;
+    return false;
+}
+
 }  // namespace
 
 void FocaSePuder(TWinControl* controle) {
     if (controle->CanFocus()) controle->SetFocus();
 }
 
-void MostraEFoca(TWinControl* controle) {
+void MostraPaginas(TControl* controle) {
     std::vector<TTabSheet*> atras;
     for (TControl* c = controle; c; c = c->Parent())
         if (auto* pagina = dynamic_cast<TTabSheet*>(c);
             pagina && pagina->PageControl() && pagina->PageControl()->ActivePage() != pagina)
             atras.push_back(pagina);
     for (auto pagina = atras.rbegin(); pagina != atras.rend(); ++pagina) (*pagina)->PageControl()->PickPage(*pagina);
+}
+
+void MostraEFoca(TWinControl* controle) {
+    MostraPaginas(controle);
     FocaSePuder(controle);
 }
 
@@ -45,9 +56,22 @@ void RecusaEFoca(const std::string& mensagem, TMsgDlgType tipo, TWinControl* cam
 }
 
 void RecusaEFoca(const std::string& mensagem, TMsgDlgType tipo, std::initializer_list<TWinControl*> campos) {
-    for (TWinControl* campo : campos)
+    TCustomForm* form = nullptr;
+    for (TWinControl* campo : campos) {
         if (campo && FocavelNaPagina(campo)) RecusaEFoca(mensagem, tipo, campo);
-    RecusaEFoca(mensagem, tipo);
+        if (campo && !form) form = GetParentForm(campo);
+    }
+    MessageDlg(mensagem, tipo, mbOK);
+    if (form) form->SetActiveControl(nullptr);
+    Abort();
+}
+
+void RecusaNaPagina(const std::string& mensagem, TMsgDlgType tipo, TTabSheet& pagina) {
+    MessageDlg(mensagem, tipo, mbOK);
+    MostraPaginas(&pagina);
+    TCustomForm* form = GetParentForm(&pagina);
+    if (form && form->ActiveControl() && !NaPagina(form->ActiveControl(), pagina)) form->SetActiveControl(nullptr);
+    Abort();
 }
 
 void VoltaAoCampo(TWinControl& campo) {

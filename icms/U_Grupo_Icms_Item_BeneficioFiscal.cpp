@@ -15,6 +15,7 @@
 #include "platform/vcl/Dialogs.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 TF_Grupo_Icms_Item_BeneficioFiscal* F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
@@ -197,6 +198,9 @@ void TF_Grupo_Icms_Item_BeneficioFiscal::FormShow(TObject* Sender) {
     Qr_V_BeneficioFiscal->Open();
     FirstTabField = DBLookupComboBox1;
     TF_DetailGrid2::FormShow(Sender);
+    using Campos = std::span<const layout::TCampo<B>>;
+    for (const Campos campos : {Campos(kAliquota), Campos(kDecreto), Campos(kPossuiResolucao), Campos(kAjustes)})
+        layout::NomeiaPelosRotulos(*MainTable, campos);
     V_PossuiObjetoCusto = 0;
     V_PlanoContasUnificado = BuscaConfiguracao("plano_contas_unificado").AsInteger();
     DS_ContaInformada->SetDataSet(MainTable);

@@ -2,8 +2,10 @@
 
 #include "platform/dx/cxDBEdit.h"
 
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/QtBridge.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 using vcl::detail::Q;
@@ -31,8 +33,21 @@ std::string TcxDBCalcEdit::FormatValue(const Variant& value, bool editing) const
 
 Variant TcxDBCalcEdit::ParseText(const std::string& text) const {
     const std::string number = Trim(text);
-    return number.empty() ? Variant::Null() : Variant(StrToFloat(number, FormatSettings()));
+    return number.empty() ? Variant::Null() : Variant(vcl::TypedNumber(number, FormatSettings()));
 }
+
+vcl::NumberEntry TcxDBCalcEdit::Entry() const { return vcl::NumberEntry{FormatSettings().DecimalSeparator}; }
+
+void TcxDBCalcEdit::KeyPress(char& key) {
+    TcxCustomTextEdit::KeyPress(key);
+    if (key == 0 || LineEdit()->isReadOnly()) return;
+    key = Entry().Key(EditText(),
+                      LineEdit()->selectionStart() < 0 ? LineEdit()->cursorPosition() : LineEdit()->selectionStart(),
+                      static_cast<int>(LineEdit()->selectedText().size()), key);
+    if (key == 0) Beep();
+}
+
+bool TcxDBCalcEdit::AcceptsPaste(const std::string& text) const { return Entry().Holds(text); }
 
 // ----------------------------------------------------------------------- memo
 

@@ -5,6 +5,7 @@
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxEdit.h"
 #include "platform/rtl/Platform.h"
+#include "platform/vcl/NumberEntry.h"
 
 #include <string>
 
@@ -30,7 +31,8 @@ private:
 };
 
 // A number. With the focus it shows the number plainly (no thousand
-// separators) for typing.
+// separators) for typing; its keys and pastes follow the one rule of
+// number edits (platform/vcl/NumberEntry.h).
 class PLATFORM_API TcxDBCalcEdit : public TcxCustomTextEdit {
 public:
     explicit TcxDBCalcEdit(TComponent* AOwner);
@@ -42,10 +44,15 @@ public:
     // 0 when empty.
     double Value() const;
     void SetValue(double value) { SetEditValue(value); }
+    void KeyPress(char& key) override;
 
 protected:
+    bool AcceptsPaste(const std::string& text) const override;
     std::string FormatValue(const Variant& value, bool editing) const override;
     Variant ParseText(const std::string& text) const override;
+
+private:
+    vcl::NumberEntry Entry() const;
 };
 
 // Long text; Text separates its lines by "\r\n".

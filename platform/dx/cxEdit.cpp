@@ -115,8 +115,20 @@ void TcxCustomEdit::DoExit() {
 
 // ---------------------------------------------------------------- text editor
 
+// The line edit of a text editor, which may refuse the text a paste makes.
+class TextEditWidget : public vcl::detail::OneLineEdit {
+public:
+    explicit TextEditWidget(TcxCustomTextEdit& edit) : OneLineEdit(&edit), edit_(edit) {}
+
+protected:
+    bool AcceptsPastedText(const QString& text) override { return edit_.AcceptsPaste(S(text)); }
+
+private:
+    TcxCustomTextEdit& edit_;
+};
+
 TcxCustomTextEdit::TcxCustomTextEdit(TComponent* AOwner, std::unique_ptr<TcxCustomEditProperties> properties)
-    : TcxCustomEdit(AOwner, new vcl::detail::OneLineEdit(*this), std::move(properties)),
+    : TcxCustomEdit(AOwner, new TextEditWidget(*this), std::move(properties)),
       edit_(static_cast<QLineEdit*>(Widget())) {
     SetBounds(0, 0, 121, 21);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { vcl::Guarded(this, [this] { UserEdited(); }); });

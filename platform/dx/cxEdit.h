@@ -144,10 +144,14 @@ public:
 protected:
     TcxCustomTextEdit(TComponent* AOwner, std::unique_ptr<TcxCustomEditProperties> properties);
     QLineEdit* LineEdit() const { return edit_; }
+    // Whether a paste that would leave this text in the editor may go in;
+    // one refused beeps and changes nothing.
+    virtual bool AcceptsPaste(const std::string&) const { return true; }
     std::string EditText() const override;
     void SetEditText(const std::string& text) override;
     void ApplyReadOnly(bool readOnly) override;
 
 private:
+    friend class TextEditWidget;
     QLineEdit* edit_;
 };

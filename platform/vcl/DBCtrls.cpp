@@ -5,11 +5,14 @@
 
 #include "platform/rtl/TryFinally.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/NumberEntry.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/StandardTexts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace vcl::detail {
 
@@ -141,9 +144,10 @@ void TDBEdit::LoadFromField() {
 
 namespace {
 
-bool ValidNumberChar(const TField& field, char key) {
-    const char decimal = field.DataSet() ? field.DataSet()->FormatSettings().DecimalSeparator : ',';
-    return (key >= '0' && key <= '9') || key == '+' || key == '-' || key == 'E' || key == 'e' || key == decimal;
+// A number field's edit follows the one rule of number edits.
+std::optional<vcl::NumberEntry> NumberEntryOf(const TField* field) {
+    if (!dynamic_cast<const TNumericField*>(field)) return std::nullopt;
+    return vcl::NumberEntry{field->DataSet() ? field->DataSet()->FormatSettings().DecimalSeparator : ','};
 }
 
 std::string NotAValueFor(const std::string& text, const TField& field) {
@@ -157,12 +161,15 @@ std::string NotAValueFor(const std::string& text, const TField& field) {
 
 void TDBEdit::KeyPress(char& key) {
     TCustomEdit::KeyPress(key);
-    const TField* field = Field();
-    const bool printable = static_cast<unsigned char>(key) >= ' ';
-    if (printable && dynamic_cast<const TNumericField*>(field) && !ValidNumberChar(*field, key)) {
-        Beep();
-        key = 0;
-    }
+    const std::optional<vcl::NumberEntry> entry = NumberEntryOf(Field());
+    if (key == 0 || !entry) return;
+    key = entry->Key(Text(), SelStart(), SelLength(), key);
+    if (key == 0) Beep();
+}
+
+bool TDBEdit::AcceptsPaste(const std::string& text) const {
+    const std::optional<vcl::NumberEntry> entry = NumberEntryOf(Field());
+    return !entry || entry->Holds(text);
 }
 
 void TDBEdit::SaveToField() {

@@ -52,9 +52,10 @@ private:
     std::unique_ptr<vcl::detail::FieldLink> link_;
 };
 
-// A number field's edit refuses (with a beep) a key that cannot be part of
-// a number, as the class library's does; text that still does not convert
-// is refused naming the field, in the standard language.
+// A number field's edit holds its keys and pastes to the one rule of number
+// edits (NumberEntry.h), a key refused with a beep; text that still does not
+// convert (a lone minus) is refused naming the field by its DisplayLabel, in
+// the standard language.
 class PLATFORM_API TDBEdit : public TCustomEdit, public TDBFieldControl {
 public:
     explicit TDBEdit(TComponent* AOwner);
@@ -63,6 +64,7 @@ public:
     void KeyPress(char& key) override;
 
 protected:
+    bool AcceptsPaste(const std::string& text) const override;
     void Change() override;
     void LoadFromField() override;
     void SaveToField() override;

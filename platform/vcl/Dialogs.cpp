@@ -4,16 +4,21 @@
 #include "platform/vcl/Dialogs.h"
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/OneLineEdit.h"
 #include "platform/vcl/StandardTexts.h"
 #include "platform/vcl/QtBridge.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 
 namespace vcl::detail {
 
@@ -36,6 +41,36 @@ int RunMessageWindow(const DialogRequest& request, int icon, const std::vector<s
     RecordDialog(request, result);
     return result;
 }
+
+namespace {
+
+// The prompt's edit is a one-line edit of the controls' kind, so that a
+// paste follows their rule. Empty when cancelled.
+std::optional<std::string> RunInputWindow(const std::string& caption, const std::string& prompt,
+                                          const std::string& defaultText) {
+    QDialog dialog(DialogParent());
+    dialog.setWindowTitle(Q(caption));
+    auto* label = new QLabel(Q(prompt), &dialog);
+    auto* edit = new OneLineEdit(nullptr);
+    edit->setParent(&dialog);  // first in the focus chain
+    edit->setText(Q(defaultText));
+    edit->selectAll();
+    edit->setFocus();
+    label->setBuddy(edit);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(Q(StandardText("OK")), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Q(StandardText("Cancel")), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return S(edit->text());
+}
+
+}  // namespace
 
 }  // namespace vcl::detail
 
@@ -76,10 +111,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     std::string text = defaultText;
     bool ok = true;
     if (!vcl::detail::ScriptedInputAnswer(request, text, ok)) {
-        const QString typed =
-            QInputDialog::getText(vcl::detail::DialogParent(), vcl::detail::Q(caption), vcl::detail::Q(prompt),
-                                  QLineEdit::Normal, vcl::detail::Q(defaultText), &ok);
-        if (ok) text = vcl::detail::S(typed);
+        const std::optional<std::string> typed = vcl::detail::RunInputWindow(caption, prompt, defaultText);
+        ok = typed.has_value();
+        if (ok) text = *typed;
         vcl::detail::RecordDialog(request, ok ? mrOk : mrCancel);
     }
     return ok ? text : defaultText;

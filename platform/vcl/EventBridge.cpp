@@ -44,6 +44,7 @@ char CharOf(const QKeyEvent* event) {
     if (characters.size() != 1) return 0;
     const char32_t code = characters[0];
     if (code > 127) return code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : QChar::isPrint(code) ? '?' : 0;
+    if (code == 0x7F) return 0;  // X11's text of Delete, which types no character
     const char ch = static_cast<char>(code);
     const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
     if (letter && (event->modifiers() & Qt::ControlModifier)) return static_cast<char>(ch & 0x1F);

@@ -32,7 +32,7 @@ QString OneLineOf(const QString& pasted) {
 
 }  // namespace
 
-OneLineEdit::OneLineEdit(TWinControl& control) : control_(control) { setAcceptDrops(false); }
+OneLineEdit::OneLineEdit(TComponent* context) : context_(context) { setAcceptDrops(false); }
 
 void OneLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!event->matches(QKeySequence::Paste)) return QLineEdit::keyPressEvent(event);
@@ -55,7 +55,7 @@ void OneLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void OneLineEdit::Paste(QClipboard::Mode mode) {
-    vcl::Guarded(&control_, [&] { PasteText(QGuiApplication::clipboard()->text(mode)); });
+    vcl::Guarded(context_, [&] { PasteText(QGuiApplication::clipboard()->text(mode)); });
 }
 
 void OneLineEdit::PasteText(const QString& text) {

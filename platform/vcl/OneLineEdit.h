@@ -1,8 +1,8 @@
 #pragma once
 
 // Internal to the platform: the line edit under every one-line edit of the
-// controls, the class library's and the grid suite's, so that a paste
-// follows one rule in all of them.
+// controls, the class library's and the grid suite's, and of the input
+// box, so that a paste follows one rule in all of them.
 
 #include "platform/vcl/Controls.h"
 
@@ -23,8 +23,9 @@ namespace vcl::detail {
 // no paste, and none takes dropped text, which would pass by this rule.
 class OneLineEdit : public QLineEdit {
 public:
-    // The control the paste runs for, guarded in its context.
-    explicit OneLineEdit(TWinControl& control);
+    // The paste runs guarded in the context of the control it is for; none
+    // for a dialog of the platform's own.
+    explicit OneLineEdit(TComponent* context);
 
 protected:
     virtual bool AcceptsPastedText(const QString&) { return true; }
@@ -37,7 +38,7 @@ private:
     void Paste(QClipboard::Mode mode);
     void PasteText(const QString& text);
 
-    TWinControl& control_;
+    TComponent* context_;
 };
 
 }  // namespace vcl::detail

@@ -38,6 +38,7 @@ const std::map<std::string, Translation>& Table() {
         {"'%s' is not a valid value for the field %s.",
          {"'%s' não é um valor válido para o campo %s.", "'%s' no es un valor válido para el campo %s."}},
         {"'%s' is not a valid date.", {"'%s' não é uma data válida.", "'%s' no es una fecha válida."}},
+        {"'%s' is not a valid number.", {"'%s' não é um número válido.", "'%s' no es un número válido."}},
     };
     return table;
 }

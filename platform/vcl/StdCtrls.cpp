@@ -68,7 +68,7 @@ protected:
 // click that focused it and refuse the text a paste would make.
 class EditWidget : public OneLineEdit {
 public:
-    explicit EditWidget(TCustomEdit& edit) : OneLineEdit(edit), edit_(edit) {}
+    explicit EditWidget(TCustomEdit& edit) : OneLineEdit(&edit), edit_(edit) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -4,6 +4,7 @@
 #include "platform/dx/cxCalendar.h"
 #include "platform/dx/cxDBEdit.h"
 #include "platform/dx/cxGrid.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/RxDBCtrl.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclScript.h"
@@ -16,6 +17,10 @@
 #include <QPoint>
 #include <QTableView>
 #include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -229,12 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Text that is no value of the editor keeps the focus there, and the error
-// reaches the application object.
+// reaches the application object in the user's language.
 struct InvalidCase {
     const char* name;
     EditorFactory create;
     const char* field;
     const char* typed;
+    const char* message;
 };
 
 class InvalidTextTest : public EditorsTest, public ::testing::WithParamInterface<InvalidCase> {};
@@ -250,16 +256,81 @@ TEST_P(InvalidTextTest, KeepsTheFocusInTheEditor) {
     tulva::testing::KeyboardType(c.typed);
     tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), editor);
-    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_, std::vector<std::string>{c.message});
     EXPECT_EQ(editor->Text(), c.typed) << "the text typed stays for correcting";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, InvalidTextTest,
-                         ::testing::Values(InvalidCase{"cxDateEdit", Unbound, "", "31/02/2024"},
-                                           InvalidCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, "DATA", "amanhã"},
-                                           InvalidCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, "VALOR", "1.234,5"},
-                                           InvalidCase{"RxDBDateEdit", BoundRx, "DATA", "32/01/2024"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Editors, InvalidTextTest,
+    ::testing::Values(
+        InvalidCase{"cxDateEdit", Unbound, "", "31/02/2024", "'31/02/2024' não é uma data válida."},
+        InvalidCase{"cxDBDateEdit", BoundCx<TcxDBDateEdit>, "DATA", "amanhã", "'amanhã' não é uma data válida."},
+        InvalidCase{"cxDBCalcEdit", BoundCx<TcxDBCalcEdit>, "VALOR", "-", "'-' não é um número válido."},
+        InvalidCase{"RxDBDateEdit", BoundRx, "DATA", "32/01/2024", "'32/01/2024' não é uma data válida."}),
+    CaseName());
+
+// The calc edit holds its keys and pastes to the rule of every number edit:
+// no 16th significant digit, no second separator, what is posted is what
+// it showed. It starts over row 1's 1234,5, selected.
+struct CalcCase {
+    const char* name;
+    std::function<void()> edit;
+    const char* shown;
+    double posted;
+    int beeps;
+};
+
+void CalcPaste(const std::string& text, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    Clipboard()->SetAsText(text);
+    tulva::testing::KeyboardKey(key, modifiers);
+}
+
+class CalcEditTest : public EditorsTest, public ::testing::WithParamInterface<CalcCase> {};
+
+TEST_P(CalcEditTest, WhatIsPostedIsWhatItShowed) {
+    const CalcCase& c = GetParam();
+    auto* calc = static_cast<TcxDBCalcEdit*>(BoundCx<TcxDBCalcEdit>(form_, source_, "VALOR"));
+    calc->SetTabOrder(0);
+    query_->Open();
+    form_->Show();
+    calc->SetFocus();
+    calc->SelectAll();
+    const int beeps = VclScript::BeepCount();
+    c.edit();
+    EXPECT_EQ(calc->Text(), c.shown);
+    EXPECT_EQ(VclScript::BeepCount() - beeps, c.beeps);
+    tulva::testing::KeyboardKey(Qt::Key_Tab);
+    EXPECT_EQ(form_->ActiveControl(), other_);
+    if (query_->State() == dsEdit) query_->Post();  // a refused paste changed nothing
+    EXPECT_DOUBLE_EQ(query_->FieldByName("VALOR")->AsFloat(), c.posted);
+    EXPECT_TRUE(errors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CalcEditTest,
+    ::testing::Values(
+        CalcCase{"Typed", [] { tulva::testing::KeyboardType("7.25"); }, "7,25", 7.25, 0},
+        CalcCase{"NoSixteenthDigitTyped", [] { tulva::testing::KeyboardType("12345678901234567"); }, "123456789012345",
+                 123456789012345, 2},
+        CalcCase{"NoSecondSeparatorNorLetterTyped", [] { tulva::testing::KeyboardType("1,2,5E3"); }, "1,253", 1.253, 2},
+        CalcCase{"DeleteOnTheSelection",
+                 [] {
+                     tulva::testing::KeyboardKey(Qt::Key_Delete);
+                     tulva::testing::KeyboardType("8");
+                 },
+                 "8", 8, 0},
+        CalcCase{"DeleteAtTheCaret",
+                 [] {
+                     tulva::testing::KeyboardKey(Qt::Key_Home);
+                     tulva::testing::KeyboardKey(Qt::Key_Delete);
+                 },
+                 "234,5", 234.5, 0},
+        CalcCase{"CtrlVOfTwentyDigitsRefused",
+                 [] { CalcPaste("12345678901234567890", Qt::Key_V, Qt::ControlModifier); }, "1234,5", 1234.5, 1},
+        CalcCase{"ShiftInsertOfThousandsRefused", [] { CalcPaste("1.234,56", Qt::Key_Insert, Qt::ShiftModifier); },
+                 "1234,5", 1234.5, 1},
+        CalcCase{"CtrlVOfANumber", [] { CalcPaste("-0,5", Qt::Key_V, Qt::ControlModifier); }, "-0,5", -0.5, 0}),
+    CaseName());
 
 TEST_F(EditorsTest, ValueSetByCodePutsTheDatasetInEditAndIsPosted) {
     auto* calc = Control<TcxDBCalcEdit>("cxDBCalcEdit1");

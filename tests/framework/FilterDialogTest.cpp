@@ -1,10 +1,15 @@
 #include "framework/C_FiltroGlobal.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/VclScript.h"
 #include "tests/framework/BrowseForms.h"
 #include "tests/support/WindowInput.h"
 
+#include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +19,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tulva::testing {
@@ -261,6 +267,105 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
         const std::string where = c.result.substr(0, c.result.find("/*"));
         EXPECT_EQ(sent[sent.size() - 2], Wrapped() + (where.empty() ? " where 1 = 0" : where + " and 1 = 0") +
                                              c.result.substr(where.size()) + "\r\n");
+    }
+}
+
+// Answers each input box that shows, in turn, as the user answers the real
+// prompt: the text pasted with the key given, then Enter.
+class PastedAnswers {
+public:
+    PastedAnswers(const QWidget* filter, std::vector<std::string> texts, Qt::Key key, Qt::KeyboardModifiers modifiers)
+        : filter_(filter), texts_(std::move(texts)), key_(key), modifiers_(modifiers) {
+        Arm();
+    }
+    ~PastedAnswers() { waiting_ = false; }
+    PastedAnswers(const PastedAnswers&) = delete;
+    PastedAnswers& operator=(const PastedAnswers&) = delete;
+
+    std::size_t Answered() const { return next_; }
+
+private:
+    void Arm() {
+        QTimer::singleShot(0, [this] { Answer(); });
+    }
+    void Answer() {
+        if (!waiting_) return;
+        QWidget* prompt = QApplication::activeModalWidget();
+        if (!prompt || prompt == filter_ || !prompt->findChild<QLineEdit*>()) return Arm();
+        Clipboard()->SetAsText(texts_[next_++]);
+        KeyboardKey(key_, modifiers_);
+        KeyboardKey(Qt::Key_Return);
+        if (next_ < texts_.size()) Arm();
+    }
+
+    const QWidget* filter_;
+    std::vector<std::string> texts_;
+    Qt::Key key_;
+    Qt::KeyboardModifiers modifiers_;
+    std::size_t next_ = 0;
+    bool waiting_ = true;
+};
+
+// A cell copied from a spreadsheet ends in a line break: every value prompt
+// takes the paste up to it, so the criterion holds the value alone.
+TEST_F(FilterDialog, APastedValueEndsAtItsFirstLineBreak) {
+    const std::string data = "TO_DATE('04/04/2024', 'DD-MM-YYYY')";
+    const struct {
+        const char* name;
+        const char* field;
+        TBotao button;
+        std::vector<std::string> pasted;
+        std::string result;
+        int rows;
+    } cases[] = {
+        {"=", "DESCRICAO", kIgual, {"A prazo\r\n"}, " where (\"DESCRICAO\" = 'A prazo')", 2},
+        {"<>", "DESCRICAO", &TF_FiltroGlobal::SpeedButton6, {"A prazo\n"}, " where (\"DESCRICAO\" <> 'A prazo')", 1},
+        {"<", "DESCRICAO", &TF_FiltroGlobal::SpeedButton14, {"B\r\nC"}, " where (\"DESCRICAO\" < 'B')", 2},
+        {">", "DESCRICAO", &TF_FiltroGlobal::SpeedButton16, {"B\n\n"}, " where (\"DESCRICAO\" > 'B')", 1},
+        {"<=",
+         "DATA_VENCIMENTO",
+         &TF_FiltroGlobal::SpeedButton13,
+         {"04/04/2024\r\n"},
+         " where (\"DATA_VENCIMENTO\" <= " + data + ")",
+         2},
+        {">=",
+         "DATA_VENCIMENTO",
+         &TF_FiltroGlobal::SpeedButton15,
+         {"04/04/2024\n"},
+         " where (\"DATA_VENCIMENTO\" >= " + data + ")",
+         2},
+        {"Período",
+         "VALOR",
+         &TF_FiltroGlobal::SpeedButton12,
+         {"2000\r\n", "3000\n"},
+         " where (\"VALOR\" BETWEEN 2000 AND 3000)",
+         2},
+    };
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_V ? " by Ctrl+V" : " by Shift+Insert"));
+            VclScript::ClearShown();
+            form_->ULTIMO_CRITERIO_Filtro.clear();
+            form_->Q_Titulos->SQL()->SetText(form_->SQL_INICIAL_Filtro);
+            form_->Q_Titulos->Open();
+            std::size_t answered = 0;
+            Filter([&](TF_FiltroGlobal& dialog) {
+                dialog.ListFieldWhere->SetItemIndex(dialog.ListFieldWhere->Items().IndexOf(c.field));
+                VclScript::SetScripted(false);  // the real prompt, in its own loop
+                {
+                    const PastedAnswers answers(dialog.Widget(), c.pasted, key, modifiers);
+                    WindowClick(dialog.*c.button);
+                    answered = answers.Answered();
+                }
+                VclScript::SetScripted(true);
+                WindowClick(dialog.B_OK);
+            });
+            EXPECT_EQ(answered, c.pasted.size());
+            EXPECT_EQ(BrowseSql(), Wrapped() + c.result + "\r\n");
+            EXPECT_EQ(form_->Q_Titulos->RecordCount(), c.rows);
+            EXPECT_THAT(Messages(), IsEmpty());
+        }
     }
 }
 

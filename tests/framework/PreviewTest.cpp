@@ -155,6 +155,53 @@ TEST_F(Preview, TypingAPageAndEnterShowsIt) {
     });
 }
 
+// Whatever the user types and however, the box ends showing the page shown:
+// a page past the last one on the last page too, and after Ctrl+A what is
+// typed replaces the whole box.
+TEST_F(Preview, ThePageBoxShowsThePageShown) {
+    struct PageCase {
+        const char* name;
+        std::function<void()> keys;  // from page 1, the box's number selected
+        bool fromLastPage;
+        int page;  // 0: the last
+    };
+    const auto enter = [](const char* typed) {
+        KeyboardType(typed);
+        KeyboardKey(Qt::Key_Return);
+    };
+    const PageCase cases[] = {
+        {"a page past the last, on the last", [&] { enter("9"); }, true, 0},
+        {"a page past the last", [&] { enter("99"); }, false, 0},
+        {"Ctrl+A selects the page typed before",
+         [&] {
+             KeyboardType("2");
+             KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+             enter("3");
+         },
+         false, 3},
+        {"Ctrl+A after a page turn",
+         [&] {
+             enter("2");
+             KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+             enter("1");
+         },
+         false, 1},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhileShown([&] {
+            if (c.fromLastPage) WindowClick(preview_->SpeedButton6);
+            WindowClick(preview_->NumEdit1);
+            const int beeps = VclScript::BeepCount();
+            c.keys();
+            const int page = c.page == 0 ? LastPage() : c.page;
+            EXPECT_EQ(Page(), page);
+            EXPECT_EQ(preview_->NumEdit1->Text(), std::to_string(page));
+            EXPECT_EQ(VclScript::BeepCount(), beeps);
+        });
+    }
+}
+
 TEST_F(Preview, PagingButtonsUpdateTheBox) {
     WhileShown([&] {
         const int last = LastPage();

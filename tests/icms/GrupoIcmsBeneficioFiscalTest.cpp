@@ -9,6 +9,7 @@
 #include "icms/U_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais.h"
 #include "library/LibraryApplication.h"
 #include "library/U_TULVA.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tulva::testing {
@@ -235,6 +237,42 @@ TEST_F(GrupoIcmsBeneficioFiscal, ThePresumedCreditIsTheItemsRateLessReductionAnd
             }
         });
     });
+}
+
+// The rate takes a paste only as its keys could type it, by either paste
+// key; text that still is no number is refused naming the field by the
+// caption the user sees beside it.
+TEST_F(GrupoIcmsBeneficioFiscal, ARefusedRateNamesTheFieldByItsCaption) {
+    InItem(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            WindowClick(form.DBEdit3);
+            const std::string shown = form.DBEdit3->Text();
+            for (const auto& [key, modifiers] :
+                 {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+                const int beeps = VclScript::BeepCount();
+                Clipboard()->SetAsText("1.234,56");
+                KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+                KeyboardKey(key, modifiers);
+                EXPECT_EQ(form.DBEdit3->Text(), shown);
+                EXPECT_EQ(VclScript::BeepCount(), beeps + 1);
+            }
+            KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+            KeyboardType("-");
+            KeyboardKey(Qt::Key_Tab);
+            EXPECT_EQ(Messages(), std::vector<std::string>{"'-' não é um valor válido para o campo Alíquota."});
+            EXPECT_EQ(form.ActiveControl(), form.DBEdit3) << "the refused field keeps the caret";
+            KeyboardKey(Qt::Key_A, Qt::ControlModifier);
+            KeyboardType("7");
+            KeyboardKey(Qt::Key_Tab);
+            EXPECT_NE(form.ActiveControl(), form.DBEdit3);
+            EXPECT_DOUBLE_EQ(form.MainTable->FieldByName("ALIQUOTA_CREDITO_PRESUMIDO")->AsFloat(), 7);
+            VclScript::AnswerDialog(mrNo);  // not saved on closing
+        });
+    });
+    EXPECT_EQ(CommittedValue("select count(*) from tulva_ven.grupo_icms_beneficio_fiscal where "
+                             "sequencial_item_grupo_icms = 1")
+                  .AsInteger(),
+              0);
 }
 
 TEST_F(GrupoIcmsBeneficioFiscal, EveryCodeTypedIsCheckedWhenLeftAndNothingIsWritten) {

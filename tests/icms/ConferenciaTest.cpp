@@ -70,6 +70,12 @@ protected:
 
     std::string PdfPath() const { return QDir(pdfFolder_.path()).filePath("Grupo ICMS.pdf").toStdString(); }
 
+    // What the print says of its file in the printer's place.
+    std::string PdfTold() const {
+        return "\"Grupo ICMS\" foi gravado em \"" + PdfPath() +
+               "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF.";
+    }
+
     QTemporaryDir pdfFolder_;
 };
 
@@ -97,7 +103,7 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     EXPECT_THAT(text, HasSubstr(Compacto("Página 2 de 2")));
     // Notes are cut at 255 characters.
     EXPECT_THAT(text, Not(HasSubstr(Compacto("setor fiscal"))));
-    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+    EXPECT_THAT(Messages(), ::testing::ElementsAre(PdfTold())) << "only where the print went";
 
     const std::string picture = ScreenshotPath("conferencia_grupo_icms");
     std::remove(picture.c_str());
@@ -142,7 +148,7 @@ TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {
     EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
     EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de 1")));
     EXPECT_THAT(text, Not(HasSubstr(Compacto("Destino:"))));
-    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+    EXPECT_THAT(Messages(), ::testing::ElementsAre(PdfTold())) << "only where the print went";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -612,7 +613,7 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
 }
 
 // Whatever the spooler makes of a job, the text printer and the graphic one
-// say it in the same words, at once (a queue asking for a password fails,
+// say it in the same words, closed or from the preview, at once (a queue asking for a password fails,
 // never waits for one), and a job not sent whole is not kept.
 TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
     const std::string queue = "A fila de impressão \"matricial\" ";
@@ -639,30 +640,53 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
         {"a TCP spooler not answering", [] {}, silentPort,
          "O spooler de impressão (" + silentPort + ") não respondeu ao imprimir \"Emissão dos Fretes\".", 0, false},
     };
-    for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico}) {
-        printer_.SetModelo(modelo);
-        for (const Case& c : cases) {
-            if (modelo == TRDModelo::Grafico && !c.paintedToo) continue;
-            const std::string name = std::string(c.name) + (modelo == TRDModelo::EscP ? ", text" : ", graphic");
-            c.setUp();
-            UseSpooler(c.spooler);
-            printer_.Abrir();
-            // More than the stopping spooler lets through.
-            for (int pagina = 1; pagina <= 100; ++pagina) {
-                if (pagina > 1) printer_.NovaPagina();
-                for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+    // The printer sent the job when it closes, or the preview's "Imprime"
+    // clicked: what the error says, or the box the click opens.
+    struct Route {
+        const char* name;
+        TRDDestino destino;
+        std::function<std::string()> print;
+    };
+    const Route routes[] = {
+        {"closed", TRDDestino::Impressora,
+         [&]() -> std::string {
+             try {
+                 printer_.Fechar();
+             } catch (const ERDprintError& e) {
+                 return e.Message();
+             }
+             return "printed";
+         }},
+        {"the preview's Imprime", TRDDestino::Visualizacao,
+         [&] {
+             std::string told;
+             RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
+             printer_.Fechar();
+             RDSetPreviewHook({});
+             return told;
+         }},
+    };
+    for (const Route& route : routes)
+        for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico})
+            for (const Case& c : cases) {
+                if (modelo == TRDModelo::Grafico && !c.paintedToo) continue;
+                const std::string name =
+                    std::string(c.name) + (modelo == TRDModelo::EscP ? ", text, " : ", graphic, ") + route.name;
+                printer_.SetModelo(modelo);
+                printer_.SetDestino(route.destino);
+                c.setUp();
+                UseSpooler(c.spooler);
+                printer_.Abrir();
+                // More than the stopping spooler lets through.
+                for (int pagina = 1; pagina <= 100; ++pagina) {
+                    if (pagina > 1) printer_.NovaPagina();
+                    for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+                }
+                EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
+                EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
+                EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                spooler_.Restore();
             }
-            try {
-                printer_.Fechar();
-                ADD_FAILURE() << name << ": printed";
-            } catch (const ERDprintError& e) {
-                EXPECT_THAT(e.Message(), ::testing::StartsWith(c.message)) << name;
-            }
-            EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
-            EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
-            spooler_.Restore();
-        }
-    }
     UseSpooler(spooler_.Socket());
     EXPECT_FALSE(spooler_.MoreJobs());
 }

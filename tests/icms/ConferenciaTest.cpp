@@ -5,6 +5,7 @@
 #include "framework/U_Preview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/PrintSpooler.h"
 #include "tests/support/WindowInput.h"
 #include "tests/report/PdfText.h"
 
@@ -19,6 +20,8 @@
 #include <cctype>
 #include <utility>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -55,6 +58,11 @@ protected:
     // preview and returns the printed file's text (Compacto); the form's
     // report query is handed to inspect while the form is open.
     std::string PrintReport(int codigo, const std::function<void(TF_Grupo_Icms_Detalhe&)>& inspect = {}) {
+        PrintFromPreview(codigo, inspect);
+        return Compacto(PdfText(PdfPath()));
+    }
+
+    void PrintFromPreview(int codigo, const std::function<void(TF_Grupo_Icms_Detalhe&)>& inspect = {}) {
         InGroup(codigo, [&](TF_Grupo_Icms_Detalhe& form) {
             VclScript::OnModalForm([&](TCustomForm& preview) {
                 ProcessEvents();
@@ -65,7 +73,6 @@ protected:
             EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
             if (inspect) inspect(form);
         });
-        return Compacto(PdfText(PdfPath()));
     }
 
     std::string PdfPath() const { return QDir(pdfFolder_.path()).filePath("Grupo ICMS.pdf").toStdString(); }
@@ -137,6 +144,42 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
     EXPECT_THAT(text, HasSubstr(Compacto("0 - 5102 090 17,00 % 0,00 % Vale para toda categoria de pedido.")));
     EXPECT_THAT(text,
                 HasSubstr(Compacto("3 - Bonificação 5102 0,00 % 0,00 % Em revisão: situação tributária a definir.")));
+}
+
+// Printed on a spooler, the preview's "Imprime" says what the spooler did
+// with a job it did not print, in the printers' words.
+TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
+    unsetenv("TULVA_PDF_DIR");
+    testsupport::PrintSpooler spooler("laser");
+    const std::string queue = "A fila de impressão \"laser\" ";
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the queue printing", [] {}, ""},
+        {"the queue refusing jobs", [&] { spooler.Refuse(); },
+         queue + "não recebeu \"Grupo ICMS\": a fila não aceita trabalhos (\""},
+        {"the queue stopped", [&] { spooler.Stop("paper jam"); },
+         queue + "está parada e retém \"Grupo ICMS\" até voltar a imprimir: \"paper jam\"."},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        const std::size_t before = Messages().size();
+        PrintFromPreview(100);
+        const std::vector<std::string> all = Messages();
+        const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        if (c.told.empty()) {
+            EXPECT_THAT(told, ::testing::ElementsAre()) << c.name;
+            EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
+        } else {
+            EXPECT_THAT(told, ::testing::ElementsAre(::testing::StartsWith(c.told))) << c.name;
+        }
+        spooler.Restore();
+    }
+    EXPECT_FALSE(spooler.MoreJobs());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PdfPath())));
 }
 
 TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {

@@ -65,6 +65,8 @@ void ImprimeListagem(Listagem*& global, TComponent* dono, Origem* origem, const 
     } limpa{global};
     listagem->CriaRelatorio(origem);
     listagem->QRLabel1->SetCaption(titulo);
+    // The printed file and job are named after the listing too.
+    listagem->SetReportTitle(titulo);
     listagem->PreviewModal();
 }
 

@@ -4,9 +4,12 @@
 #include "framework/U_Preview.h"
 
 #include "framework/FormFrame.h"
+#include "platform/report/PrintDestination.h"
+#include "platform/vcl/Dialogs.h"
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,7 +302,13 @@ void TF_Preview::SpeedButton4Click(TObject*) { ppViewer1->PriorPage(); }
 void TF_Preview::SpeedButton5Click(TObject*) { ppViewer1->NextPage(); }
 void TF_Preview::SpeedButton6Click(TObject*) { ppViewer1->LastPage(); }
 
-void TF_Preview::B_ImprimeClick(TObject*) { ppViewer1->Print(); }
+// A print written as a PDF in the printer's place says where and why.
+void TF_Preview::B_ImprimeClick(TObject*) {
+    const std::optional<std::string> pdf = ppViewer1->Print();
+    if (pdf && ppViewer1->Report())
+        MessageDlg(PdfInsteadOfPrinterNotice(ppViewer1->Report()->PrinterSetup().DocumentName, *pdf), mtInformation,
+                   mbOK);
+}
 void TF_Preview::B_SairClick(TObject*) { Close(); }
 
 void TF_Preview::AdrockComboBox1Change(TObject*) {

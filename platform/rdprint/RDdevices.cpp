@@ -3,8 +3,10 @@
 
 #include "platform/rdprint/RDengine.h"
 #include "platform/report/PrintDestination.h"
+#include "platform/report/Spooler.h"
 #include "platform/rtl/WholeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,8 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <filesystem>
@@ -64,18 +64,34 @@ void GravaArquivo(const std::string& arquivo, const std::function<void(std::ostr
     if (!gravou) throw NaoGravou(arquivo);
 }
 
-void ImprimeGrafico(const Job& job, const QPrinterInfo& impressora) {
-    QPrinter printer(impressora, QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(job.titulo));
-    printer.setFullPage(true);
-    printer.setPageLayout(Formulario(job));
+// The pages painted as a PDF on the device; false when it cannot take them.
+bool EscrevePdf(QIODevice& destino, const Job& job) {
+    QPdfWriter writer(&destino);
+    writer.setTitle(QString::fromStdString(job.titulo));
+    writer.setResolution(kResolucaoPdf);
+    writer.setPageLayout(Formulario(job));
     QPainter painter;
-    const auto recusou = [&] {
-        return ERDprintError("A impressora \"" + impressora.printerName().toStdString() + "\" não aceitou o trabalho.");
-    };
-    if (!painter.begin(&printer)) throw recusou();
-    PintaTrabalho(printer, painter, job);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) throw recusou();
+    if (!painter.begin(&writer)) return false;
+    PintaTrabalho(writer, painter, job);
+    return painter.end();
+}
+
+// The spooler's words, as this printer's error.
+void EnviaComErroDaImpressora(const Job& job, const char* formato, const std::string& bytes) {
+    try {
+        SendToSpooler(job.titulo, job.modelo == TRDModelo::EscP ? job.fila : "", formato, bytes);
+    } catch (const Exception& e) {
+        throw ERDprintError(e.Message());
+    }
+}
+
+// The graphic printer is the spooler's default queue, sent the pages as PDF.
+void ImprimeGrafico(const Job& job) {
+    QBuffer paginas;
+    paginas.open(QIODevice::WriteOnly);
+    if (!EscrevePdf(paginas, job))
+        throw ERDprintError("Não foi possível pintar \"" + job.titulo + "\" para a impressora.");
+    EnviaComErroDaImpressora(job, kSpoolerPdf, paginas.data().toStdString());
 }
 
 }  // namespace
@@ -115,15 +131,7 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
     const bool gravou = WriteWholeFile(arquivo, [&](const std::string& temporario) {
         // A writer given only the file's name would not tell a failed write.
         QFile file(Arquivo(temporario));
-        if (!file.open(QIODevice::WriteOnly)) return false;
-        QPdfWriter writer(&file);
-        writer.setTitle(QString::fromStdString(job.titulo));
-        writer.setResolution(kResolucaoPdf);
-        writer.setPageLayout(Formulario(job));
-        QPainter painter;
-        if (!painter.begin(&writer)) return false;
-        PintaTrabalho(writer, painter, job);
-        if (!painter.end()) return false;
+        if (!file.open(QIODevice::WriteOnly) || !EscrevePdf(file, job)) return false;
         file.close();
         return file.error() == QFileDevice::NoError;
     });
@@ -135,10 +143,10 @@ std::optional<std::string> Imprime(const Job& job) {
     // A text printer is the host's choice, not the system's: without its
     // spooler nothing is printed, never a painted page in its place.
     const std::optional<std::string> pdf =
-        PdfInsteadOfPrinter(job.titulo, [&] { return texto || !QPrinterInfo::defaultPrinter().isNull(); });
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto || !SpoolerDefaultQueue().empty(); });
     if (pdf) GravaPdf(job, *pdf);
-    else if (texto) EnviaAoSpooler(job, EscPDoTrabalho(job));
-    else ImprimeGrafico(job, QPrinterInfo::defaultPrinter());
+    else if (texto) EnviaComErroDaImpressora(job, kSpoolerRaw, EscPDoTrabalho(job));
+    else ImprimeGrafico(job);
     return pdf;
 }
 

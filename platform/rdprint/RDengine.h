@@ -98,7 +98,9 @@ void GravaTexto(const Job& job, const std::string& arquivo);
 void GravaRegistro(const Job& job, const std::string& arquivo);
 // The printer of the job's model, or a PDF where PrintDestination.h says:
 // the PDF written in the printer's place, if any. A text printer's job
-// goes to its spooler unless TULVA_PDF_DIR is set.
+// goes raw to its queue unless TULVA_PDF_DIR is set; the graphic one's
+// pages go as PDF to the default queue. Either raises with the spooler's
+// words when it does not print the job (Spooler.h).
 std::optional<std::string> Imprime(const Job& job);
 void Visualiza(const Job& job);
 
@@ -112,9 +114,5 @@ std::string TextoDoTrabalho(const Job& job);
 // at its start in 1/60 inch in the item's pitch, each line ended by CR LF
 // and each page by CR FF.
 std::string EscPDoTrabalho(const Job& job);
-// Sends the bytes as one raw job to the job's queue (the spooler's default
-// one when none is named); a job the spooler does not take raises with the
-// spooler's reason.
-void EnviaAoSpooler(const Job& job, const std::string& bytes);
 
 }  // namespace rdengine

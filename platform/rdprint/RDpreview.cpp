@@ -4,14 +4,13 @@
 #include "platform/rdprint/RDpreview.h"
 
 #include "platform/rdprint/RDengine.h"
-#include "platform/report/PrintDestination.h"
+#include "platform/report/ppPreviewWindow.h"
 #include "platform/vcl/VclScript.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -176,22 +175,10 @@ struct TRDPreview::Impl {
         bar->addWidget(button);
     }
 
-    // No error may cross Qt's event handling: a failed print is told here,
-    // and so is one that went to a PDF in the printer's place.
+    // No error may cross Qt's event handling: a failed print is told as
+    // every preview's is, and so is one that went to a PDF instead.
     void PrintShowingErrors() {
-        try {
-            if (const std::optional<std::string> pdf = preview.Print())
-                QMessageBox::information(&dialog, dialog.windowTitle(), EmVezDaImpressora(*pdf));
-        } catch (const Exception& e) {
-            QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
-        }
-    }
-
-    QString EmVezDaImpressora(const std::string& pdf) const {
-        const std::string porque =
-            PdfFolder().empty() ? "não há impressora" : "a pasta TULVA_PDF_DIR recebe as impressões em PDF";
-        return QString::fromStdString("\"" + job.titulo + "\" foi gravado em \"" + pdf +
-                                      "\" em vez de ir para a impressora: " + porque + ".");
+        ppengine::PrintTellingWhere(dialog, job.titulo, [this] { return preview.Print(); });
     }
 
     void ShowPage() {

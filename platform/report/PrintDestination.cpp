@@ -41,3 +41,9 @@ std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
     if (!QDir().mkpath(folder)) throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
     return FreePdfPath(folder, documentName).toStdString();
 }
+
+std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const std::string& pdf) {
+    const std::string why =
+        PdfFolder().empty() ? "não há impressora" : "a pasta TULVA_PDF_DIR recebe as impressões em PDF";
+    return "\"" + documentName + "\" foi gravado em \"" + pdf + "\" em vez de ir para a impressora: " + why + ".";
+}

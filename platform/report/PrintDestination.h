@@ -22,3 +22,7 @@ PLATFORM_API std::string PdfFolder();
 // Exception when the folder cannot be made.
 PLATFORM_API std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
                                                             const std::function<bool()>& printerAvailable);
+
+// What a print that wrote that PDF tells its user: the file, and why it
+// is not on paper.
+PLATFORM_API std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const std::string& pdf);

@@ -1,17 +1,17 @@
-// Where a printed document goes (PrintDestination.h decides), and a PDF
-// file written whole where the caller names.
+// Where a printed document goes (PrintDestination.h decides): its PDF to
+// the spooler, or a PDF file written whole.
 
 #include "platform/report/ppEngine.h"
 #include "platform/report/PrintDestination.h"
+#include "platform/report/Spooler.h"
 #include "platform/rtl/WholeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace ppengine {
 namespace {
@@ -22,12 +22,17 @@ QPageLayout PageLayout(const Document& document) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void PrintOn(const QPrinterInfo& printerInfo, const Document& document) {
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(document.name));
-    printer.setFullPage(true);
-    printer.setPageLayout(PageLayout(document));
-    PaintDocument(printer, document);
+// The pages as a PDF on the device; false when it cannot take them.
+bool WritePdf(QIODevice& device, const Document& document) {
+    QPdfWriter writer(&device);
+    writer.setTitle(QString::fromStdString(document.name));
+    writer.setPageLayout(PageLayout(document));
+    try {
+        PaintDocument(writer, document);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -36,26 +41,25 @@ void WritePdfFile(const QString& path, const Document& document) {
     const bool written = WriteWholeFile(path.toStdString(), [&](const std::string& temporary) {
         // A writer given only the file's name would not tell a failed write.
         QFile file(QString::fromStdString(temporary));
-        if (!file.open(QIODevice::WriteOnly)) return false;
-        QPdfWriter writer(&file);
-        writer.setTitle(QString::fromStdString(document.name));
-        writer.setPageLayout(PageLayout(document));
-        try {
-            PaintDocument(writer, document);
-        } catch (const Exception&) {
-            return false;
-        }
+        if (!file.open(QIODevice::WriteOnly) || !WritePdf(file, document)) return false;
         file.close();
         return file.error() == QFileDevice::NoError;
     });
     if (!written) throw Exception("Cannot create file \"" + path.toStdString() + "\"");
 }
 
-void PrintDocument(const Document& document) {
+std::optional<std::string> PrintDocument(const Document& document) {
     const std::optional<std::string> pdf =
-        PdfInsteadOfPrinter(document.name, [] { return !QPrinterInfo::defaultPrinter().isNull(); });
-    if (pdf) WritePdfFile(QString::fromStdString(*pdf), document);
-    else PrintOn(QPrinterInfo::defaultPrinter(), document);
+        PdfInsteadOfPrinter(document.name, [] { return !SpoolerDefaultQueue().empty(); });
+    if (pdf) {
+        WritePdfFile(QString::fromStdString(*pdf), document);
+        return pdf;
+    }
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
+    if (!WritePdf(pages, document)) throw Exception("Cannot print \"" + document.name + "\"");
+    SendToSpooler(document.name, "", kSpoolerPdf, pages.data().toStdString());
+    return std::nullopt;
 }
 
 }  // namespace ppengine

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,9 @@ void PaintDocument(QPagedPaintDevice& device, const Document& document);
 // A page (0-based) as a picture on white paper, at the resolution given.
 QImage PageImage(const Document& document, std::size_t page, double dpi);
 
-// The printer device: ppReport.h tells where the pages go.
-void PrintDocument(const Document& document);
+// The printer device: ppReport.h tells where the pages go; the PDF written
+// in the printer's place, if any. A job the spooler does not print raises.
+std::optional<std::string> PrintDocument(const Document& document);
 
 // The file device: every page into that PDF file, replacing it once it is
 // whole; a failed write leaves the file as it was.

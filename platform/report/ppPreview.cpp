@@ -90,7 +90,7 @@ struct TppPreview::Impl {
     }
 
     void PrintShowingErrors() {
-        ppengine::ShowingErrors(dialog, [this] { preview.Print(); });
+        ppengine::PrintTellingWhere(dialog, document.name, [this] { return preview.Print(); });
     }
 
     void ChooseZoom(int index) {
@@ -146,7 +146,7 @@ void TppPreview::SetZoomPercentage(int percentage) { impl_->viewer->SetZoomPerce
 
 std::vector<std::string> TppPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-void TppPreview::Print() { impl_->viewer->Print(); }
+std::optional<std::string> TppPreview::Print() { return impl_->viewer->Print(); }
 
 void TppPreview::Close() { impl_->dialog.close(); }
 

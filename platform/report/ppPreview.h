@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ public:
     // The texts printed on a page (1-based), in the order they are drawn.
     std::vector<std::string> PageTexts(int page) const;
 
-    // Sends the pages to the printer device.
-    void Print();
+    // Sends the pages to the printer device: the PDF written in the
+    // printer's place, if any (PrintDestination.h).
+    std::optional<std::string> Print();
     void Close();
 
     struct Impl;

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the two engines' preview windows share: their tool-bar buttons, how
-// an error inside a click is told, and the texts of a page.
+// What the previews share: their tool-bar buttons, how an error inside a
+// click and a print are told, and the texts of a page.
 
 #include "platform/report/ppEngine.h"
+#include "platform/report/PrintDestination.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,16 @@ template <class Action> void ShowingErrors(QDialog& dialog, Action action) {
     } catch (const Exception& e) {
         QMessageBox::critical(&dialog, dialog.windowTitle(), QString::fromStdString(e.Message()));
     }
+}
+
+// A print from the preview's bar: a failure told as above, and a PDF
+// written in the printer's place told by where it went and why.
+template <class Print> void PrintTellingWhere(QDialog& dialog, const std::string& documentName, Print print) {
+    ShowingErrors(dialog, [&] {
+        if (const std::optional<std::string> pdf = print())
+            QMessageBox::information(&dialog, dialog.windowTitle(),
+                                     QString::fromStdString(PdfInsteadOfPrinterNotice(documentName, *pdf)));
+    });
 }
 
 // Runs the preview's own loop until it closes. It opens modal over the

@@ -21,7 +21,8 @@
 // - with none configured, into a PDF file in the user's documents folder
 //   (the temporary folder when there is none).
 // The file is named after PrinterSetup().DocumentName; an existing file is
-// never replaced: " (2)", " (3)" ... are added to the name instead.
+// never replaced: " (2)", " (3)" ... are added to the name instead. A job
+// the spooler does not print raises, saying what became of it (Spooler.h).
 // A Qt GUI application must exist.
 
 #include "platform/rtl/Classes.h"

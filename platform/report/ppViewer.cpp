@@ -201,7 +201,8 @@ void TppViewer::LayoutSheet() {
     surface.update();
 }
 
-void TppViewer::Print() {
+std::optional<std::string> TppViewer::Print() {
     if (!pages_ && report_) report_->PrintToDevices();
-    if (pages_) ppengine::PrintDocument(*pages_);
+    if (pages_) return ppengine::PrintDocument(*pages_);
+    return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "platform/vcl/ScrollBox.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 enum TppZoomSettingType { zsWholePage, zsPageWidth, zsPercentage };
@@ -56,8 +57,9 @@ public:
     TScrollBox* ScrollBox() const { return scrollBox_; }
 
     // Sends the pages shown to the printer device; the report generates
-    // them first when none arrived yet.
-    void Print();
+    // them first when none arrived yet. The PDF written in the printer's
+    // place, if any (PrintDestination.h), for the caller to tell.
+    std::optional<std::string> Print();
 
     // A page change, pages arriving included, then its status change.
     TNotifyEvent OnPageChange;

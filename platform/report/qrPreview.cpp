@@ -56,7 +56,7 @@ struct TQRPreview::Impl {
         AddButton(bar, ">", "Próxima página", [this] { preview.NextPage(); });
         AddButton(bar, ">|", "Última página", [this] { preview.GotoPage(preview.PageCount()); });
         bar->addSpacing(12);
-        AddButton(bar, "&Imprimir", "Imprimir o relatório", [this] { ShowingErrors([this] { preview.Print(); }); });
+        AddButton(bar, "&Imprimir", "Imprimir o relatório", [this] { PrintTellingWhere(); });
         AddButton(bar, "&Salvar", "Salvar o relatório em um arquivo PDF",
                   [this] { ShowingErrors([this] { Save(); }); });
         bar->addStretch();
@@ -71,8 +71,7 @@ struct TQRPreview::Impl {
         status = new QLabel(&dialog);
         layout->addWidget(status);
 
-        new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), &dialog,
-                      [this] { ShowingErrors([this] { preview.Print(); }); });
+        new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), &dialog, [this] { PrintTellingWhere(); });
         new QShortcut(QKeySequence(Qt::Key_PageDown), &dialog, [this] { preview.NextPage(); });
         new QShortcut(QKeySequence(Qt::Key_PageUp), &dialog, [this] { preview.PriorPage(); });
     }
@@ -82,6 +81,10 @@ struct TQRPreview::Impl {
     }
 
     template <class Action> void ShowingErrors(Action action) { ppengine::ShowingErrors(dialog, action); }
+
+    void PrintTellingWhere() {
+        ppengine::PrintTellingWhere(dialog, document.name, [this] { return preview.Print(); });
+    }
 
     // PDF is the type offered first; the file is named after the report.
     void Save() {
@@ -184,7 +187,7 @@ bool TQRPreview::SavePageImage(const std::string& fileName) const {
 
 std::vector<std::string> TQRPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-void TQRPreview::Print() { ppengine::PrintDocument(impl_->document); }
+std::optional<std::string> TQRPreview::Print() { return ppengine::PrintDocument(impl_->document); }
 
 void TQRPreview::SaveToPdf(const std::string& fileName) {
     ppengine::WritePdfFile(QString::fromStdString(fileName), impl_->document);

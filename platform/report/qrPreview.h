@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
     // The texts printed on a page (1-based), in the order they are drawn.
     std::vector<std::string> PageTexts(int page) const;
 
-    void Print();
+    // Sends the pages to the printer device: the PDF written in the
+    // printer's place, if any (PrintDestination.h).
+    std::optional<std::string> Print();
     // Writes the pages into the PDF file.
     void SaveToPdf(const std::string& fileName);
     void Close();

@@ -721,6 +721,36 @@ TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
     EXPECT_FALSE(spooler.MoreJobs());
 }
 
+// The script's print fails, on either model, when the spooler does not
+// print the job, saying what became of it.
+TEST_F(Host, APrintTheSpoolerDoesNotPrintFailsTheStep) {
+    testsupport::PrintSpooler spooler("matricial");
+    const std::string queue = "print=1: failed (A fila de impressão \"matricial\" ";
+    struct Case {
+        const char* model;
+        std::function<void()> setUp;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"graphic", [&] { spooler.Refuse(); },
+         queue + "não recebeu \"Emissão dos Fretes\": a fila não aceita trabalhos"},
+        {"graphic", [&] { spooler.Stop("paper jam"); },
+         queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".)"},
+        {"escp", [&] { spooler.Stop("paper jam"); },
+         queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".)"},
+    };
+    for (const Case& c : cases) {
+        fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
+        Replace(HostSettings(), "model = graphic\n", std::string("model = ") + c.model + "\n");
+        c.setUp();
+        const Outcome run = Start({"--script", "dbsync,fretes,select=5353,printer,print=1,exit"});
+        EXPECT_NE(run.status, 0) << c.model;
+        EXPECT_THAT(run.out, HasSubstr(c.expected)) << c.model << run.err;
+        spooler.Restore();
+    }
+    EXPECT_FALSE(spooler.MoreJobs());
+}
+
 // A bill the form cannot hold stops the print there: the job goes out with
 // the bills before it, whole, and the step fails with the library's error.
 TEST_F(Host, APrintStopsAtABillTheFormCannotHold) {

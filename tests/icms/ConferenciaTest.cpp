@@ -5,6 +5,7 @@
 #include "framework/U_Preview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/PrintSpooler.h"
 #include "tests/support/WindowInput.h"
 #include "tests/report/PdfText.h"
 
@@ -19,6 +20,8 @@
 #include <cctype>
 #include <utility>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -55,6 +58,11 @@ protected:
     // preview and returns the printed file's text (Compacto); the form's
     // report query is handed to inspect while the form is open.
     std::string PrintReport(int codigo, const std::function<void(TF_Grupo_Icms_Detalhe&)>& inspect = {}) {
+        PrintFromPreview(codigo, inspect);
+        return Compacto(PdfText(PdfPath()));
+    }
+
+    void PrintFromPreview(int codigo, const std::function<void(TF_Grupo_Icms_Detalhe&)>& inspect = {}) {
         InGroup(codigo, [&](TF_Grupo_Icms_Detalhe& form) {
             VclScript::OnModalForm([&](TCustomForm& preview) {
                 ProcessEvents();
@@ -65,10 +73,15 @@ protected:
             EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
             if (inspect) inspect(form);
         });
-        return Compacto(PdfText(PdfPath()));
     }
 
     std::string PdfPath() const { return QDir(pdfFolder_.path()).filePath("Grupo ICMS.pdf").toStdString(); }
+
+    // What the print says of its file in the printer's place.
+    std::string PdfTold() const {
+        return "\"Grupo ICMS\" foi gravado em \"" + PdfPath() +
+               "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF.";
+    }
 
     QTemporaryDir pdfFolder_;
 };
@@ -97,7 +110,7 @@ TEST_F(Conferencia, ThePrintedReportShowsEveryBandAndField) {
     EXPECT_THAT(text, HasSubstr(Compacto("Página 2 de 2")));
     // Notes are cut at 255 characters.
     EXPECT_THAT(text, Not(HasSubstr(Compacto("setor fiscal"))));
-    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+    EXPECT_THAT(Messages(), ::testing::ElementsAre(PdfTold())) << "only where the print went";
 
     const std::string picture = ScreenshotPath("conferencia_grupo_icms");
     std::remove(picture.c_str());
@@ -133,6 +146,42 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
                 HasSubstr(Compacto("3 - Bonificação 5102 0,00 % 0,00 % Em revisão: situação tributária a definir.")));
 }
 
+// Printed on a spooler, the preview's "Imprime" says what the spooler did
+// with a job it did not print, in the printers' words.
+TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
+    unsetenv("TULVA_PDF_DIR");
+    testsupport::PrintSpooler spooler("laser");
+    const std::string queue = "A fila de impressão \"laser\" ";
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the queue printing", [] {}, ""},
+        {"the queue refusing jobs", [&] { spooler.Refuse(); },
+         queue + "não recebeu \"Grupo ICMS\": a fila não aceita trabalhos (\""},
+        {"the queue stopped", [&] { spooler.Stop("paper jam"); },
+         queue + "está parada e retém \"Grupo ICMS\" até voltar a imprimir: \"paper jam\"."},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        const std::size_t before = Messages().size();
+        PrintFromPreview(100);
+        const std::vector<std::string> all = Messages();
+        const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        if (c.told.empty()) {
+            EXPECT_THAT(told, ::testing::ElementsAre()) << c.name;
+            EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
+        } else {
+            EXPECT_THAT(told, ::testing::ElementsAre(::testing::StartsWith(c.told))) << c.name;
+        }
+        spooler.Restore();
+    }
+    EXPECT_FALSE(spooler.MoreJobs());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PdfPath())));
+}
+
 TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {
     HostExec("insert into TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) values (900, 'Sem itens')");
     OpenBrowse();
@@ -142,7 +191,7 @@ TEST_F(Conferencia, AGroupWithoutItemsPrintsAnEmptyReport) {
     EXPECT_THAT(text, HasSubstr(Compacto("Tulva - Sistemas Corporativos")));
     EXPECT_THAT(text, HasSubstr(Compacto("Página 1 de 1")));
     EXPECT_THAT(text, Not(HasSubstr(Compacto("Destino:"))));
-    EXPECT_THAT(Messages(), ::testing::ElementsAre());
+    EXPECT_THAT(Messages(), ::testing::ElementsAre(PdfTold())) << "only where the print went";
 }
 
 }  // namespace

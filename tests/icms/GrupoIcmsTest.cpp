@@ -5,9 +5,14 @@
 #include "platform/report/qrPreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace tulva::testing {
 namespace {
@@ -156,6 +161,27 @@ TEST_F(GrupoIcms, TheListingIsTitledByTheCaptionWithTheGridsColumns) {
     EXPECT_THAT(texts, Contains("Grupo Icms"));
     EXPECT_THAT(texts, Contains("Descrição"));
     EXPECT_THAT(texts, Contains("Combustíveis"));
+}
+
+// The listing's "Imprimir" writes its PDF, in the printer's place, under the
+// listing's title, and says where and why.
+TEST_F(GrupoIcms, TheListingPrintedAsPdfIsNamedAfterItsTitleAndSaysWhere) {
+    const testsupport::TempFolder pdfs("listagem-pdf");
+    setenv("TULVA_PDF_DIR", pdfs.Path().c_str(), 1);
+    TF_Grupo_Icms& browse = OpenBrowse();
+    std::string told;
+    qrSetPreviewHook([&](TQRPreview&) { told = WindowClickButtonReadingMessage("&Imprimir"); });
+    struct ResetHook {
+        ~ResetHook() {
+            qrSetPreviewHook({});
+            unsetenv("TULVA_PDF_DIR");
+        }
+    } resetHook;
+    WindowClick(browse.B_Print);
+    const std::string pdf = (pdfs.Path() / "Listagem Grupo Icms.pdf").string();
+    EXPECT_EQ(told, "\"Listagem Grupo Icms\" foi gravado em \"" + pdf +
+                        "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF.");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 class GrupoIcmsSemDireitos : public GrupoIcms {

@@ -9,6 +9,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -715,17 +716,6 @@ void UseSpooler(const std::string& socket) {
     cupsSetServer(nullptr);
 }
 
-void RejectJobs(const std::string& queue) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     queue.c_str());
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_REJECT_JOBS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
-    ASSERT_LE(cupsLastError(), IPP_STATUS_OK_CONFLICTING) << cupsLastErrorString();
-}
-
 // A job the text printer's spooler does not take is not printed, and the
 // error says why in the spooler's words: no painted page takes its place.
 TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
@@ -738,12 +728,6 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
     const Case cases[] = {
         {"a queue the spooler lacks", [&] { printer_.SetFila("laser"); },
          "A fila de impressão \"laser\" não recebeu \"Emissão dos Fretes\": o spooler não tem essa fila (\""},
-        {"the default queue refusing jobs",
-         [&] {
-             printer_.SetFila("");
-             RejectJobs(spooler_.Queue());
-         },
-         "A fila de impressão \"matricial\" não recebeu \"Emissão dos Fretes\": a fila não aceita trabalhos (\""},
         {"no spooler for the default queue",
          [&] {
              printer_.SetFila("");
@@ -766,6 +750,85 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
         }
         EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << c.name;
     }
+    UseSpooler(spooler_.Socket());
+    EXPECT_FALSE(spooler_.MoreJobs());
+}
+
+// Whatever the spooler makes of a job, the text printer and the graphic one
+// say it in the same words, closed or from the preview, at once (a queue asking for a password fails,
+// never waits for one), and a job not sent whole is not kept.
+TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
+    const std::string queue = "A fila de impressão \"matricial\" ";
+    const std::string notTaken = queue + "não recebeu \"Emissão dos Fretes\": ";
+    const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
+    const std::string silentPort = "127.0.0.1:" + std::to_string(spooler_.UnusedPort());
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string spooler;
+        std::string message;
+        int jobsKept;
+        bool paintedToo;  // the graphic printer, without a spooler, writes a PDF instead
+    };
+    const Case cases[] = {
+        {"the queue refusing jobs", [&] { spooler_.Refuse(); }, spooler_.Socket(),
+         notTaken + "a fila não aceita trabalhos (\"", 0, true},
+        {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
+         queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".", 1, true},
+        {"the queue asking for a password", [&] { spooler_.AskPassword(); }, spooler_.TcpServer(),
+         notTaken + "a fila pede uma senha, e a impressão não pergunta senhas (\"", 0, true},
+        {"the spooler stopping mid-job", [] {}, stopping.Socket(),
+         notTaken + "o spooler parou antes de receber o trabalho inteiro, que não foi impresso (\"", 0, true},
+        {"a TCP spooler not answering", [] {}, silentPort,
+         "O spooler de impressão (" + silentPort + ") não respondeu ao imprimir \"Emissão dos Fretes\".", 0, false},
+    };
+    // The printer sent the job when it closes, or the preview's "Imprime"
+    // clicked: what the error says, or the box the click opens.
+    struct Route {
+        const char* name;
+        TRDDestino destino;
+        std::function<std::string()> print;
+    };
+    const Route routes[] = {
+        {"closed", TRDDestino::Impressora,
+         [&]() -> std::string {
+             try {
+                 printer_.Fechar();
+             } catch (const ERDprintError& e) {
+                 return e.Message();
+             }
+             return "printed";
+         }},
+        {"the preview's Imprime", TRDDestino::Visualizacao,
+         [&] {
+             std::string told;
+             RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
+             printer_.Fechar();
+             RDSetPreviewHook({});
+             return told;
+         }},
+    };
+    for (const Route& route : routes)
+        for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico})
+            for (const Case& c : cases) {
+                if (modelo == TRDModelo::Grafico && !c.paintedToo) continue;
+                const std::string name =
+                    std::string(c.name) + (modelo == TRDModelo::EscP ? ", text, " : ", graphic, ") + route.name;
+                printer_.SetModelo(modelo);
+                printer_.SetDestino(route.destino);
+                c.setUp();
+                UseSpooler(c.spooler);
+                printer_.Abrir();
+                // More than the stopping spooler lets through.
+                for (int pagina = 1; pagina <= 100; ++pagina) {
+                    if (pagina > 1) printer_.NovaPagina();
+                    for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+                }
+                EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
+                EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
+                EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                spooler_.Restore();
+            }
     UseSpooler(spooler_.Socket());
     EXPECT_FALSE(spooler_.MoreJobs());
 }

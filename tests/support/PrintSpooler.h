@@ -4,8 +4,11 @@
 // tests, with its configuration, socket, spool and logs in a folder of its
 // own, and one raw queue (the default one) whose backend, a script in the
 // spooler's own program folder, keeps each job's bytes. The library's
-// spooler client is pointed at it through CUPS_SERVER. Without cupsd the
-// test fails, saying what to install.
+// spooler client is pointed at it through CUPS_SERVER. It listens on a
+// loopback TCP port too, where a queue asking for a password asks (on its
+// socket the spooler knows its user without one). The queue can be made
+// to refuse jobs, stop or ask for a password, and put back. Without cupsd
+// the test fails, saying what to install.
 
 #include "tests/support/TempFolder.h"
 
@@ -13,6 +16,13 @@
 
 #include <cups/cups.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +67,15 @@ public:
                                             "/cache\nStateDir " + r + "/state\nAccessLog " + r +
                                             "/log/access_log\nErrorLog " + r + "/log/error_log\nPageLog " + r +
                                             "/log/page_log\nPrintcap " + r + "/printcap\n");
-        Write(root / "cupsd.conf", "Listen " + Socket() +
+        port_ = UnusedPort();
+        Write(root / "cupsd.conf", "Listen " + Socket() + "\nListen " + TcpServer() +
                                        "\nBrowsing Off\nDefaultAuthType None\n<Location />\nOrder allow,deny\nAllow "
                                        "all\n</Location>\n<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n"
-                                       "</Policy>\n");
+                                       "</Policy>\n<Policy " +
+                                       kPasswordPolicy +
+                                       ">\n<Limit Create-Job Print-Job Send-Document>\nAuthType Basic\nRequire user "
+                                       "tulva-sem-acesso\nOrder deny,allow\n</Limit>\n<Limit All>\nOrder "
+                                       "deny,allow\n</Limit>\n</Policy>\n");
         Write(root / "printers.conf", "<DefaultPrinter " + queue + ">\nDeviceURI keep:" + r +
                                           "/jobs\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n");
         // The child only execs: nothing may allocate between fork and exec
@@ -94,27 +109,72 @@ public:
 
     const std::string& Queue() const { return queue_; }
     std::string Socket() const { return folder_.File("cups.sock"); }
+    // A port of the loopback nothing listens on now.
+    static int UnusedPort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
+    // The same spooler on the loopback, as CUPS_SERVER names it.
+    std::string TcpServer() const { return "127.0.0.1:" + std::to_string(port_); }
+
+    // The queue refuses jobs.
+    void Refuse() { Administer(IPP_OP_CUPS_REJECT_JOBS); }
+    // The queue stops for the reason and holds the jobs it takes.
+    void Stop(const std::string& reason) {
+        Administer(IPP_OP_PAUSE_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr, reason.c_str());
+        });
+    }
+    // The queue asks a job for a password (on the TCP port) and lets no
+    // one in.
+    void AskPassword() { UsePolicy(kPasswordPolicy); }
+    // The queue as it started: taking and printing jobs, none of the held
+    // ones left.
+    void Restore() {
+        UsePolicy("default");
+        Administer(IPP_OP_PURGE_JOBS);
+        Administer(IPP_OP_CUPS_ACCEPT_JOBS);
+        Administer(IPP_OP_RESUME_PRINTER);
+    }
+    // How many jobs the queue holds that have not ended.
+    int PendingJobs() const {
+        http_t* connection = Connect();
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(connection, &jobs, queue_.c_str(), 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(count, jobs);
+        httpClose(connection);
+        return count;
+    }
 
     // The bytes of the next job the backend kept, waited for; empty, with
     // a failure, when none came.
     std::string NextJob() {
-        const std::filesystem::path job = folder_.Path() / "jobs" / ("job-" + std::to_string(++jobs_));
-        for (int i = 0; i < 400 && !std::filesystem::exists(job); ++i)
+        int next = NextKept();
+        for (int i = 0; i < 400 && next == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!std::filesystem::exists(job)) {
-            ADD_FAILURE() << "the queue kept no job " << jobs_ << ": " << Log();
+            next = NextKept();
+        }
+        if (next == 0) {
+            ADD_FAILURE() << "the queue kept no job after job " << jobs_ << ": " << Log();
             return {};
         }
-        std::ifstream in(job, std::ios::binary);
+        jobs_ = next;
+        std::ifstream in(folder_.Path() / "jobs" / ("job-" + std::to_string(next)), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
     }
 
     // Whether a job came that NextJob has not read.
-    bool MoreJobs() const {
-        return std::filesystem::exists(folder_.Path() / "jobs" / ("job-" + std::to_string(jobs_ + 1)));
-    }
+    bool MoreJobs() const { return NextKept() != 0; }
 
     std::string Log() const {
         std::ifstream in(folder_.Path() / "log/error_log");
@@ -124,6 +184,47 @@ public:
     }
 
 private:
+    static constexpr const char* kPasswordPolicy = "senha";
+
+    // The first job kept after the last one read (a job cancelled before
+    // its backend ran keeps its number); 0 when none.
+    int NextKept() const {
+        int next = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "jobs")) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("job-")) continue;
+            const int number = std::stoi(name.substr(4));
+            if (number > jobs_ && (next == 0 || number < next)) next = number;
+        }
+        return next;
+    }
+
+    http_t* Connect() const {
+        return httpConnect2(Socket().c_str(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    }
+
+    template <class Attributes = void (*)(ipp_t*)> void Administer(
+        ipp_op_t operation, Attributes attributes = [](ipp_t*) {}) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         queue_.c_str());
+        ipp_t* request = ippNewRequest(operation);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        attributes(request);
+        http_t* connection = Connect();
+        ippDelete(cupsDoRequest(connection, request, "/admin/"));
+        httpClose(connection);
+        EXPECT_LE(cupsLastError(), IPP_STATUS_OK_CONFLICTING)
+            << ippOpString(operation) << ": " << cupsLastErrorString();
+    }
+
+    void UsePolicy(const char* policy) {
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-op-policy", nullptr, policy);
+        });
+    }
+
     static void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
     bool Answers() const {
@@ -134,7 +235,86 @@ private:
     TempFolder folder_{"spooler"};
     std::string queue_;
     pid_t pid_ = -1;
+    int port_ = 0;
     int jobs_ = 0;
+};
+
+// In front of a spooler's socket: passes each connection on, and stops (it
+// closes the connection) once a client has sent more than `bytes` on one, as
+// a spooler that stops while a job comes in.
+class SpoolerStoppingMidJob {
+public:
+    SpoolerStoppingMidJob(const std::string& spooler, std::size_t bytes) : spooler_(spooler), bytes_(bytes) {
+        listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = Address(Socket());
+        if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listening_, 8) != 0)
+            ADD_FAILURE() << "cannot listen on " << Socket();
+        relay_ = std::thread([this] { Run(); });
+    }
+    ~SpoolerStoppingMidJob() {
+        stop_ = true;
+        relay_.join();
+        close(listening_);
+    }
+    SpoolerStoppingMidJob(const SpoolerStoppingMidJob&) = delete;
+    SpoolerStoppingMidJob& operator=(const SpoolerStoppingMidJob&) = delete;
+
+    std::string Socket() const { return folder_.File("stopping.sock"); }
+
+private:
+    static sockaddr_un Address(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        return address;
+    }
+
+    // Whether the thread may wait on fd again (it is open, nothing to end).
+    bool Wait(pollfd* fds, nfds_t count) const {
+        while (!stop_) {
+            const int ready = poll(fds, count, 20);
+            if (ready != 0) return ready > 0;
+        }
+        return false;
+    }
+
+    void Run() {
+        pollfd listening{listening_, POLLIN, 0};
+        while (Wait(&listening, 1)) {
+            const int client = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) Relay(client);
+        }
+    }
+
+    // One connection at a time: a client of the spooler sends one request
+    // at a time on one.
+    void Relay(int client) {
+        const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = Address(spooler_);
+        std::size_t sent = 0;
+        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            pollfd ends[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            char buffer[4096];
+            while (sent <= bytes_ && Wait(ends, 2)) {
+                const bool fromClient = ends[0].revents != 0;
+                const ssize_t n = read(fromClient ? client : server, buffer, sizeof buffer);
+                if (n <= 0 ||
+                    send(fromClient ? server : client, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n)
+                    break;
+                if (fromClient) sent += static_cast<std::size_t>(n);
+            }
+        }
+        close(server);
+        close(client);
+    }
+
+    TempFolder folder_{"spooler-stopping"};
+    std::string spooler_;
+    std::size_t bytes_;
+    int listening_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread relay_;
 };
 
 }  // namespace testsupport

@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPoint>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -114,6 +116,29 @@ void QuickClick(QWindow* window, Qt::KeyboardModifiers modifiers, const QPoint& 
 
 QuickClicks::QuickClicks() { quickClicks = true; }
 QuickClicks::~QuickClicks() { quickClicks = false; }
+
+std::string WindowClickButtonReadingMessage(const std::string& caption) {
+    QPushButton* button = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            for (QPushButton* candidate : window->findChildren<QPushButton*>())
+                if (candidate->text().toStdString() == caption) button = candidate;
+    if (!button) {
+        ADD_FAILURE() << "no button \"" << caption << "\" on screen";
+        return {};
+    }
+    std::string told;
+    QTimer closeMessage;
+    QObject::connect(&closeMessage, &QTimer::timeout, [&told] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = message->text().toStdString();
+            message->close();
+        }
+    });
+    closeMessage.start(10);
+    WindowClick(button, button->rect().center());
+    return told;
+}
 
 void WindowClick(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers) {
     if (quickClicks) QuickClick(WindowOf(widget), modifiers, InWindow(widget, at));

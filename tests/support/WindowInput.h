@@ -29,6 +29,10 @@ public:
     QuickClicks& operator=(const QuickClicks&) = delete;
 };
 
+// A click at the centre of the button with this caption in a window on
+// screen, and the text of the message box it opens, read and closed; empty
+// when none opens. No such button fails the test.
+std::string WindowClickButtonReadingMessage(const std::string& caption);
 // At a point of the widget (its centre when none is given).
 void WindowDoubleClick(QWidget* widget, const QPoint& at);
 void WindowDoubleClick(QWidget* widget);

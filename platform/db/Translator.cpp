@@ -1123,7 +1123,9 @@ private:
 
     // VARCHAR2(n) and CHAR(n) hold at most n characters, as in Oracle: a
     // check named with Oracle's message refuses longer text. The length is a
-    // number, optionally followed by CHAR or BYTE.
+    // number, optionally followed by CHAR or BYTE. A range, which no rewrite
+    // of comparisons reaches: the check calls SQLite's own function alone, so
+    // the standard sqlite3 program checks, vacuums and updates the file.
     size_t TextColumnType(size_t i, std::vector<Token>& out) {
         const Token& length = Required(i + 2);
         if (length.kind != Kind::Number) Fail("ORA-00910: specified length too long for its datatype");
@@ -1133,7 +1135,9 @@ private:
         out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")")});
         NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + column +
                        "\" (maximum: " + length.text + ")",
-                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Op("<="), length}, out);
+                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
+                    Word("AND"), length},
+                   out);
         return close + 1;
     }
 

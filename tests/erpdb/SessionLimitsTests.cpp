@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -706,6 +707,48 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
     EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsInteger(), 1);
     EXPECT_EQ(Value(mended, "SELECT COUNT(N_VALUE) FROM TULVA.TULVA_SESSION").AsInteger(), 1);
     Close(mended);
+}
+
+// What Debian's sqlite3 program prints of a script run on the file.
+std::string SqliteProgram(const std::string& path, const std::string& script) {
+    const std::string input = path + ".sql";
+    std::ofstream(input) << script << "\n";
+    std::string output;
+    if (FILE* out = popen(("sqlite3 -bail " + path + " < " + input + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out)) output += buffer;
+        pclose(out);
+    }
+    return output;
+}
+
+// The file's checks use SQLite's own functions alone: the standard program
+// checks and vacuums the file, and its writes meet the checks with their
+// Oracle messages.
+TEST_F(ErpDatabase, TheStandardProgramChecksVacuumsAndWritesTheFileUnderItsChecks) {
+    Close(Connect());
+    const struct {
+        const char* script;
+        const char* prints;  // what its output holds
+    } cases[] = {
+        {"PRAGMA integrity_check;", "ok\n"},
+        {"VACUUM; PRAGMA quick_check;", "ok\n"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET DESCRICAO = 'PELO PROGRAMA' WHERE CODIGO_GRUPO_ICMS = 300; "
+         "SELECT changes();",
+         "1\n"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET DESCRICAO = printf('%.31c', 'X') WHERE CODIGO_GRUPO_ICMS = 300;",
+         "ORA-12899: value too large for column \"TULVA_VEN.GRUPO_ICMS\".\"DESCRICAO\" (maximum: 30)"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'x' WHERE CODIGO_GRUPO_ICMS = 300;",
+         "ORA-01722: invalid number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_THAT(SqliteProgram(DatabasePath(), c.script), HasSubstr(c.prints));
+    }
+    dbengine::Connection& session = Connect(kSeller);
+    EXPECT_EQ(Value(session, "SELECT DESCRICAO FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsString(),
+              "PELO PROGRAMA");
+    Close(session);
 }
 
 // A stored key is text of anyone's choosing: the mend names its row on one

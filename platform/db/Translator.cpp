@@ -423,6 +423,95 @@ std::vector<Token> WithOracleOperators(const std::vector<Token>& t, size_t b, si
     return out;
 }
 
+// ------------------------------------------------------ prefix ranges
+//
+// The engine's LIKE is over SQLite's, so SQLite answers none from an index.
+// Beside a LIKE that is a term of its own in a condition (joined by AND or
+// OR, or alone in parentheses) with a column on its left and a literal or
+// bound pattern, the range of texts the pattern's fixed prefix spans is
+// added, so an index of the column answers it:
+//   c LIKE p AND (c >= ORA_LIKE_FROM(p) AND c < ORA_LIKE_UNTIL(p) OR c < '' OR c >= X'')
+// Every text the LIKE matches lies in the range (the matcher compares a
+// prefix byte for byte, as SQLite's BINARY order does); a number sorts below
+// every text and a blob above, so neither is dropped whatever the column's
+// affinity. The term is true wherever the LIKE is, so its value is the LIKE's.
+
+// A bound pattern, or a literal one with a fixed prefix.
+bool IsPatternToken(const Token& t) {
+    return t.kind == Kind::Bind || (t.kind == Kind::String && !t.text.empty() && t.text[0] != '%' && t.text[0] != '_');
+}
+
+// A word or a parenthesis that ends the LIKE's term, or starts it.
+bool EndsTerm(const Token& t) {
+    if (t.kind == Kind::End || Is(t, ")") || Is(t, ";")) return true;
+    for (const char* w : {"AND", "OR", "THEN", "ORDER", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT", "LIMIT"})
+        if (IsWord(t, w)) return true;
+    return false;
+}
+bool StartsTerm(const std::vector<Token>& t, size_t at) {
+    if (Is(t[at], "(")) return true;
+    for (const char* w : {"WHERE", "ON", "HAVING", "WHEN", "OR"})
+        if (IsWord(t[at], w)) return true;
+    if (!IsWord(t[at], "AND")) return false;
+    // The AND of x BETWEEN a AND c LIKE p joins no terms.
+    for (int depth = 0; at-- > 0;) {
+        if (Is(t[at], ")")) ++depth;
+        if (Is(t[at], "(") && depth-- == 0) return true;
+        if (depth > 0) continue;
+        if (IsWord(t[at], "BETWEEN")) return false;
+        if (IsWord(t[at], "AND") || IsWord(t[at], "OR") || IsWord(t[at], "WHERE") || IsWord(t[at], "ON") ||
+            IsWord(t[at], "HAVING") || IsWord(t[at], "WHEN"))
+            return true;
+    }
+    return true;
+}
+
+// The column [b, e) before the LIKE at `like`: names joined by points.
+bool ColumnBefore(const std::vector<Token>& t, size_t like, size_t& b) {
+    size_t at = like;
+    for (;;) {
+        if (at == 0) return false;
+        const Token& name = t[--at];
+        if (!(name.kind == Kind::Quoted || (name.kind == Kind::Word && !IsReserved(CanonicalName(name.text)))))
+            return false;
+        if (at == 0 || !Is(t[at - 1], ".")) break;
+        --at;
+    }
+    b = at;
+    return b > 0 && StartsTerm(t, b - 1);
+}
+
+std::vector<Token> WithPrefixRanges(const std::vector<Token>& t) {
+    std::vector<Token> out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        out.push_back(t[i]);
+        size_t column = 0;
+        if (!IsWord(t[i], "LIKE") || i + 1 >= t.size() || !IsPatternToken(t[i + 1]) || !ColumnBefore(t, i, column))
+            continue;
+        size_t end = i + 2;
+        const bool escaped = end + 1 < t.size() && IsWord(t[end], "ESCAPE") && IsPatternToken(t[end + 1]);
+        if (escaped) end += 2;
+        if (end < t.size() && !EndsTerm(t[end])) continue;
+        out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(end));
+        const std::vector<Token> c(t.begin() + static_cast<std::ptrdiff_t>(column), t.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto bound = [&](const char* function) {
+            std::vector<Token> call{Word(function), Op("("), t[i + 1]};
+            if (escaped) call.insert(call.end(), {Op(","), t[i + 3]});
+            call.push_back(Op(")"));
+            return call;
+        };
+        const auto add = [&](std::initializer_list<std::vector<Token>> parts) {
+            for (const std::vector<Token>& part : parts) out.insert(out.end(), part.begin(), part.end());
+        };
+        add({{Word("AND"), Op("(")}, c, {Op(">=")}, bound("ORA_LIKE_FROM"), {Word("AND")}, c, {Op("<")},
+             bound("ORA_LIKE_UNTIL"), {Word("OR")}, c, {Op("<"), Token{Kind::String, ""}, Word("OR")}, c,
+             {Op(">="), Word("X''"), Op(")")}});
+        i = end - 1;
+    }
+    return out;
+}
+
 // ----------------------------------------------------------- the rewriter
 
 enum class TablePos { None, Alias, AliasWithAs, NoAlias };
@@ -740,7 +829,12 @@ private:
 
     std::vector<Token> Rewritten(size_t b, size_t e) {
         std::vector<Token> out = Range(b, e);
-        return WithOracleOperators(out, 0, out.size());
+        out = WithOracleOperators(out, 0, out.size());
+        // A definition stays readable to SQLite's own programs.
+        if (WordAt(b) == "CREATE" || WordAt(b) == "ALTER") return out;
+        out = WithPrefixRanges(out);
+        CheckParserDepth(out);
+        return out;
     }
 
     void Block(size_t b, size_t e) {

@@ -234,7 +234,8 @@ const TextCase kTexts[] = {
     {"$ and # quoted", "select privs.grantee# from sys.sysauth$ privs",
      "SELECT PRIVS.\"GRANTEE#\" FROM \"SYS.SYSAUTH$\" PRIVS"},
     {"DELETE without FROM", "delete app.grupo where descricao like '*BDE*%'",
-     "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\" WHERE DESCRICAO LIKE '*BDE*%'"},
+     "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\" WHERE DESCRICAO LIKE '*BDE*%' AND (DESCRICAO >= "
+     "ORA_LIKE_FROM('*BDE*%') AND DESCRICAO < ORA_LIKE_UNTIL('*BDE*%') OR DESCRICAO < '' OR DESCRICAO >= X'')"},
     {"DELETE FROM with alias", "DELETE FROM app.grupo g WHERE g.codigo = 1",
      "DELETE FROM \"APP.GRUPO\" AS G WHERE G.CODIGO = 1"},
     {"UPDATE", "update App.Grupo set CODIGO = :CODIGO where SEQUENCIAL = :OLD_SEQUENCIAL",

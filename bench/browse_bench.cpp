@@ -6,7 +6,7 @@
 //   - the look-up's open (the CFOP look-up as the look-up dialog wraps it);
 //   - the group form's items, at 100,000 items of one group;
 //   - a product look-up's "Iniciado" (a bound prefix) at 100,000 products,
-//     against raw SQLite's range of the code's index.
+//     against raw SQLite's range of the code's index, and its "Contendo".
 // On a memory file system, where the disk's flush would hide the layers'
 // own cost; rounds interleaved, each order reversed every other round.
 // Prints medians, their ratios and the aim.
@@ -56,6 +56,11 @@ constexpr const char* kPrefixLookUp =
     "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
     "/* Clausula WHERE */\nWHERE \"Código\" LIKE :PESQUISA\n/* Clausula ORDER BY */";
 constexpr const char* kTypedCode = "P1234";
+// Its "Contendo": the bound pattern has no prefix, so the range spans the
+// whole index; raw SQLite reads the table with the written pattern.
+constexpr const char* kContainedRange =
+    "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
+    "WHERE \"Código\" LIKE '%1234%'";
 constexpr const char* kPrefixRange =
     "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
     "WHERE \"Código\" >= 'P1234' AND \"Código\" < 'P1235'";
@@ -167,10 +172,12 @@ int main(int argc, char* argv[]) {
         Fill(connection.Sqlite());
         FillItems(connection.Sqlite());
 
-        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix}) query->SetDatabaseName(kAlias);
+        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained}) query->SetDatabaseName(kAlias);
         prefix.SQL()->SetText(kPrefixLookUp);
         prefix.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        contained.SQL()->SetText(kPrefixLookUp);
+        contained.ParamByName("PESQUISA")->SetAsString("%1234%");
         browse.SQL()->SetText(kBrowse);
         filter.SQL()->SetText(kFilter);
         lookUp.SQL()->SetText(kLookUp);
@@ -184,6 +191,10 @@ int main(int argc, char* argv[]) {
                                        {"the group form's items", &items, translated(items)},
                                        {"a product look-up's \"Iniciado\"", &prefix,
                                         dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog())
+                                            .steps.front()
+                                            .sql},
+                                       {"its \"Contendo\"", &contained,
+                                        dbengine::TranslateOracle(kContainedRange, connection.GetCatalog())
                                             .steps.front()
                                             .sql}};
         for (int round = -1; round < rounds; ++round) {

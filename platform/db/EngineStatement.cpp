@@ -178,13 +178,45 @@ struct Statement::Impl {
         if (!connection) return;
         Connection::Impl& c = connection->impl();
         const bool keep = !forTheDriver && compiledAtChange == StateOf(c.catalog).changes;
-        for (std::size_t i = 0; i < stmts.size(); ++i) {
-            sqlite3_stmt* s = stmts[i];
-            if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
-                c.KeepCompiled(translation.steps[i].sql, s);
-            else sqlite3_finalize(s);
-        }
+        for (sqlite3_stmt* s : stmts) Release(s, keep);
         c.statements.erase(this);
+    }
+
+    // Kept for the next run of its text (which the query's choice of
+    // ranges may have changed), or finalized.
+    void Release(sqlite3_stmt* s, bool keep) {
+        if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
+            connection->impl().KeepCompiled(sqlite3_sql(s), s);
+        else sqlite3_finalize(s);
+    }
+
+    // A bound pattern with no fixed prefix makes its range span the whole
+    // index, slower than reading the table: the query then runs compiled
+    // without the ranges.
+    void ChoosePrefixRanges() {
+        const TranslatedStep& step = translation.steps.front();
+        if (step.prefixPatterns.empty()) return;
+        bool prefixed = true;
+        for (const int place : step.prefixPatterns) {
+            const BoundValue& b = binds[static_cast<std::size_t>(place)];
+            const Variant& v = b.reference ? *b.reference : b.value;
+            const std::string text = b.isBlob || v.IsNull() ? std::string() : v.AsString();
+            prefixed = prefixed && !text.empty() && text[0] != '%' && text[0] != '_';
+        }
+        const std::string& sql = prefixed ? step.sql : step.sqlWithoutPrefixRanges;
+        if (sql == sqlite3_sql(query)) return;
+        Connection::Impl& c = Conn().impl();
+        sqlite3_stmt* chosen = c.TakeCompiled(sql);
+        if (!chosen) {
+            const SqlWait waiting;
+            if (const int rc = sqlite3_prepare_v3(c.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &chosen, nullptr);
+                rc != SQLITE_OK)
+                RaiseSqliteError(c.db, rc);
+        }
+        sqlite3_reset(query);
+        Release(query, !forTheDriver && compiledAtChange == StateOf(c.catalog).changes);
+        stmts.front() = query = chosen;
+        DescribeQuery();
     }
 
     void Finalize() {
@@ -442,6 +474,7 @@ void Statement::Execute() {
         }
     } endOfRun{st};
     if (st.query) {
+        st.ChoosePrefixRanges();
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
         if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) st.DescribeQuery();

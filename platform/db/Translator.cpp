@@ -481,7 +481,8 @@ bool ColumnBefore(const std::vector<Token>& t, size_t like, size_t& b) {
     return b > 0 && StartsTerm(t, b - 1);
 }
 
-std::vector<Token> WithPrefixRanges(const std::vector<Token>& t) {
+// The SQLite parameters (?N) of the bound patterns given a range are noted.
+std::vector<Token> WithPrefixRanges(const std::vector<Token>& t, std::vector<int>& boundPatterns) {
     std::vector<Token> out;
     out.reserve(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
@@ -493,6 +494,7 @@ std::vector<Token> WithPrefixRanges(const std::vector<Token>& t) {
         const bool escaped = end + 1 < t.size() && IsWord(t[end], "ESCAPE") && IsPatternToken(t[end + 1]);
         if (escaped) end += 2;
         if (end < t.size() && !EndsTerm(t[end])) continue;
+        if (t[i + 1].kind == Kind::Bind) boundPatterns.push_back(std::stoi(t[i + 1].text.substr(1)) - 1);
         out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(end));
         const std::vector<Token> c(t.begin() + static_cast<std::ptrdiff_t>(column), t.begin() + static_cast<std::ptrdiff_t>(i));
         const auto bound = [&](const char* function) {
@@ -751,6 +753,7 @@ private:
         TranslatedStep step;
         const std::vector<Token> out = Rewritten(b, e);
         step.sql = Emit(out);
+        AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
         if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
@@ -829,12 +832,16 @@ private:
 
     std::vector<Token> Rewritten(size_t b, size_t e) {
         std::vector<Token> out = Range(b, e);
-        out = WithOracleOperators(out, 0, out.size());
-        // A definition stays readable to SQLite's own programs.
-        if (WordAt(b) == "CREATE" || WordAt(b) == "ALTER") return out;
-        out = WithPrefixRanges(out);
-        CheckParserDepth(out);
-        return out;
+        return WithOracleOperators(out, 0, out.size());
+    }
+
+    // A definition stays readable to SQLite's own programs.
+    void AddPrefixRanges(size_t b, const std::vector<Token>& rewritten, TranslatedStep& step) {
+        if (WordAt(b) == "CREATE" || WordAt(b) == "ALTER") return;
+        const std::vector<Token> ranged = WithPrefixRanges(rewritten, step.prefixPatterns);
+        CheckParserDepth(ranged);
+        if (!step.prefixPatterns.empty()) step.sqlWithoutPrefixRanges = step.sql;
+        step.sql = Emit(ranged);
     }
 
     void Block(size_t b, size_t e) {

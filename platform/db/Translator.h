@@ -33,6 +33,12 @@ struct PLATFORM_API TranslatedStep {
     std::vector<std::string> dateColumns;
     // Sql: the table an INSERT writes, in SQLite's text; empty otherwise.
     std::string insertTable;
+    // Sql: the places (from 0) of the binds that are patterns of a LIKE given
+    // the range of its prefix, and the text without those ranges, which
+    // reads the table when a bound pattern has no prefix (the range would
+    // walk the whole index).
+    std::vector<int> prefixPatterns;
+    std::string sqlWithoutPrefixRanges;
 };
 
 // The days a DATE holds, as day numbers: years 1 to 9999, those the date

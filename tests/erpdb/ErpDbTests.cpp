@@ -683,6 +683,9 @@ TEST_F(ErpDatabase, APrefixSearchUsesTheIndexAndFindsWhatTheLikeFinds) {
                  {top + "%", false},  {top, false},      {"\xEF\xBF\xBF%", false}, {"%", false}, {"%B", false},
                  {"_", false},        {"ab\xC3%", false}, {"1%", false},    {"!%", true},        {"A!", true}};
     const std::string like = "SELECT CODIGO_PRODUTO FROM TULVA_VEN.PRODUTO WHERE ";
+    // One statement run again with each pattern: with a prefix its ranges
+    // are used, without one the table is read.
+    std::unique_ptr<dbengine::Statement> reused = connection.Prepare(like + "CODIGO_PRODUTO LIKE :P ORDER BY 1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         const std::string escape = c.escaped ? " ESCAPE '!'" : "";
@@ -690,6 +693,13 @@ TEST_F(ErpDatabase, APrefixSearchUsesTheIndexAndFindsWhatTheLikeFinds) {
             Codes(connection, like + "CODIGO_PRODUTO || '' LIKE :P" + escape + " ORDER BY 1", {{"P", c.pattern}});
         const std::string bound = like + "CODIGO_PRODUTO LIKE :P" + escape;
         EXPECT_EQ(Codes(connection, bound + " ORDER BY 1", {{"P", c.pattern}}), everyRow);
+        if (!c.escaped) {
+            reused->Bind("P", Variant(c.pattern));
+            reused->Execute();
+            std::string found;
+            while (reused->Fetch()) found += reused->Value(0).AsString() + "\n";
+            EXPECT_EQ(found, everyRow);
+        }
         std::string written = like + "CODIGO_PRODUTO LIKE '" + c.pattern + "'" + escape + " ORDER BY 1";
         EXPECT_EQ(Codes(connection, written, {}), everyRow);
         EXPECT_THAT(PlanOf(connection, bound, c.pattern), ::testing::HasSubstr("INDEX sqlite_autoindex_TULVA_VEN.PRODUTO_2 (CODIGO_PRODUTO>? AND CODIGO_PRODUTO<?)"));

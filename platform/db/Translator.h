@@ -44,7 +44,7 @@ struct PLATFORM_API TranslatedStep {
 // The days a DATE holds, as day numbers: years 1 to 9999, those the date
 // conversions read and write; what they and a DATE column say past them.
 inline constexpr double kFirstDay = -693593, kDayAfterLast = 2958466;
-inline constexpr const char* kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+inline constexpr const char* kYearRange = "ORA-01841: (full) year must be between 1 and 9999, and not be 0";
 
 struct PLATFORM_API Translation {
     std::vector<TranslatedStep> steps;

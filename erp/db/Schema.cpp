@@ -441,17 +441,7 @@ void TakeWriteLock(dbengine::Connection& connection) {
                [&] { connection.SetLockWait(nullptr); });
 }
 
-}  // namespace
-
-void CreateForOwnerAlone(const std::string& path) {
-    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
-    if (file < 0) return;  // it exists, or the database's open tells why not
-    ::fchmod(file, kOwnerAlone);
-    ::close(file);
-}
-
-void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
+void BringUpToDate(dbengine::Connection& connection, const Settings& settings) {
     // Creating the dictionary writes it as a server's own scripts do.
     dbengine::DictionaryAccess dictionary(connection);
     const std::int32_t today = DefinitionsStamp(connection);
@@ -489,6 +479,27 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
             Raw(connection, stamp);
         });
     });
+}
+
+}  // namespace
+
+void CreateForOwnerAlone(const std::string& path) {
+    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
+    if (file < 0) return;  // it exists, or the database's open tells why not
+    ::fchmod(file, kOwnerAlone);
+    ::close(file);
+}
+
+void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
+    try {
+        BringUpToDate(connection, settings);
+    } catch (...) {
+        // A refused file and its log are left byte for byte: closing would
+        // checkpoint a log, maybe another database's, into the file.
+        sqlite3_db_config(connection.Sqlite(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw;
+    }
 }
 
 }  // namespace erpdb

@@ -758,6 +758,34 @@ TEST_F(ErpDatabase, ARefusedUpgradeNamesTheFirstValuesAndAFileWithAllAndTheirMen
               "2|2|\n");
 }
 
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The close after a refusal checkpoints nothing: the file and its log stay
+// byte for byte, whatever database the log belongs to.
+TEST_F(ErpDatabase, ARefusedFileAndItsLogAreLeftByteForByte) {
+    Close(Connect());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; PRAGMA user_version = 0;"
+                           "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                           "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE "
+                           "VARCHAR2(4000), N_VALUE NUMBER);"
+                           "DROP TABLE OLD; INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string file = Bytes(DatabasePath()), log = Bytes(DatabasePath() + "-wal");
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(RefusalOfTheOpen([&] { Connect(kSeller); }), HasSubstr("column N_VALUE holds 'x'"));
+    EXPECT_TRUE(Bytes(DatabasePath()) == file) << "the file changed";
+    EXPECT_TRUE(Bytes(DatabasePath() + "-wal") == log) << "the log changed";
+}
+
 // What Debian's sqlite3 program prints of a script run on the file.
 std::string SqliteProgram(const std::string& path, const std::string& script) {
     const std::string input = path + ".sql";

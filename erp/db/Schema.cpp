@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -428,15 +429,20 @@ void WithoutFollowingRenames(dbengine::Connection& connection, const std::functi
 // it waits for as long as a creation may take.
 constexpr auto kCreationWait = std::chrono::minutes(3);
 
-// A write that changes nothing: the transaction holds the file's write lock
-// from here on, waiting while another connection holds it.
-void TakeWriteLock(dbengine::Connection& connection) {
+// Locks waited for as long as a creation may take, from now on.
+void WaitAsForACreation(dbengine::Connection& connection) {
     const auto start = std::chrono::steady_clock::now();
     connection.SetLockWait([start](int) {
         if (std::chrono::steady_clock::now() - start > kCreationWait) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return true;
     });
+}
+
+// A write that changes nothing: the transaction holds the file's write lock
+// from here on, waiting while another connection holds it.
+void TakeWriteLock(dbengine::Connection& connection) {
+    WaitAsForACreation(connection);
     TryFinally([&] { Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0"); },
                [&] { connection.SetLockWait(nullptr); });
 }
@@ -489,6 +495,17 @@ void CreateForOwnerAlone(const std::string& path) {
     if (file < 0) return;  // it exists, or the database's open tells why not
     ::fchmod(file, kOwnerAlone);
     ::close(file);
+}
+
+void OpeningWhileItMayBeCreated(dbengine::Connection& connection, const std::string& path,
+                                const std::function<void()>& open) {
+    // No more than SQLite's largest page: the schema of a database being
+    // made, or none, while its creation is in the log.
+    constexpr std::uintmax_t kLargestPage = 65536;
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) > kLargestPage || unknown) return open();
+    WaitAsForACreation(connection);
+    TryFinally(open, [&] { connection.SetLockWait(nullptr); });
 }
 
 void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {

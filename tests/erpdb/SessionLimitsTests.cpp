@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace erpdb::testing {
 namespace {
@@ -756,6 +758,32 @@ TEST_F(ErpDatabase, ARefusedUpgradeNamesTheFirstValuesAndAFileWithAllAndTheirMen
     EXPECT_EQ(FileRows(DatabasePath(), {"SELECT COUNT(*), SUM(CODIGO_ESPECIE IN ('INF', 'CP' || char(0))) FROM "
                                         "\"TULVA_FIN.ESPECIE_TITULO\" WHERE SEQUENCIAL_ESPECIE_TITULO < 0"}),
               "2|2|\n");
+}
+
+// A host that finds another creating the file (still empty: the creation is
+// in the log) waits for it longer than the engine's usual lock wait, from
+// the open's own first write on, and then creates the database itself.
+TEST_F(ErpDatabase, AnOpenWhileAnotherProgramCreatesTheFileWaitsForIt) {
+    std::ofstream{DatabasePath()};
+    sqlite3* creator = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &creator), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(creator, "PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; CREATE TABLE T (A)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    constexpr auto kLongerThanTheLockWait = std::chrono::milliseconds(dbengine::Connection::kLockWaitMilliseconds + 300);
+    std::thread giveUpLater([creator, kLongerThanTheLockWait] {
+        std::this_thread::sleep_for(kLongerThanTheLockWait);
+        sqlite3_exec(creator, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    std::string outcome = "(no error)";
+    try {
+        Close(Connect(kSeller));
+    } catch (const Exception& error) {
+        outcome = error.Message();
+    }
+    giveUpLater.join();
+    sqlite3_close(creator);
+    EXPECT_EQ(outcome, "(no error)");
 }
 
 std::string Bytes(const std::string& path) {

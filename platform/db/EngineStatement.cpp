@@ -262,17 +262,13 @@ struct Statement::Impl {
             rc = sqlite3_step(s);
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+        // Read before the checkpoint below, which sets the connection's error.
+        const EDBEngineError error = rc == SQLITE_INTERRUPT ? c.CutError() : SqliteError(c.db, rc, s);
+        const std::exception_ptr raised = rc == SQLITE_INTERRUPT ? nullptr : std::exchange(c.functionError, nullptr);
+        sqlite3_reset(s);
         if (!sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(c.db)) c.ShrinkLogAfterRollback();
-        if (rc == SQLITE_INTERRUPT) {
-            sqlite3_reset(s);
-            throw c.CutError();
-        }
-        if (c.functionError) {
-            std::exception_ptr error = std::exchange(c.functionError, nullptr);
-            sqlite3_reset(s);
-            std::rethrow_exception(error);
-        }
-        RaiseSqliteError(c.db, rc, s);
+        if (raised) std::rethrow_exception(raised);
+        throw error;
     }
 
     void RunToEnd(sqlite3_stmt* s) {

@@ -1164,11 +1164,8 @@ private:
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
             return CatalogCall(w, *fn, next, call, out);
-        if (createTable_ && w == "LONG") {
-            bool raw = WordAt(next) == "RAW";
-            out.push_back(Word(raw ? "BLOB" : "CLOB"));
-            return raw ? next + 1 : next;
-        }
+        if (createTable_ && (w == "LONG" || w == "CLOB" || w == "BLOB") && IsColumnDefinition(i))
+            return LargeColumnType(i, out);
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
@@ -1240,6 +1237,29 @@ private:
                     Word("AND"), length},
                    out);
         return close + 1;
+    }
+
+    // A long text or binary value is bounded as it is written, naming its
+    // column like a VARCHAR2's length, so that what one form holds of it
+    // fits the engine's memory bound: a text (a formula, a note) 4 Mi
+    // characters, at most 16 MB, as much again in each working copy of a
+    // function, so the item form's dozen formulas stay well below it; a
+    // binary value (a company's logo) 16 MiB, one a form.
+    static constexpr long kLongTextCharacters = 4L << 20;
+    static constexpr long kLongBinaryBytes = 16L << 20;
+
+    size_t LargeColumnType(size_t i, std::vector<Token>& out) {
+        const std::string w = CanonicalName(At(i).text);
+        const bool longRaw = w == "LONG" && WordAt(i + 1) == "RAW";
+        const bool binary = w == "BLOB" || longRaw;
+        out.push_back(Word(binary ? "BLOB" : "CLOB"));
+        const std::string most = std::to_string(binary ? kLongBinaryBytes : kLongTextCharacters);
+        NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + PartName(At(i - 1)) +
+                       "\" (maximum: " + most + ")",
+                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
+                    Word("AND"), Token{Kind::Number, most}},
+                   out);
+        return longRaw ? i + 2 : i + 1;
     }
 
     // What a NUMBER-like or DATE column holds, whoever writes: a value of

@@ -636,6 +636,41 @@ TEST_F(ErpDatabase, SessionParametersAreWrittenForTheLibrary) {
     EXPECT_EQ(lines, (std::vector<std::string>{"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=4"}));
 }
 
+// A stored long text is bounded as it is written, naming its column, so
+// that what one item's form holds of its tax rows fits the memory bound.
+TEST_F(ErpDatabase, ALongTextIsBoundedAsItIsWrittenNamingItsColumn) {
+    dbengine::Connection& connection = Connect();
+    std::string most;
+    for (int i = 0; i < (4 << 20); ++i) most += "é";
+    const std::string refused = "ORA-12899: value too large for column \"TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO\".";
+    const struct {
+        const char* column;
+        std::string value;
+        std::string outcome;
+    } cases[] = {
+        {"FORMULA", most, "1"},
+        {"FORMULA_DEVOLUCAO", most, "1"},
+        {"FORMULA", most + "x", refused + "\"FORMULA\" (maximum: 4194304)"},
+        {"FORMULA_DEVOLUCAO", "x" + most, refused + "\"FORMULA_DEVOLUCAO\" (maximum: 4194304)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        std::string outcome;
+        try {
+            outcome = std::to_string(
+                Exec(connection,
+                     std::string("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET ") + c.column +
+                         " = :V WHERE ID_ITEM_GRUPO_ICMS_IMPOSTO = (SELECT MIN(ID_ITEM_GRUPO_ICMS_IMPOSTO) FROM "
+                         "TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO)",
+                     {{"V", Variant(c.value)}})
+                    ->RowsAffected());
+        } catch (const EDBEngineError& error) {
+            outcome = error.Message();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
 // The codes a LIKE finds, one a line, in their order.
 std::string Codes(dbengine::Connection& connection, const std::string& sql, const Binds& binds) {
     std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql, binds);

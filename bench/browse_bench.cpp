@@ -4,7 +4,9 @@
 //   - the tax-group browse's open (its query, every row fetched);
 //   - its filter (the filter dialog's wrapping with a typed criterion);
 //   - the look-up's open (the CFOP look-up as the look-up dialog wraps it);
-//   - the group form's items, at 100,000 items of one group.
+//   - the group form's items, at 100,000 items of one group;
+//   - a product look-up's "Iniciado" (a bound prefix) at 100,000 products,
+//     against raw SQLite's range of the code's index, and its "Contendo".
 // On a memory file system, where the disk's flush would hide the layers'
 // own cost; rounds interleaved, each order reversed every other round.
 // Prints medians, their ratios and the aim.
@@ -46,6 +48,22 @@ const std::string kFilter = std::string("SELECT * FROM ( ") + kBrowse + ") X whe
 constexpr const char* kLookUp =
     "SELECT * FROM (\nselect nome \"Descrição\", codigo_natureza_operacao \"Natureza Operação\"\n"
     "from tulva_mat.natureza_operacao\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"Descrição\"";
+
+// A product look-up's "Iniciado" in "Idêntico" mode, as the look-up dialog
+// writes it, the typed code bound; raw SQLite answers the prefix from the
+// code's index by the range it spans.
+constexpr const char* kPrefixLookUp =
+    "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
+    "/* Clausula WHERE */\nWHERE \"Código\" LIKE :PESQUISA\n/* Clausula ORDER BY */";
+constexpr const char* kTypedCode = "P1234";
+// Its "Contendo": the bound pattern has no prefix, so the range spans the
+// whole index; raw SQLite reads the table with the written pattern.
+constexpr const char* kContainedRange =
+    "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
+    "WHERE \"Código\" LIKE '%1234%'";
+constexpr const char* kPrefixRange =
+    "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
+    "WHERE \"Código\" >= 'P1234' AND \"Código\" < 'P1235'";
 
 // The group form's item query, for the group the copied items belong to.
 const std::string kItems =
@@ -96,6 +114,9 @@ void Fill(sqlite3* db) {
     RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +
                     ") INSERT INTO \"TULVA_MAT.NATUREZA_OPERACAO\" (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
                     "TIPO_NATUREZA) SELECT 100000 + N, 'NATUREZA DE TESTE ' || N, 'S', 'DE' FROM R");
+    RawExec(db, "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(kRows) +
+                    ") INSERT INTO \"TULVA_VEN.PRODUTO\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+                    "SELECT 100000 + N, 'P' || N, 'PRODUTO DE TESTE ' || N FROM R");
     RawExec(db, "COMMIT");
 }
 
@@ -151,8 +172,12 @@ int main(int argc, char* argv[]) {
         Fill(connection.Sqlite());
         FillItems(connection.Sqlite());
 
-        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp, &items}) query->SetDatabaseName(kAlias);
+        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained}) query->SetDatabaseName(kAlias);
+        prefix.SQL()->SetText(kPrefixLookUp);
+        prefix.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        contained.SQL()->SetText(kPrefixLookUp);
+        contained.ParamByName("PESQUISA")->SetAsString("%1234%");
         browse.SQL()->SetText(kBrowse);
         filter.SQL()->SetText(kFilter);
         lookUp.SQL()->SetText(kLookUp);
@@ -163,7 +188,15 @@ int main(int argc, char* argv[]) {
         std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
                                        {"its filter", &filter, translated(filter)},
                                        {"the look-up's open", &lookUp, translated(lookUp)},
-                                       {"the group form's items", &items, translated(items)}};
+                                       {"the group form's items", &items, translated(items)},
+                                       {"a product look-up's \"Iniciado\"", &prefix,
+                                        dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog())
+                                            .steps.front()
+                                            .sql},
+                                       {"its \"Contendo\"", &contained,
+                                        dbengine::TranslateOracle(kContainedRange, connection.GetCatalog())
+                                            .steps.front()
+                                            .sql}};
         for (int round = -1; round < rounds; ++round) {
             for (Figure& figure : figures) {
                 const auto components = [&] {

@@ -5,6 +5,7 @@
 //   - opening a query that fetches 10,000 tax-group item rows;
 //   - the checks of the item's NUMBER columns: 100,000 single-row inserts of
 //     an item through the engine, against the same table without them;
+//   - 10,000 single-row selects by key through one prepared statement;
 //   - apart: translating statements of 2,000 to 8,000 terms, and a log-on
 //     refused for an unknown user and for a wrong password.
 // It runs with the database on disk and on a memory file system (the disk
@@ -49,6 +50,9 @@ constexpr double kFetchAim = 1.15;
 constexpr int kCheckedInserts = 100000;
 constexpr int kQuickCheckedInserts = 1000;  // --short: that it runs, not its figure
 constexpr double kValueChecksAim = 1.3;
+// A read statement checks the files only once their folder changed.
+constexpr int kKeyedSelects = 10000;
+constexpr double kKeyedSelectAim = 1.3;
 // The item table and a copy of it without the checks of its values' type
 // and range; both copies hold its other checks, keys and references.
 constexpr const char* kItemTable = "TULVA_VEN.ITEM_GRUPO_ICMS";
@@ -262,6 +266,7 @@ public:
         AddWholeCachedPath();
         AddFetch();
         AddValueChecks();
+        AddKeyedSelects();
     }
     ~PlaceBench() {
         target_.Close();
@@ -377,6 +382,38 @@ private:
                             .yardstick = "unchecked"});
     }
 
+    // One prepared statement run again for each key, a row each time.
+    void AddKeyedSelects() {
+        const std::string oracle = "select destino from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = :k";
+        std::shared_ptr<dbengine::Statement> statement = Connection().Prepare(oracle);
+        const std::string translated = SqliteText(Connection(), oracle);
+        sqlite3_stmt* raw = nullptr;
+        Check(sqlite3_prepare_v2(Sqlite(), translated.c_str(), -1, &raw, nullptr), Sqlite());
+        rawKeyed_.reset(raw);
+        figures_.push_back({.what = std::to_string(kKeyedSelects) + " single-row selects by key:",
+                            .aim = kKeyedSelectAim,
+                            .components =
+                                [statement] {
+                                    for (int n = 0; n < kKeyedSelects; ++n) {
+                                        statement->BindAt(0, Variant(100000 + n % kFetchRows));
+                                        statement->Execute();
+                                        statement->Fetch();
+                                        statement->Value(0);
+                                    }
+                                },
+                            .raw =
+                                [this] {
+                                    sqlite3_stmt* s = rawKeyed_.get();
+                                    for (int n = 0; n < kKeyedSelects; ++n) {
+                                        sqlite3_bind_int(s, 1, 100000 + n % kFetchRows);
+                                        if (sqlite3_step(s) == SQLITE_ROW)
+                                            std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                                        static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+                                        sqlite3_reset(s);
+                                    }
+                                }});
+    }
+
     const Place& place_;
     const int checkedInserts_;
     TDatabase database_{nullptr};
@@ -387,6 +424,7 @@ private:
     TQuery target_{nullptr};
     TQuery fetch_{nullptr};
     std::vector<Figure> figures_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rawKeyed_{nullptr, sqlite3_finalize};
 };
 
 // Round `round` of every figure at every place: figure by figure, the places

@@ -18,10 +18,14 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     if (database == settings_.databases.end())
         throw EDBEngineError("ORA-12154: TNS:could not resolve the connect identifier specified");
     CreateForOwnerAlone(database->second);
-    connection.OpenFile(database->second);
-    FillCatalog(connection.GetCatalog());
-    connection.SetDriverState(std::make_shared<SessionState>());
-    EnsureSchema(connection, settings_);
+    // Another host starting at once may be creating it: the open's own
+    // first write (the engine's sequence store) waits for that one too.
+    OpeningWhileItMayBeCreated(connection, database->second, [&] {
+        connection.OpenFile(database->second);
+        FillCatalog(connection.GetCatalog());
+        connection.SetDriverState(std::make_shared<SessionState>());
+        EnsureSchema(connection, settings_);
+    });
 
     std::string user = dbengine::ParamValue(params, "USER NAME");
     CheckLogon(connection, user, dbengine::ParamValue(params, "PASSWORD"));

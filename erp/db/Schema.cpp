@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -175,6 +177,7 @@ constexpr const char* kProbe = "ERPDB$PROBE";
 struct RefusedValue {
     std::string file, table, key, column, value, refusal;
     bool mayBeEmpty;
+    std::string type, rowid;  // the column's declared type; the row's rowid
 };
 
 // The rows of a query, each value as its text ("NULL" for none).
@@ -272,7 +275,8 @@ std::vector<RefusedValue> RefusedValues(dbengine::Connection& connection, const 
                 const std::string named = "CHECK constraint failed: ";
                 refusal = error.Message().starts_with(named) ? error.Message().substr(named.size()) : error.Message();
             }
-            refused.push_back({std::string(file.path), table, row[0], column.name, row[1], refusal, !column.notNull});
+            refused.push_back(
+                {std::string(file.path), table, row[0], column.name, row[1], refusal, !column.notNull, column.type, row[2]});
         }
         Raw(connection, "DROP TABLE " + probe);
     }
@@ -326,23 +330,54 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-// Every refused value at once, and how to mend them: the sqlite3 program's
-// commands that empty them in the file as it is.
-std::string RefusalMessage(dbengine::Connection& connection, const std::vector<RefusedValue>& refused) {
-    const std::string path = sqlite3_db_filename(connection.Sqlite(), "main");
-    std::string message = "The database " + path + " was left as it was: the ERP's definitions of today refuse " +
-                          std::to_string(refused.size()) + " value(s) an earlier version stored:\n";
+// The first refused values are named in the message, so that it stays
+// readable however many there are.
+constexpr std::size_t kValuesNamed = 10;
+
+std::string RefusedValueLine(const RefusedValue& value) {
+    return "  " + value.file + ": the table " + value.table + ", row " + value.key + ", column " + value.column +
+           " holds " + Shortened(value.value, 100) + " (" + value.refusal + ")\n";
+}
+
+// What to put for a NOT NULL column's value, in the terms the file keeps it.
+std::string ValueToPut(const RefusedValue& value) {
+    if (value.type == "DATE")
+        return "put a date for NULL, as the file keeps it: its day number, the days since 30/12/1899 "
+               "(45658 is 01/01/2025; a time of day is its fraction)";
+    return "put a value of its type for NULL";
+}
+
+// The sqlite3 program's commands that empty the values in the file as it
+// is. Each names its row by its rowid, which reaches that row alone
+// whatever its key holds (an infinity, a NUL, a line break).
+std::string MendScript(const std::string& path, const std::vector<RefusedValue>& refused) {
     std::string commands;
     for (const RefusedValue& value : refused) {
-        message += "  " + value.file + ": the table " + value.table + ", row " + value.key + ", column " +
-                   value.column + " holds " + Shortened(value.value, 100) + " (" + value.refusal + ")\n";
-        if (!value.mayBeEmpty)
-            commands += "-- " + value.column + " may not be empty: put a value of its type for NULL\n";
-        commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) + " = NULL WHERE " +
-                    value.key + ";\n";
+        if (!value.mayBeEmpty) commands += "-- " + value.column + " may not be empty: " + ValueToPut(value) + "\n";
+        commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) +
+                    " = NULL WHERE rowid = " + value.rowid + ";\n";
     }
-    return message + "While no program has it open, empty them with the sqlite3 program, then open it again:\n" +
-           "sqlite3 " + ShellQuoted(path) + " <<'END'\n" + commands + "END";
+    return "sqlite3 " + ShellQuoted(path) + " <<'END'\n" + commands + "END\n";
+}
+
+// The first values, how many there are, and the file beside the database
+// that holds them all and the commands that mend them.
+std::string RefusalMessage(dbengine::Connection& connection, const std::vector<RefusedValue>& refused) {
+    const std::string path = sqlite3_db_filename(connection.Sqlite(), "main");
+    const std::string head = "The database " + path + " was left as it was: the ERP's definitions of today refuse " +
+                             std::to_string(refused.size()) + " value(s) an earlier version stored:\n";
+    std::string all;
+    for (const RefusedValue& value : refused) all += RefusedValueLine(value);
+    const std::string mend = "While no program has it open, empty them with the sqlite3 program, then open it again:\n" +
+                             MendScript(path, refused);
+    const std::string mendFile = path + ".mend.txt";
+    CreateForOwnerAlone(mendFile);  // the values are the database's
+    std::ofstream(mendFile, std::ios::trunc) << head << all << mend;
+    std::string named;
+    for (std::size_t i = 0; i < std::min(refused.size(), kValuesNamed); ++i) named += RefusedValueLine(refused[i]);
+    if (refused.size() > kValuesNamed)
+        named += "  ... and " + std::to_string(refused.size() - kValuesNamed) + " more\n";
+    return head + named + "The whole list, and the sqlite3 commands that empty them, are in " + mendFile;
 }
 
 // Brings the objects the file holds to what their files define now, in the
@@ -394,30 +429,25 @@ void WithoutFollowingRenames(dbengine::Connection& connection, const std::functi
 // it waits for as long as a creation may take.
 constexpr auto kCreationWait = std::chrono::minutes(3);
 
-// A write that changes nothing: the transaction holds the file's write lock
-// from here on, waiting while another connection holds it.
-void TakeWriteLock(dbengine::Connection& connection) {
+// Locks waited for as long as a creation may take, from now on.
+void WaitAsForACreation(dbengine::Connection& connection) {
     const auto start = std::chrono::steady_clock::now();
     connection.SetLockWait([start](int) {
         if (std::chrono::steady_clock::now() - start > kCreationWait) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return true;
     });
+}
+
+// A write that changes nothing: the transaction holds the file's write lock
+// from here on, waiting while another connection holds it.
+void TakeWriteLock(dbengine::Connection& connection) {
+    WaitAsForACreation(connection);
     TryFinally([&] { Execute(connection, "DELETE FROM ENGINE$SEQUENCE WHERE 1 = 0"); },
                [&] { connection.SetLockWait(nullptr); });
 }
 
-}  // namespace
-
-void CreateForOwnerAlone(const std::string& path) {
-    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
-    if (file < 0) return;  // it exists, or the database's open tells why not
-    ::fchmod(file, kOwnerAlone);
-    ::close(file);
-}
-
-void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
+void BringUpToDate(dbengine::Connection& connection, const Settings& settings) {
     // Creating the dictionary writes it as a server's own scripts do.
     dbengine::DictionaryAccess dictionary(connection);
     const std::int32_t today = DefinitionsStamp(connection);
@@ -455,6 +485,38 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
             Raw(connection, stamp);
         });
     });
+}
+
+}  // namespace
+
+void CreateForOwnerAlone(const std::string& path) {
+    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
+    if (file < 0) return;  // it exists, or the database's open tells why not
+    ::fchmod(file, kOwnerAlone);
+    ::close(file);
+}
+
+void OpeningWhileItMayBeCreated(dbengine::Connection& connection, const std::string& path,
+                                const std::function<void()>& open) {
+    // No more than SQLite's largest page: the schema of a database being
+    // made, or none, while its creation is in the log.
+    constexpr std::uintmax_t kLargestPage = 65536;
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) > kLargestPage || unknown) return open();
+    WaitAsForACreation(connection);
+    TryFinally(open, [&] { connection.SetLockWait(nullptr); });
+}
+
+void EnsureSchema(dbengine::Connection& connection, const Settings& settings) {
+    try {
+        BringUpToDate(connection, settings);
+    } catch (...) {
+        // A refused file and its log are left byte for byte: closing would
+        // checkpoint a log, maybe another database's, into the file.
+        sqlite3_db_config(connection.Sqlite(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw;
+    }
 }
 
 }  // namespace erpdb

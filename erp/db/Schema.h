@@ -6,6 +6,9 @@
 
 #include "erp/db/ErpDb.h"
 
+#include <functional>
+#include <string>
+
 namespace erpdb {
 
 // Creates the objects of the manifest that the database lacks. A database
@@ -23,5 +26,12 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 // whatever the umask: it holds the password hashes. SQLite gives the
 // journal, WAL and shared-memory files it makes beside it the same mode.
 void CreateForOwnerAlone(const std::string& path);
+
+// Runs the open of a file that another program may be creating (one of a
+// page at most: a creation stays in the log until it is whole) with every lock of it
+// waited for as long as a creation may take, the engine's own writes of the
+// open included; the usual wait after.
+void OpeningWhileItMayBeCreated(dbengine::Connection& connection, const std::string& path,
+                                const std::function<void()>& open);
 
 }  // namespace erpdb

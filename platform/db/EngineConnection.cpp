@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,7 +153,10 @@ void Connection::Impl::ShrinkLogAfterRollback() {
 
 void Connection::Impl::CheckStorageBeforeStatement(bool writes) {
     if (writes && inTransaction && storageCheckedInTransaction) return;
+    if (!writes && FilesUnchangedSinceChecked(*this)) return;
+    const std::uint64_t changes = FileChanges();
     CheckNotMoved(*this);
+    checkedAtChange = changes;
     if (writes) storageCheckedInTransaction = inTransaction;
 }
 
@@ -162,6 +166,7 @@ Connection::~Connection() {
     impl_->CloseStatements();
     impl_->FinalizeKept();
     if (!impl_->db) return;
+    UnwatchFiles(*impl_);
     // The last session to close checkpoints the log into the file and
     // deletes it, through its own index: one whose log or index was replaced
     // would write stale pages and delete the log another session wrote.
@@ -238,9 +243,13 @@ void Connection::OpenFile(const std::string& path) {
         impl_->Exec(
             "CREATE TABLE IF NOT EXISTS \"ENGINE$SEQUENCE\" "
             "(NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)");
+        if (const char* file = sqlite3_db_filename(db, "main"); file && *file) WatchFiles(*impl_, file);
+        impl_->checkedAtChange = FileChanges();
         NoteLogFiles(*impl_);
         RegisterOracleFunctions(*this);
+        RegisterLikeRange(*this);
     } catch (...) {
+        UnwatchFiles(*impl_);
         sqlite3_close(db);
         impl_->db = nullptr;
         throw;

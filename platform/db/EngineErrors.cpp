@@ -9,9 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
 namespace dbengine {
@@ -260,14 +258,60 @@ struct LogFacts {
     unsigned schemaCookie = 0;  // in the last committed image of page 1
 };
 
+// A file read through SQLite's own handles, never a descriptor of the
+// engine's: closing any descriptor of a file drops every POSIX lock the
+// process holds on it, the shared lock of each connection included.
+class SqliteFileReader {
+public:
+    // The database file the connection opened.
+    explicit SqliteFileReader(sqlite3* db) {
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file_) != SQLITE_OK || !file_ ||
+            !file_->pMethods)
+            file_ = nullptr;
+    }
+    // Its log, opened read-only through the connection's file layer (which
+    // keeps no lock on a log); none while the file has no log.
+    SqliteFileReader(sqlite3* db, const std::string& logPath) : logPath_(logPath) {
+        sqlite3_vfs* vfs = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK || !vfs) return;
+        owned_.reset(static_cast<sqlite3_file*>(::operator new(static_cast<std::size_t>(vfs->szOsFile))));
+        std::memset(owned_.get(), 0, static_cast<std::size_t>(vfs->szOsFile));
+        int flags = 0;
+        if (vfs->xOpen(vfs, logPath_.c_str(), owned_.get(), SQLITE_OPEN_READONLY | SQLITE_OPEN_WAL, &flags) ==
+            SQLITE_OK)
+            file_ = owned_.get();
+    }
+    ~SqliteFileReader() {
+        if (owned_ && owned_->pMethods) owned_->pMethods->xClose(owned_.get());
+    }
+    SqliteFileReader(const SqliteFileReader&) = delete;
+    SqliteFileReader& operator=(const SqliteFileReader&) = delete;
+
+    // The bytes at the offset, all of them or false.
+    bool Read(std::string& bytes, long long offset) const {
+        return file_ && file_->pMethods->xRead(file_, bytes.data(), static_cast<int>(bytes.size()), offset) == SQLITE_OK;
+    }
+    long long Size() const {
+        sqlite3_int64 size = 0;
+        return file_ && file_->pMethods->xFileSize(file_, &size) == SQLITE_OK ? size : 0;
+    }
+
+private:
+    struct Deleter {
+        void operator()(sqlite3_file* f) const { ::operator delete(f); }
+    };
+    std::string logPath_;  // the layer keeps the name while the file is open
+    std::unique_ptr<sqlite3_file, Deleter> owned_;
+    sqlite3_file* file_ = nullptr;
+};
+
 // Frame by frame, as SQLite reads it when it recovers the log: a frame
 // counts while its salts are the header's and its checksum holds.
-LogFacts ReadLog(const std::string& path) {
+LogFacts ReadLog(const SqliteFileReader& log) {
     LogFacts facts;
     constexpr std::size_t kHeader = 32, kFrameHeader = 24;
-    std::ifstream in(path, std::ios::binary);
     std::string header(kHeader, '\0');
-    if (!in.read(header.data(), kHeader) || (Word(header, 0) & ~1u) != 0x377f0682u) return facts;
+    if (!log.Read(header, 0) || (Word(header, 0) & ~1u) != 0x377f0682u) return facts;
     LogChecksum sum{(Word(header, 0) & 1u) != 0};
     sum.Add(header, 0, 24);
     const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
@@ -275,7 +319,7 @@ LogFacts ReadLog(const std::string& path) {
     bool firstPageSeen = false;
     unsigned cookieSeen = 0;
     std::string frame(kFrameHeader + pageSize, '\0');
-    while (in.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
+    for (long long at = kHeader; log.Read(frame, at); at += static_cast<long long>(frame.size())) {
         if (Word(frame, 8) != Word(header, 16) || Word(frame, 12) != Word(header, 20)) break;
         sum.Add(frame, 0, 8);
         sum.Add(frame, kFrameHeader, pageSize);
@@ -289,15 +333,14 @@ LogFacts ReadLog(const std::string& path) {
 
 // Read the file first: a checkpoint only ever makes it newer than what
 // the log held when it was read.
-bool IsForeignLog(const std::string& file, const std::string& log) {
+bool IsForeignLog(sqlite3* db, const std::string& logPath) {
+    const SqliteFileReader file(db);
     std::string header(100, '\0');
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(header.data(), 100)) return false;
-    const LogFacts facts = ReadLog(log);
+    if (!file.Read(header, 0)) return false;
+    const LogFacts facts = ReadLog(SqliteFileReader(db, logPath));
     if (!facts.hasCommit || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
     const unsigned pageSize = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
-    std::error_code ignored;
-    const auto fileSize = std::filesystem::file_size(file, ignored);
+    const auto fileSize = static_cast<unsigned long long>(file.Size());
     return (pageSize == 1 ? 65536 : pageSize) != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
            (facts.hasFirstPage && facts.schemaCookie < Word(header, 40));
 }
@@ -310,7 +353,7 @@ void RefuseForeignLog(sqlite3* db) {
     const std::string file = name, log = LogPath(db);
     // Another program's restart of the log while it is read shows a log cut
     // short for a moment: only a log foreign twice is.
-    if (!IsForeignLog(file, log) || !IsForeignLog(file, log)) return;
+    if (!IsForeignLog(db, log) || !IsForeignLog(db, log)) return;
     throw EDBEngineError("ORA-00341: o arquivo de log " + log + " não é o do banco de dados " + file +
                          ": remova-o ou ponha ao lado do banco de dados o log que é dele");
 }

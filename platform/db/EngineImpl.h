@@ -9,6 +9,7 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <list>
@@ -76,6 +77,11 @@ struct Connection::Impl {
         unsigned long long device = 0, inode = 0;
     };
     FileIdentity logIdentity, indexIdentity;
+    // The watch of the file's folder (-1: none, every statement checks) and
+    // the count of its changes at the connection's last check.
+    int folderWatch = -1;
+    std::string watchedFile;
+    std::uint64_t checkedAtChange = 0;
     // One call of the session (a statement's run or fetch) while it lives.
     class Call {
     public:
@@ -179,6 +185,16 @@ bool FilesMoved(const Connection::Impl& connection);
 long long LogBytes(sqlite3* db);
 // Notes the log and the index the connection opened, for CheckNotMoved.
 void NoteLogFiles(Connection::Impl& connection);
+// The kernel watches the folder of the connection's file (EngineFileWatch.cpp):
+// a statement that reads checks the files again, three system calls, only
+// once a name of the file's changed there since the connection last checked.
+// The watch learns of a change the moment after it; another program's first
+// write through a log or index of its own takes far longer.
+void WatchFiles(Connection::Impl& connection, const std::string& file);
+void UnwatchFiles(Connection::Impl& connection);
+bool FilesUnchangedSinceChecked(const Connection::Impl& connection);
+// The count of changes seen in the watched folders, read before a check.
+std::uint64_t FileChanges();
 // SQLite applies a log beside the file as it first reads it, whatever file
 // the log came from: a log that cannot be the file's own (its pages of
 // another size, its last commit smaller than the file, or its schema older
@@ -194,6 +210,9 @@ void ApplyMemoryLimit();
 // Registers the Oracle built-ins and the Unicode case folding on a freshly
 // opened SQLite connection.
 void RegisterOracleFunctions(Connection& connection);
+// Registers ORA_LIKE_FROM and ORA_LIKE_UNTIL, the range a LIKE pattern's
+// fixed prefix spans (EngineLikeRange.cpp), which the translator adds.
+void RegisterLikeRange(Connection& connection);
 // Registers a catalog function under its canonical name, which the
 // translator writes quoted (once per connection).
 void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,

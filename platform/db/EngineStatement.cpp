@@ -178,13 +178,45 @@ struct Statement::Impl {
         if (!connection) return;
         Connection::Impl& c = connection->impl();
         const bool keep = !forTheDriver && compiledAtChange == StateOf(c.catalog).changes;
-        for (std::size_t i = 0; i < stmts.size(); ++i) {
-            sqlite3_stmt* s = stmts[i];
-            if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
-                c.KeepCompiled(translation.steps[i].sql, s);
-            else sqlite3_finalize(s);
-        }
+        for (sqlite3_stmt* s : stmts) Release(s, keep);
         c.statements.erase(this);
+    }
+
+    // Kept for the next run of its text (which the query's choice of
+    // ranges may have changed), or finalized.
+    void Release(sqlite3_stmt* s, bool keep) {
+        if (keep && s && sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) == 0)
+            connection->impl().KeepCompiled(sqlite3_sql(s), s);
+        else sqlite3_finalize(s);
+    }
+
+    // A bound pattern with no fixed prefix makes its range span the whole
+    // index, slower than reading the table: the query then runs compiled
+    // without the ranges.
+    void ChoosePrefixRanges() {
+        const TranslatedStep& step = translation.steps.front();
+        if (step.prefixPatterns.empty()) return;
+        bool prefixed = true;
+        for (const int place : step.prefixPatterns) {
+            const BoundValue& b = binds[static_cast<std::size_t>(place)];
+            const Variant& v = b.reference ? *b.reference : b.value;
+            const std::string text = b.isBlob || v.IsNull() ? std::string() : v.AsString();
+            prefixed = prefixed && !text.empty() && text[0] != '%' && text[0] != '_';
+        }
+        const std::string& sql = prefixed ? step.sql : step.sqlWithoutPrefixRanges;
+        if (sql == sqlite3_sql(query)) return;
+        Connection::Impl& c = Conn().impl();
+        sqlite3_stmt* chosen = c.TakeCompiled(sql);
+        if (!chosen) {
+            const SqlWait waiting;
+            if (const int rc = sqlite3_prepare_v3(c.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &chosen, nullptr);
+                rc != SQLITE_OK)
+                RaiseSqliteError(c.db, rc);
+        }
+        sqlite3_reset(query);
+        Release(query, !forTheDriver && compiledAtChange == StateOf(c.catalog).changes);
+        stmts.front() = query = chosen;
+        DescribeQuery();
     }
 
     void Finalize() {
@@ -230,17 +262,13 @@ struct Statement::Impl {
             rc = sqlite3_step(s);
         }
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+        // Read before the checkpoint below, which sets the connection's error.
+        const EDBEngineError error = rc == SQLITE_INTERRUPT ? c.CutError() : SqliteError(c.db, rc, s);
+        const std::exception_ptr raised = rc == SQLITE_INTERRUPT ? nullptr : std::exchange(c.functionError, nullptr);
+        sqlite3_reset(s);
         if (!sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(c.db)) c.ShrinkLogAfterRollback();
-        if (rc == SQLITE_INTERRUPT) {
-            sqlite3_reset(s);
-            throw c.CutError();
-        }
-        if (c.functionError) {
-            std::exception_ptr error = std::exchange(c.functionError, nullptr);
-            sqlite3_reset(s);
-            std::rethrow_exception(error);
-        }
-        RaiseSqliteError(c.db, rc, s);
+        if (raised) std::rethrow_exception(raised);
+        throw error;
     }
 
     void RunToEnd(sqlite3_stmt* s) {
@@ -442,6 +470,7 @@ void Statement::Execute() {
         }
     } endOfRun{st};
     if (st.query) {
+        st.ChoosePrefixRanges();
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
         if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) st.DescribeQuery();

@@ -423,6 +423,97 @@ std::vector<Token> WithOracleOperators(const std::vector<Token>& t, size_t b, si
     return out;
 }
 
+// ------------------------------------------------------ prefix ranges
+//
+// The engine's LIKE is over SQLite's, so SQLite answers none from an index.
+// Beside a LIKE that is a term of its own in a condition (joined by AND or
+// OR, or alone in parentheses) with a column on its left and a literal or
+// bound pattern, the range of texts the pattern's fixed prefix spans is
+// added, so an index of the column answers it:
+//   c LIKE p AND (c >= ORA_LIKE_FROM(p) AND c < ORA_LIKE_UNTIL(p) OR c < '' OR c >= X'')
+// Every text the LIKE matches lies in the range (the matcher compares a
+// prefix byte for byte, as SQLite's BINARY order does); a number sorts below
+// every text and a blob above, so neither is dropped whatever the column's
+// affinity. The term is true wherever the LIKE is, so its value is the LIKE's.
+
+// A bound pattern, or a literal one with a fixed prefix.
+bool IsPatternToken(const Token& t) {
+    return t.kind == Kind::Bind || (t.kind == Kind::String && !t.text.empty() && t.text[0] != '%' && t.text[0] != '_');
+}
+
+// A word or a parenthesis that ends the LIKE's term, or starts it.
+bool EndsTerm(const Token& t) {
+    if (t.kind == Kind::End || Is(t, ")") || Is(t, ";")) return true;
+    for (const char* w : {"AND", "OR", "THEN", "ORDER", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT", "LIMIT"})
+        if (IsWord(t, w)) return true;
+    return false;
+}
+bool StartsTerm(const std::vector<Token>& t, size_t at) {
+    if (Is(t[at], "(")) return true;
+    for (const char* w : {"WHERE", "ON", "HAVING", "WHEN", "OR"})
+        if (IsWord(t[at], w)) return true;
+    if (!IsWord(t[at], "AND")) return false;
+    // The AND of x BETWEEN a AND c LIKE p joins no terms.
+    for (int depth = 0; at-- > 0;) {
+        if (Is(t[at], ")")) ++depth;
+        if (Is(t[at], "(") && depth-- == 0) return true;
+        if (depth > 0) continue;
+        if (IsWord(t[at], "BETWEEN")) return false;
+        if (IsWord(t[at], "AND") || IsWord(t[at], "OR") || IsWord(t[at], "WHERE") || IsWord(t[at], "ON") ||
+            IsWord(t[at], "HAVING") || IsWord(t[at], "WHEN"))
+            return true;
+    }
+    return true;
+}
+
+// The column [b, e) before the LIKE at `like`: names joined by points.
+bool ColumnBefore(const std::vector<Token>& t, size_t like, size_t& b) {
+    size_t at = like;
+    for (;;) {
+        if (at == 0) return false;
+        const Token& name = t[--at];
+        if (!(name.kind == Kind::Quoted || (name.kind == Kind::Word && !IsReserved(CanonicalName(name.text)))))
+            return false;
+        if (at == 0 || !Is(t[at - 1], ".")) break;
+        --at;
+    }
+    b = at;
+    return b > 0 && StartsTerm(t, b - 1);
+}
+
+// The SQLite parameters (?N) of the bound patterns given a range are noted.
+std::vector<Token> WithPrefixRanges(const std::vector<Token>& t, std::vector<int>& boundPatterns) {
+    std::vector<Token> out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        out.push_back(t[i]);
+        size_t column = 0;
+        if (!IsWord(t[i], "LIKE") || i + 1 >= t.size() || !IsPatternToken(t[i + 1]) || !ColumnBefore(t, i, column))
+            continue;
+        size_t end = i + 2;
+        const bool escaped = end + 1 < t.size() && IsWord(t[end], "ESCAPE") && IsPatternToken(t[end + 1]);
+        if (escaped) end += 2;
+        if (end < t.size() && !EndsTerm(t[end])) continue;
+        if (t[i + 1].kind == Kind::Bind) boundPatterns.push_back(std::stoi(t[i + 1].text.substr(1)) - 1);
+        out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.begin() + static_cast<std::ptrdiff_t>(end));
+        const std::vector<Token> c(t.begin() + static_cast<std::ptrdiff_t>(column), t.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto bound = [&](const char* function) {
+            std::vector<Token> call{Word(function), Op("("), t[i + 1]};
+            if (escaped) call.insert(call.end(), {Op(","), t[i + 3]});
+            call.push_back(Op(")"));
+            return call;
+        };
+        const auto add = [&](std::initializer_list<std::vector<Token>> parts) {
+            for (const std::vector<Token>& part : parts) out.insert(out.end(), part.begin(), part.end());
+        };
+        add({{Word("AND"), Op("(")}, c, {Op(">=")}, bound("ORA_LIKE_FROM"), {Word("AND")}, c, {Op("<")},
+             bound("ORA_LIKE_UNTIL"), {Word("OR")}, c, {Op("<"), Token{Kind::String, ""}, Word("OR")}, c,
+             {Op(">="), Word("X''"), Op(")")}});
+        i = end - 1;
+    }
+    return out;
+}
+
 // ----------------------------------------------------------- the rewriter
 
 enum class TablePos { None, Alias, AliasWithAs, NoAlias };
@@ -618,6 +709,7 @@ private:
         TranslatedStep step;
         const std::vector<Token> out = Rewritten(b, e);
         step.sql = Emit(out);
+        AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
         if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
@@ -697,6 +789,15 @@ private:
     std::vector<Token> Rewritten(size_t b, size_t e) {
         std::vector<Token> out = Range(b, e);
         return WithOracleOperators(out, 0, out.size());
+    }
+
+    // A definition stays readable to SQLite's own programs.
+    void AddPrefixRanges(size_t b, const std::vector<Token>& rewritten, TranslatedStep& step) {
+        if (WordAt(b) == "CREATE" || WordAt(b) == "ALTER") return;
+        const std::vector<Token> ranged = WithPrefixRanges(rewritten, step.prefixPatterns);
+        CheckParserDepth(ranged);
+        if (!step.prefixPatterns.empty()) step.sqlWithoutPrefixRanges = step.sql;
+        step.sql = Emit(ranged);
     }
 
     void Block(size_t b, size_t e) {
@@ -1020,11 +1121,8 @@ private:
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
             return CatalogCall(w, *fn, next, call, out);
-        if (createTable_ && w == "LONG") {
-            bool raw = WordAt(next) == "RAW";
-            out.push_back(Word(raw ? "BLOB" : "CLOB"));
-            return raw ? next + 1 : next;
-        }
+        if (createTable_ && (w == "LONG" || w == "CLOB" || w == "BLOB") && IsColumnDefinition(i))
+            return LargeColumnType(i, out);
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
         if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
@@ -1080,7 +1178,9 @@ private:
 
     // VARCHAR2(n) and CHAR(n) hold at most n characters, as in Oracle: a
     // check named with Oracle's message refuses longer text. The length is a
-    // number, optionally followed by CHAR or BYTE.
+    // number, optionally followed by CHAR or BYTE. A range, which no rewrite
+    // of comparisons reaches: the check calls SQLite's own function alone, so
+    // the standard sqlite3 program checks, vacuums and updates the file.
     size_t TextColumnType(size_t i, std::vector<Token>& out) {
         const Token& length = Required(i + 2);
         if (length.kind != Kind::Number) Fail("ORA-00910: specified length too long for its datatype");
@@ -1090,8 +1190,33 @@ private:
         out.insert(out.end(), {Word(CanonicalName(At(i).text)), Op("("), length, Op(")")});
         NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + column +
                        "\" (maximum: " + length.text + ")",
-                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Op("<="), length}, out);
+                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
+                    Word("AND"), length},
+                   out);
         return close + 1;
+    }
+
+    // A long text or binary value is bounded as it is written, naming its
+    // column like a VARCHAR2's length, so that what one form holds of it
+    // fits the engine's memory bound: a text (a formula, a note) 4 Mi
+    // characters, at most 16 MB, as much again in each working copy of a
+    // function, so the item form's dozen formulas stay well below it; a
+    // binary value (a company's logo) 16 MiB, one a form.
+    static constexpr long kLongTextCharacters = 4L << 20;
+    static constexpr long kLongBinaryBytes = 16L << 20;
+
+    size_t LargeColumnType(size_t i, std::vector<Token>& out) {
+        const std::string w = CanonicalName(At(i).text);
+        const bool longRaw = w == "LONG" && WordAt(i + 1) == "RAW";
+        const bool binary = w == "BLOB" || longRaw;
+        out.push_back(Word(binary ? "BLOB" : "CLOB"));
+        const std::string most = std::to_string(binary ? kLongBinaryBytes : kLongTextCharacters);
+        NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + PartName(At(i - 1)) +
+                       "\" (maximum: " + most + ")",
+                   {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
+                    Word("AND"), Token{Kind::Number, most}},
+                   out);
+        return longRaw ? i + 2 : i + 1;
     }
 
     // What a NUMBER-like or DATE column holds, whoever writes: a value of

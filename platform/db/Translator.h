@@ -33,12 +33,18 @@ struct PLATFORM_API TranslatedStep {
     std::vector<std::string> dateColumns;
     // Sql: the table an INSERT writes, in SQLite's text; empty otherwise.
     std::string insertTable;
+    // Sql: the places (from 0) of the binds that are patterns of a LIKE given
+    // the range of its prefix, and the text without those ranges, which
+    // reads the table when a bound pattern has no prefix (the range would
+    // walk the whole index).
+    std::vector<int> prefixPatterns;
+    std::string sqlWithoutPrefixRanges;
 };
 
 // The days a DATE holds, as day numbers: years 1 to 9999, those the date
 // conversions read and write; what they and a DATE column say past them.
 inline constexpr double kFirstDay = -693593, kDayAfterLast = 2958466;
-inline constexpr const char* kYearRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+inline constexpr const char* kYearRange = "ORA-01841: (full) year must be between 1 and 9999, and not be 0";
 
 struct PLATFORM_API Translation {
     std::vector<TranslatedStep> steps;

@@ -310,6 +310,38 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
     }
 }
 
+// Closing any descriptor of a file drops every lock the process holds on it:
+// a second connection of the process must leave the first one's shared lock,
+// or another program's close checkpoints and deletes the log and the index
+// under it, and its open transaction's save is lost.
+TEST(EngineFaults, ASecondConnectionInTheProcessKeepsTheFirstOnesLockAndItsSave) {
+    const struct {
+        const char* what;
+        bool secondClosed;
+    } cases[] = {{"second connection open", false}, {"second connection opened and closed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Connection& host = file.Open(file.Path());
+        Read(host);
+        host.StartTransaction();
+        Connection& second = file.Open(file.Path());
+        Read(second);
+        if (c.secondClosed) file.Close(second);
+        EXPECT_EQ(InAnotherProgram(file.Path(), "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"),
+                  "");
+        EXPECT_TRUE(std::filesystem::exists(file.Path() + "-wal")) << "the log stays while a session has the file";
+
+        EXPECT_EQ(FailureOf([&] {
+                      Write(host);
+                      host.Commit();
+                  }).message,
+                  "no error");
+        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (998, 999)"),
+                  "2\n");
+    }
+}
+
 TEST(EngineFaults, TheCodeStaysWhenTheMessageIsWrapped) {
     EDBEngineError wrapped("erp.db: ORA-01653: não há espaço em disco para gravar no banco de dados");
     EXPECT_EQ(wrapped.OracleCode(), OracleFault::NoSpace);

@@ -422,7 +422,8 @@ const TextCase kTexts[] = {
     {"$ and # quoted", "select privs.grantee# from sys.sysauth$ privs",
      "SELECT PRIVS.\"GRANTEE#\" FROM \"SYS.SYSAUTH$\" PRIVS"},
     {"DELETE without FROM", "delete app.grupo where descricao like '*BDE*%'",
-     "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\" WHERE DESCRICAO LIKE '*BDE*%'"},
+     "DELETE FROM \"APP.GRUPO\" AS \"GRUPO\" WHERE DESCRICAO LIKE '*BDE*%' AND (DESCRICAO >= "
+     "ORA_LIKE_FROM('*BDE*%') AND DESCRICAO < ORA_LIKE_UNTIL('*BDE*%') OR DESCRICAO < '' OR DESCRICAO >= X'')"},
     {"DELETE FROM with alias", "DELETE FROM app.grupo g WHERE g.codigo = 1",
      "DELETE FROM \"APP.GRUPO\" AS G WHERE G.CODIGO = 1"},
     {"UPDATE", "update App.Grupo set CODIGO = :CODIGO where SEQUENCIAL = :OLD_SEQUENCIAL",
@@ -436,8 +437,10 @@ const TextCase kTexts[] = {
     {"DECODE", "select decode(a, null, 1, 2) from dual",
      "SELECT CASE WHEN ORA_DECODE_MATCH(A, NULL) THEN (1) ELSE (2) END \"DECODE(A,NULL,1,2)\" FROM DUAL"},
     {"||", "select a || b || c from dual", "SELECT ORA_CONCAT(A, B, C) \"A||B||C\" FROM DUAL"},
-    {"LONG is kept as a text column", "create table app.t (a long, b long raw)",
-     "CREATE TABLE \"APP.T\"(A CLOB, B BLOB)"},
+    {"LONG is kept as a text column, bounded", "create table app.t (a long, b long raw)",
+     "CREATE TABLE \"APP.T\"(A CLOB CONSTRAINT \"ORA-12899: value too large for column \"\"APP.T\"\".\"\"A\"\" (maximum: "
+     "4194304)\" CHECK (LENGTH(A) BETWEEN 0 AND 4194304), B BLOB CONSTRAINT \"ORA-12899: value too large for column "
+     "\"\"APP.T\"\".\"\"B\"\" (maximum: 16777216)\" CHECK (LENGTH(B) BETWEEN 0 AND 16777216))"},
     {"index on a schema table", "create index app.ix_t on app.t (a)", "CREATE INDEX \"APP.IX_T\" ON \"APP.T\"(A)"},
     {"view across schemas", "create view app.v as select g.codigo from app.grupo g, sys.user$",
      "CREATE VIEW \"APP.V\" AS SELECT G.CODIGO FROM \"APP.GRUPO\" G, \"SYS.USER$\" \"USER$\""},

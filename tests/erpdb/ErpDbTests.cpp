@@ -1,6 +1,7 @@
 #include "ErpDatabase.h"
 
 #include "icms/ColunasDoItem.h"
+#include "platform/db/Translator.h"
 
 #include <sqlite3.h>
 
@@ -633,6 +634,114 @@ TEST_F(ErpDatabase, SessionParametersAreWrittenForTheLibrary) {
     std::vector<std::string> lines;
     while (rows->Fetch()) lines.push_back(rows->Value(0).AsString() + "=" + rows->Value(1).AsString());
     EXPECT_EQ(lines, (std::vector<std::string>{"*BDE*LANGUAGE=3", "*BDE*DEFAULT COMPANY=4"}));
+}
+
+// A stored long text is bounded as it is written, naming its column, so
+// that what one item's form holds of its tax rows fits the memory bound.
+TEST_F(ErpDatabase, ALongTextIsBoundedAsItIsWrittenNamingItsColumn) {
+    dbengine::Connection& connection = Connect();
+    std::string most;
+    for (int i = 0; i < (4 << 20); ++i) most += "é";
+    const std::string refused = "ORA-12899: value too large for column \"TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO\".";
+    const struct {
+        const char* column;
+        std::string value;
+        std::string outcome;
+    } cases[] = {
+        {"FORMULA", most, "1"},
+        {"FORMULA_DEVOLUCAO", most, "1"},
+        {"FORMULA", most + "x", refused + "\"FORMULA\" (maximum: 4194304)"},
+        {"FORMULA_DEVOLUCAO", "x" + most, refused + "\"FORMULA_DEVOLUCAO\" (maximum: 4194304)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        std::string outcome;
+        try {
+            outcome = std::to_string(
+                Exec(connection,
+                     std::string("UPDATE TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET ") + c.column +
+                         " = :V WHERE ID_ITEM_GRUPO_ICMS_IMPOSTO = (SELECT MIN(ID_ITEM_GRUPO_ICMS_IMPOSTO) FROM "
+                         "TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO)",
+                     {{"V", Variant(c.value)}})
+                    ->RowsAffected());
+        } catch (const EDBEngineError& error) {
+            outcome = error.Message();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
+// The codes a LIKE finds, one a line, in their order.
+std::string Codes(dbengine::Connection& connection, const std::string& sql, const Binds& binds) {
+    std::unique_ptr<dbengine::Statement> rows = Exec(connection, sql, binds);
+    std::string codes;
+    while (rows->Fetch()) codes += rows->Value(0).AsString() + "\n";
+    return codes;
+}
+
+// How SQLite runs the statement as the engine translated it.
+std::string PlanOf(dbengine::Connection& connection, const std::string& oracle, const std::string& pattern) {
+    const std::string sql =
+        "EXPLAIN QUERY PLAN " + dbengine::TranslateOracle(oracle, connection.GetCatalog()).steps.front().sql;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.Sqlite(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(connection.Sqlite());
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i)
+        sqlite3_bind_text(statement, i, pattern.c_str(), -1, SQLITE_TRANSIENT);
+    std::string plan;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)) + std::string("\n");
+    sqlite3_finalize(statement);
+    return plan;
+}
+
+// A LIKE with a fixed prefix is answered from the column's index, and finds
+// every row the LIKE alone finds (a computed left side, which no index
+// answers): prefixes holding the wildcards, the escape, accents, the highest
+// code points and bytes, and none; bound and written; on a text and a number.
+TEST_F(ErpDatabase, APrefixSearchUsesTheIndexAndFindsWhatTheLikeFinds) {
+    dbengine::Connection& connection = Connect();
+    const std::string top = "\xF4\x8F\xBF\xBF";  // U+10FFFF
+    const std::vector<std::string> codes = {"A",    "A%B",       "A_B",        "AxB",   "A!B",     "A!%",  "Ab",
+                                            "a",    "ação",      "AÇÃO",       "ab\xC3", "Z",      "Z" + top,
+                                            top,    top + "A",   top + top,    "\xEF\xBF\xBF", "10", "1 0", "%", "_"};
+    int key = 900000;
+    for (const std::string& code : codes)
+        Exec(connection,
+             "INSERT INTO TULVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (:S, :C, 'X')",
+             {{"S", ++key}, {"C", code}});
+    const struct {
+        std::string pattern;
+        bool escaped;
+    } cases[] = {{"A%", false},       {"A\\%%", false},  {"A!%%", true},    {"A!_B", true},      {"A_B", false},
+                 {"A!!%", true},      {"ação%", false},  {"AÇ%", false},    {"a%", false},       {"Z" + top + "%", false},
+                 {top + "%", false},  {top, false},      {"\xEF\xBF\xBF%", false}, {"%", false}, {"%B", false},
+                 {"_", false},        {"ab\xC3%", false}, {"1%", false},    {"!%", true},        {"A!", true}};
+    const std::string like = "SELECT CODIGO_PRODUTO FROM TULVA_VEN.PRODUTO WHERE ";
+    // One statement run again with each pattern: with a prefix its ranges
+    // are used, without one the table is read.
+    std::unique_ptr<dbengine::Statement> reused = connection.Prepare(like + "CODIGO_PRODUTO LIKE :P ORDER BY 1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const std::string escape = c.escaped ? " ESCAPE '!'" : "";
+        const std::string everyRow =
+            Codes(connection, like + "CODIGO_PRODUTO || '' LIKE :P" + escape + " ORDER BY 1", {{"P", c.pattern}});
+        const std::string bound = like + "CODIGO_PRODUTO LIKE :P" + escape;
+        EXPECT_EQ(Codes(connection, bound + " ORDER BY 1", {{"P", c.pattern}}), everyRow);
+        if (!c.escaped) {
+            reused->Bind("P", Variant(c.pattern));
+            reused->Execute();
+            std::string found;
+            while (reused->Fetch()) found += reused->Value(0).AsString() + "\n";
+            EXPECT_EQ(found, everyRow);
+        }
+        std::string written = like + "CODIGO_PRODUTO LIKE '" + c.pattern + "'" + escape + " ORDER BY 1";
+        EXPECT_EQ(Codes(connection, written, {}), everyRow);
+        EXPECT_THAT(PlanOf(connection, bound, c.pattern), ::testing::HasSubstr("INDEX sqlite_autoindex_TULVA_VEN.PRODUTO_2 (CODIGO_PRODUTO>? AND CODIGO_PRODUTO<?)"));
+    }
+    const std::string numbers = "SELECT SEQUENCIAL_PRODUTO FROM TULVA_VEN.PRODUTO WHERE ";
+    EXPECT_EQ(Codes(connection, numbers + "SEQUENCIAL_PRODUTO LIKE :P ORDER BY 1", {{"P", "90001%"}}),
+              Codes(connection, numbers + "SEQUENCIAL_PRODUTO || '' LIKE :P ORDER BY 1", {{"P", "90001%"}}));
 }
 
 }  // namespace

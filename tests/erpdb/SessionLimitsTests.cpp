@@ -7,12 +7,16 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace erpdb::testing {
 namespace {
@@ -637,13 +641,20 @@ std::string RefusalOfTheOpen(const std::function<void()>& open) {
     return {};
 }
 
+// The file a refusal names, with every refused value and the mend script.
+std::string MendFileOf(const std::string& refusal) {
+    const std::string named = "are in ";
+    std::ifstream listed(refusal.substr(refusal.rfind(named) + named.size()));
+    return std::string(std::istreambuf_iterator<char>(listed), std::istreambuf_iterator<char>());
+}
+
 // Runs the mend script a refusal names, as the administrator would, with a
 // value where it empties a column that may not be empty.
 void RunMend(const std::string& refusal, const std::string& column, const std::string& value,
              const std::string& script) {
-    std::string mend = refusal.substr(refusal.find("\nsqlite3 ") + 1);
-    const std::string emptied = "\"" + column + "\" = NULL";
-    mend.replace(mend.find(emptied), emptied.size(), "\"" + column + "\" = " + value);
+    const std::string whole = MendFileOf(refusal);
+    std::string mend = whole.substr(whole.find("\nsqlite3 ") + 1);
+    mend = Replaced(mend, "\"" + column + "\" = NULL", "\"" + column + "\" = " + value);
     std::ofstream(script) << mend << "\n";
     EXPECT_EQ(std::system(("sh " + script).c_str()), 0) << mend;
 }
@@ -693,9 +704,9 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
           "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 1, column N_VALUE holds 'x' "
           "(ORA-01722: invalid number)",
           "TULVA/TULVA_SESSION.sql: the table TULVA.TULVA_SESSION, row rowid = 3, column N_VALUE holds Inf "
-          "(ORA-01426: numeric overflow)",
-          "-- CODIGO_GRUPO_ICMS may not be empty"})
+          "(ORA-01426: numeric overflow)"})
         EXPECT_THAT(message, HasSubstr(refused));
+    EXPECT_THAT(MendFileOf(message), HasSubstr("-- CODIGO_GRUPO_ICMS may not be empty: put a value of its type"));
     // A long value is shown in part, each character whole.
     EXPECT_THAT(message, HasSubstr("column N_VALUE holds '" + Repeated("é", 49) + " (ORA-01722: invalid number)"));
     EXPECT_EQ(FileRows(DatabasePath(), everything), before);
@@ -706,6 +717,145 @@ TEST_F(ErpDatabase, AnOlderDatabaseGetsTheColumnsAndChecksOfToday) {
     EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsInteger(), 1);
     EXPECT_EQ(Value(mended, "SELECT COUNT(N_VALUE) FROM TULVA.TULVA_SESSION").AsInteger(), 1);
     Close(mended);
+}
+
+// However many values are refused, the message names the first and how many
+// there are, and the file it names holds them all with the mend; each line
+// of the mend reaches its row alone, whatever the row's key holds (an
+// infinity, a NUL), and a date's says how the file keeps one.
+TEST_F(ErpDatabase, ARefusedUpgradeNamesTheFirstValuesAndAFileWithAllAndTheirMend) {
+    Close(Connect());
+    ExecFile(DatabasePath(),
+             "PRAGMA foreign_keys = OFF; PRAGMA user_version = 0;"
+             "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+             "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE "
+             "NUMBER);"
+             "DROP TABLE OLD;"
+             "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 25) "
+             "INSERT INTO \"TULVA.TULVA_SESSION\" SELECT 'S' || N, 'c', 'x' FROM R;"
+             "ALTER TABLE \"TULVA_FIN.ESPECIE_TITULO\" RENAME TO OLD;"
+             "CREATE TABLE \"TULVA_FIN.ESPECIE_TITULO\" (SEQUENCIAL_ESPECIE_TITULO NUMBER NOT NULL PRIMARY KEY, "
+             "CODIGO_ESPECIE VARCHAR2(5) NOT NULL, DESCRICAO VARCHAR2(60) NOT NULL);"
+             "INSERT INTO \"TULVA_FIN.ESPECIE_TITULO\" SELECT * FROM OLD; DROP TABLE OLD;"
+             "INSERT INTO \"TULVA_FIN.ESPECIE_TITULO\" VALUES (9e999, 'INF', 'x'), (91, 'CP' || char(0), 'y');"
+             "UPDATE \"TULVA_FIN.ESPECIE_TITULO\" SET SEQUENCIAL_ESPECIE_TITULO = 'CP' || char(0) WHERE "
+             "SEQUENCIAL_ESPECIE_TITULO = 91;");
+    const std::string message = RefusalOfTheOpen([&] { Connect(kSeller); });
+    EXPECT_THAT(message, HasSubstr("refuse 27 value(s)"));
+    EXPECT_THAT(message, HasSubstr("... and 17 more"));
+    EXPECT_LT(std::count(message.begin(), message.end(), '\n'), 14) << message;
+    const std::string whole = MendFileOf(message);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 27 + 27 + 2 + 4) << whole;
+    EXPECT_THAT(whole, HasSubstr("row rowid = 25, column N_VALUE holds 'x'"));
+    EXPECT_THAT(whole, HasSubstr("WHERE rowid = 25;"));
+
+    // The keys the mend must not confuse: the infinite one and the one of
+    // a NUL, next to the real rows.
+    const std::string codes = "SELECT CODIGO_ESPECIE FROM \"TULVA_FIN.ESPECIE_TITULO\" ORDER BY rowid";
+    const std::string before = FileRows(DatabasePath(), {codes});
+    RunMend(message, "SEQUENCIAL_ESPECIE_TITULO", "-1 - rowid", DatabasePath() + ".mend.sh");
+    EXPECT_EQ(FileRows(DatabasePath(), {codes}), before) << "the mend changed only the keys it names";
+    EXPECT_EQ(FileRows(DatabasePath(), {"SELECT COUNT(*), SUM(CODIGO_ESPECIE IN ('INF', 'CP' || char(0))) FROM "
+                                        "\"TULVA_FIN.ESPECIE_TITULO\" WHERE SEQUENCIAL_ESPECIE_TITULO < 0"}),
+              "2|2|\n");
+}
+
+// A host that finds another creating the file (still empty: the creation is
+// in the log) waits for it longer than the engine's usual lock wait, from
+// the open's own first write on, and then creates the database itself.
+TEST_F(ErpDatabase, AnOpenWhileAnotherProgramCreatesTheFileWaitsForIt) {
+    std::ofstream{DatabasePath()};
+    sqlite3* creator = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &creator), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(creator, "PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; CREATE TABLE T (A)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    constexpr auto kLongerThanTheLockWait = std::chrono::milliseconds(dbengine::Connection::kLockWaitMilliseconds + 300);
+    std::thread giveUpLater([creator, kLongerThanTheLockWait] {
+        std::this_thread::sleep_for(kLongerThanTheLockWait);
+        sqlite3_exec(creator, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    std::string outcome = "(no error)";
+    try {
+        Close(Connect(kSeller));
+    } catch (const Exception& error) {
+        outcome = error.Message();
+    }
+    giveUpLater.join();
+    sqlite3_close(creator);
+    EXPECT_EQ(outcome, "(no error)");
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The close after a refusal checkpoints nothing: the file and its log stay
+// byte for byte, whatever database the log belongs to.
+TEST_F(ErpDatabase, ARefusedFileAndItsLogAreLeftByteForByte) {
+    Close(Connect());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; PRAGMA user_version = 0;"
+                           "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                           "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE "
+                           "VARCHAR2(4000), N_VALUE NUMBER);"
+                           "DROP TABLE OLD; INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string file = Bytes(DatabasePath()), log = Bytes(DatabasePath() + "-wal");
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(RefusalOfTheOpen([&] { Connect(kSeller); }), HasSubstr("column N_VALUE holds 'x'"));
+    EXPECT_TRUE(Bytes(DatabasePath()) == file) << "the file changed";
+    EXPECT_TRUE(Bytes(DatabasePath() + "-wal") == log) << "the log changed";
+}
+
+// What Debian's sqlite3 program prints of a script run on the file.
+std::string SqliteProgram(const std::string& path, const std::string& script) {
+    const std::string input = path + ".sql";
+    std::ofstream(input) << script << "\n";
+    std::string output;
+    if (FILE* out = popen(("sqlite3 -bail " + path + " < " + input + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out)) output += buffer;
+        pclose(out);
+    }
+    return output;
+}
+
+// The file's checks use SQLite's own functions alone: the standard program
+// checks and vacuums the file, and its writes meet the checks with their
+// Oracle messages.
+TEST_F(ErpDatabase, TheStandardProgramChecksVacuumsAndWritesTheFileUnderItsChecks) {
+    Close(Connect());
+    const struct {
+        const char* script;
+        const char* prints;  // what its output holds
+    } cases[] = {
+        {"PRAGMA integrity_check;", "ok\n"},
+        {"VACUUM; PRAGMA quick_check;", "ok\n"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET DESCRICAO = 'PELO PROGRAMA' WHERE CODIGO_GRUPO_ICMS = 300; "
+         "SELECT changes();",
+         "1\n"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET DESCRICAO = printf('%.31c', 'X') WHERE CODIGO_GRUPO_ICMS = 300;",
+         "ORA-12899: value too large for column \"TULVA_VEN.GRUPO_ICMS\".\"DESCRICAO\" (maximum: 30)"},
+        {"UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = 'x' WHERE CODIGO_GRUPO_ICMS = 300;",
+         "ORA-01722: invalid number"},
+        {"UPDATE \"TULVA_FIN.TITULO_RECEBER\" SET DATA_VENCIMENTO = -693594;",
+         "ORA-01841: (full) year must be between 1 and 9999, and not be 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_THAT(SqliteProgram(DatabasePath(), c.script), HasSubstr(c.prints));
+    }
+    dbengine::Connection& session = Connect(kSeller);
+    EXPECT_EQ(Value(session, "SELECT DESCRICAO FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS = 300").AsString(),
+              "PELO PROGRAMA");
+    Close(session);
 }
 
 // A stored key is text of anyone's choosing: the mend names its row on one

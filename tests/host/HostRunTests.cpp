@@ -354,7 +354,8 @@ TEST_F(Host, AFaultyStartNamesTheFileAndWhatToDo) {
          {"The ERP database " + database + " is damaged", recreate}},
     };
     for (const Case& c : cases) {
-        fs::remove(Database());
+        // A refused file keeps its log: each case starts with neither.
+        for (const char* companion : {"", "-wal", "-shm"}) fs::remove(Database().string() + companion);
         fs::copy_file(ERPDB_DEMO_SETTINGS, DemoSettings(), fs::copy_options::overwrite_existing);
         fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
         c.setUp();

@@ -247,7 +247,6 @@ void Connection::OpenFile(const std::string& path) {
         impl_->checkedAtChange = FileChanges();
         NoteLogFiles(*impl_);
         RegisterOracleFunctions(*this);
-        RegisterLikeRange(*this);
     } catch (...) {
         UnwatchFiles(*impl_);
         sqlite3_close(db);

@@ -479,6 +479,44 @@ void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound
     sqlite3_result_int(ctx, LikeMatch(TextOf(ctx, argv[1]).view(), read->pieces, bound) ? 1 : 0);
 }
 
+// The literal characters before a LIKE pattern's first wildcard, read as
+// LIKE reads it; none for a pattern LIKE refuses, whose range then spans
+// every text and LIKE itself raises the error.
+std::string FixedPrefix(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const TextOf patternText(ctx, argv[0]), escapeText(ctx, argv[argc - 1]);
+    const std::string_view pattern = patternText.view();
+    const std::string_view escape = argc > 1 ? escapeText.view() : std::string_view();
+    if (pattern.size() > kMaxTextBytes || (argc > 1 && CharacterBytes(escape, 0) != escape.size())) return {};
+    try {
+        std::vector<LikePiece> pieces = LikePieces(pattern, escape);
+        return !pieces.empty() && pieces.front().kind == LikePiece::Literal ? std::move(pieces.front().text) : "";
+    } catch (const FunctionError&) {
+        return {};
+    }
+}
+
+// ORA_LIKE_FROM(pattern[, escape]) and ORA_LIKE_UNTIL: the range of texts
+// the pattern's fixed prefix spans, in bytes as the matcher compares, which
+// the translator adds beside a LIKE over a column so that its index answers
+// it. Every text starting with the prefix sorts at or above it...
+void LikeFrom(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const std::string from = FixedPrefix(ctx, argc, argv);
+    sqlite3_result_text(ctx, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+}
+
+// ... and below the prefix with its last byte below 0xFF raised by one (the
+// bytes after it dropped); with no such byte, below an empty blob, which
+// sorts above every text.
+void LikeUntil(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    std::string until = FixedPrefix(ctx, argc, argv);
+    while (!until.empty() && static_cast<unsigned char>(until.back()) == 0xFF) until.pop_back();
+    if (until.empty()) return sqlite3_result_zeroblob(ctx, 0);
+    until.back() = static_cast<char>(static_cast<unsigned char>(until.back()) + 1);
+    sqlite3_result_text(ctx, until.data(), static_cast<int>(until.size()), SQLITE_TRANSIENT);
+}
+
 // INSTR(s, part[, position[, occurrence]]): where part's occurrence-th
 // occurrence starts, searched from position on (backwards from the position
 // counted from the end when it is negative), occurrences overlapping; in
@@ -575,6 +613,10 @@ constexpr struct {
     // Over SQLite's, which walks a text without asking the call's bounds.
     {{"LIKE", Use::Pure, Run<Like>}, 2},
     {{"LIKE", Use::Pure, Run<Like>}, 3},
+    {{"ORA_LIKE_FROM", Use::Pure, Run<LikeFrom>}, 1},
+    {{"ORA_LIKE_FROM", Use::Pure, Run<LikeFrom>}, 2},
+    {{"ORA_LIKE_UNTIL", Use::Pure, Run<LikeUntil>}, 1},
+    {{"ORA_LIKE_UNTIL", Use::Pure, Run<LikeUntil>}, 2},
 };
 
 // The engine's answers to the functions of the Oracle table, by the name a

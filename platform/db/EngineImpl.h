@@ -210,9 +210,6 @@ void ApplyMemoryLimit();
 // Registers the Oracle built-ins and the Unicode case folding on a freshly
 // opened SQLite connection.
 void RegisterOracleFunctions(Connection& connection);
-// Registers ORA_LIKE_FROM and ORA_LIKE_UNTIL, the range a LIKE pattern's
-// fixed prefix spans (EngineLikeRange.cpp), which the translator adds.
-void RegisterLikeRange(Connection& connection);
 // Registers a catalog function under its canonical name, which the
 // translator writes quoted (once per connection).
 void RegisterCatalogFunction(Connection& connection, const std::string& canonicalName,

@@ -713,10 +713,25 @@ TEST_F(ErpDatabase, APrefixSearchUsesTheIndexAndFindsWhatTheLikeFinds) {
     const struct {
         std::string pattern;
         bool escaped;
-    } cases[] = {{"A%", false},       {"A\\%%", false},  {"A!%%", true},    {"A!_B", true},      {"A_B", false},
-                 {"A!!%", true},      {"ação%", false},  {"AÇ%", false},    {"a%", false},       {"Z" + top + "%", false},
-                 {top + "%", false},  {top, false},      {"\xEF\xBF\xBF%", false}, {"%", false}, {"%B", false},
-                 {"_", false},        {"ab\xC3%", false}, {"1%", false},    {"!%", true},        {"A!", true}};
+    } cases[] = {{"A%", false},
+                 {"A\\%%", false},
+                 {"A!%%", true},
+                 {"A!_B", true},
+                 {"A_B", false},
+                 {"A!!%", true},
+                 {"ação%", false},
+                 {"AÇ%", false},
+                 {"a%", false},
+                 {"Z" + top + "%", false},
+                 {top + "%", false},
+                 {top, false},
+                 {"\xEF\xBF\xBF%", false},
+                 {"%", false},
+                 {"%B", false},
+                 {"_", false},
+                 {"ab\xC3%", false},
+                 {"1%", false},
+                 {"!%", true}};
     const std::string like = "SELECT CODIGO_PRODUTO FROM TULVA_VEN.PRODUTO WHERE ";
     // One statement run again with each pattern: with a prefix its ranges
     // are used, without one the table is read.
@@ -739,6 +754,11 @@ TEST_F(ErpDatabase, APrefixSearchUsesTheIndexAndFindsWhatTheLikeFinds) {
         EXPECT_EQ(Codes(connection, written, {}), everyRow);
         EXPECT_THAT(PlanOf(connection, bound, c.pattern), ::testing::HasSubstr("INDEX sqlite_autoindex_TULVA_VEN.PRODUTO_2 (CODIGO_PRODUTO>? AND CODIGO_PRODUTO<?)"));
     }
+    // A pattern the LIKE refuses is refused with the range beside it too.
+    const std::string kEscapeAtEnd = "ORA-01424: missing or illegal character following the escape character";
+    EXPECT_THAT(ErrorOf(connection, like + "CODIGO_PRODUTO LIKE 'A!' ESCAPE '!'"), StartsWith(kEscapeAtEnd));
+    EXPECT_THAT(ErrorOf(connection, like + "CODIGO_PRODUTO LIKE :P ESCAPE '!'", {{"P", "A!"}}),
+                StartsWith(kEscapeAtEnd));
     const std::string numbers = "SELECT SEQUENCIAL_PRODUTO FROM TULVA_VEN.PRODUTO WHERE ";
     EXPECT_EQ(Codes(connection, numbers + "SEQUENCIAL_PRODUTO LIKE :P ORDER BY 1", {{"P", "90001%"}}),
               Codes(connection, numbers + "SEQUENCIAL_PRODUTO || '' LIKE :P ORDER BY 1", {{"P", "90001%"}}));

@@ -400,6 +400,10 @@ private:
                                         statement->Fetch();
                                         statement->Value(0);
                                     }
+                                    // Past its row the statement ends its read, as each raw
+                                    // reset does: a read left open would spare the raw side's
+                                    // steps the start and end of theirs.
+                                    statement->Fetch();
                                 },
                             .raw =
                                 [this] {

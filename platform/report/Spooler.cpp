@@ -64,9 +64,11 @@ public:
         pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
     }
     ~HoldingBrokenPipe() {
+        // A broken pipe the caller held before is the caller's to take.
         const timespec now{};
-        while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-        }
+        if (!sigismember(&before_, SIGPIPE))
+            while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
         pthread_sigmask(SIG_SETMASK, &before_, nullptr);
     }
     HoldingBrokenPipe(const HoldingBrokenPipe&) = delete;
@@ -137,16 +139,13 @@ void PrintJob(http_t* connection, const std::string& title, const std::string& q
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
     const int file = BytesAsFile(bytes);
     if (file < 0) throw Exception("Não foi possível preparar \"" + title + "\" para o spooler de impressão.");
-    Ipp response;
-    {
-        const HoldingBrokenPipe holding;
-        response.reset(cupsDoIORequest(connection, request.release(), QueueResource(queue).c_str(), file, -1));
-    }
+    const Ipp response(cupsDoIORequest(connection, request.release(), QueueResource(queue).c_str(), file, -1));
     close(file);
     if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) throw NotTaken(title, queue, response != nullptr);
 }
 
-// A stopped queue takes a job and holds it: the print did not happen.
+// A stopped queue takes a job and holds it until it prints again: the print
+// is not done, though the job is queued.
 void RequireQueueNotStopped(http_t* connection, const std::string& title, const std::string& queue) {
     Ipp request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
     const char* const wanted[] = {"printer-state", "printer-state-message"};
@@ -163,11 +162,14 @@ void RequireQueueNotStopped(http_t* connection, const std::string& title, const 
 }  // namespace
 
 std::string SpoolerDefaultQueue() {
+    // Every write to the spooler, the connection's close included.
+    const HoldingBrokenPipe holding;
     const Connection connection = Connect();
     return connection ? QueueOf(connection.get(), "") : "";
 }
 
 void SendToSpooler(const std::string& title, const std::string& queue, const char* format, const std::string& bytes) {
+    const HoldingBrokenPipe holding;
     const Connection connection = Connect();
     if (!connection) throw NoAnswer(title);
     const std::string named = QueueOf(connection.get(), queue);

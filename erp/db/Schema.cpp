@@ -18,9 +18,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -360,6 +361,24 @@ std::string MendScript(const std::string& path, const std::vector<RefusedValue>&
     return "sqlite3 " + ShellQuoted(path) + " <<'END'\n" + commands + "END\n";
 }
 
+// The values are the database's: the file is the owner's alone, written
+// whole, and never one that a link beside the database points to.
+bool WriteForOwnerAlone(const std::string& path, const std::string& text) {
+    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerAlone);
+    if (file < 0) return false;
+    bool written = ::fchmod(file, kOwnerAlone) == 0;
+    for (std::size_t at = 0; written && at < text.size();) {
+        const ssize_t n = ::write(file, text.data() + at, text.size() - at);
+        written = n > 0;
+        if (written) at += static_cast<std::size_t>(n);
+    }
+    const int failure = errno;
+    const bool closed = ::close(file) == 0;
+    if (!written) errno = failure;
+    return written && closed;
+}
+
 // The first values, how many there are, and the file beside the database
 // that holds them all and the commands that mend them.
 std::string RefusalMessage(dbengine::Connection& connection, const std::vector<RefusedValue>& refused) {
@@ -371,12 +390,13 @@ std::string RefusalMessage(dbengine::Connection& connection, const std::vector<R
     const std::string mend = "While no program has it open, empty them with the sqlite3 program, then open it again:\n" +
                              MendScript(path, refused);
     const std::string mendFile = path + ".mend.txt";
-    CreateForOwnerAlone(mendFile);  // the values are the database's
-    std::ofstream(mendFile, std::ios::trunc) << head << all << mend;
     std::string named;
     for (std::size_t i = 0; i < std::min(refused.size(), kValuesNamed); ++i) named += RefusedValueLine(refused[i]);
     if (refused.size() > kValuesNamed)
         named += "  ... and " + std::to_string(refused.size() - kValuesNamed) + " more\n";
+    if (!WriteForOwnerAlone(mendFile, head + all + mend))
+        return head + named + "The whole list, and the sqlite3 commands that empty them, could not be written to " +
+               mendFile + ": " + std::strerror(errno);
     return head + named + "The whole list, and the sqlite3 commands that empty them, are in " + mendFile;
 }
 

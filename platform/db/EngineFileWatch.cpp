@@ -4,10 +4,12 @@
 
 #include "platform/db/EngineImpl.h"
 
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -32,6 +34,9 @@ public:
     }
 
     std::uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
+    // False once the watch can no longer be trusted: its reading failed, or
+    // this is a forked child, which has the descriptor but not the thread.
+    bool Working() const { return !lost_.load(std::memory_order_acquire); }
 
     // The watch of the file's folder, or -1 when the kernel keeps none.
     int Watch(const std::string& file) {
@@ -67,14 +72,22 @@ private:
     };
 
     FolderWatch() : fd_(inotify_init1(IN_CLOEXEC)) {
-        if (fd_ >= 0) std::thread([this] { ReadEvents(); }).detach();
+        if (fd_ < 0) return;
+        pthread_atfork(nullptr, nullptr, [] { Process().Lose(); });
+        std::thread([this] { ReadEvents(); }).detach();
+    }
+
+    void Lose() {
+        lost_.store(true, std::memory_order_release);
+        changes_.fetch_add(1, std::memory_order_release);
     }
 
     void ReadEvents() {
         alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
         for (;;) {
             const ssize_t got = read(fd_, buffer, sizeof buffer);
-            if (got <= 0) continue;  // a signal; the descriptor is never closed
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return Lose();
             bool changed = false;
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
@@ -101,6 +114,7 @@ private:
 
     const int fd_;
     std::atomic<std::uint64_t> changes_{0};
+    std::atomic<bool> lost_{false};
     std::mutex mutex_;
     std::map<int, Folder> folders_;
 };
@@ -118,7 +132,8 @@ void UnwatchFiles(Connection::Impl& connection) {
 }
 
 bool FilesUnchangedSinceChecked(const Connection::Impl& connection) {
-    return connection.folderWatch >= 0 && FolderWatch::Process().Changes() == connection.checkedAtChange;
+    const FolderWatch& watch = FolderWatch::Process();
+    return connection.folderWatch >= 0 && watch.Working() && watch.Changes() == connection.checkedAtChange;
 }
 
 std::uint64_t FileChanges() { return FolderWatch::Process().Changes(); }

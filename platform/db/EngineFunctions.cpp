@@ -1,9 +1,10 @@
 // Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
 // empty text is Null, numbers render as the session writes them, dates are
 // day numbers. Catalog functions are served from here too. Every function
-// runs through Run, which asks the call's bounds in proportion to the bytes
-// of its arguments before the body walks them, and the bodies ask again as
-// they walk; what a body holds lies in SQLite's heap.
+// runs through Run, which counts the bytes of its arguments against the
+// call's bounds (asked after every megabyte) before the body walks them, and
+// the bodies count again as they walk; their results and search tables are
+// taken from SQLite's heap.
 
 #include "platform/db/EngineFormat.h"
 #include "platform/db/EngineText.h"
@@ -226,7 +227,8 @@ void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&)
         if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) return SetText(ctx, TextOf(ctx, argv[0]).view());
         return SetText(ctx, NumberText(Number(ctx, argv[0]), DecimalOf(ctx)));
     }
-    const std::string_view modelText = TextOf(ctx, argv[1]).view();
+    const TextOf modelArgument(ctx, argv[1]);
+    const std::string_view modelText = modelArgument.view();
     if (modelText.size() > kMaxTextBytes) Refuse(kModelTooLong);
     const std::string model(modelText);
     if (IsDateModel(model)) {

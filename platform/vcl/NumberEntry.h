@@ -1,8 +1,9 @@
 #pragma once
 
-// The one rule of keys and pastes of every number edit (the class
-// library's data-aware edit over a number field, the grid suite's calc
-// edit, the library's number edit): its text is an optional leading minus,
+// The rule of keys and pastes of the number edits (the class library's
+// data-aware edit over a number field and the grid suite's calc edit whole;
+// the library's number edit, whose minus inverts the sign, for its digits
+// and its pastes): its text is an optional leading minus,
 // digits and one decimal separator, with no more decimals than the edit
 // keeps and no more significant digits than a double holds exactly (15),
 // so that the number stored reads back as the text shown. A key adds no

@@ -107,13 +107,16 @@ TEST_F(ErpDatabase, WhateverASessionRunsAnotherSessionsSaveCommits) {
 // A text a statement reads may be as long as memory allows (a stored formula,
 // a bound value), and one function of it (LIKE, INSTR, UPPER, ...) a single
 // step of SQLite's: each asks the call's bounds as it walks the text, from
-// the call's start, so the call ends at its limit whatever the texts.
+// the call's start, so the call ends at its limit whatever the texts. The
+// formulas are stored, and what matches read back, by a session of the
+// usual profile, so that only the steps run under the short limit.
 TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
+    dbengine::Connection& unbounded = Connect(kReader);
+    Exec(unbounded, "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET FORMULA = :F", {{"F", kLongText}});
     Settings profile = MakeSettings();
     profile.callLimitSeconds = 0.5;
     driver_ = RegisterOracleDriver(profile);
     dbengine::Connection& session = Connect(kReader);
-    Exec(session, "UPDATE TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO SET FORMULA = :F", {{"F", kLongText}});
     const std::string formulas = "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO WHERE ";
     const struct {
         std::string sql;
@@ -142,8 +145,9 @@ TEST_F(ErpDatabase, NoStepOverALongTextOutlastsTheCallLimit) {
         EXPECT_EQ(FirstValuesOrError(session, step.sql, step.binds), kCallLimit);
     }
     // The session goes on; what matches still does.
-    EXPECT_EQ(FirstValuesOrError(session, formulas + "FORMULA LIKE 'a_a%' AND INSTR(FORMULA, 'b') = 0"),
-              FirstValuesOrError(session, "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO"));
+    EXPECT_EQ(FirstValuesOrError(session, "SELECT DUMMY FROM DUAL"), "X|");
+    EXPECT_EQ(FirstValuesOrError(unbounded, formulas + "FORMULA LIKE 'a_a%' AND INSTR(FORMULA, 'b') = 0"),
+              FirstValuesOrError(unbounded, "SELECT COUNT(*) FROM TULVA_VEN.ITEM_GRUPO_ICMS_IMPOSTO"));
 }
 
 // A sort of long rows needs more memory than the engine may take: the call

@@ -76,6 +76,7 @@ inline bool HoldsRole(dbengine::Connection& connection, const std::string& role)
 class ErpDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
+        CreatedDatabase();
         driver_ = RegisterOracleDriver(MakeSettings());
         session_ = dbengine::EngineSession::Create("erpdb-test");
     }
@@ -110,6 +111,7 @@ protected:
     }
 
     dbengine::Connection& Connect(UserCase user = kAdmin) {
+        if (copyCreatedDatabase_) CopyCreatedDatabase();
         return *session_->OpenDatabase("ORACLE", Logon(user.name, user.password));
     }
 
@@ -119,6 +121,33 @@ protected:
     const std::filesystem::path folder_ = home_.Path();
     std::shared_ptr<OracleDriver> driver_;
     std::unique_ptr<dbengine::EngineSession> session_;
+    // Whether the test's first Connect starts from a copy of the database
+    // the driver creates, where the test has put no file of its own.
+    bool copyCreatedDatabase_ = true;
+
+private:
+    // A creation is mostly the derivation of the users' password hashes, so
+    // the driver creates the database once a process, and the tests start
+    // from copies of it, whose hashes the process has verified once.
+    const std::string& CreatedDatabase() const {
+        static const testsupport::TempFolder folder{"erpdb-created"};
+        static const std::string path = [this] {
+            const std::string file = (folder.Path() / "erp.db").string();
+            Settings settings = MakeSettings();
+            settings.databases[kAlias] = file;
+            const std::shared_ptr<OracleDriver> creator = RegisterOracleDriver(settings);
+            const std::unique_ptr<dbengine::EngineSession> session = dbengine::EngineSession::Create("erpdb-created");
+            session->CloseDatabase(session->OpenDatabase("ORACLE", Logon(kAdmin.name, kAdmin.password)));
+            return file;
+        }();
+        return path;
+    }
+
+    void CopyCreatedDatabase() {
+        copyCreatedDatabase_ = false;
+        if (std::filesystem::symlink_status(DatabasePath()).type() != std::filesystem::file_type::not_found) return;
+        std::filesystem::copy_file(CreatedDatabase(), DatabasePath());
+    }
 };
 
 }  // namespace erpdb::testing

@@ -472,6 +472,7 @@ TEST_F(ErpDatabase, NoSessionReachesSqlitesOwnObjectsHoweverItNamesThem) {
 // The file holds the hashes: no other local account reads it or what SQLite
 // writes beside it, even under the laxest umask.
 TEST_F(ErpDatabase, TheDatabaseFileAndItsCompanionsAreTheOwnersAlone) {
+    copyCreatedDatabase_ = false;
     const mode_t umaskBefore = ::umask(0);
     dbengine::Connection& connection = Connect();
     connection.StartTransaction();

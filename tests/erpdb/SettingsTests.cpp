@@ -16,8 +16,11 @@ const std::string kWhatToDo =
     " (the ERP database reads this file, or the one ERPDB_SETTINGS names; "
     "erp/db/demo.ini in the sources, which the build uses, shows every entry)";
 
+// What a creation needs of the settings: every database here is created.
 class ErpDbSettings : public ErpDatabase {
 protected:
+    ErpDbSettings() { copyCreatedDatabase_ = false; }
+
     std::string Write(const std::string& text) {
         std::string path = (folder_ / "settings.ini").string();
         std::ofstream(path) << text;

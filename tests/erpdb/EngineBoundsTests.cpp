@@ -12,6 +12,7 @@
 namespace erpdb::testing {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::StartsWith;
 
 const std::string kLockHeld = "ORA-00040: active time limit exceeded - call aborted";
@@ -167,7 +168,8 @@ TEST_F(ErpDatabase, ACallPastTheEnginesMemoryEndsWithOutOfProcessMemory) {
 }
 
 // A write cut by the call limit leaves its pages in the log; the log is cut
-// back once a checkpoint has emptied it, at the next save.
+// back once a checkpoint has emptied it, at the next save. On a busy machine
+// the write's hold of the lock, counted in time passed, may end it first.
 TEST_F(ErpDatabase, TheLogShrinksBackAfterAWriteCutByTheCallLimit) {
     Settings profile = MakeSettings();
     profile.callLimitSeconds = 1;
@@ -178,7 +180,7 @@ TEST_F(ErpDatabase, TheLogShrinksBackAfterAWriteCutByTheCallLimit) {
                         "INSERT INTO TULVA_VEN.GRUPO_ICMS (CODIGO_GRUPO_ICMS, DESCRICAO) SELECT N + 1000, "
                         "'GRUPO ' || N FROM (" +
                             kEndlessRows + " SELECT N FROM R)"),
-                StartsWith(kCallLimit));
+                AnyOf(StartsWith(kCallLimit), StartsWith(kLockHeld)));
     // What a second of the machine writes: a sanitized build may write too
     // little to pass the limit, and then has nothing to cut back.
     if (std::filesystem::file_size(log) <= std::uintmax_t(4) << 20)

@@ -152,6 +152,7 @@ void Connection::Impl::ShrinkLogAfterRollback() {
 }
 
 void Connection::Impl::CheckStorageBeforeStatement(bool writes) {
+    if (filesMoved) CheckNotMoved(*this);
     if (writes && inTransaction && storageCheckedInTransaction) return;
     if (!writes && FilesUnchangedSinceChecked(*this)) return;
     const std::uint64_t changes = FileChanges();

@@ -7,10 +7,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace dbengine {
 
@@ -212,17 +215,20 @@ void NoteLogFiles(Connection::Impl& connection) {
     connection.indexIdentity = IdentityOf(IndexPath(connection.db));
 }
 
-bool FilesMoved(const Connection::Impl& connection) {
+bool FilesMoved(Connection::Impl& connection) {
+    if (connection.filesMoved) return true;
     sqlite3* db = connection.db;
     int moved = 0;
     const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
         return noted.inode != 0 && !(IdentityOf(path) == noted);
     };
-    return (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
-           replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+    connection.filesMoved =
+        (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+    return connection.filesMoved;
 }
 
-void CheckNotMoved(const Connection::Impl& connection) {
+void CheckNotMoved(Connection::Impl& connection) {
     if (FilesMoved(connection)) throw EDBEngineError(StorageFaultText(kStorageFaults[0], connection.db));
 }
 
@@ -249,13 +255,27 @@ struct LogChecksum {
     }
 };
 
+// Page 1 as a frame of the log holds it: SQLite writes its change counter
+// (at 24) as the one of the page 1 it read, or one more, and its schema
+// cookie (at 40) grows with every change of a definition. The stamp (the
+// user version, at 60) is the driver's mark of its definitions, never
+// taken away once written.
+struct FirstPage {
+    unsigned counter = 0, cookie = 0, stamp = 0;
+    std::string body;  // past the header: the root of the definitions' table
+};
+
+FirstPage FirstPageOf(const std::string& bytes, std::size_t at, unsigned pageSize) {
+    return {Word(bytes, at + 24), Word(bytes, at + 40), Word(bytes, at + 60), bytes.substr(at + 100, pageSize - 100)};
+}
+
 // What the committed frames of a log say of the database they belong to.
 struct LogFacts {
     bool hasCommit = false;
     unsigned pageSize = 0;
     unsigned committedPages = 0;  // the database's size at its last commit
-    bool hasFirstPage = false;
-    unsigned schemaCookie = 0;  // in the last committed image of page 1
+    std::vector<FirstPage> firstPages;  // its committed images of page 1, oldest first
+    std::set<unsigned> pages;           // the pages it holds committed images of
 };
 
 // A file read through SQLite's own handles, never a descriptor of the
@@ -316,19 +336,53 @@ LogFacts ReadLog(const SqliteFileReader& log) {
     sum.Add(header, 0, 24);
     const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
     if (!sum.Matches(header, 24) || pageSize < 512 || pageSize > 65536) return facts;
-    bool firstPageSeen = false;
-    unsigned cookieSeen = 0;
+    std::size_t committedFirstPages = 0;
+    std::set<unsigned> pagesSeen;  // also those of a transaction not yet committed
     std::string frame(kFrameHeader + pageSize, '\0');
     for (long long at = kHeader; log.Read(frame, at); at += static_cast<long long>(frame.size())) {
         if (Word(frame, 8) != Word(header, 16) || Word(frame, 12) != Word(header, 20)) break;
         sum.Add(frame, 0, 8);
         sum.Add(frame, kFrameHeader, pageSize);
         if (!sum.Matches(frame, 16)) break;
-        if (Word(frame, 0) == 1) firstPageSeen = true, cookieSeen = Word(frame, kFrameHeader + 40);
-        if (const unsigned pages = Word(frame, 4); pages != 0)
-            facts = {true, pageSize, pages, firstPageSeen, cookieSeen};
+        if (Word(frame, 0) == 1) facts.firstPages.push_back(FirstPageOf(frame, kFrameHeader, pageSize));
+        pagesSeen.insert(Word(frame, 0));
+        if (const unsigned pages = Word(frame, 4); pages != 0) {
+            facts.hasCommit = true, facts.pageSize = pageSize, facts.committedPages = pages;
+            committedFirstPages = facts.firstPages.size();
+            facts.pages.merge(pagesSeen);
+            pagesSeen.clear();
+        }
     }
+    // Those of a transaction the log holds no commit of are none.
+    facts.firstPages.resize(committedFirstPages);
     return facts;
+}
+
+// The file's page 1 is the one the log's first image of it was made from
+// (the same change counter, or one less, and a schema no newer, the same
+// definitions where it is as old), or one of the log's images that a
+// checkpoint copied (the same counter and the same definitions). Without an
+// image of page 1 the log changed no size and no definition.
+bool FirstPageFromLog(const FirstPage& file, unsigned filePages, const LogFacts& facts) {
+    if (facts.firstPages.empty()) return filePages == 0 || filePages == facts.committedPages;
+    if (file.stamp != 0 && std::any_of(facts.firstPages.begin(), facts.firstPages.end(),
+                                       [](const FirstPage& image) { return image.stamp == 0; }))
+        return false;
+    const FirstPage& first = facts.firstPages.front();
+    if ((file.counter == first.counter || file.counter + 1 == first.counter) && file.cookie <= first.cookie &&
+        (file.cookie < first.cookie || file.body == first.body))
+        return true;
+    return std::any_of(facts.firstPages.begin(), facts.firstPages.end(), [&](const FirstPage& image) {
+        return image.counter == file.counter && image.cookie == file.cookie && image.body == file.body;
+    });
+}
+
+// A page past the file's end is only in the log: a database grows by its
+// new pages written there, and a checkpoint writes the file up to them.
+bool HoldsPagesPastTheFile(const LogFacts& facts, unsigned long long filePages) {
+    for (unsigned long long page = filePages + 1; page <= facts.committedPages; ++page)
+        if (!facts.pages.contains(static_cast<unsigned>(page))) return false;
+    return true;
 }
 
 // Read the file first: a checkpoint only ever makes it newer than what
@@ -336,13 +390,19 @@ LogFacts ReadLog(const SqliteFileReader& log) {
 bool IsForeignLog(sqlite3* db, const std::string& logPath) {
     const SqliteFileReader file(db);
     std::string header(100, '\0');
-    if (!file.Read(header, 0)) return false;
+    if (!file.Read(header, 0) || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
+    const unsigned stored = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    const unsigned pageSize = stored == 1 ? 65536 : stored;
+    std::string firstPage(pageSize, '\0');
+    if (!file.Read(firstPage, 0)) return false;
     const LogFacts facts = ReadLog(SqliteFileReader(db, logPath));
-    if (!facts.hasCommit || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
-    const unsigned pageSize = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    if (!facts.hasCommit) return false;
     const auto fileSize = static_cast<unsigned long long>(file.Size());
-    return (pageSize == 1 ? 65536 : pageSize) != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
-           (facts.hasFirstPage && facts.schemaCookie < Word(header, 40));
+    // The header's page count holds while the counter at 92 is the one at 24.
+    const unsigned filePages = Word(header, 92) == Word(header, 24) ? Word(header, 28) : 0;
+    return pageSize != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
+           !HoldsPagesPastTheFile(facts, fileSize / facts.pageSize) ||
+           !FirstPageFromLog(FirstPageOf(firstPage, 0, pageSize), filePages, facts);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ struct Connection::Impl {
         unsigned long long device = 0, inode = 0;
     };
     FileIdentity logIdentity, indexIdentity;
+    // Set once a check found them moved; never cleared.
+    bool filesMoved = false;
     // The watch of the file's folder (-1: none, every statement checks) and
     // the count of its changes at the connection's last check.
     int folderWatch = -1;
@@ -177,10 +179,12 @@ void CheckNotTruncated(sqlite3* db);
 // keeps an index of its own), and a read through them may be stale: with a
 // write-ahead log SQLite does not tell, so a transaction checks before its
 // first write and at its commit, and every statement that reads as it starts.
-void CheckNotMoved(const Connection::Impl& connection);
+// Once found, the connection's files stay moved for it until it is opened
+// again: what it read may already be another file's.
+void CheckNotMoved(Connection::Impl& connection);
 // Whether CheckNotMoved would refuse; a checkpoint through such an index
 // would write stale pages over another session's save.
-bool FilesMoved(const Connection::Impl& connection);
+bool FilesMoved(Connection::Impl& connection);
 // The size of the connection's log; zero without one.
 long long LogBytes(sqlite3* db);
 // Notes the log and the index the connection opened, for CheckNotMoved.

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,6 +311,86 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
         EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
         EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"),
                   std::to_string(kSeededRows + 1) + "\n");
+    }
+}
+
+// What another program does to the file while a session has it open and
+// has saved: through SQLite, a save and checkpoints stay served and every
+// save kept; a copy over the file in place (the same inode) is refused at
+// the session's next statement and every later one, never answered "ok".
+TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheckpointIsServed) {
+    const auto throughSqlite = [](const std::string& file, const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const auto copiedOver = [](const std::string& file, const std::string& extra) {
+        const std::string other = file + ".other";
+        std::filesystem::copy_file(file, other);
+        sqlite3* db = nullptr;
+        sqlite3_open(other.c_str(), &db);
+        sqlite3_exec(db, ("INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'DA COPIA');" + extra).c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> act;
+        bool refused;
+    } cases[] = {
+        {"another program's save",
+         [](const std::string& file) {
+             EXPECT_EQ(InAnotherProgram(file, "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"), "");
+         },
+         false},
+        {"another program's checkpoint",
+         [&](const std::string& file) {
+             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
+                                 "PRAGMA wal_checkpoint(PASSIVE)");
+         },
+         false},
+        {"another program's checkpoint that empties the log",
+         [&](const std::string& file) {
+             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
+                                 "PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         false},
+        {"a copy with one more row copied over it", [&](const std::string& file) { copiedOver(file, ""); }, true},
+        {"a compacted copy copied over it", [&](const std::string& file) { copiedOver(file, "VACUUM;"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Connection& host = file.Open(file.Path());
+        Write(host);
+        struct stat before {};
+        ::stat(file.Path().c_str(), &before);
+        c.act(file.Path());
+        struct stat after {};
+        ::stat(file.Path().c_str(), &after);
+        ASSERT_EQ(before.st_ino, after.st_ino);
+
+        const auto later = {std::function<void()>([&] { Read(host); }), std::function<void()>([&] {
+                                host.Prepare("insert into app.grupo (sequencial, descricao) values (997, 'DEPOIS')")
+                                    ->Execute();
+                            }),
+                            std::function<void()>([&] { Read(host); })};
+        for (const auto& statement : later) {
+            const Failure failure = FailureOf(statement);
+            if (c.refused) {
+                EXPECT_EQ(failure.code, OracleFault::FileRemoved) << failure.message;
+                EXPECT_NE(failure.message.find(file.Path()), std::string::npos) << failure.message;
+            } else {
+                EXPECT_EQ(failure.message, "no error");
+            }
+        }
+        file.Close(host);
+        if (!c.refused) {
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (997, 998, 999)"),
+                      "3\n");
+        }
     }
 }
 

@@ -247,6 +247,7 @@ void Connection::OpenFile(const std::string& path) {
         if (const char* file = sqlite3_db_filename(db, "main"); file && *file) WatchFiles(*impl_, file);
         impl_->checkedAtChange = FileChanges();
         NoteLogFiles(*impl_);
+        sqlite3_wal_hook(db, AfterCommit, impl_.get());
         RegisterOracleFunctions(*this);
     } catch (...) {
         UnwatchFiles(*impl_);

@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dbengine {
@@ -43,6 +46,12 @@ const StorageFault kStorageFaults[] = {
     {SQLITE_LOCKED, OracleFault::ResourceBusy, "recurso ocupado: a tabela está bloqueada por outro comando"},
     {SQLITE_CANTOPEN, OracleFault::CannotOpen, "não foi possível abrir o arquivo do banco de dados"},
 };
+
+// A copy or a restore over the open file; the connection's code for a
+// file that is no longer the one it opened.
+const StorageFault kOverwritten = {SQLITE_READONLY_DBMOVED, OracleFault::FileRemoved,
+                                   "o arquivo do banco de dados foi sobrescrito por outro programa enquanto estava "
+                                   "aberto: feche-o e abra-o de novo"};
 
 const StorageFault kTruncated = {SQLITE_CORRUPT, OracleFault::FileTruncated,
                                  "o arquivo do banco de dados está truncado: é menor do que o seu cabeçalho indica"};
@@ -208,29 +217,6 @@ std::string IndexPath(sqlite3* db) {
 }
 
 }  // namespace
-
-void NoteLogFiles(Connection::Impl& connection) {
-    if (sqlite3_db_readonly(connection.db, "main") != 0) return;
-    connection.logIdentity = IdentityOf(LogPath(connection.db));
-    connection.indexIdentity = IdentityOf(IndexPath(connection.db));
-}
-
-bool FilesMoved(Connection::Impl& connection) {
-    if (connection.filesMoved) return true;
-    sqlite3* db = connection.db;
-    int moved = 0;
-    const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
-        return noted.inode != 0 && !(IdentityOf(path) == noted);
-    };
-    connection.filesMoved =
-        (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
-        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
-    return connection.filesMoved;
-}
-
-void CheckNotMoved(Connection::Impl& connection) {
-    if (FilesMoved(connection)) throw EDBEngineError(StorageFaultText(kStorageFaults[0], connection.db));
-}
 
 namespace {
 
@@ -405,7 +391,129 @@ bool IsForeignLog(sqlite3* db, const std::string& logPath) {
            !FirstPageFromLog(FirstPageOf(firstPage, 0, pageSize), filePages, facts);
 }
 
+// The file's size and time of change, and each page's hash when either
+// differs from what was noted; nothing for a temporary database.
+Connection::Impl::FileContent ContentOf(sqlite3* db, const Connection::Impl::FileContent& noted) {
+    const char* name = sqlite3_db_filename(db, "main");
+    struct stat status {};
+    if (!name || !*name || stat(name, &status) != 0) return {};
+    Connection::Impl::FileContent content{static_cast<long long>(status.st_size),
+                                          static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                                              status.st_mtim.tv_nsec,
+                                          {},
+                                          {}};
+    if (content.size == noted.size && content.changedNanoseconds == noted.changedNanoseconds) return noted;
+    const SqliteFileReader file(db);
+    std::string header(100, '\0');
+    if (content.size < 100 || !file.Read(header, 0)) return content;
+    const unsigned stored = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    std::string page(stored == 1 ? 65536 : stored, '\0');
+    for (long long at = 0; at + static_cast<long long>(page.size()) <= content.size && file.Read(page, at);
+         at += static_cast<long long>(page.size()))
+        content.pages.push_back(std::hash<std::string>{}(page));
+    return content;
+}
+
+// The header of the log's shared index and its checkpoint mark, as this
+// connection maps them; empty while it maps none.
+std::string LogIndexOf(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    void volatile* index = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+        file->pMethods->iVersion < 2 || file->pMethods->xShmMap(file, 0, 32768, 0, &index) != SQLITE_OK || !index)
+        return {};
+    constexpr std::size_t kHeader = 48, kBackfilled = 96;
+    const auto* bytes = static_cast<const volatile char*>(index);
+    std::string copy(kHeader + 4, '\0');
+    for (std::size_t i = 0; i < kHeader; ++i) copy[i] = bytes[i];
+    for (std::size_t i = 0; i < 4; ++i) copy[kHeader + i] = bytes[kBackfilled + i];
+    return copy;
+}
+
+// The hashes of every image of each page the log holds, of this generation
+// or an earlier one: a checkpoint copies such images into the file.
+std::map<unsigned, std::set<std::size_t>> LogImages(sqlite3* db) {
+    std::map<unsigned, std::set<std::size_t>> images;
+    const SqliteFileReader log(db, LogPath(db));
+    std::string header(32, '\0');
+    if (!log.Read(header, 0) || (Word(header, 0) & ~1u) != 0x377f0682u) return images;
+    const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
+    if (pageSize < 512 || pageSize > 65536) return images;
+    std::string frame(24 + pageSize, '\0');
+    for (long long at = 32; log.Read(frame, at); at += static_cast<long long>(frame.size()))
+        images[Word(frame, 0)].insert(std::hash<std::string_view>{}(std::string_view(frame).substr(24)));
+    return images;
+}
+
+// SQLite writes the file, while it is open, only to copy into it the
+// images its log holds, and marks each checkpoint in the shared index: a
+// change of the file with the index as it was, or to a page no image of the
+// log holds while the log is of the same generation (its salts, at 32 of
+// the index), was written by a program that ignores SQLite's locks (a copy,
+// a restore) over the file in place, under the same name and inode. A log
+// started again since cannot tell (its images may be gone): the change is
+// taken as SQLite's.
+bool OverwrittenInPlace(Connection::Impl& connection) {
+    Connection::Impl::FileContent now = ContentOf(connection.db, connection.content);
+    now.logIndex = LogIndexOf(connection.db);
+    const Connection::Impl::FileContent& noted = connection.content;
+    const bool changed = now.size != noted.size || now.changedNanoseconds != noted.changedNanoseconds;
+    if (changed && now.logIndex == noted.logIndex) return true;
+    const auto salts = [](const std::string& index) { return index.size() < 40 ? index : index.substr(32, 8); };
+    const bool sameLog = salts(now.logIndex) == salts(noted.logIndex) ||
+                         (noted.logIndex.size() >= 20 && Word(noted.logIndex, 16, false) == 0);
+    if (changed && sameLog) {
+        const std::map<unsigned, std::set<std::size_t>> images = LogImages(connection.db);
+        for (std::size_t page = 0; page < now.pages.size(); ++page) {
+            if (page < noted.pages.size() && now.pages[page] == noted.pages[page]) continue;
+            const auto found = images.find(static_cast<unsigned>(page + 1));
+            if (found == images.end() || !found->second.contains(now.pages[page])) return true;
+        }
+    }
+    connection.content = std::move(now);
+    return false;
+}
+
 }  // namespace
+
+void NoteLogFiles(Connection::Impl& connection) {
+    if (sqlite3_db_readonly(connection.db, "main") != 0) return;
+    connection.logIdentity = IdentityOf(LogPath(connection.db));
+    connection.indexIdentity = IdentityOf(IndexPath(connection.db));
+    connection.content = ContentOf(connection.db, connection.content);
+    connection.content.logIndex = LogIndexOf(connection.db);
+}
+
+int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages) {
+    // SQLite's own mark, which this hook takes the place of.
+    constexpr int kCheckpointPages = 1000;
+    if (logPages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    FilesMoved(*static_cast<Connection::Impl*>(connection));
+    return SQLITE_OK;
+}
+
+bool FilesMoved(Connection::Impl& connection) {
+    if (connection.filesMoved) return true;
+    sqlite3* db = connection.db;
+    int moved = 0;
+    const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
+        return noted.inode != 0 && !(IdentityOf(path) == noted);
+    };
+    connection.filesMoved =
+        (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+    if (!connection.filesMoved && connection.content.size >= 0) {
+        // Another program's checkpoint may be writing the file as it is read.
+        connection.overwritten = OverwrittenInPlace(connection) && OverwrittenInPlace(connection);
+        connection.filesMoved = connection.overwritten;
+    }
+    return connection.filesMoved;
+}
+
+void CheckNotMoved(Connection::Impl& connection) {
+    if (FilesMoved(connection))
+        throw EDBEngineError(StorageFaultText(connection.overwritten ? kOverwritten : kStorageFaults[0], connection.db));
+}
 
 void RefuseForeignLog(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -79,6 +80,18 @@ struct Connection::Impl {
     FileIdentity logIdentity, indexIdentity;
     // Set once a check found them moved; never cleared.
     bool filesMoved = false;
+    // What the file held at the connection's last check: its size and time
+    // of change, and a hash of each page; see OverwrittenInPlace.
+    struct FileContent {
+        long long size = -1;
+        long long changedNanoseconds = 0;
+        std::vector<std::size_t> pages;
+        // The shared index's header and checkpoint mark: SQLite changes
+        // them with every commit and checkpoint.
+        std::string logIndex;
+    };
+    FileContent content;
+    bool overwritten = false;  // the file was found overwritten, not moved
     // The watch of the file's folder (-1: none, every statement checks) and
     // the count of its changes at the connection's last check.
     int folderWatch = -1;
@@ -182,12 +195,17 @@ void CheckNotTruncated(sqlite3* db);
 // Once found, the connection's files stay moved for it until it is opened
 // again: what it read may already be another file's.
 void CheckNotMoved(Connection::Impl& connection);
+// After each commit of the connection (SQLite's log hook): its checkpoint
+// when the log has grown past SQLite's own mark, and then the file's
+// content noted, as this connection's own writes left it.
+int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages);
 // Whether CheckNotMoved would refuse; a checkpoint through such an index
 // would write stale pages over another session's save.
 bool FilesMoved(Connection::Impl& connection);
 // The size of the connection's log; zero without one.
 long long LogBytes(sqlite3* db);
-// Notes the log and the index the connection opened, for CheckNotMoved.
+// Notes the log and the index the connection opened, and the file's
+// content, for CheckNotMoved.
 void NoteLogFiles(Connection::Impl& connection);
 // The kernel watches the folder of the connection's file (EngineFileWatch.cpp):
 // a statement that reads checks the files again, three system calls, only

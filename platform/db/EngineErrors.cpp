@@ -445,29 +445,39 @@ std::map<unsigned, std::set<std::size_t>> LogImages(sqlite3* db) {
     return images;
 }
 
+// The pages of the file that differ from what was noted, by number.
+std::vector<unsigned> ChangedPages(const Connection::Impl::FileContent& now,
+                                   const Connection::Impl::FileContent& noted) {
+    std::vector<unsigned> changed;
+    for (std::size_t page = 0; page < now.pages.size(); ++page)
+        if (page >= noted.pages.size() || now.pages[page] != noted.pages[page])
+            changed.push_back(static_cast<unsigned>(page + 1));
+    return changed;
+}
+
 // SQLite writes the file, while it is open, only to copy into it the
 // images its log holds, and marks each checkpoint in the shared index: a
-// change of the file with the index as it was, or to a page no image of the
-// log holds while the log is of the same generation (its salts, at 32 of
-// the index), was written by a program that ignores SQLite's locks (a copy,
-// a restore) over the file in place, under the same name and inode. A log
+// page changed with the index as it was, or to what no image of the log
+// holds while the log is of the same generation (its salts, at 32 of the
+// index), was written by a program that ignores SQLite's locks (a copy, a
+// restore) over the file in place, under the same name and inode. A log
 // started again since cannot tell (its images may be gone): the change is
 // taken as SQLite's.
 bool OverwrittenInPlace(Connection::Impl& connection) {
     Connection::Impl::FileContent now = ContentOf(connection.db, connection.content);
     now.logIndex = LogIndexOf(connection.db);
     const Connection::Impl::FileContent& noted = connection.content;
-    const bool changed = now.size != noted.size || now.changedNanoseconds != noted.changedNanoseconds;
-    if (changed && now.logIndex == noted.logIndex) return true;
-    const auto salts = [](const std::string& index) { return index.size() < 40 ? index : index.substr(32, 8); };
-    const bool sameLog = salts(now.logIndex) == salts(noted.logIndex) ||
-                         (noted.logIndex.size() >= 20 && Word(noted.logIndex, 16, false) == 0);
-    if (changed && sameLog) {
-        const std::map<unsigned, std::set<std::size_t>> images = LogImages(connection.db);
-        for (std::size_t page = 0; page < now.pages.size(); ++page) {
-            if (page < noted.pages.size() && now.pages[page] == noted.pages[page]) continue;
-            const auto found = images.find(static_cast<unsigned>(page + 1));
-            if (found == images.end() || !found->second.contains(now.pages[page])) return true;
+    const std::vector<unsigned> changed = ChangedPages(now, noted);
+    if (!changed.empty() && !now.logIndex.empty()) {
+        if (now.logIndex == noted.logIndex) return true;
+        const auto salts = [](const std::string& index) { return index.size() < 40 ? index : index.substr(32, 8); };
+        const bool noLogThen = noted.logIndex.size() >= 20 && Word(noted.logIndex, 16, false) == 0;
+        if (salts(now.logIndex) == salts(noted.logIndex) || noLogThen) {
+            const std::map<unsigned, std::set<std::size_t>> images = LogImages(connection.db);
+            for (const unsigned page : changed) {
+                const auto found = images.find(page);
+                if (found == images.end() || !found->second.contains(now.pages[page - 1])) return true;
+            }
         }
     }
     connection.content = std::move(now);

@@ -208,7 +208,7 @@ long long LogBytes(sqlite3* db);
 // content, for CheckNotMoved.
 void NoteLogFiles(Connection::Impl& connection);
 // The kernel watches the folder of the connection's file (EngineFileWatch.cpp):
-// a statement that reads checks the files again, three system calls, only
+// a statement that reads checks the files again, four system calls, only
 // once a name of the file's changed there since the connection last checked.
 // The watch learns of a change the moment after it; another program's first
 // write through a log or index of its own takes far longer.
@@ -219,8 +219,10 @@ bool FilesUnchangedSinceChecked(const Connection::Impl& connection);
 std::uint64_t FileChanges();
 // SQLite applies a log beside the file as it first reads it, whatever file
 // the log came from: a log that cannot be the file's own (its pages of
-// another size, its last commit smaller than the file, or its schema older
-// than the file's) is refused naming both, leaving the file as it was.
+// another size, its last commit smaller than the file, a page past the
+// file's end it does not hold, or images of page 1 the file's page 1 cannot
+// have come from or been copied from, or that take away its stamp) is
+// refused naming both, leaving the file and the log as they were.
 void RefuseForeignLog(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.

@@ -247,6 +247,14 @@ std::string KeyOf(dbengine::Connection& connection, const std::string& table) {
     return condition.empty() ? "'rowid = ' || rowid" : condition;
 }
 
+// The probe's refusal as the column's own: it names the probe's table.
+std::string NamingTheColumn(std::string refusal, const std::string& table, const std::string& column) {
+    const std::string probe = QuotedName(kProbe) + ".\"V\"";
+    if (const std::size_t at = refusal.find(probe); at != std::string::npos)
+        refusal.replace(at, probe.size(), QuotedName(table) + "." + QuotedName(column));
+    return refusal;
+}
+
 // The values of the table's old rows that its definition of today refuses,
 // column by column: each column's type is given its checks of today alone
 // (the translator's), in a table that takes what they pass.
@@ -276,8 +284,9 @@ std::vector<RefusedValue> RefusedValues(dbengine::Connection& connection, const 
                 const std::string named = "CHECK constraint failed: ";
                 refusal = error.Message().starts_with(named) ? error.Message().substr(named.size()) : error.Message();
             }
-            refused.push_back(
-                {std::string(file.path), table, row[0], column.name, row[1], refusal, !column.notNull, column.type, row[2]});
+            refused.push_back({std::string(file.path), table, row[0], column.name, row[1],
+                               NamingTheColumn(refusal, table, column.name),
+                               !column.notNull, column.type, row[2]});
         }
         Raw(connection, "DROP TABLE " + probe);
     }
@@ -350,9 +359,11 @@ std::string ValueToPut(const RefusedValue& value) {
 
 // The sqlite3 program's commands that empty the values in the file as it
 // is. Each names its row by its rowid, which reaches that row alone
-// whatever its key holds (an infinity, a NUL, a line break).
+// whatever its key holds (an infinity, a NUL, a line break). An earlier
+// version's checks call the engine's functions, which the sqlite3 program
+// lacks: its checks are not run, and the next open checks every value.
 std::string MendScript(const std::string& path, const std::vector<RefusedValue>& refused) {
-    std::string commands;
+    std::string commands = "PRAGMA ignore_check_constraints = ON;\n";
     for (const RefusedValue& value : refused) {
         if (!value.mayBeEmpty) commands += "-- " + value.column + " may not be empty: " + ValueToPut(value) + "\n";
         commands += "UPDATE " + QuotedName(value.table) + " SET " + QuotedName(value.column) +
@@ -362,21 +373,29 @@ std::string MendScript(const std::string& path, const std::vector<RefusedValue>&
 }
 
 // The values are the database's: the file is the owner's alone, written
-// whole, and never one that a link beside the database points to.
-bool WriteForOwnerAlone(const std::string& path, const std::string& text) {
+// whole, and only a regular file of its own: never one a link beside the
+// database points to, nor a FIFO (its open would wait for a reader, the
+// upgrade's lock held), a device or a file with other names. Empty when
+// written, else why not.
+std::string WriteForOwnerAlone(const std::string& path, const std::string& text) {
     constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerAlone);
-    if (file < 0) return false;
-    bool written = ::fchmod(file, kOwnerAlone) == 0;
-    for (std::size_t at = 0; written && at < text.size();) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kOwnerAlone);
+    if (file < 0)
+        return errno == ELOOP ? "it is a link" : errno == ENXIO ? "it is a FIFO" : std::strerror(errno);
+    struct stat status {};
+    std::string failure;
+    if (::fstat(file, &status) != 0) failure = std::strerror(errno);
+    else if (!S_ISREG(status.st_mode)) failure = "it is not a regular file";
+    else if (status.st_nlink != 1) failure = "it has other names (hard links)";
+    else if (status.st_uid != ::geteuid()) failure = "it is another user's";
+    else if (::ftruncate(file, 0) != 0 || ::fchmod(file, kOwnerAlone) != 0) failure = std::strerror(errno);
+    for (std::size_t at = 0; failure.empty() && at < text.size();) {
         const ssize_t n = ::write(file, text.data() + at, text.size() - at);
-        written = n > 0;
-        if (written) at += static_cast<std::size_t>(n);
+        if (n <= 0) failure = std::strerror(errno);
+        else at += static_cast<std::size_t>(n);
     }
-    const int failure = errno;
-    const bool closed = ::close(file) == 0;
-    if (!written) errno = failure;
-    return written && closed;
+    if (::close(file) != 0 && failure.empty()) failure = std::strerror(errno);
+    return failure;
 }
 
 // The first values, how many there are, and the file beside the database
@@ -394,9 +413,16 @@ std::string RefusalMessage(dbengine::Connection& connection, const std::vector<R
     for (std::size_t i = 0; i < std::min(refused.size(), kValuesNamed); ++i) named += RefusedValueLine(refused[i]);
     if (refused.size() > kValuesNamed)
         named += "  ... and " + std::to_string(refused.size() - kValuesNamed) + " more\n";
-    if (!WriteForOwnerAlone(mendFile, head + all + mend))
+    if (const std::string failure = WriteForOwnerAlone(mendFile, head + all + mend); !failure.empty()) {
+        const std::vector<RefusedValue> first(refused.begin(),
+                                              refused.begin() + static_cast<std::ptrdiff_t>(
+                                                                    std::min(refused.size(), kValuesNamed)));
         return head + named + "The whole list, and the sqlite3 commands that empty them, could not be written to " +
-               mendFile + ": " + std::strerror(errno);
+               mendFile + ": " + failure + ". Remove " + mendFile +
+               " and open the database again for them all; the commands for the values named, while no program "
+               "has it open:\n" +
+               MendScript(path, first);
+    }
     return head + named + "The whole list, and the sqlite3 commands that empty them, are in " + mendFile;
 }
 
@@ -511,10 +537,29 @@ void BringUpToDate(dbengine::Connection& connection, const Settings& settings) {
 
 void CreateForOwnerAlone(const std::string& path) {
     constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerAlone);
-    if (file < 0) return;  // it exists, or the database's open tells why not
-    ::fchmod(file, kOwnerAlone);
-    ::close(file);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerAlone);
+    if (file >= 0) {
+        ::fchmod(file, kOwnerAlone);
+        ::close(file);
+        return;
+    }
+    struct stat name {}, target {};
+    if (errno != EEXIST || ::lstat(path.c_str(), &name) != 0) return;  // the database's open tells why
+    const bool link = S_ISLNK(name.st_mode);
+    if (link && ::stat(path.c_str(), &target) != 0)
+        throw Exception("The database " + path +
+                        " is a link to a file that does not exist: the database is made only as a new file of its "
+                        "own, never at a link's target. Remove the link, or name the database's real path.");
+    // An existing database opens, through a link too; an empty file is one
+    // a host of this user is still making (as above), or one planted to
+    // receive the database.
+    if ((link ? target.st_size : name.st_size) != 0) return;
+    if (link || !S_ISREG(name.st_mode) || name.st_uid != ::geteuid() || (name.st_mode & 077) != 0 ||
+        name.st_nlink != 1)
+        throw Exception("The file " + path +
+                        " is empty and was not made by this user's ERP (a link, another owner, other rights or "
+                        "other names): the database is made only as a new file of its own. Remove it, or name "
+                        "another path.");
 }
 
 void OpeningWhileItMayBeCreated(dbengine::Connection& connection, const std::string& path,

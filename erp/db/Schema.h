@@ -25,6 +25,10 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 // file for a new database) and readable and writable by its owner alone,
 // whatever the umask: it holds the password hashes. SQLite gives the
 // journal, WAL and shared-memory files it makes beside it the same mode.
+// What already stands there and is no database (a link to no file, an empty
+// file another user's, open to others, with other names or reached through
+// a link) is refused, named; an empty file of the user's own alone is one
+// another host is still making.
 void CreateForOwnerAlone(const std::string& path);
 
 // Runs the open of a file that another program may be creating (one of a

@@ -152,6 +152,7 @@ void Connection::Impl::ShrinkLogAfterRollback() {
 }
 
 void Connection::Impl::CheckStorageBeforeStatement(bool writes) {
+    if (filesMoved) CheckNotMoved(*this);
     if (writes && inTransaction && storageCheckedInTransaction) return;
     if (!writes && FilesUnchangedSinceChecked(*this)) return;
     const std::uint64_t changes = FileChanges();
@@ -246,6 +247,7 @@ void Connection::OpenFile(const std::string& path) {
         if (const char* file = sqlite3_db_filename(db, "main"); file && *file) WatchFiles(*impl_, file);
         impl_->checkedAtChange = FileChanges();
         NoteLogFiles(*impl_);
+        sqlite3_wal_hook(db, AfterCommit, impl_.get());
         RegisterOracleFunctions(*this);
     } catch (...) {
         UnwatchFiles(*impl_);

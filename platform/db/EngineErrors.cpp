@@ -7,10 +7,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dbengine {
 
@@ -40,6 +46,12 @@ const StorageFault kStorageFaults[] = {
     {SQLITE_LOCKED, OracleFault::ResourceBusy, "recurso ocupado: a tabela está bloqueada por outro comando"},
     {SQLITE_CANTOPEN, OracleFault::CannotOpen, "não foi possível abrir o arquivo do banco de dados"},
 };
+
+// A copy or a restore over the open file; the connection's code for a
+// file that is no longer the one it opened.
+const StorageFault kOverwritten = {SQLITE_READONLY_DBMOVED, OracleFault::FileRemoved,
+                                   "o arquivo do banco de dados foi sobrescrito por outro programa enquanto estava "
+                                   "aberto: feche-o e abra-o de novo"};
 
 const StorageFault kTruncated = {SQLITE_CORRUPT, OracleFault::FileTruncated,
                                  "o arquivo do banco de dados está truncado: é menor do que o seu cabeçalho indica"};
@@ -206,26 +218,6 @@ std::string IndexPath(sqlite3* db) {
 
 }  // namespace
 
-void NoteLogFiles(Connection::Impl& connection) {
-    if (sqlite3_db_readonly(connection.db, "main") != 0) return;
-    connection.logIdentity = IdentityOf(LogPath(connection.db));
-    connection.indexIdentity = IdentityOf(IndexPath(connection.db));
-}
-
-bool FilesMoved(const Connection::Impl& connection) {
-    sqlite3* db = connection.db;
-    int moved = 0;
-    const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
-        return noted.inode != 0 && !(IdentityOf(path) == noted);
-    };
-    return (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
-           replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
-}
-
-void CheckNotMoved(const Connection::Impl& connection) {
-    if (FilesMoved(connection)) throw EDBEngineError(StorageFaultText(kStorageFaults[0], connection.db));
-}
-
 namespace {
 
 unsigned Word(const std::string& bytes, std::size_t at, bool bigEndian = true) {
@@ -249,13 +241,27 @@ struct LogChecksum {
     }
 };
 
+// Page 1 as a frame of the log holds it: SQLite writes its change counter
+// (at 24) as the one of the page 1 it read, or one more, and its schema
+// cookie (at 40) grows with every change of a definition. The stamp (the
+// user version, at 60) is the driver's mark of its definitions, never
+// taken away once written.
+struct FirstPage {
+    unsigned counter = 0, cookie = 0, stamp = 0;
+    std::string body;  // past the header: the root of the definitions' table
+};
+
+FirstPage FirstPageOf(const std::string& bytes, std::size_t at, unsigned pageSize) {
+    return {Word(bytes, at + 24), Word(bytes, at + 40), Word(bytes, at + 60), bytes.substr(at + 100, pageSize - 100)};
+}
+
 // What the committed frames of a log say of the database they belong to.
 struct LogFacts {
     bool hasCommit = false;
     unsigned pageSize = 0;
     unsigned committedPages = 0;  // the database's size at its last commit
-    bool hasFirstPage = false;
-    unsigned schemaCookie = 0;  // in the last committed image of page 1
+    std::vector<FirstPage> firstPages;  // its committed images of page 1, oldest first
+    std::set<unsigned> pages;           // the pages it holds committed images of
 };
 
 // A file read through SQLite's own handles, never a descriptor of the
@@ -316,19 +322,53 @@ LogFacts ReadLog(const SqliteFileReader& log) {
     sum.Add(header, 0, 24);
     const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
     if (!sum.Matches(header, 24) || pageSize < 512 || pageSize > 65536) return facts;
-    bool firstPageSeen = false;
-    unsigned cookieSeen = 0;
+    std::size_t committedFirstPages = 0;
+    std::set<unsigned> pagesSeen;  // also those of a transaction not yet committed
     std::string frame(kFrameHeader + pageSize, '\0');
     for (long long at = kHeader; log.Read(frame, at); at += static_cast<long long>(frame.size())) {
         if (Word(frame, 8) != Word(header, 16) || Word(frame, 12) != Word(header, 20)) break;
         sum.Add(frame, 0, 8);
         sum.Add(frame, kFrameHeader, pageSize);
         if (!sum.Matches(frame, 16)) break;
-        if (Word(frame, 0) == 1) firstPageSeen = true, cookieSeen = Word(frame, kFrameHeader + 40);
-        if (const unsigned pages = Word(frame, 4); pages != 0)
-            facts = {true, pageSize, pages, firstPageSeen, cookieSeen};
+        if (Word(frame, 0) == 1) facts.firstPages.push_back(FirstPageOf(frame, kFrameHeader, pageSize));
+        pagesSeen.insert(Word(frame, 0));
+        if (const unsigned pages = Word(frame, 4); pages != 0) {
+            facts.hasCommit = true, facts.pageSize = pageSize, facts.committedPages = pages;
+            committedFirstPages = facts.firstPages.size();
+            facts.pages.merge(pagesSeen);
+            pagesSeen.clear();
+        }
     }
+    // Those of a transaction the log holds no commit of are none.
+    facts.firstPages.resize(committedFirstPages);
     return facts;
+}
+
+// The file's page 1 is the one the log's first image of it was made from
+// (the same change counter, or one less, and a schema no newer, the same
+// definitions where it is as old), or one of the log's images that a
+// checkpoint copied (the same counter and the same definitions). Without an
+// image of page 1 the log changed no size and no definition.
+bool FirstPageFromLog(const FirstPage& file, unsigned filePages, const LogFacts& facts) {
+    if (facts.firstPages.empty()) return filePages == 0 || filePages == facts.committedPages;
+    if (file.stamp != 0 && std::any_of(facts.firstPages.begin(), facts.firstPages.end(),
+                                       [](const FirstPage& image) { return image.stamp == 0; }))
+        return false;
+    const FirstPage& first = facts.firstPages.front();
+    if ((file.counter == first.counter || file.counter + 1 == first.counter) && file.cookie <= first.cookie &&
+        (file.cookie < first.cookie || file.body == first.body))
+        return true;
+    return std::any_of(facts.firstPages.begin(), facts.firstPages.end(), [&](const FirstPage& image) {
+        return image.counter == file.counter && image.cookie == file.cookie && image.body == file.body;
+    });
+}
+
+// A page past the file's end is only in the log: a database grows by its
+// new pages written there, and a checkpoint writes the file up to them.
+bool HoldsPagesPastTheFile(const LogFacts& facts, unsigned long long filePages) {
+    for (unsigned long long page = filePages + 1; page <= facts.committedPages; ++page)
+        if (!facts.pages.contains(static_cast<unsigned>(page))) return false;
+    return true;
 }
 
 // Read the file first: a checkpoint only ever makes it newer than what
@@ -336,16 +376,154 @@ LogFacts ReadLog(const SqliteFileReader& log) {
 bool IsForeignLog(sqlite3* db, const std::string& logPath) {
     const SqliteFileReader file(db);
     std::string header(100, '\0');
-    if (!file.Read(header, 0)) return false;
+    if (!file.Read(header, 0) || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
+    const unsigned stored = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    const unsigned pageSize = stored == 1 ? 65536 : stored;
+    std::string firstPage(pageSize, '\0');
+    if (!file.Read(firstPage, 0)) return false;
     const LogFacts facts = ReadLog(SqliteFileReader(db, logPath));
-    if (!facts.hasCommit || header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return false;
-    const unsigned pageSize = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    if (!facts.hasCommit) return false;
     const auto fileSize = static_cast<unsigned long long>(file.Size());
-    return (pageSize == 1 ? 65536 : pageSize) != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
-           (facts.hasFirstPage && facts.schemaCookie < Word(header, 40));
+    // The header's page count holds while the counter at 92 is the one at 24.
+    const unsigned filePages = Word(header, 92) == Word(header, 24) ? Word(header, 28) : 0;
+    return pageSize != facts.pageSize || fileSize / facts.pageSize > facts.committedPages ||
+           !HoldsPagesPastTheFile(facts, fileSize / facts.pageSize) ||
+           !FirstPageFromLog(FirstPageOf(firstPage, 0, pageSize), filePages, facts);
+}
+
+// The file's size and time of change, and each page's hash when either
+// differs from what was noted; nothing for a temporary database.
+Connection::Impl::FileContent ContentOf(sqlite3* db, const Connection::Impl::FileContent& noted) {
+    const char* name = sqlite3_db_filename(db, "main");
+    struct stat status {};
+    if (!name || !*name || stat(name, &status) != 0) return {};
+    Connection::Impl::FileContent content{static_cast<long long>(status.st_size),
+                                          static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                                              status.st_mtim.tv_nsec,
+                                          {},
+                                          {}};
+    if (content.size == noted.size && content.changedNanoseconds == noted.changedNanoseconds) return noted;
+    const SqliteFileReader file(db);
+    std::string header(100, '\0');
+    if (content.size < 100 || !file.Read(header, 0)) return content;
+    const unsigned stored = BigEndian(reinterpret_cast<const unsigned char*>(header.data()) + 16, 2);
+    std::string page(stored == 1 ? 65536 : stored, '\0');
+    for (long long at = 0; at + static_cast<long long>(page.size()) <= content.size && file.Read(page, at);
+         at += static_cast<long long>(page.size()))
+        content.pages.push_back(std::hash<std::string>{}(page));
+    return content;
+}
+
+// The header of the log's shared index and its checkpoint mark, as this
+// connection maps them; empty while it maps none.
+std::string LogIndexOf(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    void volatile* index = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+        file->pMethods->iVersion < 2 || file->pMethods->xShmMap(file, 0, 32768, 0, &index) != SQLITE_OK || !index)
+        return {};
+    constexpr std::size_t kHeader = 48, kBackfilled = 96;
+    const auto* bytes = static_cast<const volatile char*>(index);
+    std::string copy(kHeader + 4, '\0');
+    for (std::size_t i = 0; i < kHeader; ++i) copy[i] = bytes[i];
+    for (std::size_t i = 0; i < 4; ++i) copy[kHeader + i] = bytes[kBackfilled + i];
+    return copy;
+}
+
+// The hashes of every image of each page the log holds, of this generation
+// or an earlier one: a checkpoint copies such images into the file.
+std::map<unsigned, std::set<std::size_t>> LogImages(sqlite3* db) {
+    std::map<unsigned, std::set<std::size_t>> images;
+    const SqliteFileReader log(db, LogPath(db));
+    std::string header(32, '\0');
+    if (!log.Read(header, 0) || (Word(header, 0) & ~1u) != 0x377f0682u) return images;
+    const unsigned pageSize = Word(header, 8) == 1 ? 65536 : Word(header, 8);
+    if (pageSize < 512 || pageSize > 65536) return images;
+    std::string frame(24 + pageSize, '\0');
+    for (long long at = 32; log.Read(frame, at); at += static_cast<long long>(frame.size()))
+        images[Word(frame, 0)].insert(std::hash<std::string_view>{}(std::string_view(frame).substr(24)));
+    return images;
+}
+
+// The pages of the file that differ from what was noted, by number.
+std::vector<unsigned> ChangedPages(const Connection::Impl::FileContent& now,
+                                   const Connection::Impl::FileContent& noted) {
+    std::vector<unsigned> changed;
+    for (std::size_t page = 0; page < now.pages.size(); ++page)
+        if (page >= noted.pages.size() || now.pages[page] != noted.pages[page])
+            changed.push_back(static_cast<unsigned>(page + 1));
+    return changed;
+}
+
+// SQLite writes the file, while it is open, only to copy into it the
+// images its log holds, and marks each checkpoint in the shared index: a
+// page changed with the index as it was, or to what no image of the log
+// holds while the log is of the same generation (its salts, at 32 of the
+// index), was written by a program that ignores SQLite's locks (a copy, a
+// restore) over the file in place, under the same name and inode. A log
+// started again since cannot tell (its images may be gone): the change is
+// taken as SQLite's.
+bool OverwrittenInPlace(Connection::Impl& connection) {
+    Connection::Impl::FileContent now = ContentOf(connection.db, connection.content);
+    now.logIndex = LogIndexOf(connection.db);
+    const Connection::Impl::FileContent& noted = connection.content;
+    const std::vector<unsigned> changed = ChangedPages(now, noted);
+    if (!changed.empty() && !now.logIndex.empty()) {
+        if (now.logIndex == noted.logIndex) return true;
+        const auto salts = [](const std::string& index) { return index.size() < 40 ? index : index.substr(32, 8); };
+        const bool noLogThen = noted.logIndex.size() >= 20 && Word(noted.logIndex, 16, false) == 0;
+        if (salts(now.logIndex) == salts(noted.logIndex) || noLogThen) {
+            const std::map<unsigned, std::set<std::size_t>> images = LogImages(connection.db);
+            for (const unsigned page : changed) {
+                const auto found = images.find(page);
+                if (found == images.end() || !found->second.contains(now.pages[page - 1])) return true;
+            }
+        }
+    }
+    connection.content = std::move(now);
+    return false;
 }
 
 }  // namespace
+
+void NoteLogFiles(Connection::Impl& connection) {
+    if (sqlite3_db_readonly(connection.db, "main") != 0) return;
+    connection.logIdentity = IdentityOf(LogPath(connection.db));
+    connection.indexIdentity = IdentityOf(IndexPath(connection.db));
+    connection.content = ContentOf(connection.db, connection.content);
+    connection.content.logIndex = LogIndexOf(connection.db);
+}
+
+int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages) {
+    // SQLite's own mark, which this hook takes the place of.
+    constexpr int kCheckpointPages = 1000;
+    if (logPages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    FilesMoved(*static_cast<Connection::Impl*>(connection));
+    return SQLITE_OK;
+}
+
+bool FilesMoved(Connection::Impl& connection) {
+    if (connection.filesMoved) return true;
+    sqlite3* db = connection.db;
+    int moved = 0;
+    const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
+        return noted.inode != 0 && !(IdentityOf(path) == noted);
+    };
+    connection.filesMoved =
+        (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+    if (!connection.filesMoved && connection.content.size >= 0) {
+        // Another program's checkpoint may be writing the file as it is read.
+        connection.overwritten = OverwrittenInPlace(connection) && OverwrittenInPlace(connection);
+        connection.filesMoved = connection.overwritten;
+    }
+    return connection.filesMoved;
+}
+
+void CheckNotMoved(Connection::Impl& connection) {
+    if (FilesMoved(connection))
+        throw EDBEngineError(StorageFaultText(connection.overwritten ? kOverwritten : kStorageFaults[0], connection.db));
+}
 
 void RefuseForeignLog(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");

@@ -1,6 +1,7 @@
 // The folders of the open files, watched by the kernel: a statement that
 // reads asks a counter, no system call, whether its file, log or index may
-// have been removed, renamed or replaced since the connection last looked.
+// have been removed, renamed, replaced or written over since the connection
+// last looked.
 
 #include "platform/db/EngineImpl.h"
 
@@ -20,8 +21,10 @@ namespace dbengine {
 
 namespace {
 
-// What names a file leaves or takes in its folder.
-constexpr std::uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+// What names a file leaves or takes in its folder, and a file written and
+// closed there: a copy over it in place ends so (SQLite keeps its files
+// open, so another program's close ends so too, and the check tells).
+constexpr std::uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
 // The folder itself removed or renamed.
 constexpr std::uint32_t kFolderEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT;
 

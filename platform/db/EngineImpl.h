@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -77,6 +78,20 @@ struct Connection::Impl {
         unsigned long long device = 0, inode = 0;
     };
     FileIdentity logIdentity, indexIdentity;
+    // Set once a check found them moved; never cleared.
+    bool filesMoved = false;
+    // What the file held at the connection's last check: its size and time
+    // of change, and a hash of each page; see OverwrittenInPlace.
+    struct FileContent {
+        long long size = -1;
+        long long changedNanoseconds = 0;
+        std::vector<std::size_t> pages;
+        // The shared index's header and checkpoint mark: SQLite changes
+        // them with every commit and checkpoint.
+        std::string logIndex;
+    };
+    FileContent content;
+    bool overwritten = false;  // the file was found overwritten, not moved
     // The watch of the file's folder (-1: none, every statement checks) and
     // the count of its changes at the connection's last check.
     int folderWatch = -1;
@@ -177,16 +192,23 @@ void CheckNotTruncated(sqlite3* db);
 // keeps an index of its own), and a read through them may be stale: with a
 // write-ahead log SQLite does not tell, so a transaction checks before its
 // first write and at its commit, and every statement that reads as it starts.
-void CheckNotMoved(const Connection::Impl& connection);
+// Once found, the connection's files stay moved for it until it is opened
+// again: what it read may already be another file's.
+void CheckNotMoved(Connection::Impl& connection);
+// After each commit of the connection (SQLite's log hook): its checkpoint
+// when the log has grown past SQLite's own mark, and then the file's
+// content noted, as this connection's own writes left it.
+int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages);
 // Whether CheckNotMoved would refuse; a checkpoint through such an index
 // would write stale pages over another session's save.
-bool FilesMoved(const Connection::Impl& connection);
+bool FilesMoved(Connection::Impl& connection);
 // The size of the connection's log; zero without one.
 long long LogBytes(sqlite3* db);
-// Notes the log and the index the connection opened, for CheckNotMoved.
+// Notes the log and the index the connection opened, and the file's
+// content, for CheckNotMoved.
 void NoteLogFiles(Connection::Impl& connection);
 // The kernel watches the folder of the connection's file (EngineFileWatch.cpp):
-// a statement that reads checks the files again, three system calls, only
+// a statement that reads checks the files again, four system calls, only
 // once a name of the file's changed there since the connection last checked.
 // The watch learns of a change the moment after it; another program's first
 // write through a log or index of its own takes far longer.
@@ -197,8 +219,10 @@ bool FilesUnchangedSinceChecked(const Connection::Impl& connection);
 std::uint64_t FileChanges();
 // SQLite applies a log beside the file as it first reads it, whatever file
 // the log came from: a log that cannot be the file's own (its pages of
-// another size, its last commit smaller than the file, or its schema older
-// than the file's) is refused naming both, leaving the file as it was.
+// another size, its last commit smaller than the file, a page past the
+// file's end it does not hold, or images of page 1 the file's page 1 cannot
+// have come from or been copied from, or that take away its stamp) is
+// refused naming both, leaving the file and the log as they were.
 void RefuseForeignLog(sqlite3* db);
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -299,15 +300,125 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
                   "");
         EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
 
-        const Failure read = FailureOf([&] { Read(host); });
-        EXPECT_EQ(read.code, OracleFault::FileRemoved) << read.message;
-        EXPECT_NE(read.message.find(file.Path()), std::string::npos) << read.message;
+        // Once refused, every later statement is, until it is opened again.
+        for (const auto& statement : {Read, Read, Write}) {
+            const Failure refused = FailureOf([&] { statement(host); });
+            EXPECT_EQ(refused.code, OracleFault::FileRemoved) << refused.message;
+            EXPECT_NE(refused.message.find(file.Path()), std::string::npos) << refused.message;
+        }
         file.Close(host);
 
         EXPECT_EQ(InAnotherProgram(file.Path(), saved), "NOVO\n");
         EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"),
                   std::to_string(kSeededRows + 1) + "\n");
     }
+}
+
+// What another program does to the file while a session has it open and
+// has saved: through SQLite, a save and checkpoints stay served and every
+// save kept; a copy over the file in place (the same inode) is refused at
+// the session's next statement and every later one, never answered "ok".
+TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheckpointIsServed) {
+    const auto throughSqlite = [](const std::string& file, const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const auto copiedOver = [](const std::string& file, const std::string& extra) {
+        const std::string other = file + ".other";
+        std::filesystem::copy_file(file, other);
+        sqlite3* db = nullptr;
+        sqlite3_open(other.c_str(), &db);
+        sqlite3_exec(db, ("INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'DA COPIA');" + extra).c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> act;
+        bool refused;
+    } cases[] = {
+        {"another program's save",
+         [](const std::string& file) {
+             EXPECT_EQ(InAnotherProgram(file, "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"), "");
+         },
+         false},
+        {"another program's checkpoint",
+         [&](const std::string& file) {
+             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
+                                 "PRAGMA wal_checkpoint(PASSIVE)");
+         },
+         false},
+        {"another program's checkpoint that empties the log",
+         [&](const std::string& file) {
+             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
+                                 "PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         false},
+        {"a copy with one more row copied over it", [&](const std::string& file) { copiedOver(file, ""); }, true},
+        {"a compacted copy copied over it", [&](const std::string& file) { copiedOver(file, "VACUUM;"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Connection& host = file.Open(file.Path());
+        Write(host);
+        struct stat before {};
+        ::stat(file.Path().c_str(), &before);
+        c.act(file.Path());
+        struct stat after {};
+        ::stat(file.Path().c_str(), &after);
+        ASSERT_EQ(before.st_ino, after.st_ino);
+
+        const auto later = {std::function<void()>([&] { Read(host); }), std::function<void()>([&] {
+                                host.Prepare("insert into app.grupo (sequencial, descricao) values (997, 'DEPOIS')")
+                                    ->Execute();
+                            }),
+                            std::function<void()>([&] { Read(host); })};
+        for (const auto& statement : later) {
+            const Failure failure = FailureOf(statement);
+            if (c.refused) {
+                EXPECT_EQ(failure.code, OracleFault::FileRemoved) << failure.message;
+                EXPECT_NE(failure.message.find(file.Path()), std::string::npos) << failure.message;
+            } else {
+                EXPECT_EQ(failure.message, "no error");
+            }
+        }
+        file.Close(host);
+        if (!c.refused) {
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (997, 998, 999)"),
+                      "3\n");
+        }
+    }
+}
+
+// A folder above the file's renamed and a copy put in its place: the watch
+// of the file's own folder does not see it, the first write does, and from
+// then on the session reads nothing more of the old file.
+TEST(EngineFaults, ASessionFoundOnAMovedFileIsRefusedEveryStatementUntilOpenedAgain) {
+    const TempFolder folder("engine-faults-moved");
+    const std::filesystem::path top = folder.File("top"), path = top / "b" / "erp.db";
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(SeededFile(), path);
+    Connection& host = OpenTestDb(path.string());
+    Read(host);
+    std::filesystem::rename(top, folder.File("top.old"));
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(folder.File("top.old/b/erp.db"), path);
+    EXPECT_EQ(InAnotherProgram(path.string(), "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"),
+              "");
+
+    for (const auto& statement : {Write, Read, Read}) {
+        const Failure refused = FailureOf([&] { statement(host); });
+        EXPECT_EQ(refused.code, OracleFault::FileRemoved) << refused.message;
+    }
+    EngineSession::Default().CloseDatabase(&host);
+    Connection& again = OpenTestDb(path.string());
+    EXPECT_EQ(FailureOf([&] { Read(again); }).message, "no error");
+    EngineSession::Default().CloseDatabase(&again);
+    EXPECT_EQ(InAnotherProgram(path.string(), "select count(*) from app.grupo"), std::to_string(kSeededRows + 1) + "\n");
 }
 
 // Closing any descriptor of a file drops every lock the process holds on it:
@@ -440,33 +551,143 @@ TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOl
     EXPECT_EQ(waited, 0);
 }
 
-// SQLite would apply a log beside the file as it first reads it.
-TEST(EngineFaults, ALogThatIsNotTheFilesOwnIsRefusedNamingBothAndTheFileStaysAsItWas) {
-    DatabaseFile file;
-    const TempFolder elsewhere("engine-faults-other");
-    const std::string other = elsewhere.File("other.db");
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The log a program killed while it had the database open leaves: its
+// script run in write-ahead-log mode, nothing checkpointed, and the log
+// copied to the path given.
+void LeaveLog(const std::string& database, const std::string& script, const std::string& logCopy) {
     sqlite3* writer = nullptr;
-    sqlite3_open(other.c_str(), &writer);
-    sqlite3_exec(writer,
-                 "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE OUTRA (X); "
-                 "INSERT INTO OUTRA VALUES (1)",
-                 nullptr, nullptr, nullptr);
-    // Left by a program that was killed: the log holds its commits.
-    std::filesystem::copy_file(other + "-wal", file.Path() + "-wal");
+    sqlite3_open(database.c_str(), &writer);
+    sqlite3_exec(writer, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(writer, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(writer);
+    std::filesystem::copy_file(database + "-wal", logCopy, std::filesystem::copy_options::overwrite_existing);
+    sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(writer);
-    const auto bytes = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The mark a driver gives its definitions, as the ERP's does, written whole
+// into the file.
+void Stamp(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// Rows of 1 kB in tables of their own, in one transaction.
+std::string Tables(int tables, int rows) {
+    std::string script = "BEGIN;";
+    for (int t = 0; t < tables; ++t) script += "CREATE TABLE BIG" + std::to_string(t) + " (X);";
+    script += "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " + std::to_string(rows) +
+              ") INSERT INTO BIG0 SELECT randomblob(1000) FROM R; COMMIT;";
+    return script;
+}
+
+const std::string kMoreRows =
+    "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 350) "
+    "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) SELECT 1000 + N, printf('%.30c', 'L') FROM R";
+
+// SQLite would apply a log beside the file as it first reads it: every way
+// a log that is not the file's own can sit beside it is refused naming
+// both, and the file and the log stay byte for byte.
+TEST(EngineFaults, ALogThatIsNotTheFilesOwnIsRefusedNamingBothAndTheFileStaysAsItWas) {
+    const struct {
+        const char* what;
+        // Puts the log beside the file (and the file in place) from a folder of its own.
+        void (*place)(const std::string& file, const std::string& folder);
+        int rows = kSeededRows;  // the file's own
+    } cases[] = {
+        {"another database's, smaller than the file, a lower schema cookie",
+         [](const std::string& file, const std::string& folder) {
+             LeaveLog(folder + "/other.db", "CREATE TABLE OUTRA (X); INSERT INTO OUTRA VALUES (1)", file + "-wal");
+         }},
+        {"another database's, bigger than the file, a higher schema cookie",
+         [](const std::string& file, const std::string& folder) {
+             LeaveLog(folder + "/other.db", Tables(300, 600), file + "-wal");
+         }},
+
+        {"another database's, bigger than the file, made in many commits",
+         [](const std::string& file, const std::string& folder) {
+             std::string script;
+             for (int t = 0; t < 60; ++t) script += Tables(1, 10) + "ALTER TABLE BIG0 RENAME TO B" + std::to_string(t) + ";";
+             LeaveLog(folder + "/other.db", script, file + "-wal");
+         }},
+        {"another database's, of another page size",
+         [](const std::string& file, const std::string& folder) {
+             LeaveLog(folder + "/other.db", "PRAGMA page_size = 8192; VACUUM; " + Tables(3, 100), file + "-wal");
+         }},
+        {"of an earlier copy of the same file",
+         [](const std::string& file, const std::string& folder) {
+             const std::string copy = folder + "/copy.db";
+             std::filesystem::copy_file(file, copy);
+             LeaveLog(file, kMoreRows + "; PRAGMA wal_checkpoint(TRUNCATE)", folder + "/unused-wal");
+             std::filesystem::remove(file + "-wal");
+             std::filesystem::remove(file + "-shm");
+             LeaveLog(copy, "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'ANTIGA' WHERE SEQUENCIAL = 1", file + "-wal");
+         },
+         kSeededRows + 350},
+        {"of the file before a backup of it was restored over it",
+         [](const std::string& file, const std::string& folder) {
+             const std::string backup = folder + "/backup.db";
+             std::filesystem::copy_file(file, backup);
+             LeaveLog(file,
+                      kMoreRows + "; PRAGMA wal_checkpoint(TRUNCATE); UPDATE \"APP.GRUPO\" SET DESCRICAO = 'DEPOIS' "
+                                  "WHERE SEQUENCIAL = 1",
+                      folder + "/crash-wal");
+             std::filesystem::copy_file(backup, file, std::filesystem::copy_options::overwrite_existing);
+             std::filesystem::rename(folder + "/crash-wal", file + "-wal");
+             std::filesystem::remove(file + "-shm");
+         }},
     };
-    const std::string before = bytes(file.Path());
-    const Failure failure = FailureOf([&] { file.Open(file.Path()); });
-    EXPECT_EQ(failure.code, OracleFault::ForeignLog) << failure.message;
-    EXPECT_NE(failure.message.find(file.Path() + "-wal"), std::string::npos) << failure.message;
-    EXPECT_NE(failure.message.find(" " + file.Path() + ":"), std::string::npos) << failure.message;
-    EXPECT_EQ(bytes(file.Path()) == before, true);
-    // Without it the file opens with its rows.
-    std::filesystem::remove(file.Path() + "-wal");
-    EXPECT_EQ(Rows(file.Open(file.Path())), kSeededRows);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        Stamp(file.Path());
+        const TempFolder elsewhere("engine-faults-other");
+        c.place(file.Path(), elsewhere.File(""));
+        const std::string before = Bytes(file.Path()), log = Bytes(file.Path() + "-wal");
+        ASSERT_FALSE(log.empty());
+        const Failure failure = FailureOf([&] { file.Open(file.Path()); });
+        EXPECT_EQ(failure.code, OracleFault::ForeignLog) << failure.message;
+        EXPECT_NE(failure.message.find(file.Path() + "-wal"), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find(" " + file.Path() + ":"), std::string::npos) << failure.message;
+        EXPECT_TRUE(Bytes(file.Path()) == before) << "the file changed";
+        EXPECT_TRUE(Bytes(file.Path() + "-wal") == log) << "the log changed";
+        // Without it the file opens with its rows.
+        std::filesystem::remove(file.Path() + "-wal");
+        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+    }
+}
+
+// A log that is the file's own is applied, however the program that left it
+// ended: killed with its commits in the log, or after a checkpoint it cut
+// short, or while it still has the file open.
+TEST(EngineFaults, TheFilesOwnLogIsAppliedWithEveryCommitItHolds) {
+    const struct {
+        const char* what;
+        const char* script;
+        int rows;
+    } cases[] = {
+        {"a change in place", "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'NOVA' WHERE SEQUENCIAL = 1", kSeededRows},
+        {"rows that grow the file", nullptr, kSeededRows + 350},
+        {"rows after a checkpoint of earlier ones", nullptr, kSeededRows + 351},
+        {"a definition", "CREATE TABLE OUTRA (X); UPDATE \"APP.GRUPO\" SET DESCRICAO = 'NOVA' WHERE SEQUENCIAL = 1",
+         kSeededRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        std::string script = c.script ? c.script : kMoreRows;
+        if (c.rows == kSeededRows + 351)
+            script += "; PRAGMA wal_checkpoint(PASSIVE); INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (5000, 'X')";
+        const TempFolder elsewhere("engine-faults-own");
+        LeaveLog(file.Path(), script, elsewhere.File("kept-wal"));
+        EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+    }
 }
 
 // What a session reads meanwhile: a query stepping through its rows, or a

@@ -4,8 +4,10 @@
 
 #include "ErpDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -234,7 +236,8 @@ TEST_F(ErpDatabase, AFileOfAnotherProgramIsRefusedAndAnEmptyOneCreated) {
 
     for (const bool empty : {true, false}) {
         std::filesystem::remove(DatabasePath());
-        if (empty) std::ofstream(DatabasePath()).flush();
+        // Empty as a host leaves it that was stopped while creating it.
+        if (empty) ::close(::open(DatabasePath().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
         dbengine::Connection& connection = Connect();
         EXPECT_EQ(Value(connection, "SELECT COUNT(*) FROM TULVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsInteger(), 1)
             << empty;
@@ -746,7 +749,7 @@ TEST_F(ErpDatabase, ARefusedUpgradeNamesTheFirstValuesAndAFileWithAllAndTheirMen
     EXPECT_THAT(message, HasSubstr("... and 17 more"));
     EXPECT_LT(std::count(message.begin(), message.end(), '\n'), 14) << message;
     const std::string whole = MendFileOf(message);
-    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 27 + 27 + 2 + 4) << whole;
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 27 + 27 + 2 + 4 + 1) << whole;
     EXPECT_THAT(whole, HasSubstr("row rowid = 25, column N_VALUE holds 'x'"));
     EXPECT_THAT(whole, HasSubstr("WHERE rowid = 25;"));
 
@@ -765,7 +768,8 @@ TEST_F(ErpDatabase, ARefusedUpgradeNamesTheFirstValuesAndAFileWithAllAndTheirMen
 // in the log) waits for it longer than the engine's usual lock wait, from
 // the open's own first write on, and then creates the database itself.
 TEST_F(ErpDatabase, AnOpenWhileAnotherProgramCreatesTheFileWaitsForIt) {
-    std::ofstream{DatabasePath()};
+    // Made as a host makes it: a new file of the user's own.
+    ::close(::open(DatabasePath().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
     sqlite3* creator = nullptr;
     ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &creator), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(creator, "PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; CREATE TABLE T (A)", nullptr, nullptr,
@@ -800,7 +804,7 @@ TEST_F(ErpDatabase, ARefusedFileAndItsLogAreLeftByteForByte) {
     ASSERT_EQ(sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     EXPECT_EQ(sqlite3_exec(db,
-                           "PRAGMA journal_mode = WAL; PRAGMA user_version = 0;"
+                           "PRAGMA journal_mode = WAL; PRAGMA user_version = 1;"
                            "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
                            "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE "
                            "VARCHAR2(4000), N_VALUE NUMBER);"
@@ -886,6 +890,175 @@ TEST_F(ErpDatabase, TheMendOfARefusedValueRunsNoLineOfAStoredKey) {
                   .AsInteger(),
               1);
     Close(mended);
+}
+
+
+// What the database's path holds before the first start: a file planted
+// there is refused, named, and left as it was; a database reached through a
+// link opens.
+TEST_F(ErpDatabase, TheDatabaseIsMadeOnlyAsANewFileOfItsOwn) {
+    const std::string target = DatabasePath() + ".elsewhere";
+    const struct {
+        const char* what;
+        void (*plant)(const std::string& path, const std::string& elsewhere);
+        bool opens;
+    } cases[] = {
+        {"an empty file others may write",
+         [](const std::string& path, const std::string&) {
+             ::close(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+             ::chmod(path.c_str(), 0666);
+         },
+         false},
+        {"an empty file with another name",
+         [](const std::string& path, const std::string& elsewhere) {
+             ::close(::open(elsewhere.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+             std::filesystem::create_hard_link(elsewhere, path);
+         },
+         false},
+        {"a link to no file",
+         [](const std::string& path, const std::string& elsewhere) { std::filesystem::create_symlink(elsewhere, path); },
+         false},
+        {"a link to an empty file",
+         [](const std::string& path, const std::string& elsewhere) {
+             ::close(::open(elsewhere.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+             std::filesystem::create_symlink(elsewhere, path);
+         },
+         false},
+        {"a link to a database", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(DatabasePath());
+        std::filesystem::remove(target);
+        if (c.plant) {
+            c.plant(DatabasePath(), target);
+        } else {
+            Close(Connect());
+            std::filesystem::rename(DatabasePath(), target);
+            std::filesystem::create_symlink(target, DatabasePath());
+        }
+        struct stat before {};
+        const bool existed = ::stat(DatabasePath().c_str(), &before) == 0;
+        if (c.opens) {
+            dbengine::Connection& session = Connect(kSeller);
+            EXPECT_GT(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS").AsInteger(), 0);
+            Close(session);
+            continue;
+        }
+        const std::string refusal = RefusalOfTheOpen([&] { Connect(kSeller); });
+        EXPECT_THAT(refusal, HasSubstr(DatabasePath()));
+        struct stat after {};
+        EXPECT_EQ(::stat(DatabasePath().c_str(), &after) == 0, existed) << "a link's target is not made";
+        if (existed) {
+            EXPECT_EQ(after.st_size, 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+    }
+}
+
+// The refused upgrade's list is written only as a regular file of its own:
+// what stands at its name instead is left as it was, without waiting on it,
+// and the message says why and gives the first commands, which mend.
+TEST_F(ErpDatabase, TheListOfARefusedUpgradeIsNeverWrittenThroughWhatStandsAtItsName) {
+    const std::string mendList = DatabasePath() + ".mend.txt", linked = DatabasePath() + ".other";
+    const struct {
+        const char* what;
+        void (*plant)(const std::string& list, const std::string& other);
+        const char* why;
+    } cases[] = {
+        {"a FIFO", [](const std::string& list, const std::string&) { ::mkfifo(list.c_str(), 0600); }, "FIFO"},
+        {"a hard link",
+         [](const std::string& list, const std::string& other) {
+             std::ofstream(other) << "the other file\n";
+             ::chmod(other.c_str(), 0644);
+             std::filesystem::create_hard_link(other, list);
+         },
+         "other names"},
+        {"a link",
+         [](const std::string& list, const std::string& other) { std::filesystem::create_symlink(other, list); },
+         "link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(DatabasePath());
+        std::filesystem::remove(mendList);
+        std::filesystem::remove(linked);
+        Close(Connect());
+        ExecFile(DatabasePath(), AnOlderGroupTable("UPDATE \"TULVA_VEN.GRUPO_ICMS\" SET CODIGO_GRUPO_ICMS = "
+                                                   "'trezentos' WHERE CODIGO_GRUPO_ICMS = 300;"));
+        c.plant(mendList, linked);
+        struct stat before {};
+        const bool otherExisted = ::stat(linked.c_str(), &before) == 0;
+        const std::string otherBytes = Bytes(linked);
+        const std::string refusal = RefusalOfTheOpen([&] { Connect(kSeller); });
+        EXPECT_THAT(refusal, HasSubstr("could not be written to " + mendList));
+        EXPECT_THAT(refusal, HasSubstr(c.why));
+        struct stat after {};
+        EXPECT_EQ(::stat(linked.c_str(), &after) == 0, otherExisted);
+        if (otherExisted) {
+            EXPECT_EQ(Bytes(linked), otherBytes);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        // The commands the message gives, with a code where one must be.
+        const std::string script = DatabasePath() + ".mend.sh";
+        std::ofstream(script) << Replaced(refusal.substr(refusal.find("\nsqlite3 ") + 1),
+                                          "\"CODIGO_GRUPO_ICMS\" = NULL", "\"CODIGO_GRUPO_ICMS\" = 300")
+                              << "\n";
+        EXPECT_EQ(std::system(("sh " + script).c_str()), 0);
+        Close(Connect(kSeller));
+    }
+}
+
+// An earlier version's checks called the engine's functions: the mend as
+// printed runs in the sqlite3 program all the same, the refusal names each
+// value's own table and column, and the next start upgrades the file with
+// every other row kept.
+TEST_F(ErpDatabase, TheMendOfAFileWhoseChecksCallTheEnginesFunctionsRunsInTheSqlite3Program) {
+    Close(Connect());
+    const std::string groups = "SELECT * FROM \"TULVA_VEN.GRUPO_ICMS\" ORDER BY 1";
+    const std::string groupsBefore = FileRows(DatabasePath(), {groups});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // The earlier engine's comparison of two computed values.
+    sqlite3_create_function(db, "ORA_COMPARE", 2, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
+                            [](sqlite3_context* context, int, sqlite3_value** values) {
+                                const double a = sqlite3_value_double(values[0]), b = sqlite3_value_double(values[1]);
+                                sqlite3_result_int(context, a < b ? -1 : a > b ? 1 : 0);
+                            },
+                            nullptr, nullptr);
+    EXPECT_EQ(
+        sqlite3_exec(db,
+                     "PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON; PRAGMA user_version = 0;"
+                     "ALTER TABLE \"TULVA_VEN.GRUPO_ICMS\" RENAME TO OLD;"
+                     "CREATE TABLE \"TULVA_VEN.GRUPO_ICMS\" (SEQUENCIAL_GRUPO_ICMS INTEGER NOT NULL, CODIGO_GRUPO_ICMS "
+                     "NUMBER NOT NULL, DESCRICAO VARCHAR2(40) CONSTRAINT \"ORA-12899: value too large for column "
+                     "\"\"TULVA_VEN.GRUPO_ICMS\"\".\"\"DESCRICAO\"\" (maximum: 40)\" CHECK (ORA_COMPARE(LENGTH(DESCRICAO), "
+                     "40) <= 0), CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_GRUPO_ICMS), CONSTRAINT "
+                     "UK_GRUPO_ICMS_CODIGO UNIQUE (CODIGO_GRUPO_ICMS));"
+                     "INSERT INTO \"TULVA_VEN.GRUPO_ICMS\" SELECT * FROM OLD; DROP TABLE OLD;"
+                     "INSERT INTO \"TULVA_VEN.GRUPO_ICMS\" VALUES (900, 900, printf('%.40c', 'D'));"
+                     "ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                     "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), N_VALUE "
+                     "NUMBER CHECK (ORA_COMPARE(N_VALUE + 0, 0) IS NOT NULL OR N_VALUE IS NULL));"
+                     "DROP TABLE OLD; INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 1e999), ('B', 'b', 2);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    const std::string refusal = RefusalOfTheOpen([&] { Connect(kSeller); });
+    EXPECT_THAT(refusal, HasSubstr("column DESCRICAO holds '" + Repeated("D", 40) +
+                                   "' (ORA-12899: value too large for column \"TULVA_VEN.GRUPO_ICMS\".\"DESCRICAO\""));
+    EXPECT_THAT(refusal, HasSubstr("column N_VALUE holds Inf (ORA-01426: numeric overflow)"));
+    EXPECT_THAT(refusal, Not(HasSubstr("ERPDB$")));
+    RunMend(refusal, "", "", DatabasePath() + ".mend.sh");
+
+    dbengine::Connection& mended = Connect(kSeller);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE DESCRICAO IS NULL AND "
+                            "CODIGO_GRUPO_ICMS = 900").AsInteger(), 1);
+    EXPECT_EQ(Value(mended, "SELECT COUNT(*) FROM TULVA.TULVA_SESSION WHERE N_VALUE = 2").AsInteger(), 1);
+    Close(mended);
+    EXPECT_EQ(FileRows(DatabasePath(), {groups + " LIMIT 3"}), groupsBefore);
 }
 
 }  // namespace

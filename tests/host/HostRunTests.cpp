@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -474,6 +475,102 @@ TEST_F(Host, AHostStartedAfterASaveWasCutOffFindsTheOldRows) {
     EXPECT_THAT(run.err, AllOf(Not(HasSubstr("ORA-")), Not(HasSubstr("The ERP database"))));
     EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM \"SYS.USER$\""), users);
     EXPECT_EQ(Count(Database(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'CORTE'"), 0);
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A script run on a file through SQLite in write-ahead-log mode by a
+// program killed before any checkpoint: its log stays beside the file.
+void LeaveLog(const fs::path& file, const std::string& script) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + script).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
+
+// What an administrator or another local user may leave where the host
+// finds its database: each is refused with the file named, and what is
+// there is left byte for byte.
+TEST_F(Host, WhatIsPutBesideTheDatabaseIsRefusedNamedAndLeftAsItWas) {
+    const std::string database = Database().string(), log = database + "-wal";
+    const struct {
+        const char* what;
+        std::function<void()> place;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"another database's log beside the file",
+         [&] {
+             MakeDatabase();
+             const fs::path other = folder_ / "other.db";
+             std::string script = "BEGIN;";
+             for (int t = 0; t < 300; ++t) script += "CREATE TABLE big" + std::to_string(t) + " (x);";
+             script += "WITH r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 600) "
+                       "INSERT INTO big0 SELECT randomblob(1000) FROM r; COMMIT;";
+             LeaveLog(other, script);
+             fs::rename(other.string() + "-wal", log);
+         },
+         {"ORA-00341", log, database + ":"}},
+        {"a backup restored over the file with the log a crash left",
+         [&] {
+             MakeDatabase();
+             fs::copy_file(Database(), folder_ / "backup.db");
+             LeaveLog(Database(),
+                      "CREATE TABLE apos (x); WITH r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 350) "
+                      "INSERT INTO apos SELECT randomblob(1000) FROM r; PRAGMA wal_checkpoint(TRUNCATE);"
+                      "INSERT INTO apos VALUES (1);");
+             fs::copy_file(folder_ / "backup.db", Database(), fs::copy_options::overwrite_existing);
+             fs::remove(database + "-shm");
+         },
+         {"ORA-00341", log, database + ":"}},
+        {"an empty file others may write, before the database exists",
+         [&] {
+             std::ofstream(Database()).flush();
+             fs::permissions(Database(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                            fs::perms::others_exec));
+         },
+         {"The file " + database + " is empty and was not made by this user's ERP"}},
+        {"a link to no file, before the database exists",
+         [&] { fs::create_symlink(folder_ / "elsewhere.db", Database()); },
+         {"The database " + database + " is a link to a file that does not exist"}},
+        {"a FIFO where a refused upgrade writes its list",
+         [&] {
+             MakeDatabase();
+             LeaveLog(Database(),
+                      "PRAGMA user_version = 0; ALTER TABLE \"TULVA.TULVA_SESSION\" RENAME TO OLD;"
+                      "CREATE TABLE \"TULVA.TULVA_SESSION\" (NAME VARCHAR2(100) NOT NULL, C_VALUE VARCHAR2(4000), "
+                      "N_VALUE NUMBER); DROP TABLE OLD; INSERT INTO \"TULVA.TULVA_SESSION\" VALUES ('A', 'a', 'x');"
+                      "PRAGMA wal_checkpoint(TRUNCATE);");
+             ASSERT_EQ(::mkfifo((database + ".mend.txt").c_str(), 0600), 0);
+         },
+         {"could not be written to " + database + ".mend.txt: it is a FIFO",
+          "sqlite3 '" + database + "' <<'END'\nPRAGMA ignore_check_constraints = ON;\nUPDATE \"TULVA.TULVA_SESSION\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& left : fs::directory_iterator(folder_))
+            if (left.filename().string().rfind("tulva_demo.db", 0) == 0 || left.extension() == ".db") fs::remove(left);
+        c.place();
+        // SQLite makes the shared index again from the log as it reads.
+        std::map<fs::path, std::string> before;
+        for (const fs::path& left : fs::directory_iterator(folder_))
+            if (fs::is_regular_file(fs::symlink_status(left)) && !left.string().ends_with("-shm"))
+                before[left] = Bytes(left);
+        const auto modeBefore = fs::symlink_status(Database()).permissions();
+
+        const Outcome run = Start({"--script", "dbsync,exit"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        for (const std::string& text : c.says) EXPECT_THAT(run.err, HasSubstr(text));
+        for (const auto& [path, bytes] : before) EXPECT_TRUE(Bytes(path) == bytes) << path << " changed";
+        EXPECT_EQ(fs::symlink_status(Database()).permissions(), modeBefore);
+        EXPECT_FALSE(fs::exists(folder_ / "elsewhere.db"));
+    }
 }
 
 TEST_F(Host, HostsStartedTogetherOnNoDatabaseAllComeUp) {

@@ -195,7 +195,8 @@ void TRDprint::Fechar() {
             if (job.paginas > 0) rdengine::Visualiza(job);
             break;
         case TRDDestino::Impressora:
-            if (job.paginas > 0) pdfEmVez_ = rdengine::Imprime(job).value_or("");
+            if (job.paginas == 0) break;
+            if (const auto pdf = rdengine::Imprime(job)) pdfEmVez_ = pdf->path;
             break;
         case TRDDestino::ArquivoPdf: rdengine::GravaPdf(job, arquivo_); break;
         case TRDDestino::ArquivoTexto: rdengine::GravaTexto(job, arquivo_); break;

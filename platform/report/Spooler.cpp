@@ -247,8 +247,9 @@ JobState StateOfJob(http_t* connection, const std::string& queue, int job) {
     for (int i = 0; i < ippGetCount(reasons); ++i) {
         const std::string reason = ippGetString(reasons, i, nullptr);
         if (reason == "none") continue;
-        held.reasons += (held.reasons.empty() ? "" : ", ") +
-                        (reason == "job-hold-until-specified" ? "a fila retém cada trabalho até que o liberem" : reason);
+        held.reasons +=
+            (held.reasons.empty() ? "" : ", ") +
+            (reason == "job-hold-until-specified" ? "a fila retém cada trabalho até que o liberem" : reason);
     }
     return held;
 }
@@ -256,8 +257,8 @@ JobState StateOfJob(http_t* connection, const std::string& queue, int job) {
 // A queue takes a job and holds it (one that holds every job until it is
 // released, a stopped one, its device failed) or drops it: the print is not
 // done, though the spooler took it. A job still on its way is the queue's.
-void RequireJobUnderWay(http_t* connection, const Silence& silence, const std::string& title,
-                        const std::string& queue, int job) {
+void RequireJobUnderWay(http_t* connection, const Silence& silence, const std::string& title, const std::string& queue,
+                        int job) {
     const JobState state = job ? StateOfJob(connection, queue, job) : JobState{};
     const QueueState printer = StateOf(connection, queue);
     if (silence.passed) throw Unconfirmed(silence, title, queue);

@@ -797,7 +797,8 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
          notTaken + "o spooler parou antes de receber o trabalho inteiro, que não foi impresso (\"", 0, true},
         {"the spooler answering late", [] {}, late.Socket(), unconfirmed + late.Socket() + mayHaveIt, 0, true, true},
         {"a TCP spooler not answering", [] {}, silent.Server(),
-         "O spooler de impressão (" + silent.Server() + ") não respondeu em 1,5 s: \"Emissão dos Fretes\" não foi enviado.",
+         "O spooler de impressão (" + silent.Server() +
+             ") não respondeu em 1,5 s: \"Emissão dos Fretes\" não foi enviado.",
          0, false},
     };
     setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
@@ -845,8 +846,11 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
                 }
                 EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
                 EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
-                if (c.printed) EXPECT_NE(spooler_.NextJob(), "") << name;
-                else EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                if (c.printed) {
+                    EXPECT_NE(spooler_.NextJob(), "") << name;
+                } else {
+                    EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                }
                 spooler_.Restore();
             }
     unsetenv("TULVA_SPOOLER_WAIT");

@@ -88,6 +88,8 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
     const std::string home = folder_.File("home");
     const char* const homeBefore = getenv("HOME");
     const std::string keptHome = homeBefore ? homeBefore : "";
+    const std::string inHome = "\"Nomes\" foi gravado em \"" + home +
+                               "/Documents/Nomes.pdf\" em vez de ir para a impressora: o spooler de impressão (";
     struct Case {
         const char* name;
         std::function<void()> setUp;
@@ -111,8 +113,7 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
              ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
          true},
         {"a spooler not answering", [&] { setenv("HOME", home.c_str(), 1); }, silent.Server(),
-         "\"Nomes\" foi gravado em \"" + home + "/Documents/Nomes.pdf\" em vez de ir para a impressora: o spooler de "
-             "impressão (" + silent.Server() + ") não respondeu em 1,5 s."},
+         inHome + silent.Server() + ") não respondeu em 1,5 s."},
         {"the queue asking for a password", [&] { spooler_.AskPassword(); }, spooler_.TcpServer(),
          notTaken + "a fila pede uma senha, e a impressão não pergunta senhas (\""},
         {"the spooler stopping mid-job", [] {}, stopping.Socket(),
@@ -120,9 +121,7 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         {"TULVA_PDF_DIR set", [&] { setenv("TULVA_PDF_DIR", pdfFolder.c_str(), 1); }, spooler_.Socket(),
          "\"Nomes\" foi gravado em \"" + pdfFolder +
              "/Nomes.pdf\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF."},
-        {"no spooler", [&] { setenv("HOME", home.c_str(), 1); }, nowhere,
-         "\"Nomes\" foi gravado em \"" + home + "/Documents/Nomes.pdf\" em vez de ir para a impressora: o spooler de "
-             "impressão (" + nowhere + ") não responde."},
+        {"no spooler", [&] { setenv("HOME", home.c_str(), 1); }, nowhere, inHome + nowhere + ") não responde."},
     };
     setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
     for (const Route& route : {Route{"the quick report's Imprimir", QuickReportsImprimir},

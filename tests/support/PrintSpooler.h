@@ -394,8 +394,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening_, 64) != 0 ||
-            getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listening_, 64) != 0 || getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             ADD_FAILURE() << "cannot listen on the loopback";
         port_ = ntohs(address.sin_port);
     }

@@ -147,8 +147,9 @@ void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) {
     if (item.Numero)
         throw ERDprintError("O número \"" + item.Texto + "\" " + Onde(item) + " não cabe em seu lugar" +
                             nemNoMaisEstreito);
-    throw ERDprintError("O texto " + Onde(item) + " não deixa lugar para o número \"" + semLugar->Texto + "\" " +
-                        Onde(*semLugar) + nemNoMaisEstreito);
+    throw ERDprintNumeroSemLugar("O texto " + Onde(item) + " não deixa lugar para o número \"" + semLugar->Texto +
+                                     "\" " + Onde(*semLugar) + nemNoMaisEstreito,
+                                 static_cast<std::size_t>(semLugar - itens_.data()));
 }
 
 void TRDprint::Coloca(TRDItem item) {

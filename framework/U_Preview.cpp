@@ -304,7 +304,7 @@ void TF_Preview::SpeedButton6Click(TObject*) { ppViewer1->LastPage(); }
 
 // A print written as a PDF in the printer's place says where and why.
 void TF_Preview::B_ImprimeClick(TObject*) {
-    const std::optional<std::string> pdf = ppViewer1->Print();
+    const std::optional<PdfInPrinterPlace> pdf = ppViewer1->Print();
     if (pdf && ppViewer1->Report())
         MessageDlg(PdfInsteadOfPrinterNotice(ppViewer1->Report()->PrinterSetup().DocumentName, *pdf), mtInformation,
                    mbOK);

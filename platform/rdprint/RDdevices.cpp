@@ -138,13 +138,13 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
     if (!gravou) throw NaoGravou(arquivo);
 }
 
-std::optional<std::string> Imprime(const Job& job) {
+std::optional<PdfInPrinterPlace> Imprime(const Job& job) {
     const bool texto = job.modelo == TRDModelo::EscP;
     // A text printer is the host's choice, not the system's: without its
     // spooler nothing is printed, never a painted page in its place.
-    const std::optional<std::string> pdf =
-        PdfInsteadOfPrinter(job.titulo, [&] { return texto || !SpoolerDefaultQueue().empty(); });
-    if (pdf) GravaPdf(job, *pdf);
+    const std::optional<PdfInPrinterPlace> pdf =
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? std::string() : SpoolerWithoutDefaultQueue(); });
+    if (pdf) GravaPdf(job, pdf->path);
     else if (texto) EnviaComErroDaImpressora(job, kSpoolerRaw, EscPDoTrabalho(job));
     else ImprimeGrafico(job);
     return pdf;

@@ -3,6 +3,7 @@
 // Inside the text-mode printer: a closed job's pages and the one geometry
 // every device paints them with.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/rdprint/RDprint.h"
 
 #include <QString>
@@ -101,7 +102,7 @@ void GravaRegistro(const Job& job, const std::string& arquivo);
 // goes raw to its queue unless TULVA_PDF_DIR is set; the graphic one's
 // pages go as PDF to the default queue. Either raises with the spooler's
 // words when it does not print the job (Spooler.h).
-std::optional<std::string> Imprime(const Job& job);
+std::optional<PdfInPrinterPlace> Imprime(const Job& job);
 void Visualiza(const Job& job);
 
 // The plain text of the job (UTF-8): one line per form line, a column per

@@ -5,6 +5,7 @@
 // printing. It runs modally until closed; while a hook is set, or in a
 // scripted run, it shows its first page, runs the hook and closes.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/rtl/Platform.h"
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
     bool SaveImage(const std::string& fileName) const;
     // Sends the pages to the printer; the PDF written in its place, if any
     // (PrintDestination.h).
-    std::optional<std::string> Print();
+    std::optional<PdfInPrinterPlace> Print();
     void Close();
 
     struct Impl;

@@ -147,8 +147,9 @@ void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) {
     if (item.Numero)
         throw ERDprintError("O número \"" + item.Texto + "\" " + Onde(item) + " não cabe em seu lugar" +
                             nemNoMaisEstreito);
-    throw ERDprintError("O texto " + Onde(item) + " não deixa lugar para o número \"" + semLugar->Texto + "\" " +
-                        Onde(*semLugar) + nemNoMaisEstreito);
+    throw ERDprintNumeroSemLugar("O texto " + Onde(item) + " não deixa lugar para o número \"" + semLugar->Texto +
+                                     "\" " + Onde(*semLugar) + nemNoMaisEstreito,
+                                 static_cast<std::size_t>(semLugar - itens_.data()));
 }
 
 void TRDprint::Coloca(TRDItem item) {
@@ -195,7 +196,8 @@ void TRDprint::Fechar() {
             if (job.paginas > 0) rdengine::Visualiza(job);
             break;
         case TRDDestino::Impressora:
-            if (job.paginas > 0) pdfEmVez_ = rdengine::Imprime(job).value_or("");
+            if (job.paginas == 0) break;
+            if (const auto pdf = rdengine::Imprime(job)) pdfEmVez_ = pdf->path;
             break;
         case TRDDestino::ArquivoPdf: rdengine::GravaPdf(job, arquivo_); break;
         case TRDDestino::ArquivoTexto: rdengine::GravaTexto(job, arquivo_); break;

@@ -80,6 +80,17 @@ public:
     using Exception::Exception;
 };
 
+// A text refused because it would leave a number placed before it no
+// place: the number is the job's item `Numero()` (of `Itens()`).
+class PLATFORM_API ERDprintNumeroSemLugar : public ERDprintError {
+public:
+    ERDprintNumeroSemLugar(const std::string& message, std::size_t numero) : ERDprintError(message), numero_(numero) {}
+    std::size_t Numero() const { return numero_; }
+
+private:
+    std::size_t numero_;
+};
+
 class PLATFORM_API TRDprint : public TComponent {
 public:
     explicit TRDprint(TComponent* AOwner);

@@ -31,19 +31,20 @@ QString FreePdfPath(const QString& folder, const std::string& documentName) {
 
 std::string PdfFolder() { return QString::fromLocal8Bit(qgetenv("TULVA_PDF_DIR")).toStdString(); }
 
-std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
-                                               const std::function<bool()>& printerAvailable) {
+std::optional<PdfInPrinterPlace> PdfInsteadOfPrinter(const std::string& documentName,
+                                                     const std::function<std::string()>& whyNoPrinter) {
     QString folder = QString::fromStdString(PdfFolder());
+    std::string why = "a pasta TULVA_PDF_DIR recebe as impressões em PDF";
     if (folder.isEmpty()) {
-        if (printerAvailable()) return std::nullopt;
+        why = whyNoPrinter();
+        if (why.empty()) return std::nullopt;
         folder = DefaultPdfFolder();
     }
     if (!QDir().mkpath(folder)) throw Exception("Cannot create folder \"" + folder.toStdString() + "\"");
-    return FreePdfPath(folder, documentName).toStdString();
+    return PdfInPrinterPlace{FreePdfPath(folder, documentName).toStdString(), why};
 }
 
-std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const std::string& pdf) {
-    const std::string why =
-        PdfFolder().empty() ? "não há impressora" : "a pasta TULVA_PDF_DIR recebe as impressões em PDF";
-    return "\"" + documentName + "\" foi gravado em \"" + pdf + "\" em vez de ir para a impressora: " + why + ".";
+std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const PdfInPrinterPlace& pdf) {
+    return "\"" + documentName + "\" foi gravado em \"" + pdf.path + "\" em vez de ir para a impressora: " + pdf.why +
+           ".";
 }

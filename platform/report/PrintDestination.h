@@ -17,12 +17,18 @@
 // The folder TULVA_PDF_DIR names; empty when it is not set.
 PLATFORM_API std::string PdfFolder();
 
+// A PDF file written in the printer's place, and why it is not on paper.
+struct PdfInPrinterPlace {
+    std::string path;
+    std::string why;
+};
+
 // The PDF file to write instead of printing, its folder made; none: print.
-// `printerAvailable` is asked only when TULVA_PDF_DIR is not set. Raises
-// Exception when the folder cannot be made.
-PLATFORM_API std::optional<std::string> PdfInsteadOfPrinter(const std::string& documentName,
-                                                            const std::function<bool()>& printerAvailable);
+// `whyNoPrinter` (empty when there is a printer) is asked only when
+// TULVA_PDF_DIR is not set. Raises Exception when the folder cannot be made.
+PLATFORM_API std::optional<PdfInPrinterPlace> PdfInsteadOfPrinter(const std::string& documentName,
+                                                                  const std::function<std::string()>& whyNoPrinter);
 
 // What a print that wrote that PDF tells its user: the file, and why it
 // is not on paper.
-PLATFORM_API std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const std::string& pdf);
+PLATFORM_API std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const PdfInPrinterPlace& pdf);

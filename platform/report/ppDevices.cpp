@@ -48,11 +48,10 @@ void WritePdfFile(const QString& path, const Document& document) {
     if (!written) throw Exception("Cannot create file \"" + path.toStdString() + "\"");
 }
 
-std::optional<std::string> PrintDocument(const Document& document) {
-    const std::optional<std::string> pdf =
-        PdfInsteadOfPrinter(document.name, [] { return !SpoolerDefaultQueue().empty(); });
+std::optional<PdfInPrinterPlace> PrintDocument(const Document& document) {
+    const std::optional<PdfInPrinterPlace> pdf = PdfInsteadOfPrinter(document.name, SpoolerWithoutDefaultQueue);
     if (pdf) {
-        WritePdfFile(QString::fromStdString(*pdf), document);
+        WritePdfFile(QString::fromStdString(pdf->path), document);
         return pdf;
     }
     QBuffer pages;

@@ -4,6 +4,7 @@
 // how one is painted. Both engines make the same pages, and every device
 // paints them with the same code.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/report/ppReport.h"
 
 #include <QImage>
@@ -89,7 +90,7 @@ QImage PageImage(const Document& document, std::size_t page, double dpi);
 
 // The printer device: ppReport.h tells where the pages go; the PDF written
 // in the printer's place, if any. A job the spooler does not print raises.
-std::optional<std::string> PrintDocument(const Document& document);
+std::optional<PdfInPrinterPlace> PrintDocument(const Document& document);
 
 // The file device: every page into that PDF file, replacing it once it is
 // whole; a failed write leaves the file as it was.

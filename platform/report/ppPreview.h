@@ -4,6 +4,7 @@
 // zoom and printing. Normally it runs modally until the user closes it; a
 // test or a scripted run drives it through the preview hook instead.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/rtl/Platform.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
 
     // Sends the pages to the printer device: the PDF written in the
     // printer's place, if any (PrintDestination.h).
-    std::optional<std::string> Print();
+    std::optional<PdfInPrinterPlace> Print();
     void Close();
 
     struct Impl;

@@ -43,7 +43,7 @@ template <class Action> void ShowingErrors(QDialog& dialog, Action action) {
 // written in the printer's place told by where it went and why.
 template <class Print> void PrintTellingWhere(QDialog& dialog, const std::string& documentName, Print print) {
     ShowingErrors(dialog, [&] {
-        if (const std::optional<std::string> pdf = print())
+        if (const std::optional<PdfInPrinterPlace> pdf = print())
             QMessageBox::information(&dialog, dialog.windowTitle(),
                                      QString::fromStdString(PdfInsteadOfPrinterNotice(documentName, *pdf)));
     });

@@ -201,7 +201,7 @@ void TppViewer::LayoutSheet() {
     surface.update();
 }
 
-std::optional<std::string> TppViewer::Print() {
+std::optional<PdfInPrinterPlace> TppViewer::Print() {
     if (!pages_ && report_) report_->PrintToDevices();
     if (pages_) return ppengine::PrintDocument(*pages_);
     return std::nullopt;

@@ -5,6 +5,7 @@
 // on a desk inside a scroll box, with page navigation, zoom, a status text
 // and printing through the printer device (ppReport.h).
 
+#include "platform/report/PrintDestination.h"
 #include "platform/report/ppReport.h"
 #include "platform/rtl/Platform.h"
 #include "platform/vcl/Controls.h"
@@ -59,7 +60,7 @@ public:
     // Sends the pages shown to the printer device; the report generates
     // them first when none arrived yet. The PDF written in the printer's
     // place, if any (PrintDestination.h), for the caller to tell.
-    std::optional<std::string> Print();
+    std::optional<PdfInPrinterPlace> Print();
 
     // A page change, pages arriving included, then its status change.
     TNotifyEvent OnPageChange;

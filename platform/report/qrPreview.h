@@ -6,6 +6,7 @@
 // run drives it through the preview hook instead, and a scripted run
 // without a hook shows the first page and closes again.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/report/qrReport.h"
 #include "platform/rtl/Platform.h"
 
@@ -47,7 +48,7 @@ public:
 
     // Sends the pages to the printer device: the PDF written in the
     // printer's place, if any (PrintDestination.h).
-    std::optional<std::string> Print();
+    std::optional<PdfInPrinterPlace> Print();
     // Writes the pages into the PDF file.
     void SaveToPdf(const std::string& fileName);
     void Close();

@@ -3,10 +3,14 @@
 #include "platform/report/qrPreview.h"
 #include "tests/framework/LibraryForms.h"
 #include "tests/report/PdfText.h"
+#include "tests/support/PrintSpooler.h"
+#include "tests/support/WindowInput.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -242,6 +246,68 @@ TEST_P(EitherListing, TheCompanyLogoReplacesTheStandByPictureOnceAReport) {
               1)
         << "read once per report however often it prints";
     delete listing.report;
+}
+
+// The listing's "Imprimir" says what the spooler did with a job it did not
+// print, or why a PDF took the printer's place: a spooler down or silent
+// past the bound (set short here) is said so, never that there is no printer.
+TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace) {
+    UseColumns({{"Código", "CODIGO_EMPRESA", 60}});
+    unsetenv("TULVA_PDF_DIR");
+    testsupport::PrintSpooler spooler("laser");
+    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
+                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    const testsupport::SilentSpooler silent;
+    const QTemporaryDir home;
+    const std::string nowhere = home.filePath(QStringLiteral("no-spooler.sock")).toStdString();
+    const std::string keptHome = getenv("HOME") ? getenv("HOME") : "";
+    const std::string inPdf = "\" em vez de ir para a impressora: o spooler de impressão (";
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string spooler;
+        std::string told;  // a part of it; empty: nothing told
+        bool printed = false;
+    };
+    const Case cases[] = {
+        {"the queue printing", [] {}, spooler.Socket(), "", true},
+        {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
+         "\" até que o liberem: a fila retém cada trabalho até que o liberem."},
+        {"the spooler answering late", [] {}, late.Socket(),
+         "\": o spooler de impressão (" + late.Socket() +
+             ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
+         true},
+        {"a spooler not answering", [] {}, silent.Server(), inPdf + silent.Server() + ") não respondeu em 1,5 s."},
+        {"no spooler", [] {}, nowhere, inPdf + nowhere + ") não responde."},
+    };
+    setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    for (const Case& c : cases) {
+        c.setUp();
+        setenv("CUPS_SERVER", c.spooler.c_str(), 1);
+        cupsSetServer(nullptr);
+        const ListingView listing = Create();
+        std::string told;
+        qrSetPreviewHook([&](TQRPreview&) { told = WindowClickButtonReadingMessage("&Imprimir"); });
+        listing.report->PreviewModal();
+        qrSetPreviewHook({});
+        delete listing.report;
+        if (c.told.empty()) {
+            EXPECT_EQ(told, "") << c.name;
+        } else {
+            EXPECT_THAT(told, ::testing::HasSubstr(c.told)) << c.name;
+        }
+        EXPECT_THAT(told, ::testing::Not(::testing::HasSubstr("não há impressora"))) << c.name;
+        setenv("CUPS_SERVER", spooler.Socket().c_str(), 1);
+        cupsSetServer(nullptr);
+        if (c.printed) {
+            EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
+        }
+        spooler.Restore();
+    }
+    setenv("HOME", keptHome.c_str(), 1);
+    unsetenv("TULVA_SPOOLER_WAIT");
+    EXPECT_FALSE(spooler.MoreJobs());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, EitherListing, ::testing::ValuesIn(kListingGenerations));

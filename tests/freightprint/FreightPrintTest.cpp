@@ -332,6 +332,57 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
     EXPECT_THAT(previewPages, ElementsAre(1));
 }
 
+// A number the print would write with other digits than are stored (past
+// the 15 a number's text holds), or one a later text leaves no place,
+// stops the print at its bill as one no pitch fits does, naming its own
+// column and value: the job keeps the bill before it whole.
+TEST_F(FreightPrint, ANumberThePrintCannotWriteAsStoredStopsThePrintNamingIt) {
+    struct Case {
+        Routine routine;
+        const char* column;
+        const char* value;
+        std::string named;
+        std::string why;
+    };
+    const std::string changed = "A impressão escreveria \"";
+    const std::string asStored = "\", e um número só se imprime como está gravado.";
+    const Case cases[] = {
+        {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "123456789012345.67", "123456789012345,67",
+         changed + "123456789012346,00" + asStored},
+        {ImprimeFreteCTRC_Tavorine, "VALOR_SUBTOTAL", "123456789012345.67", "123456789012345,67",
+         changed + "123456789012346,00" + asStored},
+        // Read as a double: the nearest one to the stored integer.
+        {ImprimeFreteCTRC_Gundara, "NOTA_SAIDA_TRANSPORTADA", "12345678901234567", "12345678901234568",
+         changed + "12345678901234600" + asStored},
+        {ImprimeFreteCTRC_Tavorine, "NOTA_SAIDA_TRANSPORTADA", "12345678901234567", "12345678901234568",
+         changed + "12345678901234600" + asStored},
+        {ImprimeFreteCTRC_Gundara, "QTDE_VOLUMES", "123456789012345", "123456789012345",
+         "não deixa lugar para o número \"123456789012345\""},
+    };
+    window_->RDprint1->SetDestino(TRDDestino::Registro);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5351});
+        const std::string firstBill = RegistroJson(Print(c.routine));
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = " + c.value +
+                 " WHERE NUMERO_CTRC = 5352");
+        window_->AtualizaConsulta();
+        window_->DBGrid1->SelectedRows().Clear();
+        SelectBills({5351, 5352, 5353});
+        try {
+            c.routine(F_Fretes_CTRC);
+            ADD_FAILURE() << "no error";
+        } catch (const ERDprintError& e) {
+            EXPECT_THAT(e.Message(), HasSubstr("Os fretes a partir do 5352 não foram impressos. Frete 5352, campo " +
+                                               std::string(c.column) + ", valor \"" + c.named + "\": "));
+            EXPECT_THAT(e.Message(), HasSubstr(c.why));
+        }
+        EXPECT_EQ(ReadAll(window_->RDprint1->Arquivo()), firstBill);
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + c.column + " = 0 WHERE NUMERO_CTRC = 5352");
+    }
+}
+
 // A failing first bill leaves the job without pages.
 TEST_F(FreightPrint, AFailingFirstBillClosesTheJobEmpty) {
     HostExec("UPDATE TULVA_FIS.FRETE_CTRC SET PESO_FRETE = 123456789012.5 WHERE NUMERO_CTRC = 5352");
@@ -533,7 +584,7 @@ TEST_F(FreightPrint, ThePreviewsImprimeSaysWhereThePrintWent) {
          "\"Emissão dos Fretes\" foi gravado em \"" + pdf.string() +
              "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF."},
         {TRDModelo::EscP, nullptr,
-         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+         "O spooler de impressão (" + nowhere + ") não responde: \"Emissão dos Fretes\" não foi enviado."},
     };
     setenv("CUPS_SERVER", nowhere.c_str(), 1);
     cupsSetServer(nullptr);

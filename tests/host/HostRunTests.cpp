@@ -788,7 +788,7 @@ TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
          nullptr,
          {"printer: ok (a text printer on the default queue)",
           "print=1: failed (O spooler de impressão (" + nowhere +
-              ") não respondeu ao imprimir \"Emissão dos Fretes\".)"}},
+              ") não responde: \"Emissão dos Fretes\" não foi enviado.)"}},
         {"a queue the spooler lacks",
          "laser",
          nullptr,
@@ -820,32 +820,50 @@ TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
 }
 
 // The script's print fails, on either model, when the spooler does not
-// print the job, saying what became of it.
+// print the job, saying what became of it; a spooler silent past the bound
+// (set short here) leaves the job to the queue, which prints it.
 TEST_F(Host, APrintTheSpoolerDoesNotPrintFailsTheStep) {
     testsupport::PrintSpooler spooler("matricial");
+    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
+                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
     const std::string queue = "print=1: failed (A fila de impressão \"matricial\" ";
     struct Case {
         const char* model;
         std::function<void()> setUp;
+        std::string spooler;
         std::string expected;
+        bool printed = false;
     };
     const Case cases[] = {
-        {"graphic", [&] { spooler.Refuse(); },
-         queue + "não recebeu \"Emissão dos Fretes\": a fila não aceita trabalhos"},
-        {"graphic", [&] { spooler.Stop("paper jam"); },
+        {"graphic", [&] { spooler.Refuse("sem toner"); }, spooler.Socket(),
+         queue + "não recebeu \"Emissão dos Fretes\": a fila não aceita trabalhos: \"sem toner\".)"},
+        {"graphic", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".)"},
-        {"escp", [&] { spooler.Stop("paper jam"); },
+        {"escp", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".)"},
+        {"escp", [&] { spooler.HoldJobs(); }, spooler.Socket(),
+         queue + "retém \"Emissão dos Fretes\" até que o liberem: a fila retém cada trabalho até que o liberem.)"},
+        {"escp", [] {}, late.Socket(),
+         queue + "não confirmou \"Emissão dos Fretes\": o spooler de impressão (" + late.Socket() +
+             ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.)",
+         true},
     };
+    setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
     for (const Case& c : cases) {
         fs::copy_file(ERP_HOST_SOURCE_SETTINGS, HostSettings(), fs::copy_options::overwrite_existing);
         Replace(HostSettings(), "model = graphic\n", std::string("model = ") + c.model + "\n");
         c.setUp();
+        setenv("CUPS_SERVER", c.spooler.c_str(), 1);
         const Outcome run = Start({"--script", "dbsync,fretes,select=5353,printer,print=1,exit"});
+        setenv("CUPS_SERVER", spooler.Socket().c_str(), 1);
         EXPECT_NE(run.status, 0) << c.model;
         EXPECT_THAT(run.out, HasSubstr(c.expected)) << c.model << run.err;
+        if (c.printed) {
+            EXPECT_NE(spooler.NextJob(), "") << c.model;
+        }
         spooler.Restore();
     }
+    unsetenv("TULVA_SPOOLER_WAIT");
     EXPECT_FALSE(spooler.MoreJobs());
 }
 

@@ -10,6 +10,7 @@
 #include "tests/report/PdfText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -147,37 +148,70 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
 }
 
 // Printed on a spooler, the preview's "Imprime" says what the spooler did
-// with a job it did not print, in the printers' words.
+// with a job it did not print, in the printers' words; without a spooler
+// that answers, the PDF in the printer's place says so. A spooler silent
+// past the bound (set short here) is not waited on longer.
 TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
     unsetenv("TULVA_PDF_DIR");
     testsupport::PrintSpooler spooler("laser");
+    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
+                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    const testsupport::SilentSpooler silent;
+    const QTemporaryDir home;
+    const std::string nowhere = QDir(home.path()).filePath("no-spooler.sock").toStdString();
+    const std::string pdf = QDir(home.path()).filePath("Documents/Grupo ICMS.pdf").toStdString();
+    const std::string keptHome = getenv("HOME") ? getenv("HOME") : "";
     const std::string queue = "A fila de impressão \"laser\" ";
+    const std::string inPdf = "\"Grupo ICMS\" foi gravado em \"" + pdf + "\" em vez de ir para a impressora: ";
     struct Case {
         const char* name;
         std::function<void()> setUp;
+        std::string spooler;
         std::string told;
+        bool printed = false;
     };
     const Case cases[] = {
-        {"the queue printing", [] {}, ""},
-        {"the queue refusing jobs", [&] { spooler.Refuse(); },
-         queue + "não recebeu \"Grupo ICMS\": a fila não aceita trabalhos (\""},
-        {"the queue stopped", [&] { spooler.Stop("paper jam"); },
+        {"the queue printing", [] {}, spooler.Socket(), "", true},
+        {"the queue refusing jobs", [&] { spooler.Refuse("fila desativada pelo suporte"); }, spooler.Socket(),
+         queue + "não recebeu \"Grupo ICMS\": a fila não aceita trabalhos: \"fila desativada pelo suporte\"."},
+        {"the queue stopped", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Grupo ICMS\" até voltar a imprimir: \"paper jam\"."},
+        {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
+         queue + "retém \"Grupo ICMS\" até que o liberem: a fila retém cada trabalho até que o liberem."},
+        {"the spooler answering late", [] {}, late.Socket(),
+         queue + "não confirmou \"Grupo ICMS\": o spooler de impressão (" + late.Socket() +
+             ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
+         true},
+        {"a spooler not answering", [] {}, silent.Server(),
+         inPdf + "o spooler de impressão (" + silent.Server() + ") não respondeu em 1,5 s."},
+        {"no spooler", [] {}, nowhere, inPdf + "o spooler de impressão (" + nowhere + ") não responde."},
     };
+    setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     for (const Case& c : cases) {
         c.setUp();
-        const std::size_t before = Messages().size();
+        setenv("CUPS_SERVER", c.spooler.c_str(), 1);
+        cupsSetServer(nullptr);
+        const std::vector<std::string> before = Messages();
         PrintFromPreview(100);
-        const std::vector<std::string> all = Messages();
-        const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        // The boxes shown come before the errors raised: what is new in either.
+        std::vector<std::string> told = Messages();
+        for (const std::string& old : before) told.erase(std::find(told.begin(), told.end(), old));
         if (c.told.empty()) {
             EXPECT_THAT(told, ::testing::ElementsAre()) << c.name;
-            EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
         } else {
             EXPECT_THAT(told, ::testing::ElementsAre(::testing::StartsWith(c.told))) << c.name;
         }
+        if (c.printed) {
+            EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
+        }
+        setenv("CUPS_SERVER", spooler.Socket().c_str(), 1);
+        cupsSetServer(nullptr);
         spooler.Restore();
+        QFile::remove(QString::fromStdString(pdf));
     }
+    setenv("HOME", keptHome.c_str(), 1);
+    unsetenv("TULVA_SPOOLER_WAIT");
     EXPECT_FALSE(spooler.MoreJobs());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PdfPath())));
 }

@@ -733,9 +733,9 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
              printer_.SetFila("");
              UseSpooler(nowhere);
          },
-         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+         "O spooler de impressão (" + nowhere + ") não responde: \"Emissão dos Fretes\" não foi enviado."},
         {"no spooler for a queue", [&] { printer_.SetFila("matricial"); },
-         "O spooler de impressão (" + nowhere + ") não respondeu ao imprimir \"Emissão dos Fretes\"."},
+         "O spooler de impressão (" + nowhere + ") não responde: \"Emissão dos Fretes\" não foi enviado."},
     };
     for (const Case& c : cases) {
         c.setUp();
@@ -756,12 +756,19 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
 
 // Whatever the spooler makes of a job, the text printer and the graphic one
 // say it in the same words, closed or from the preview, at once (a queue asking for a password fails,
-// never waits for one), and a job not sent whole is not kept.
+// never waits for one), and a job not sent whole is not kept. A spooler
+// silent past the bound (set short here) leaves the job to the queue: the
+// words never say it was not printed, and a late spooler prints it.
 TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
     const std::string queue = "A fila de impressão \"matricial\" ";
     const std::string notTaken = queue + "não recebeu \"Emissão dos Fretes\": ";
     const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
-    const std::string silentPort = "127.0.0.1:" + std::to_string(spooler_.UnusedPort());
+    using Then = testsupport::SpoolerStoppingMidJob::Then;
+    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048, Then::AnswersLate);
+    const testsupport::SilentSpooler silent;
+    const std::string unconfirmed = queue + "não confirmou \"Emissão dos Fretes\": o spooler de impressão (";
+    const std::string mayHaveIt =
+        ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.";
     struct Case {
         const char* name;
         std::function<void()> setUp;
@@ -769,19 +776,32 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
         std::string message;
         int jobsKept;
         bool paintedToo;  // the graphic printer, without a spooler, writes a PDF instead
+        bool printed = false;
     };
     const Case cases[] = {
         {"the queue refusing jobs", [&] { spooler_.Refuse(); }, spooler_.Socket(),
-         notTaken + "a fila não aceita trabalhos (\"", 0, true},
+         notTaken + "a fila não aceita trabalhos: \"", 0, true},
+        {"the queue refusing jobs for its administrator's reason", [&] { spooler_.Refuse("em manutenção até as 14h"); },
+         spooler_.Socket(), notTaken + "a fila não aceita trabalhos: \"em manutenção até as 14h\".", 0, true},
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".", 1, true},
+        {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
+         queue + "retém \"Emissão dos Fretes\" até que o liberem: a fila retém cada trabalho até que o liberem.", 1,
+         true},
+        {"the queue's device failing", [&] { spooler_.FailDevice("sem papel na bandeja 2"); }, spooler_.Socket(),
+         queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"sem papel na bandeja 2\".", 1,
+         true},
         {"the queue asking for a password", [&] { spooler_.AskPassword(); }, spooler_.TcpServer(),
          notTaken + "a fila pede uma senha, e a impressão não pergunta senhas (\"", 0, true},
         {"the spooler stopping mid-job", [] {}, stopping.Socket(),
          notTaken + "o spooler parou antes de receber o trabalho inteiro, que não foi impresso (\"", 0, true},
-        {"a TCP spooler not answering", [] {}, silentPort,
-         "O spooler de impressão (" + silentPort + ") não respondeu ao imprimir \"Emissão dos Fretes\".", 0, false},
+        {"the spooler answering late", [] {}, late.Socket(), unconfirmed + late.Socket() + mayHaveIt, 0, true, true},
+        {"a TCP spooler not answering", [] {}, silent.Server(),
+         "O spooler de impressão (" + silent.Server() +
+             ") não respondeu em 1,5 s: \"Emissão dos Fretes\" não foi enviado.",
+         0, false},
     };
+    setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
     // The printer sent the job when it closes, or the preview's "Imprime"
     // clicked: what the error says, or the box the click opens.
     struct Route {
@@ -826,9 +846,14 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
                 }
                 EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
                 EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
-                EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                if (c.printed) {
+                    EXPECT_NE(spooler_.NextJob(), "") << name;
+                } else {
+                    EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
+                }
                 spooler_.Restore();
             }
+    unsetenv("TULVA_SPOOLER_WAIT");
     UseSpooler(spooler_.Socket());
     EXPECT_FALSE(spooler_.MoreJobs());
 }

@@ -80,10 +80,16 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
     const std::string queue = "A fila de impressão \"laser\" ";
     const std::string notTaken = queue + "não recebeu \"Nomes\": ";
     const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
+    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048,
+                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    const testsupport::SilentSpooler silent;
+    const std::string nowhere = folder_.File("no-spooler.sock");
     const std::string pdfFolder = folder_.File("pdf");
     const std::string home = folder_.File("home");
     const char* const homeBefore = getenv("HOME");
     const std::string keptHome = homeBefore ? homeBefore : "";
+    const std::string inHome = "\"Nomes\" foi gravado em \"" + home +
+                               "/Documents/Nomes.pdf\" em vez de ir para a impressora: o spooler de impressão (";
     struct Case {
         const char* name;
         std::function<void()> setUp;
@@ -94,10 +100,20 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
     };
     const Case cases[] = {
         {"the queue printing", [] {}, spooler_.Socket(), "", true},
-        {"the queue refusing jobs", [&] { spooler_.Refuse(); }, spooler_.Socket(),
-         notTaken + "a fila não aceita trabalhos (\""},
+        {"the queue refusing jobs", [&] { spooler_.Refuse("toner trocado às 15h"); }, spooler_.Socket(),
+         notTaken + "a fila não aceita trabalhos: \"toner trocado às 15h\"."},
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"paper jam\".", false, 1},
+        {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
+         queue + "retém \"Nomes\" até que o liberem: a fila retém cada trabalho até que o liberem.", false, 1},
+        {"the queue's device failing", [&] { spooler_.FailDevice("tampa aberta"); }, spooler_.Socket(),
+         queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"tampa aberta\".", false, 1},
+        {"the spooler answering late", [] {}, late.Socket(),
+         queue + "não confirmou \"Nomes\": o spooler de impressão (" + late.Socket() +
+             ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
+         true},
+        {"a spooler not answering", [&] { setenv("HOME", home.c_str(), 1); }, silent.Server(),
+         inHome + silent.Server() + ") não respondeu em 1,5 s."},
         {"the queue asking for a password", [&] { spooler_.AskPassword(); }, spooler_.TcpServer(),
          notTaken + "a fila pede uma senha, e a impressão não pergunta senhas (\""},
         {"the spooler stopping mid-job", [] {}, stopping.Socket(),
@@ -105,10 +121,9 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         {"TULVA_PDF_DIR set", [&] { setenv("TULVA_PDF_DIR", pdfFolder.c_str(), 1); }, spooler_.Socket(),
          "\"Nomes\" foi gravado em \"" + pdfFolder +
              "/Nomes.pdf\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF."},
-        {"no printer", [&] { setenv("HOME", home.c_str(), 1); }, folder_.File("no-spooler.sock"),
-         "\"Nomes\" foi gravado em \"" + home +
-             "/Documents/Nomes.pdf\" em vez de ir para a impressora: não há impressora."},
+        {"no spooler", [&] { setenv("HOME", home.c_str(), 1); }, nowhere, inHome + nowhere + ") não responde."},
     };
+    setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
     for (const Route& route : {Route{"the quick report's Imprimir", QuickReportsImprimir},
                                Route{"the first engine's Imprime", FirstEnginesImprime}}) {
         for (const Case& c : cases) {
@@ -136,6 +151,7 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
             std::filesystem::remove_all(home);
         }
     }
+    unsetenv("TULVA_SPOOLER_WAIT");
 }
 
 }  // namespace

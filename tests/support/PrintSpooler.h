@@ -7,8 +7,9 @@
 // spooler client is pointed at it through CUPS_SERVER. It listens on a
 // loopback TCP port too, where a queue asking for a password asks (on its
 // socket the spooler knows its user without one). The queue can be made
-// to refuse jobs, stop or ask for a password, and put back. Without cupsd
-// the test fails, saying what to install.
+// to refuse jobs, stop, hold every job, fail at its device or ask for a
+// password, and put back. Without cupsd the test fails, saying what to
+// install.
 
 #include "tests/support/TempFolder.h"
 
@@ -61,6 +62,13 @@ public:
               "jobs=${DEVICE_URI#keep:}\n"
               "cat ${6:+\"$6\"} >\"$jobs/.job-$1\" && mv \"$jobs/.job-$1\" \"$jobs/job-$1\"\n");
         fs::permissions(root / "bin/backend/keep", fs::perms::owner_all);
+        // A device that fails every job, in the words of the file it names.
+        Write(root / "bin/backend/fail",
+              "#!/bin/sh\n"
+              "[ $# -eq 0 ] && { echo 'direct fail \"Unknown\" \"Fails each job\"'; exit 0; }\n"
+              "echo \"ERROR: $(cat \"${DEVICE_URI#fail:}\")\" >&2\n"
+              "exit 1\n");
+        fs::permissions(root / "bin/backend/fail", fs::perms::owner_all);
         const std::string r = root.string();
         Write(root / "cups-files.conf", "ServerRoot " + r + "\nServerBin " + r + "/bin\nRequestRoot " + r +
                                             "/spool\nTempDir " + r + "/spool/temp\nCacheDir " + r +
@@ -125,8 +133,36 @@ public:
     // The same spooler on the loopback, as CUPS_SERVER names it.
     std::string TcpServer() const { return "127.0.0.1:" + std::to_string(port_); }
 
-    // The queue refuses jobs.
-    void Refuse() { Administer(IPP_OP_CUPS_REJECT_JOBS); }
+    // The queue refuses jobs, for the reason when one is given.
+    void Refuse(const std::string& reason = "") {
+        Administer(IPP_OP_CUPS_REJECT_JOBS, [&](ipp_t* request) {
+            if (!reason.empty())
+                ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                             reason.c_str());
+        });
+    }
+    // The queue holds every job it takes until someone releases it.
+    void HoldJobs() {
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-hold-until-default", nullptr, "indefinite");
+        });
+    }
+    // The queue's device fails the next job in these words, which stops the
+    // queue; returns once it has.
+    void FailDevice(const std::string& words) {
+        const std::string fault = folder_.File("device-fault");
+        Write(fault, words);
+        SetDevice("fail:" + fault);
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, "stop-printer");
+        });
+        http_t* connection = Connect();
+        cupsPrintFile2(connection, queue_.c_str(), fault.c_str(), "failing", 0, nullptr);
+        httpClose(connection);
+        for (int i = 0; i < 400 && !Stopped(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Stopped()) ADD_FAILURE() << "the failing device did not stop the queue: " << Log();
+        Administer(IPP_OP_PURGE_JOBS);
+    }
     // The queue stops for the reason and holds the jobs it takes.
     void Stop(const std::string& reason) {
         Administer(IPP_OP_PAUSE_PRINTER, [&](ipp_t* request) {
@@ -140,6 +176,10 @@ public:
     // ones left.
     void Restore() {
         UsePolicy("default");
+        SetDevice("keep:" + (folder_.Path() / "jobs").string());
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-hold-until-default", nullptr, "no-hold");
+        });
         Administer(IPP_OP_PURGE_JOBS);
         Administer(IPP_OP_CUPS_ACCEPT_JOBS);
         Administer(IPP_OP_RESUME_PRINTER);
@@ -219,6 +259,27 @@ private:
             << ippOpString(operation) << ": " << cupsLastErrorString();
     }
 
+    void SetDevice(const std::string& uri) {
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, uri.c_str());
+        });
+    }
+
+    bool Stopped() const {
+        http_t* connection = Connect();
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         queue_.c_str());
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ipp_t* response = cupsDoRequest(connection, request, "/");
+        ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        ippDelete(response);
+        httpClose(connection);
+        return stopped;
+    }
+
     void UsePolicy(const char* policy) {
         Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
             ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-op-policy", nullptr, policy);
@@ -239,12 +300,16 @@ private:
     int jobs_ = 0;
 };
 
-// In front of a spooler's socket: passes each connection on, and stops (it
-// closes the connection) once a client has sent more than `bytes` on one, as
-// a spooler that stops while a job comes in.
+// In front of a spooler's socket: passes each connection on until a client
+// has sent more than `bytes` on one (a job coming in), and then stops (it
+// closes the connection), as a spooler that stops while a job comes in,
+// or, answering late, passes the job on but none of the spooler's answers.
 class SpoolerStoppingMidJob {
 public:
-    SpoolerStoppingMidJob(const std::string& spooler, std::size_t bytes) : spooler_(spooler), bytes_(bytes) {
+    enum class Then { Stops, AnswersLate };
+
+    SpoolerStoppingMidJob(const std::string& spooler, std::size_t bytes, Then then = Then::Stops)
+        : spooler_(spooler), bytes_(bytes), then_(then) {
         listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un address = Address(Socket());
         if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
@@ -296,12 +361,13 @@ private:
         if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             pollfd ends[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
             char buffer[4096];
-            while (sent <= bytes_ && Wait(ends, 2)) {
+            while ((sent <= bytes_ || then_ == Then::AnswersLate) && Wait(ends, 2)) {
                 const bool fromClient = ends[0].revents != 0;
                 const ssize_t n = read(fromClient ? client : server, buffer, sizeof buffer);
-                if (n <= 0 ||
-                    send(fromClient ? server : client, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n)
-                    break;
+                if (n <= 0) break;
+                // The answer comes after the client stopped waiting: never.
+                if (!fromClient && sent > bytes_) continue;
+                if (send(fromClient ? server : client, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) break;
                 if (fromClient) sent += static_cast<std::size_t>(n);
             }
         }
@@ -312,9 +378,37 @@ private:
     TempFolder folder_{"spooler-stopping"};
     std::string spooler_;
     std::size_t bytes_;
+    Then then_;
     int listening_ = -1;
     std::atomic<bool> stop_{false};
     std::thread relay_;
+};
+
+// A spooler on the loopback that takes connections and never answers: it
+// reads nothing, so a client's writes stop once the socket's buffers fill.
+class SilentSpooler {
+public:
+    SilentSpooler() {
+        listening_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listening_, 64) != 0 || getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "cannot listen on the loopback";
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentSpooler() { close(listening_); }
+    SilentSpooler(const SilentSpooler&) = delete;
+    SilentSpooler& operator=(const SilentSpooler&) = delete;
+
+    // As CUPS_SERVER names it.
+    std::string Server() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int listening_ = -1;
+    int port_ = 0;
 };
 
 }  // namespace testsupport

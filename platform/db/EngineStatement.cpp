@@ -360,8 +360,8 @@ struct Statement::Impl {
     }
 };
 
-// What the translation and SQLite's parse take at most, measured, for each
-// byte of a statement's text.
+// What the translation and SQLite's parse take for each byte of a
+// statement's text, above the 165 measured on a criterion of many ORs.
 constexpr std::size_t kCompilingBytesPerTextByte = 200;
 
 std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {

@@ -6,7 +6,10 @@
 //   - the look-up's open (the CFOP look-up as the look-up dialog wraps it);
 //   - the group form's items, at 100,000 items of one group;
 //   - a product look-up's "Iniciado" (a bound prefix) at 100,000 products,
-//     against raw SQLite's range of the code's index, and its "Contendo".
+//     against raw SQLite's range of the code's index, also in the orders the
+//     look-up adds (the searched column's, another's), and its "Contendo",
+//     also against SQLite's own LIKE on a connection of its own (the other
+//     figures' yardstick runs the engine's LIKE).
 // On a memory file system, where the disk's flush would hide the layers'
 // own cost; rounds interleaved, each order reversed every other round.
 // Prints medians, their ratios and the aim.
@@ -36,6 +39,9 @@ constexpr int kRows = 100000;
 constexpr BenchRounds kRounds{9, 2};
 constexpr double kAim = 1.6;
 constexpr double kGoal = 1.2;
+// A prefix search in an order the index of its column does not give sorts
+// what the range finds.
+constexpr double kOrderedAim = 3.0;
 constexpr const char* kAlias = "BENCH_BROWSE";
 
 // The browse's query as the tax-group form holds it, and the filter
@@ -61,6 +67,13 @@ constexpr const char* kTypedCode = "P1234";
 constexpr const char* kContainedRange =
     "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
     "WHERE \"Código\" LIKE '%1234%'";
+// The orders the look-up dialog adds: the caller's order field or the
+// clicked column's title.
+const std::string kByCode = "\nORDER BY \"Código\"";
+const std::string kByDescription = "\nORDER BY \"Descrição\"";
+// SQLite's own LIKE, case-sensitive as the engine's, on the table itself.
+constexpr const char* kOwnLike =
+    "SELECT CODIGO_PRODUTO, DESCRICAO FROM \"TULVA_VEN.PRODUTO\" WHERE CODIGO_PRODUTO LIKE '%1234%'";
 constexpr const char* kPrefixRange =
     "SELECT * FROM (\nselect codigo_produto \"Código\", descricao \"Descrição\"\nfrom tulva_ven.produto\n)\n"
     "WHERE \"Código\" >= 'P1234' AND \"Código\" < 'P1235'";
@@ -145,8 +158,19 @@ struct Figure {
     std::string what;
     TQuery* query;
     std::string sqlite;
+    sqlite3* rawDb = nullptr;  // the engine's connection when none
+    double aim = kAim;
     std::vector<double> components = {}, raw = {};
 };
+
+// A connection to the file without the engine's functions, where LIKE is
+// SQLite's own.
+sqlite3* OwnConnection(const std::string& file) {
+    sqlite3* db = nullptr;
+    Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    RawExec(db, "PRAGMA case_sensitive_like = ON");
+    return db;
+}
 
 }  // namespace
 
@@ -172,10 +196,22 @@ int main(int argc, char* argv[]) {
         Fill(connection.Sqlite());
         FillItems(connection.Sqlite());
 
-        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained}) query->SetDatabaseName(kAlias);
+        sqlite3* own = OwnConnection(home.File("erp.db"));
+        struct Closed {
+            sqlite3* db;
+            ~Closed() { sqlite3_close_v2(db); }
+        } closed{own};
+
+        TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr),
+            prefixByCode(nullptr), prefixByDescription(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained, &prefixByCode, &prefixByDescription})
+            query->SetDatabaseName(kAlias);
         prefix.SQL()->SetText(kPrefixLookUp);
         prefix.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        prefixByCode.SQL()->SetText(kPrefixLookUp + kByCode);
+        prefixByCode.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        prefixByDescription.SQL()->SetText(kPrefixLookUp + kByDescription);
+        prefixByDescription.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
         contained.SQL()->SetText(kPrefixLookUp);
         contained.ParamByName("PESQUISA")->SetAsString("%1234%");
         browse.SQL()->SetText(kBrowse);
@@ -185,6 +221,9 @@ int main(int argc, char* argv[]) {
         const auto translated = [&](TQuery& query) {
             return dbengine::TranslateOracle(query.SQL()->Text(), connection.GetCatalog()).steps.front().sql;
         };
+        const auto range = [&](const std::string& order) {
+            return dbengine::TranslateOracle(kPrefixRange + order, connection.GetCatalog()).steps.front().sql;
+        };
         std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
                                        {"its filter", &filter, translated(filter)},
                                        {"the look-up's open", &lookUp, translated(lookUp)},
@@ -193,10 +232,14 @@ int main(int argc, char* argv[]) {
                                         dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog())
                                             .steps.front()
                                             .sql},
+                                       {"  ordered by the code", &prefixByCode, range(kByCode), nullptr, kOrderedAim},
+                                       {"  ordered by the description", &prefixByDescription, range(kByDescription), nullptr,
+                                        kOrderedAim},
                                        {"its \"Contendo\"", &contained,
                                         dbengine::TranslateOracle(kContainedRange, connection.GetCatalog())
                                             .steps.front()
-                                            .sql}};
+                                            .sql},
+                                       {"  against SQLite's own LIKE", &contained, kOwnLike, own, kGoal}};
         for (int round = -1; round < rounds; ++round) {
             for (Figure& figure : figures) {
                 const auto components = [&] {
@@ -205,7 +248,8 @@ int main(int argc, char* argv[]) {
                         figure.query->Open();
                     });
                 };
-                const auto raw = [&] { return Milliseconds([&] { RawFetch(connection.Sqlite(), figure.sqlite); }); };
+                sqlite3* rawDb = figure.rawDb ? figure.rawDb : connection.Sqlite();
+                const auto raw = [&] { return Milliseconds([&] { RawFetch(rawDb, figure.sqlite); }); };
                 double c, r;
                 if (round % 2 != 0) c = components(), r = raw();
                 else r = raw(), c = components();
@@ -219,7 +263,7 @@ int main(int argc, char* argv[]) {
         for (const Figure& figure : figures) {
             const double c = Median(figure.components), r = Median(figure.raw);
             std::printf("  %-30s components %7.1f ms, raw SQLite %7.1f ms, ratio %.2f (aim <= %.2f, goal %.2f)\n",
-                        figure.what.c_str(), c, r, c / r, kAim, kGoal);
+                        figure.what.c_str(), c, r, c / r, figure.aim, kGoal);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "browse_bench: %s\n", error.what());

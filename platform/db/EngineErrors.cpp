@@ -113,12 +113,84 @@ std::string StorageFaultText(const StorageFault& fault, sqlite3* db) {
     return StorageFaultText(fault) + (file && *file ? std::string(" (arquivo ") + file + ")" : std::string());
 }
 
+// What of SQLite's message follows Oracle's words.
+enum class Detail {
+    Whole,    // names an object or a column
+    Matched,  // its own words only: the message quotes the refused statement (a literal may be a secret)
+    None,     // SQLite's words would mislead the person at the screen
+};
+
 struct OracleError {
     const char* sqliteText;  // how SQLite's message starts or what it holds
     const char* oracle;
-    // SQLite's message quotes the refused statement (a literal may be a
-    // secret): only its own words are kept.
-    bool quotesStatement = false;
+    Detail detail = Detail::Whole;
+};
+
+// Deeper than SQLite parses (its parser's stack, its expression tree of
+// 1,000 levels, which a chain of a thousand ORs reaches), though the server
+// would take it.
+constexpr const char* kTooDeep =
+    "ORA-03001: unimplemented feature (expressions nested or chained deeper than the database parses)";
+
+// The messages of SQLite's parser and of its machine that a typed criterion
+// can reach.
+const OracleError kOracleErrors[] = {
+    {"no such table", "ORA-00942: table or view does not exist"},
+    {"no such view", "ORA-00942: table or view does not exist"},
+    {"UNIQUE constraint failed", "ORA-00001: unique constraint violated"},
+    {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL"},
+    {"CHECK constraint failed", "ORA-02290: check constraint violated"},
+    {"no such column", "ORA-00904: invalid identifier"},
+    {"no such function", "ORA-00904: invalid identifier"},
+    {"ambiguous column name", "ORA-00918: column ambiguously defined"},
+    // A view or check of the file that draws from a sequence.
+    {"unsafe use of ORA_NEXTVAL", "ORA-02287: sequence number not allowed here"},
+    {"unsafe use of ORA_CURRVAL", "ORA-02287: sequence number not allowed here"},
+    {"already exists", "ORA-00955: name is already used by an existing object"},
+    {"datatype mismatch", "ORA-00932: inconsistent datatypes"},
+    {"do not have the same number of result columns", "ORA-01789: query block has incorrect number of result columns"},
+    {"syntax error", "ORA-00900: invalid SQL statement", Detail::Matched},
+    {"unrecognized token", "ORA-00911: invalid character", Detail::Matched},
+    {"incomplete input", "ORA-00900: invalid SQL statement"},
+    // A list where one value stands: the comma of a number typed into the
+    // text, "= 1946,1".
+    {"row value misused", "ORA-00907: missing right parenthesis", Detail::None},
+    {"IN(...) element has", "ORA-00913: too many values", Detail::None},
+    {"sub-select returns", "ORA-00913: too many values", Detail::None},
+    {"Expression tree is too large", kTooDeep, Detail::None},
+    {"parser stack overflow", kTooDeep, Detail::None},
+    {"wrong number of arguments to function", "ORA-00909: invalid number of arguments"},
+    {"DISTINCT aggregates must have exactly one argument", "ORA-00909: invalid number of arguments", Detail::None},
+    {"misuse of aggregate", "ORA-00934: group function is not allowed here"},
+    {"aggregate functions are not allowed", "ORA-00934: group function is not allowed here", Detail::None},
+    {"ORDER BY term out of range", "ORA-01785: ORDER BY item must be the number of a SELECT-list expression",
+     Detail::None},
+    {"ORDER BY term does not match any column",
+     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression", Detail::None},
+    {"GROUP BY term out of range", "ORA-00979: not a GROUP BY expression", Detail::None},
+    {"too many columns", "ORA-01792: maximum number of columns in a table or view is 1000", Detail::None},
+    {"no tables specified", "ORA-00923: FROM keyword not found where expected", Detail::None},
+    {"integer overflow", "ORA-01426: numeric overflow", Detail::None},
+    // The authorizer refused a protected column.
+    {"is prohibited", "ORA-01031: insufficient privileges"},
+    {"not authorized", "ORA-01031: insufficient privileges"},
+    // A registered function could not get the memory for its result.
+    {"out of memory", "ORA-04030: out of process memory"},
+};
+
+// A message no row above knows, by SQLite's result code.
+struct CodeError {
+    int sqliteCode;
+    const char* oracle;
+};
+const CodeError kCodeErrors[] = {
+    {SQLITE_NOMEM, "ORA-04030: out of process memory"},
+    {SQLITE_TOOBIG, "ORA-00910: specified length too long for its datatype"},
+    {SQLITE_RANGE, "ORA-01036: illegal variable name/number"},
+    {SQLITE_AUTH, "ORA-01031: insufficient privileges"},
+    {SQLITE_PERM, "ORA-01031: insufficient privileges"},
+    {SQLITE_MISMATCH, "ORA-00932: inconsistent datatypes"},
+    {SQLITE_CONSTRAINT, "ORA-02290: check constraint violated"},
 };
 
 bool IsDelete(sqlite3_stmt* stmt) {
@@ -126,44 +198,28 @@ bool IsDelete(sqlite3_stmt* stmt) {
     return sql && std::strncmp(sql, "DELETE", 6) == 0;
 }
 
-std::string OracleText(const std::string& detail, bool deleting) {
-    static const OracleError errors[] = {
-        {"no such table", "ORA-00942: table or view does not exist"},
-        {"no such view", "ORA-00942: table or view does not exist"},
-        {"UNIQUE constraint failed", "ORA-00001: unique constraint violated"},
-        {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL"},
-        {"CHECK constraint failed", "ORA-02290: check constraint violated"},
-        {"no such column", "ORA-00904: invalid identifier"},
-        {"no such function", "ORA-00904: invalid identifier"},
-        {"ambiguous column name", "ORA-00918: column ambiguously defined"},
-        // A view or check of the file that draws from a sequence.
-        {"unsafe use of ORA_NEXTVAL", "ORA-02287: sequence number not allowed here"},
-        {"unsafe use of ORA_CURRVAL", "ORA-02287: sequence number not allowed here"},
-        {"already exists", "ORA-00955: name is already used by an existing object"},
-        {"datatype mismatch", "ORA-00932: inconsistent datatypes"},
-        {"do not have the same number of result columns",
-         "ORA-01789: query block has incorrect number of result columns"},
-        {"syntax error", "ORA-00900: invalid SQL statement", true},
-        {"unrecognized token", "ORA-00911: invalid character", true},
-        {"incomplete input", "ORA-00900: invalid SQL statement"},
-        // Shallower than the translator refuses, still deeper than SQLite parses.
-        {"parser stack overflow", "The statement nests its expressions deeper than the database parses"},
-        // The authorizer refused a protected column.
-        {"is prohibited", "ORA-01031: insufficient privileges"},
-        {"not authorized", "ORA-01031: insufficient privileges"},
-        // A registered function could not get the memory for its result.
-        {"out of memory", "ORA-04030: out of process memory"},
-    };
+std::string OracleText(const std::string& detail, int rc, bool deleting) {
+    // The engine's own functions raise Oracle's messages.
+    if (detail.compare(0, 4, "ORA-") == 0) return detail;
     if (detail.find("FOREIGN KEY constraint failed") != std::string::npos)
         return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"
                                     : "ORA-02291: integrity constraint violated - parent key not found") +
                " (" + detail + ")";
     // A name SQLite quotes may be a column name made of a literal.
     const bool quotesLiteral = detail.find('\'') != std::string::npos;
-    for (const OracleError& e : errors)
-        if (detail.find(e.sqliteText) != std::string::npos)
-            return std::string(e.oracle) + " (" + (e.quotesStatement || quotesLiteral ? e.sqliteText : detail) + ")";
-    return detail;
+    for (const OracleError& e : kOracleErrors) {
+        if (detail.find(e.sqliteText) == std::string::npos) continue;
+        if (e.detail == Detail::None) return e.oracle;
+        return std::string(e.oracle) + " (" + (e.detail == Detail::Matched || quotesLiteral ? e.sqliteText : detail) +
+               ")";
+    }
+    for (const CodeError& e : kCodeErrors)
+        if (e.sqliteCode == (rc & 0xff)) return e.oracle;
+    // What the engine cannot tell apart is its own fault, never the user's
+    // statement: the code tells it, and SQLite's words are kept for whoever
+    // mends it, unless they may quote a literal.
+    return "ORA-00600: internal error code, arguments: [sqlite " + std::to_string(rc) + "]" +
+           (quotesLiteral ? std::string() : ", [" + detail + "]");
 }
 
 }  // namespace
@@ -187,7 +243,7 @@ EDBEngineError SqliteError(sqlite3* db, int rc, sqlite3_stmt* stmt) {
     const std::string namedCheck = "CHECK constraint failed: ORA-";
     if (detail.compare(0, namedCheck.size(), namedCheck) == 0)
         return EDBEngineError(detail.substr(namedCheck.size() - 4));
-    return EDBEngineError(OracleText(detail, IsDelete(stmt)));
+    return EDBEngineError(OracleText(detail, db ? sqlite3_extended_errcode(db) : rc, IsDelete(stmt)));
 }
 
 void CheckNotTruncated(sqlite3* db) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -61,13 +62,13 @@ Connection& ConnectionOf(sqlite3_context* ctx) { return *static_cast<Connection*
 
 char DecimalOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().decimalSeparator; }
 
-// The bytes of a text or a raw value, without a copy.
-std::string_view Bytes(sqlite3_value* v) {
-    const bool raw = sqlite3_value_type(v) == SQLITE_BLOB;
-    const char* p =
-        raw ? static_cast<const char*>(sqlite3_value_blob(v)) : reinterpret_cast<const char*>(sqlite3_value_text(v));
+// The bytes of a text or a raw value of that type, without a copy.
+std::string_view Bytes(sqlite3_value* v, int type) {
+    const char* p = type == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(v))
+                                        : reinterpret_cast<const char*>(sqlite3_value_text(v));
     return {p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v))};
 }
+std::string_view Bytes(sqlite3_value* v) { return Bytes(v, sqlite3_value_type(v)); }
 
 // A value as text: the one conversion of a number to text, as the session
 // writes it (its decimal separator), for every function and operator. A
@@ -75,11 +76,12 @@ std::string_view Bytes(sqlite3_value* v) {
 class TextOf {
 public:
     TextOf(sqlite3_context* ctx, sqlite3_value* v) {
-        if (sqlite3_value_type(v) == SQLITE_FLOAT) {
+        const int type = sqlite3_value_type(v);
+        if (type == SQLITE_FLOAT) {
             number_ = NumberText(sqlite3_value_double(v), DecimalOf(ctx));
             view_ = number_;
-        } else if (!IsNull(v)) {
-            view_ = Bytes(v);
+        } else if (type != SQLITE_NULL) {
+            view_ = Bytes(v, type);
         }
     }
     TextOf(const TextOf&) = delete;
@@ -455,30 +457,40 @@ void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bo
     out.SetResultOf(ctx);
 }
 
-// x LIKE pattern [ESCAPE e], SQLite's like(pattern, x[, e]), case-sensitive
-// as Oracle's: the call's bounds are asked as it walks a long text.
-void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
-    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-    const TextOf patternText(ctx, argv[0]), escapeText(ctx, argv[argc - 1]);
+// A LIKE's pattern as its matcher reads it, and the escape it was read with.
+struct LikeRead {
+    std::string escape;
+    std::vector<LikePiece> pieces;
+};
+
+const LikeRead& ReadPattern(sqlite3_context* ctx, sqlite3_value* patternValue, std::string_view escape) {
+    const TextOf patternText(ctx, patternValue);
     const std::string_view pattern = patternText.view();
     // A pattern is at most as long as a literal.
-    if (pattern.size() > kMaxTextBytes) Refuse("LIKE or GLOB pattern too complex");
-    const std::string_view escape = argc > 2 ? escapeText.view() : std::string_view();
-    if (argc > 2 && CharacterBytes(escape, 0) != escape.size())
-        Refuse("ORA-01425: escape character must be character string of length 1");
-    // A constant pattern is read once for all the rows.
-    struct Read {
-        std::string escape;
-        std::vector<LikePiece> pieces;
-    };
-    auto* read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
-    if (!read || read->escape != escape) {
-        read = new Read{std::string(escape), LikePieces(pattern, escape)};
-        sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<Read*>(p); });
-        read = static_cast<Read*>(sqlite3_get_auxdata(ctx, 0));
-        if (!read) throw std::bad_alloc();
+    if (pattern.size() > kMaxTextBytes) Refuse(kResultTooLong);
+    auto* read = new LikeRead{std::string(escape), LikePieces(pattern, escape)};
+    sqlite3_set_auxdata(ctx, 0, read, [](void* p) { delete static_cast<LikeRead*>(p); });
+    read = static_cast<LikeRead*>(sqlite3_get_auxdata(ctx, 0));
+    if (!read) throw std::bad_alloc();
+    return *read;
+}
+
+// x LIKE pattern [ESCAPE e], SQLite's like(pattern, x[, e]), case-sensitive
+// as Oracle's: the call's bounds are asked as it walks a long text. A
+// constant pattern is read once for all the rows, so a row costs the reading
+// of its text and the match alone.
+void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound& bound) {
+    if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+    std::optional<TextOf> escapeText;
+    std::string_view escape;
+    if (argc > 2) {
+        escape = escapeText.emplace(ctx, argv[2]).view();
+        if (CharacterBytes(escape, 0) != escape.size())
+            Refuse("ORA-01425: escape character must be character string of length 1");
     }
-    sqlite3_result_int(ctx, LikeMatch(TextOf(ctx, argv[1]).view(), read->pieces, bound) ? 1 : 0);
+    const auto* kept = static_cast<const LikeRead*>(sqlite3_get_auxdata(ctx, 0));
+    const LikeRead& read = kept && kept->escape == escape ? *kept : ReadPattern(ctx, argv[0], escape);
+    sqlite3_result_int(ctx, LikeMatch(TextOf(ctx, argv[1]).view(), read.pieces, bound) ? 1 : 0);
 }
 
 // The literal characters before a LIKE pattern's first wildcard, read as

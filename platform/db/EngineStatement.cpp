@@ -360,9 +360,19 @@ struct Statement::Impl {
     }
 };
 
+// What the translation and SQLite's parse take for each byte of a
+// statement's text, above the 165 measured on a criterion of many ORs.
+constexpr std::size_t kCompilingBytesPerTextByte = 200;
+
 std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
+    // A statement is bounded from its first byte: its text is no longer than
+    // the translator takes (which bounds their time), and what the
+    // translation and the compiling take for each byte of it counts against
+    // the engine's memory while they run.
+    KeptRowsMemory compiling;
+    compiling.Add(std::min(oracleSql.size(), kMaxStatementBytes) * kCompilingBytesPerTextByte);
     auto st = std::make_unique<Statement::Impl>();
     const Impl::KeptTranslation& kept = impl_->Translated(oracleSql);
     if (kept.namesHiddenTable && impl_->dictionaryAccess == 0)

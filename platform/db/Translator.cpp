@@ -481,10 +481,58 @@ bool ColumnBefore(const std::vector<Token>& t, size_t like, size_t& b) {
     return b > 0 && StartsTerm(t, b - 1);
 }
 
+// A column's name at `at`, names joined by points, ending before `end`.
+bool ColumnAt(const std::vector<Token>& t, size_t at, size_t& end) {
+    for (;; at += 2) {
+        if (at >= t.size()) return false;
+        const Token& name = t[at];
+        if (!(name.kind == Kind::Quoted || (name.kind == Kind::Word && !IsReserved(CanonicalName(name.text)))))
+            return false;
+        if (at + 1 == t.size() || !Is(t[at + 1], ".")) break;
+    }
+    end = at + 1;
+    return true;
+}
+
+bool EndsOrderTerm(const std::vector<Token>& t, size_t at) {
+    if (at == t.size() || t[at].kind == Kind::End || Is(t[at], ",") || Is(t[at], ")") || Is(t[at], ";")) return true;
+    for (const char* w : {"ASC", "DESC", "NULLS", "LIMIT", "OFFSET"})
+        if (IsWord(t[at], w)) return true;
+    return false;
+}
+
+// Given a range, SQLite would still rather walk an index in the order
+// asked, the searched column's or another's, over every row than sort what
+// the range finds: a column of the order is written +c, which orders alike
+// (its collation kept) and which no index serves. A compound query's order
+// names its result columns as they stand, so it stays as it is.
+std::vector<Token> WithOrderNoIndexServes(const std::vector<Token>& t) {
+    for (const Token& x : t)
+        if (IsWord(x, "UNION") || IsWord(x, "INTERSECT") || IsWord(x, "EXCEPT")) return t;
+    std::vector<Token> out;
+    out.reserve(t.size() + 4);
+    bool inOrder = false, termStarts = false;
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (inOrder) {
+            size_t end = 0;
+            if (termStarts && ColumnAt(t, i, end) && EndsOrderTerm(t, end)) out.push_back(Op("+"));
+            termStarts = false;
+            if (Is(t[i], "(")) ++depth;
+            else if (Is(t[i], ")") && depth-- == 0) inOrder = false;
+            else if (depth == 0 && Is(t[i], ",")) termStarts = true;
+        }
+        out.push_back(t[i]);
+        if (i > 0 && IsWord(t[i], "BY") && IsWord(t[i - 1], "ORDER")) inOrder = termStarts = true, depth = 0;
+    }
+    return out;
+}
+
 // The SQLite parameters (?N) of the bound patterns given a range are noted.
 std::vector<Token> WithPrefixRanges(const std::vector<Token>& t, std::vector<int>& boundPatterns) {
     std::vector<Token> out;
     out.reserve(t.size());
+    bool ranged = false;
     for (size_t i = 0; i < t.size(); ++i) {
         out.push_back(t[i]);
         size_t column = 0;
@@ -509,9 +557,10 @@ std::vector<Token> WithPrefixRanges(const std::vector<Token>& t, std::vector<int
         add({{Word("AND"), Op("(")}, c, {Op(">=")}, bound("ORA_LIKE_FROM"), {Word("AND")}, c, {Op("<")},
              bound("ORA_LIKE_UNTIL"), {Word("OR")}, c, {Op("<"), Token{Kind::String, ""}, Word("OR")}, c,
              {Op(">="), Word("X''"), Op(")")}});
+        ranged = true;
         i = end - 1;
     }
-    return out;
+    return ranged ? WithOrderNoIndexServes(out) : out;
 }
 
 // ----------------------------------------------------------- the rewriter
@@ -1269,6 +1318,9 @@ private:
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
         if (IsUnsupportedWord(w)) Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
+        // SQLite's, not the server's: a prefix range compared under another
+        // collation would drop what the LIKE finds.
+        if (w == "COLLATE") Fail("ORA-00933: SQL command not properly ended (COLLATE)");
         if (w == "FOR" && WordAt(next) == "UPDATE")
             Fail(CannotTranslate("SELECT ... FOR UPDATE is not supported.", "SELECT ... FOR UPDATE não é suportado."));
         // SQLite's word for the machine's clock; Oracle has none.
@@ -1450,6 +1502,12 @@ void CheckNesting(const std::vector<Token>& tokens) {
 
 Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog, MessageLanguage language) {
     try {
+        // The translation and SQLite's parse take a hundred bytes of memory
+        // or more for each byte of text: a longer text is refused before
+        // either begins.
+        if (oracleSql.size() > kMaxStatementBytes)
+            Fail(Words{"ORA-24373: invalid length specified for statement (it holds more than 64 KB)",
+                       "ORA-24373: invalid length specified for statement (o comando tem mais de 64 KB)"});
         std::vector<Token> tokens = Tokens(oracleSql);
         CheckNesting(tokens);
         size_t end = tokens.size() - 1;

@@ -52,6 +52,10 @@ struct PLATFORM_API Translation {
     std::vector<std::string> params;
 };
 
+// The longest statement text the translator takes, as the server's
+// documented bound; a longer one is refused at once (ORA-24373).
+inline constexpr std::size_t kMaxStatementBytes = 64 * 1024;
+
 // A refusal in the translator's own words is given in language.
 PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog,
                                          MessageLanguage language = MessageLanguage::English);

@@ -1,6 +1,7 @@
 // The translator's table: each Oracle construct with the result Oracle gives,
 // checked by running the translated statement on SQLite.
 
+#include "platform/db/EngineImpl.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/Translator.h"
 
@@ -617,7 +618,7 @@ const RefusalCase kRefusals[] = {
      "nest more than 100 deep once translated"},
     {"parentheses shallower, still deeper than SQLite parses",
      "SELECT " + Repeated("(", 97) + "1" + Repeated(")", 97) + " FROM DUAL",
-     "nests its expressions deeper than the database parses"},
+     "ORA-03001: unimplemented feature"},
     {"a literal longer than a VARCHAR2", "SELECT '" + std::string(4001, 'a') + "' FROM DUAL",
      "ORA-01704: string literal too long"},
 
@@ -701,9 +702,176 @@ TEST_F(TranslatorTest, DeepNestingIsRefusedBeforeItExhaustsTheStack) {
         return sql + " FROM DUAL";
     };
     EXPECT_EQ(FirstValue(nested("(", ")", 50)), "int:1");
-    EXPECT_NE(ErrorOf(nested("(", ")", 200000)).find("nest more than 255 deep"), std::string::npos);
-    EXPECT_NE(ErrorOf(nested("CASE WHEN 1 = 1 THEN ", " END", 50000)).find("nest more than 255 deep"),
+    EXPECT_NE(ErrorOf(nested("(", ")", 2000)).find("nest more than 255 deep"), std::string::npos);
+    EXPECT_NE(ErrorOf(nested("CASE WHEN 1 = 1 THEN ", " END", 1000)).find("nest more than 255 deep"),
               std::string::npos);
+}
+
+// ------------------------------------------------- a statement's own text
+
+// A criterion of n terms joined by OR, as one pasted into the filter.
+std::string Ored(int terms) {
+    std::string sql = "SELECT COUNT(*) FROM APP.GRUPO WHERE (1 = 0)";
+    for (int i = 1; i < terms; ++i) sql += " OR (1 = 0)";
+    return sql;
+}
+
+// An IN list of n values, which the engine answers however long it is.
+std::string Listed(int values) {
+    std::string sql = "SELECT COUNT(*) FROM DUAL WHERE 1 IN (0";
+    for (int i = 1; i < values; ++i) sql += ", " + std::to_string(i);
+    return sql + ")";
+}
+
+// A text longer than the engine translates is refused at once, before its
+// translation could take the memory of a hundred times its length.
+TEST_F(TranslatorTest, AStatementLongerThanTheServerTakesIsRefusedAtOnce) {
+    const std::string refusal = "ORA-24373: invalid length specified for statement";
+    for (int terms : {6000, 1000000}) {
+        SCOPED_TRACE(terms);
+        EXPECT_EQ(ErrorOf(Ored(terms)).rfind(refusal, 0), 0u) << ErrorOf(Ored(terms)).substr(0, 200);
+    }
+    ASSERT_LT(Listed(10000).size(), 64u * 1024);
+    ASSERT_GT(Listed(12000).size(), 64u * 1024);
+    EXPECT_EQ(FirstValue(Listed(10000)), "int:1");
+    EXPECT_EQ(ErrorOf(Listed(12000)).rfind(refusal, 0), 0u);
+    db->SetMessageLanguage(MessageLanguage::Portuguese);
+    EXPECT_EQ(ErrorOf(Listed(12000)), refusal + " (o comando tem mais de 64 KB)");
+}
+
+// The translation and the compiling of a text count against the engine's
+// memory while they run: with little left, a long text fails with
+// ORA-04030 and the session goes on.
+TEST_F(TranslatorTest, AStatementsTranslationCountsAgainstTheEnginesMemory) {
+    const std::string sql = Listed(9000);
+    {
+        struct Restored {
+            ~Restored() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+        } restored;
+        dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(4) << 20));
+        EXPECT_EQ(ErrorOf(sql).rfind("ORA-04030", 0), 0u) << ErrorOf(sql);
+    }
+    EXPECT_EQ(FirstValue(sql), "int:1");
+}
+
+struct SqliteMessageCase {
+    const char* sqliteWords;  // what SQLite says of it
+    std::string oracle;
+    const char* error;  // how the error starts
+};
+
+// The messages of SQLite's parser and machine that a typed criterion
+// reaches, each as the server's code and words.
+const SqliteMessageCase kSqliteMessages[] = {
+    {"row value misused", "SELECT * FROM APP.GRUPO WHERE (CODIGO = 1946,1)", "ORA-00907: missing right parenthesis"},
+    {"row value misused", "SELECT * FROM APP.GRUPO WHERE (CODIGO, 1) = 1", "ORA-00907: missing right parenthesis"},
+    {"Expression tree is too large", Ored(1200), "ORA-03001: unimplemented feature"},
+    {"sub-select returns", "SELECT * FROM APP.GRUPO WHERE CODIGO IN (SELECT 1, 2 FROM DUAL)",
+     "ORA-00913: too many values"},
+    {"IN(...) element has", "SELECT * FROM APP.GRUPO WHERE (CODIGO, SEQUENCIAL) IN ((1, 2, 3))",
+     "ORA-00913: too many values"},
+    {"misuse of aggregate", "SELECT * FROM APP.GRUPO WHERE COUNT(*) > 1",
+     "ORA-00934: group function is not allowed here"},
+    {"aggregate functions are not allowed", "SELECT COUNT(*) FROM APP.GRUPO GROUP BY COUNT(*)",
+     "ORA-00934: group function is not allowed here"},
+    {"DISTINCT aggregates", "SELECT COUNT(DISTINCT CODIGO, DESCRICAO) FROM APP.GRUPO",
+     "ORA-00909: invalid number of arguments"},
+    {"ORDER BY term out of range", "SELECT CODIGO FROM APP.GRUPO ORDER BY 5",
+     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"},
+    {"ORDER BY term does not match any column",
+     "SELECT CODIGO FROM APP.GRUPO UNION SELECT CODIGO FROM APP.GRUPO ORDER BY DESCRICAO",
+     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"},
+    {"GROUP BY term out of range", "SELECT CODIGO FROM APP.GRUPO GROUP BY 3",
+     "ORA-00979: not a GROUP BY expression"},
+    {"too many columns", "SELECT " + [] {
+         std::string list = "1";
+         for (int i = 1; i < 2100; ++i) list += ", 1";
+         return list;
+     }() + " FROM DUAL",
+     "ORA-01792: maximum number of columns in a table or view is 1000"},
+    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1", "ORA-00900: invalid SQL statement"},
+    {"COLLATE", "SELECT COUNT(*) FROM (SELECT DESCRICAO COLLATE NOCASE D FROM APP.GRUPO) X WHERE D LIKE 'AZ%'",
+     "ORA-00933: SQL command not properly ended"},
+};
+
+TEST_F(TranslatorTest, SqlitesMessagesReachTheUserAsTheServersCodeAndWords) {
+    for (const SqliteMessageCase& c : kSqliteMessages) {
+        SCOPED_TRACE(c.sqliteWords);
+        const std::string error = ErrorOf(c.oracle);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        for (const char* words : {"row value", "Expression tree", "GLOB", "parser stack", "sub-select", "term out of range"})
+            EXPECT_EQ(error.find(words), std::string::npos) << error;
+    }
+    // The engine's LIKE takes a pattern as long as a literal at most.
+    auto st = db->Prepare("SELECT COUNT(*) FROM DUAL WHERE DUMMY || '' LIKE :P");
+    st->Bind("P", Variant(std::string(4001, '%')));
+    EXPECT_EQ(ErrorOf([&] {
+                  st->Execute();
+                  st->Fetch();
+              }),
+              "ORA-00910: specified length too long for its datatype");
+}
+
+// Every result code SQLite may end a call with is an error with a code of
+// the server's.
+TEST_F(TranslatorTest, EverySqliteResultCodeIsAnErrorWithTheServersCode) {
+    for (int rc = SQLITE_ERROR; rc <= SQLITE_NOTADB; ++rc) {
+        SCOPED_TRACE(sqlite3_errstr(rc));
+        const std::string error = dbengine::SqliteError(nullptr, rc).Message();
+        EXPECT_TRUE(error.size() > 10 && error.rfind("ORA-", 0) == 0 && error[9] == ':') << error;
+    }
+}
+
+// ------------------------------------------------ the prefix range's plan
+
+// A prefix search keeps to its range whatever the order asked, and finds
+// what the LIKE alone finds, in that order.
+TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
+    for (const char* sql : {"CREATE TABLE APP.P (C VARCHAR2(10) UNIQUE, D VARCHAR2(20))",
+                            "CREATE INDEX APP.P_D ON APP.P (D)"})
+        db->Prepare(sql)->Execute();
+    // As many rows as a product table holds, each description in another
+    // order than the codes.
+    ASSERT_EQ(sqlite3_exec(db->Sqlite(),
+                           "WITH R(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM R WHERE N < 99999) INSERT INTO "
+                           "\"APP.P\" (C, D) SELECT 'P' || N, 'PRODUTO ' || (N * 7919 % 100000) FROM R",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::string lookUp = "SELECT * FROM (\nselect c \"Código\", d \"Descrição\" from app.p\n)\n"
+                               "/* Clausula WHERE */\nWHERE \"Código\" LIKE ";
+    const auto rows = [&](const std::string& sql, const char* pattern) {
+        auto st = db->Prepare(sql);
+        if (!st->ParamNames().empty()) st->Bind("P", Variant(pattern));
+        st->Execute();
+        std::string found;
+        while (st->Fetch()) found += st->Value(0).AsString() + " " + st->Value(1).AsString() + "\n";
+        return found;
+    };
+    const struct {
+        const char* order;
+        const char* sqliteOrder;
+    } cases[] = {{"", ""},
+                 {"ORDER BY \"Código\"", "ORDER BY + \"Código\""},
+                 {"ORDER BY \"Descrição\"", "ORDER BY + \"Descrição\""},
+                 {"ORDER BY \"Descrição\" DESC, \"Código\"", "ORDER BY + \"Descrição\" DESC, + \"Código\""},
+                 {"ORDER BY X.\"Código\" DESC", "ORDER BY + X.\"Código\" DESC"},
+                 {"ORDER BY 2, LENGTH(\"Código\")", "ORDER BY 2, LENGTH(\"Código\")"}};
+    for (const auto& c : cases) {
+        const char* order = c.order;
+        SCOPED_TRACE(order);
+        const std::string bound = lookUp + ":P\n/* Clausula ORDER BY */\n" + order;
+        const std::string tail = std::string("\n/* Clausula ORDER BY */\n") + order;
+        const std::string aliased = std::string(order).find("X.") == std::string::npos ? "" : " X";
+        const auto withAlias = [&](std::string sql) { return sql.replace(sql.find("\n)\n"), 3, "\n)" + aliased + "\n"); };
+        // No index serves the order's columns, so SQLite sorts what the range
+        // finds (browse_bench shows the plan's cost on a product table).
+        const std::string sqlite = dbengine::TranslateOracle(withAlias(bound), db->GetCatalog()).steps.at(0).sql;
+        const std::size_t orderAt = std::min(sqlite.find("ORDER BY"), sqlite.size());
+        EXPECT_EQ(sqlite.substr(orderAt), c.sqliteOrder) << sqlite;
+        const std::string everyRow = rows(withAlias(lookUp + "'P1234%' || ''" + tail), "");
+        EXPECT_EQ(rows(withAlias(bound), "P1234%"), everyRow);
+        EXPECT_EQ(rows(withAlias(lookUp + "'P1234%'" + tail), ""), everyRow);
+    }
 }
 
 TEST(SplitScript, StatementsAndBlocks) {

@@ -530,12 +530,12 @@ const struct {
     {kBrowse + "(LENGTH(TULVA.PKG_ERRO.MENSAGEM_ERRO(:T)) = 60000)", "3|"},
     // The pasted criterion: a literal and a pattern of a VARCHAR2's length at most.
     {kBrowse + "(DESCRICAO = " + kLongLiteral + ")", "ORA-01704: string literal too long"},
-    {"WITH R(N, T) AS (SELECT 1, '" + std::string(100000, 'a') +
+    {"WITH R(N, T) AS (SELECT 1, '" + std::string(5000, 'a') +
          "' FROM DUAL UNION ALL SELECT N + 1, T FROM R) "
          "SELECT COUNT(*) FROM R WHERE T LIKE '%" +
-         std::string(49998, 'a') + "b'",
+         std::string(4998, 'a') + "b'",
      "ORA-01704: string literal too long"},
-    {kBrowse + "(DESCRICAO LIKE SUBSTR(:T, 1, 4001))", "LIKE or GLOB pattern too complex"},
+    {kBrowse + "(DESCRICAO LIKE SUBSTR(:T, 1, 4001))", "ORA-00910: specified length too long for its datatype"},
     {kBrowse + "(DESCRICAO LIKE SUBSTR(:T, 1, 4000))", "0|"},
     {"UPDATE TULVA_VEN.GRUPO_ICMS SET CODIGO_GRUPO_ICMS = 'trezentos' WHERE CODIGO_GRUPO_ICMS = 300",
      "ORA-01722: invalid number"},

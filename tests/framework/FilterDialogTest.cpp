@@ -546,6 +546,46 @@ TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
     EXPECT_THAT(Messages()[0], HasSubstr("Não é possível traduzir o comando: ';' é PL/SQL, não SQL."));
 }
 
+// A criterion typed or pasted into "Critério" that SQLite refuses in its own
+// words (a number with the comma the screen shows, a chain of terms deeper
+// than it parses) or that is longer than the engine takes is refused with
+// the server's code, never SQLite's English.
+TEST_F(FilterDialog, ACriterionSqliteRefusesIsToldWithTheServersCode) {
+    const auto ored = [](int terms) {
+        std::string criterion = "(1 = 0)";
+        for (int i = 1; i < terms; ++i) criterion += " OR (1 = 0)";
+        return criterion;
+    };
+    const struct {
+        std::string criterion;
+        bool pasted;
+        const char* code;
+    } cases[] = {
+        {"\"VALOR\" = 1946,1", false, "ORA-00907: missing right parenthesis"},
+        {ored(1200), true, "ORA-03001: unimplemented feature"},
+        {ored(7000), true, "ORA-24373: invalid length specified for statement"},
+    };
+    const std::string browse = BrowseSql();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criterion.substr(0, 40));
+        VclScript::ClearShown();
+        errors_.clear();
+        if (c.pasted) Clipboard()->SetAsText(c.criterion);
+        Filter([&](TF_FiltroGlobal& dialog) {
+            WindowClick(dialog.MemoWhere);
+            if (c.pasted) KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+            else WindowType(dialog.MemoWhere->Widget(), c.criterion);
+            WindowClick(dialog.B_OK);
+            WindowClick(dialog.B_Cancela);
+        });
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_THAT(Messages()[0], HasSubstr(c.code));
+        for (const char* words : {"row value", "Expression tree", "misused"})
+            EXPECT_THAT(Messages()[0], Not(HasSubstr(words)));
+        EXPECT_EQ(BrowseSql(), browse);
+    }
+}
+
 TEST_F(FilterDialog, TheOrderPageMovesFieldsBothWaysAndRestaurarGivesTheCriterionBack) {
     form_->ULTIMO_CRITERIO_Filtro = "\"VALOR\" > 0";
     std::vector<std::string> available, chosen, afterRemove;

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -303,6 +304,51 @@ TEST_F(PesquisaConsulta, ASortKeepsTheFilterAndASearchKeepsTheSort) {
     EXPECT_THAT(sortedRows, ElementsAre("ICMS", "ICMS Substituição Tributária"));
     ASSERT_EQ(afterSearch.size(), 7u);
     EXPECT_EQ(afterSearch[6], "ORDER BY \"Codigo\"");
+}
+
+// "Iniciado" on the column the look-up is ordered by (the caller's order
+// field) finds what the LIKE alone finds, in that order, as it does ordered
+// by another column (a click on its title). Each search finds more than one
+// row: a single one is chosen at once.
+TEST_F(PesquisaConsulta, APrefixSearchInAnyOrderFindsWhatTheLikeFinds) {
+    const auto expected = [&](const std::string& typed) {
+        return HostValue("SELECT COUNT(*) FROM TULVA_FIS.TIPO_IMPOSTO WHERE DESCRICAO || '' LIKE '" + typed + "%'")
+            .AsInteger();
+    };
+    struct Found {
+        std::vector<std::string> descriptions, codes;
+    };
+    std::vector<Found> found;
+    While([&] {
+        for (const char* typed : {"I", "IC", "F"}) {
+            static_cast<TRadioButton*>(dialog5_->FindComponent("RadioIdentico"))->SetChecked(true);
+            dialog5_->Word_Search->SetText("");
+            KeyboardType(typed);
+            KeyboardKey(Qt::Key_Return);
+            found.push_back({ColumnTexts(*dialog5_->Query, "Descricao"), {}});
+        }
+        ClickTitle(*dialog5_->DBGrid1, 0);  // "Codigo"
+        WindowClick(dialog5_->Word_Search);
+        dialog5_->Word_Search->SetText("");
+        KeyboardType("I");
+        KeyboardKey(Qt::Key_Return);
+        found.push_back({ColumnTexts(*dialog5_->Query, "Descricao"), ColumnTexts(*dialog5_->Query, "Codigo")});
+    });
+    dialog5_->Open(kTipos, 1, 2, 1, pgWordSearch, "Descricao");
+    ASSERT_EQ(found.size(), 4u);
+    const char* typed[] = {"I", "IC", "F", "I"};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(typed[i]);
+        EXPECT_EQ(static_cast<std::int64_t>(found[i].descriptions.size()), expected(typed[i]));
+        for (const std::string& description : found[i].descriptions)
+            EXPECT_EQ(description.rfind(typed[i], 0), 0u) << description;
+    }
+    EXPECT_GT(found[0].descriptions.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(found[0].descriptions.begin(), found[0].descriptions.end()));
+    std::vector<int> codes;
+    for (const std::string& code : found[3].codes) codes.push_back(std::stoi(code));
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PesquisaConsulta, ARejectedSelectFailsBeforeShowingARejectedSearchReachesTheErrorDialog) {

@@ -14,3 +14,6 @@ INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (50, 'ORA-12899
 INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (60, 'ORA-02290', 'Valor informado não é permitido para o campo.');
 INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (70, 'ORA-01722', 'Número inválido.');
 INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (80, 'ORA-00054', 'Registro em uso por outro usuário. Tente novamente.');
+INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (90, 'ORA-24373', 'O comando é longo demais: tem mais de 64 KB. Use um critério mais curto.');
+INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (100, 'ORA-03001', 'O comando é complexo demais: suas expressões se aninham ou se encadeiam além do que o banco de dados processa. Use um critério mais simples.');
+INSERT INTO TULVA.ERRO_MENSAGEM (ORDEM, PADRAO, MENSAGEM) VALUES (110, 'ORA-00907', 'O critério está incompleto: falta fechar um parêntese, ou uma vírgula separa o que deveria ser um só valor.');

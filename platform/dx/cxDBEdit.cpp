@@ -36,7 +36,9 @@ Variant TcxDBCalcEdit::ParseText(const std::string& text) const {
     return number.empty() ? Variant::Null() : Variant(vcl::TypedNumber(number, FormatSettings()));
 }
 
-vcl::NumberEntry TcxDBCalcEdit::Entry() const { return vcl::NumberEntry{FormatSettings().DecimalSeparator}; }
+vcl::NumberEntry TcxDBCalcEdit::Entry() const {
+    return vcl::NumberEntry{FormatSettings().DecimalSeparator, FormatFloatDecimals(Properties().DisplayFormat())};
+}
 
 void TcxDBCalcEdit::KeyPress(char& key) {
     TcxCustomTextEdit::KeyPress(key);

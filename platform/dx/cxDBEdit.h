@@ -32,7 +32,8 @@ private:
 
 // A number. With the focus it shows the number plainly (no thousand
 // separators) for typing; its keys and pastes follow the one rule of
-// number edits (platform/vcl/NumberEntry.h).
+// number edits (platform/vcl/NumberEntry.h), with no more decimals than its
+// display format shows, and a paste drops the blanks around its number.
 class PLATFORM_API TcxDBCalcEdit : public TcxCustomTextEdit {
 public:
     explicit TcxDBCalcEdit(TComponent* AOwner);
@@ -48,6 +49,7 @@ public:
 
 protected:
     bool AcceptsPaste(const std::string& text) const override;
+    bool TrimsPaste() const override { return true; }
     std::string FormatValue(const Variant& value, bool editing) const override;
     Variant ParseText(const std::string& text) const override;
 

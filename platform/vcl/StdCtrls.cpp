@@ -103,6 +103,7 @@ protected:
         if (entering) vcl::Guarded(&edit_, [this] { edit_.ClickedIntoFocus(); });
     }
     bool AcceptsPastedText(const QString& text) override { return edit_.AcceptsPaste(S(text)); }
+    bool TrimsPastedText() const override { return edit_.TrimsPaste(); }
 
 private:
     TCustomEdit& edit_;

@@ -97,6 +97,9 @@ protected:
     // first line break, other control characters as spaces; one refused
     // beeps and changes nothing.
     virtual bool AcceptsPaste(const std::string&) const { return true; }
+    // Whether a paste drops the blanks around its text (a number's edit, as
+    // a copied cell often brings them).
+    virtual bool TrimsPaste() const { return false; }
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;

@@ -9,7 +9,9 @@
 
 #include <string>
 
-class QPlainTextEdit;
+namespace vcl::detail {
+class MemoEdit;
+}  // namespace vcl::detail
 
 class PLATFORM_API TcxDBDateEdit : public TcxCustomDateEdit {
 public:
@@ -72,5 +74,5 @@ protected:
     void ApplyReadOnly(bool readOnly) override;
 
 private:
-    QPlainTextEdit* edit_;
+    vcl::detail::MemoEdit* edit_;
 };

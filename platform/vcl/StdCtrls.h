@@ -15,12 +15,12 @@ class QObject;
 namespace vcl::detail {
 class ComboWidget;
 class EditWidget;
+class MemoEdit;
 }  // namespace vcl::detail
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -178,7 +178,7 @@ protected:
 private:
     bool CutToMaxLength();
 
-    QPlainTextEdit* edit_;
+    vcl::detail::MemoEdit* edit_;
     std::unique_ptr<TStrings> lines_;
     int maxLength_ = 0;
     bool readOnly_ = false;

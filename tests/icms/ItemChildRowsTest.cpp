@@ -8,6 +8,7 @@
 #include "icms/U_GrupoIcmsItemProdutoPauta.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
+#include "library/LibraryQuery.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
@@ -119,6 +120,33 @@ TEST_F(ItemChildRows, AnAggregatedTaxIsAddedChangedAndDeletedEachCommittedOnItsO
     EXPECT_EQ(Impostos(kItemSemImpostos), "0 ");
     EXPECT_THAT(Messages(), ElementsAre("Dados alterados. Deseja gravar o registro?", "Deseja excluir registro?",
                                         "Dados alterados. Deseja gravar o registro?"));
+}
+
+// Both formulas of a tax row of item 10 of group 100 at their column's
+// limit, on one line, as another user may have stored them: the row editor
+// opens with each whole.
+TEST_F(ItemChildRows, FormulasAtTheirColumnsLimitOnOneLineOpenWhole) {
+    constexpr std::size_t kLimit = 4194304;
+    std::string formula;
+    while (formula.size() < kLimit) formula += "BASE_ICMS * ALIQUOTA / 100 + ";
+    formula.resize(kLimit);
+    const std::unique_ptr<TQuery> grava =
+        QueryOn("data_base", {"update tulva_ven.item_grupo_icms_imposto set formula = :venda,",
+                              " formula_devolucao = :devolucao where id_item_grupo_icms_imposto = 4"});
+    grava->ParamByName("venda")->SetAsString(formula);
+    grava->ParamByName("devolucao")->SetAsString(formula);
+    grava->ExecSQL();
+    bool opened = false;
+    InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+        ASSERT_TRUE(editor.Q_Imposto->Locate("ID_ITEM_GRUPO_ICMS_IMPOSTO", Variant(4), {}));
+        VclScript::OnModalForm([&](TCustomForm&) {
+            opened = true;
+            for (TDBMemo* memo : {F_Grupo_Icms_Item_Imposto->DBFormula, F_Grupo_Icms_Item_Imposto->DBFormulaDevolucao})
+                EXPECT_TRUE(memo->Text() == formula) << memo->Name() << " holds " << memo->Text().size();
+        });
+        WindowClick(editor.b_modifica);
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {

@@ -66,9 +66,7 @@ std::string TcxDBMemo::FormatValue(const Variant& value, bool) const { return va
 
 Variant TcxDBMemo::ParseText(const std::string& text) const { return text.empty() ? Variant::Null() : Variant(text); }
 
-std::string TcxDBMemo::EditText() const {
-    return S(edit_->Text().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
+std::string TcxDBMemo::EditText() const { return S(edit_->Text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); }
 
 void TcxDBMemo::SetEditText(const std::string& text) {
     const QString plain = Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

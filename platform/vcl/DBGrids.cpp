@@ -159,8 +159,7 @@ protected:
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (event->type() == QEvent::MouseButtonPress)
                 Pressed(mouse, verticalHeader()->logicalIndexAt(mouse->position().toPoint()));
-            else if (event->type() == QEvent::MouseButtonRelease)
-                Released(mouse);
+            else if (event->type() == QEvent::MouseButtonRelease) Released(mouse);
         }
         return ActivationBlindTable::eventFilter(watched, event);
     }

@@ -24,10 +24,11 @@ QTextBlockFormat PieceFormat(bool continues) {
 // Where a piece of the line from `from` ends: at a blank near its length, so
 // that the pieces break the wrapped line where words do.
 qsizetype PieceEnd(const QString& line, qsizetype from) {
+    constexpr qsizetype kNear = 80;
     const qsizetype end = from + MemoEdit::kPieceLength;
     if (end >= line.size()) return line.size();
-    const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), end - 1);
-    return blank >= end - 80 ? blank + 1 : end;
+    const qsizetype blank = QStringView(line).mid(end - kNear, kNear).lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? end : end - kNear + blank + 1;
 }
 
 // As QTextDocument::toPlainText gives them.
@@ -128,7 +129,8 @@ int MemoEdit::DocumentPosition(int textPosition) const {
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         softBreaks += block.position() > 0 && Continues(block);
         const int end = block.position() + block.length() - 1;
-        if (textPosition + softBreaks <= end || !block.next().isValid()) return std::min(textPosition + softBreaks, end);
+        if (textPosition + softBreaks <= end || !block.next().isValid())
+            return std::min(textPosition + softBreaks, end);
     }
     return 0;
 }

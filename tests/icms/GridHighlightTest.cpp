@@ -327,8 +327,7 @@ TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
          Command::Exclui, kNone},
         // The new row saved is the row highlighted (last: it adds a row).
         {"a new item saved, then Copiar", newItemSaved("MT", false), Command::Copiar, kCurrent},
-        {"a new item saved by the taxes' Adiciona, then Exclui", newItemSaved("BA", true), Command::Exclui,
-         kCurrent},
+        {"a new item saved by the taxes' Adiciona, then Exclui", newItemSaved("BA", true), Command::Exclui, kCurrent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route);

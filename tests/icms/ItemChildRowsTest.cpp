@@ -143,8 +143,8 @@ TEST_F(ItemChildRows, LongTextsAtTheirColumnsLimitOnOneLineOpenWhole) {
                    {"item_grupo_icms", "observacao_simples_nacional", "sequencial_item_grupo_icms = 10", 350},
                    {"item_grupo_icms", "observacao_consumidor_final", "sequencial_item_grupo_icms = 10", 350}};
     for (const auto& c : columns) {
-        const std::unique_ptr<TQuery> grava = QueryOn(
-            "data_base", {std::string("update tulva_ven.") + c.table + " set " + c.column + " = :texto where " + c.key});
+        const std::unique_ptr<TQuery> grava = QueryOn("data_base", {std::string("update tulva_ven.") + c.table +
+                                                                    " set " + c.column + " = :texto where " + c.key});
         grava->ParamByName("texto")->SetAsString(oneLine(c.limit));
         grava->ExecSQL();
     }

@@ -177,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "12,5", 12.5, 1, "12,50"},
                       NumberCase{"CtrlVOfANumberInBlanks", &E::dbeFundeinfra, "ALIQUOTA_FUNDEINFRA",
-                                 [] { Paste(" 12,5 ", Qt::Key_V, Qt::ControlModifier); }, "12,5", 12.5, 0,
-                                 "12,5000"}),
+                                 [] { Paste(" 12,5 ", Qt::Key_V, Qt::ControlModifier); }, "12,5", 12.5, 0, "12,5000"}),
     [](const ::testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
 
 // The Simples Nacional reduction stored as 25, cleared by the keys and

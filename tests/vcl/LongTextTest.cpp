@@ -22,8 +22,8 @@ using tulva::testing::WindowClick;
 using tulva::testing::WindowKey;
 
 // A formula of this many characters, on one line or broken every 80.
-std::string Formula(std::size_t size, bool shortLines) {
-    const std::string words = "BASE * ALIQUOTA / 100 + VALOR_IPI - ";
+std::string Formula(std::size_t size, bool shortLines,
+                    const std::string& words = "BASE * ALIQUOTA / 100 + VALOR_IPI - ") {
     std::string text;
     text.reserve(size + size / 40);
     for (std::size_t i = 0; i < size; ++i) {
@@ -67,15 +67,17 @@ protected:
 
 TEST_F(LongTextTest, ALongLineOpensScrollsAndTakesAPasteAboutAsFastAsShortLines) {
     constexpr std::size_t kSize = std::size_t(1) << 20;
-    const std::string oneLine = Formula(kSize, false);
     const std::string shortLines = Formula(kSize, true);
     TMemo* memo = Memo();
     const qint64 shortTime = OpenScrollAndPaste(*memo, shortLines);
     EXPECT_EQ(memo->Text(), shortLines + shortLines);
-    const qint64 longTime = OpenScrollAndPaste(*memo, oneLine);
-    EXPECT_EQ(memo->Text(), oneLine + oneLine) << "the line is held whole";
-    EXPECT_EQ(memo->Lines().Count(), 1);
-    EXPECT_LE(longTime, 5 * std::max<qint64>(shortTime, 20)) << longTime << " ms against " << shortTime << " ms";
+    // With blanks to break at, and without.
+    for (const std::string& oneLine : {Formula(kSize, false), Formula(kSize, false, "BASE*ALIQUOTA/100+VALOR_IPI-")}) {
+        const qint64 longTime = OpenScrollAndPaste(*memo, oneLine);
+        EXPECT_TRUE(memo->Text() == oneLine + oneLine) << "the line is held whole";
+        EXPECT_EQ(memo->Lines().Count(), 1);
+        EXPECT_LE(longTime, 5 * std::max<qint64>(shortTime, 20)) << longTime << " ms against " << shortTime << " ms";
+    }
     EXPECT_TRUE(libraryErrors_.empty());
 }
 

@@ -156,10 +156,12 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == verticalHeader()->viewport()) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (event->type() == QEvent::MouseButtonPress)
-                Pressed(mouse, verticalHeader()->logicalIndexAt(mouse->position().toPoint()));
-            else if (event->type() == QEvent::MouseButtonRelease) Released(mouse);
+            if (event->type() == QEvent::MouseButtonPress) {
+                const auto* press = static_cast<QMouseEvent*>(event);
+                Pressed(press, verticalHeader()->logicalIndexAt(press->position().toPoint()));
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                Released(static_cast<QMouseEvent*>(event));
+            }
         }
         return ActivationBlindTable::eventFilter(watched, event);
     }

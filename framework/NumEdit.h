@@ -47,6 +47,7 @@ public:
 
 protected:
     bool AcceptsPaste(const std::string& text) const override;
+    bool TrimsPaste() const override { return true; }
     bool PaintsText() const override;
     void PaintText(TControlCanvas& canvas) override;
     void ClickedIntoFocus() override;

@@ -49,8 +49,9 @@ const std::string kRelatorioSql[] = {
     " ",
 };
 
+// Only what the report prints: a formula may take megabytes.
 const std::string kImpostosSql[] = {
-    "select /*PRG# 4433*/  ip.*,",
+    "select /*PRG# 4433*/  ip.ordem, ip.codigo_tipo_imposto, ip.aliquota,",
     "       t.descricao descricao_tipo_imposto",
     "  from tulva_fis.tipo_imposto t,",
     "       tulva_ven.item_grupo_icms_imposto ip",

@@ -240,8 +240,10 @@ bool SemValor(const TLinhaItem& linha, const char* coluna) { return NumeroDe(lin
 }  // namespace
 
 void VerificaCstInformada(const TLinhaItem& linha) {
-    if (TextoDe(linha, "DESCRICAO_SITUACAO_TRIBUTARIA").empty())
+    if (Trim(TextoDe(linha, "CODIGO_SITUACAO_TRIBUTARIA")).empty())
         RecusaNaLinha(linha, "É necessário informar a Situação Tributária do ICMS", "CODIGO_SITUACAO_TRIBUTARIA");
+    if (TextoDe(linha, "DESCRICAO_SITUACAO_TRIBUTARIA").empty())
+        RecusaNaLinha(linha, kCstNaoEncontrada, "CODIGO_SITUACAO_TRIBUTARIA");
 }
 
 void VerificaCodigosItem(const TLinhaItem& linha) {

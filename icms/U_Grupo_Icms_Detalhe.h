@@ -103,7 +103,9 @@ struct TLinhaItem {
 // reduction it forbids): the first refused shows its message, puts the
 // cursor in its field and aborts silently.
 void VerificaCodigosItem(const TLinhaItem& linha);
-// The CST must be one of the CST table (its description is known).
+// The CST must be typed and be one of the CST table (its description is
+// known), each refusal in its own words.
+inline constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 void VerificaCstInformada(const TLinhaItem& linha);
 // The monophasic fuel and tax substitution steps, alike.
 void VerificaSubstituicaoItem(const TLinhaItem& linha);

@@ -60,7 +60,6 @@ constexpr auto kRecusaSemFoco = F::TPesquisaCodigo::TRecusa::DescricaoSemFoco;
 
 constexpr const char* kTabelaCst = "Tulva_fis.Situacao_Tributaria";
 constexpr const char* kChaveCst = "codigo_situacao_tributaria";
-constexpr const char* kCstNaoEncontrada = "Situação Tributária do ICMS informada não encontrada!";
 
 // The three CST fields list the same table.
 const std::vector<std::string> kListaCst = {

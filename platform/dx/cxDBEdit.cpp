@@ -3,10 +3,10 @@
 #include "platform/dx/cxDBEdit.h"
 
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/MemoEdit.h"
 #include "platform/vcl/QtBridge.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 using vcl::detail::Q;
 using vcl::detail::S;
@@ -36,7 +36,9 @@ Variant TcxDBCalcEdit::ParseText(const std::string& text) const {
     return number.empty() ? Variant::Null() : Variant(vcl::TypedNumber(number, FormatSettings()));
 }
 
-vcl::NumberEntry TcxDBCalcEdit::Entry() const { return vcl::NumberEntry{FormatSettings().DecimalSeparator}; }
+vcl::NumberEntry TcxDBCalcEdit::Entry() const {
+    return vcl::NumberEntry{FormatSettings().DecimalSeparator, FormatFloatDecimals(Properties().DisplayFormat())};
+}
 
 void TcxDBCalcEdit::KeyPress(char& key) {
     TcxCustomTextEdit::KeyPress(key);
@@ -52,8 +54,8 @@ bool TcxDBCalcEdit::AcceptsPaste(const std::string& text) const { return Entry()
 // ----------------------------------------------------------------------- memo
 
 TcxDBMemo::TcxDBMemo(TComponent* AOwner)
-    : TcxCustomEdit(AOwner, new QPlainTextEdit, std::make_unique<TcxMemoProperties>(*this)),
-      edit_(static_cast<QPlainTextEdit*>(Widget())) {
+    : TcxCustomEdit(AOwner, new vcl::detail::MemoEdit, std::make_unique<TcxMemoProperties>(*this)),
+      edit_(static_cast<vcl::detail::MemoEdit*>(Widget())) {
     SetBounds(0, 0, 185, 89);
     EnableDataBinding();
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_,
@@ -64,14 +66,12 @@ std::string TcxDBMemo::FormatValue(const Variant& value, bool) const { return va
 
 Variant TcxDBMemo::ParseText(const std::string& text) const { return text.empty() ? Variant::Null() : Variant(text); }
 
-std::string TcxDBMemo::EditText() const {
-    return S(edit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-}
+std::string TcxDBMemo::EditText() const { return S(edit_->Text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); }
 
 void TcxDBMemo::SetEditText(const std::string& text) {
     const QString plain = Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Setting the same text again would move the cursor.
-    if (edit_->toPlainText() != plain) edit_->setPlainText(plain);
+    if (edit_->Text() != plain) edit_->SetText(plain);
 }
 
 void TcxDBMemo::ApplyReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }

@@ -9,7 +9,9 @@
 
 #include <string>
 
-class QPlainTextEdit;
+namespace vcl::detail {
+class MemoEdit;
+}  // namespace vcl::detail
 
 class PLATFORM_API TcxDBDateEdit : public TcxCustomDateEdit {
 public:
@@ -32,7 +34,8 @@ private:
 
 // A number. With the focus it shows the number plainly (no thousand
 // separators) for typing; its keys and pastes follow the one rule of
-// number edits (platform/vcl/NumberEntry.h).
+// number edits (platform/vcl/NumberEntry.h), with no more decimals than its
+// display format shows, and a paste drops the blanks around its number.
 class PLATFORM_API TcxDBCalcEdit : public TcxCustomTextEdit {
 public:
     explicit TcxDBCalcEdit(TComponent* AOwner);
@@ -48,6 +51,7 @@ public:
 
 protected:
     bool AcceptsPaste(const std::string& text) const override;
+    bool TrimsPaste() const override { return true; }
     std::string FormatValue(const Variant& value, bool editing) const override;
     Variant ParseText(const std::string& text) const override;
 
@@ -70,5 +74,5 @@ protected:
     void ApplyReadOnly(bool readOnly) override;
 
 private:
-    QPlainTextEdit* edit_;
+    vcl::detail::MemoEdit* edit_;
 };

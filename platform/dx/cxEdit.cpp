@@ -122,6 +122,7 @@ public:
 
 protected:
     bool AcceptsPastedText(const QString& text) override { return edit_.AcceptsPaste(S(text)); }
+    bool TrimsPastedText() const override { return edit_.TrimsPaste(); }
 
 private:
     TcxCustomTextEdit& edit_;

@@ -147,6 +147,8 @@ protected:
     // Whether a paste that would leave this text in the editor may go in;
     // one refused beeps and changes nothing.
     virtual bool AcceptsPaste(const std::string&) const { return true; }
+    // Whether a paste drops the blanks around its text (a number's edit).
+    virtual bool TrimsPaste() const { return false; }
     std::string EditText() const override;
     void SetEditText(const std::string& text) override;
     void ApplyReadOnly(bool readOnly) override;

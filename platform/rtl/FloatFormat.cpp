@@ -233,6 +233,11 @@ std::string FormatFloat(const std::string& format, double value, const TFormatSe
     return ApplyPicture(sections[0], form, fs);
 }
 
+int FormatFloatDecimals(const std::string& format) {
+    if (format.empty()) return -1;
+    return static_cast<int>(ParsePicture(SplitSections(format)[0]).fractionPlaces);
+}
+
 // ------------------------------------------------------------------ parsing
 
 namespace {

@@ -106,6 +106,9 @@ PLATFORM_API double StrToFloatDef(const std::string& s, double defaultValue, con
 // their 15-digit decimal form. An empty format gives FloatToStr. Scientific
 // pictures ("0.0E+00") are not supported: the library uses none.
 PLATFORM_API std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs);
+// The most decimals the format shows (of its positive section); -1 for an
+// empty format, whose FloatToStr shows any.
+PLATFORM_API int FormatFloatDecimals(const std::string& format);
 
 // --------------------------------------------------------------------- dates
 

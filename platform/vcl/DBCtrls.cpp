@@ -144,10 +144,13 @@ void TDBEdit::LoadFromField() {
 
 namespace {
 
-// A number field's edit follows the one rule of number edits.
+// A number field's edit follows the one rule of number edits, with no more
+// decimals than the field shows once left.
 std::optional<vcl::NumberEntry> NumberEntryOf(const TField* field) {
-    if (!dynamic_cast<const TNumericField*>(field)) return std::nullopt;
-    return vcl::NumberEntry{field->DataSet() ? field->DataSet()->FormatSettings().DecimalSeparator : ','};
+    const auto* number = dynamic_cast<const TNumericField*>(field);
+    if (!number) return std::nullopt;
+    return vcl::NumberEntry{field->DataSet() ? field->DataSet()->FormatSettings().DecimalSeparator : ',',
+                            FormatFloatDecimals(number->DisplayFormat())};
 }
 
 std::string NotAValueFor(const std::string& text, const TField& field) {
@@ -171,6 +174,8 @@ bool TDBEdit::AcceptsPaste(const std::string& text) const {
     const std::optional<vcl::NumberEntry> entry = NumberEntryOf(Field());
     return !entry || entry->Holds(text);
 }
+
+bool TDBEdit::TrimsPaste() const { return NumberEntryOf(Field()).has_value(); }
 
 void TDBEdit::SaveToField() {
     TField& field = *Field();

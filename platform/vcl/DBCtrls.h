@@ -65,6 +65,7 @@ public:
 
 protected:
     bool AcceptsPaste(const std::string& text) const override;
+    bool TrimsPaste() const override;
     void Change() override;
     void LoadFromField() override;
     void SaveToField() override;

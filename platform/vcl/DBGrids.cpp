@@ -131,21 +131,55 @@ private:
     int indicatorRow = -1;
 };
 
-// The table keeps the keys held at a press: its click says nothing of them.
-// A right press on a row, once Qt made the row the current one, is told to
-// the grid before the pop-up menu it opens.
+// A left press on a row, in its cells or its indicator, and its release
+// (where Qt has made the row last passed the current one) are told to the
+// grid with the keys held at the press, so that a click and a drag pick the
+// rows they pass. A right press on a row, once Qt made the row the current
+// one, is told to the grid before the pop-up menu it opens.
 class GridView : public ActivationBlindTable {
 public:
-    Qt::KeyboardModifiers pressModifiers;
+    GridView() { verticalHeader()->viewport()->installEventFilter(this); }
+
+    std::function<void(int pressedRow, Qt::KeyboardModifiers modifiers)> rowsPicked;
     std::function<void()> rowPressedForMenu;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        pressModifiers = event->modifiers();
+        Pressed(event, indexAt(event->position().toPoint()).row());
         QTableView::mousePressEvent(event);
         if (event->button() == Qt::RightButton && indexAt(event->position().toPoint()).isValid() && rowPressedForMenu)
             rowPressedForMenu();
     }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTableView::mouseReleaseEvent(event);
+        Released(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == verticalHeader()->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                const auto* press = static_cast<QMouseEvent*>(event);
+                Pressed(press, verticalHeader()->logicalIndexAt(press->position().toPoint()));
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                Released(static_cast<QMouseEvent*>(event));
+            }
+        }
+        return ActivationBlindTable::eventFilter(watched, event);
+    }
+
+private:
+    void Pressed(const QMouseEvent* event, int row) {
+        if (event->button() != Qt::LeftButton) return;
+        pressedRow_ = row;
+        pressModifiers_ = event->modifiers();
+    }
+    void Released(const QMouseEvent* event) {
+        if (event->button() != Qt::LeftButton || pressedRow_ < 0) return;
+        const int row = std::exchange(pressedRow_, -1);
+        if (rowsPicked) rowsPicked(row, pressModifiers_);
+    }
+
+    int pressedRow_ = -1;
+    Qt::KeyboardModifiers pressModifiers_;
 };
 
 class GridLink : public TDataLink {
@@ -161,9 +195,15 @@ protected:
     }
     void DataSetChanged() override { grid_.DataChanged(); }
     void RecordChanged(TField*) override { grid_.RecordChanged(); }
+    void EditingChanged() override {
+        const bool ended = inserting_ && !Editing();
+        inserting_ = Editing() && DataSet()->State() == dsInsert;
+        if (ended) grid_.InsertEnded();
+    }
 
 private:
     TDBGrid& grid_;
+    bool inserting_ = false;
 };
 
 TDataSet* GridModel::DataSetOf() const { return grid_.link_->DataSet(); }
@@ -355,9 +395,9 @@ TDBGrid::TDBGrid(TComponent* AOwner)
                      [this](int section, int, int size) {
                          if (TColumn* column = VisibleColumn(section); column && !syncing_) column->width_ = size;
                      });
-    QObject::connect(view_, &QTableView::clicked, view_, [this] {
-        vcl::Guarded(this, [this] { RowClicked(vcl::detail::ShiftStateOf(view_->pressModifiers)); });
-    });
+    view_->rowsPicked = [this](int pressedRow, Qt::KeyboardModifiers modifiers) {
+        vcl::Guarded(this, [&] { RowsPicked(pressedRow, vcl::detail::ShiftStateOf(modifiers)); });
+    };
     view_->rowPressedForMenu = [this] { vcl::Guarded(this, [this] { RowPressedForMenu(); }); };
     SetOptions(options_);
 }
@@ -487,9 +527,23 @@ void TDBGrid::CellPicked(int row, int column) {
     if (dataSet && dataSet->Active() && dataSet->RecNo() != row + 1) dataSet->SetRecNo(row + 1);
 }
 
-void TDBGrid::RowClicked(TShiftState shift) {
+void TDBGrid::RowsPicked(int pressedRow, TShiftState shift) {
     const int row = model_->CurrentRow();
     if (!(options_ & dgMultiSelect) || row < 0) return;
+    if (pressedRow == row) return RowClicked(shift);
+    anchorRow_ = pressedRow;
+    SelectFromAnchor(row, shift & ssCtrl);
+}
+
+void TDBGrid::InsertEnded() {
+    if (!(options_ & dgMultiSelect) || CurrentRowHighlighted() || !link_->DataSet()->Active()) return;
+    selectedRows_.bookmarks_.clear();
+    selectedRows_.SetCurrentRowSelected(true);
+    anchorRow_ = model_->CurrentRow();
+}
+
+void TDBGrid::RowClicked(TShiftState shift) {
+    const int row = model_->CurrentRow();
     if (shift & ssShift) {
         SelectFromAnchor(row, shift & ssCtrl);
     } else if (shift & ssCtrl) {

@@ -213,6 +213,14 @@ private:
     // (the last one when none follows), so that it never stands off the
     // highlight; the anchor stays on the row clicked.
     void RowClicked(TShiftState shift);
+    // A left press on a row (its cells or its indicator) let go: on the row
+    // still current, a click; after a drag to another row, the rows passed
+    // from the one pressed are selected alone (with Ctrl, besides those
+    // selected), the anchor on the row pressed.
+    void RowsPicked(int pressedRow, TShiftState shift);
+    // A new row posted or an insert cancelled: when the current row is not
+    // highlighted (the row left for the insert was), it becomes the only one.
+    void InsertEnded();
     void MoveToNextSelected();
     // A right click leaves the current row and the highlight together, as a
     // file list does: a row not highlighted becomes the current and only

@@ -5,7 +5,8 @@
 // the library's number edit, whose minus inverts the sign, for its digits
 // and its pastes): its text is an optional leading minus,
 // digits and one decimal separator, with no more decimals than the edit
-// keeps and no more significant digits than a double holds exactly (15),
+// shows once left (its format's, FormatFloatDecimals) and no more
+// significant digits than a double holds exactly (15),
 // so that the number stored reads back as the text shown. A key adds no
 // character outside the rule; a paste that would leave text outside it is
 // refused whole.

@@ -60,7 +60,7 @@ void OneLineEdit::Paste(QClipboard::Mode mode) {
 
 void OneLineEdit::PasteText(const QString& text) {
     if (isReadOnly()) return;
-    QString pasted = OneLineOf(text);
+    QString pasted = TrimsPastedText() ? OneLineOf(text).trimmed() : OneLineOf(text);
     if (pasted.isEmpty()) return;
     const QString current = this->text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();

@@ -19,7 +19,8 @@ namespace vcl::detail {
 // takes the text up to its first line break, each other control character
 // as the space the edit shows for it, cut at the edit's limit, so the text
 // held is the text shown; and only when AcceptsPastedText lets the text it
-// would make in, else it beeps and changes nothing. A read-only edit takes
+// would make in, else it beeps and changes nothing; an edit that trims its
+// pastes takes the text without the blanks around it. A read-only edit takes
 // no paste, and none takes dropped text, which would pass by this rule.
 class OneLineEdit : public QLineEdit {
 public:
@@ -29,6 +30,7 @@ public:
 
 protected:
     virtual bool AcceptsPastedText(const QString&) { return true; }
+    virtual bool TrimsPastedText() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

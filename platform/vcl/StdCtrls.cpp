@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/MemoEdit.h"
 #include "platform/vcl/OneLineEdit.h"
 #include "platform/vcl/QtBridge.h"
 
@@ -103,6 +104,7 @@ protected:
         if (entering) vcl::Guarded(&edit_, [this] { edit_.ClickedIntoFocus(); });
     }
     bool AcceptsPastedText(const QString& text) override { return edit_.AcceptsPaste(S(text)); }
+    bool TrimsPastedText() const override { return edit_.TrimsPaste(); }
 
 private:
     TCustomEdit& edit_;
@@ -121,7 +123,7 @@ namespace {
 // the class library's memo.
 class MemoLines : public TStrings {
 public:
-    explicit MemoLines(QPlainTextEdit* edit) : edit_(edit) {}
+    explicit MemoLines(vcl::detail::MemoEdit* edit) : edit_(edit) {}
 
     void Insert(int index, const std::string& s) override {
         QStringList lines = Read();
@@ -135,7 +137,7 @@ public:
         lines.removeAt(index);
         Write(lines);
     }
-    void Clear() override { edit_->clear(); }
+    void Clear() override { edit_->SetText({}); }
     void SetText(const std::string& text) override {
         TStringList lines;
         lines.SetText(text);
@@ -160,15 +162,15 @@ protected:
 
 private:
     QStringList Read() const {
-        const QString text = edit_->toPlainText();
+        const QString text = edit_->Text();
         if (text.isEmpty()) return {};
         QStringList lines = text.split('\n');
         if (lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
-    void Write(const QStringList& lines) { edit_->setPlainText(lines.join('\n')); }
+    void Write(const QStringList& lines) { edit_->SetText(lines.join('\n')); }
 
-    QPlainTextEdit* edit_;
+    vcl::detail::MemoEdit* edit_;
 };
 
 // Items of a list widget or a combo box.
@@ -413,8 +415,8 @@ void TCustomEdit::Change() {
 // --------------------------------------------------------------- TCustomMemo
 
 TCustomMemo::TCustomMemo(TComponent* AOwner)
-    : TWinControl(AOwner, new QPlainTextEdit),
-      edit_(static_cast<QPlainTextEdit*>(Widget())),
+    : TWinControl(AOwner, new vcl::detail::MemoEdit),
+      edit_(static_cast<vcl::detail::MemoEdit*>(Widget())),
       lines_(std::make_unique<MemoLines>(edit_)) {
     SetTabStop(true);
     SetColor(clWindow);
@@ -438,21 +440,21 @@ void TCustomMemo::SetMaxLength(int value) {
 
 // Text beyond MaxLength is dropped; the change that follows runs the handlers.
 bool TCustomMemo::CutToMaxLength() {
-    const QString text = edit_->toPlainText();
+    const QString text = edit_->Text();
     if (maxLength_ <= 0 || text.size() <= maxLength_) return false;
-    edit_->setPlainText(text.left(maxLength_));
+    edit_->SetText(text.left(maxLength_));
     edit_->moveCursor(QTextCursor::End);
     return true;
 }
 
 TCustomMemo::~TCustomMemo() = default;
 
-std::string TCustomMemo::GetText() const { return S(edit_->toPlainText().replace('\n', QStringLiteral("\r\n"))); }
+std::string TCustomMemo::GetText() const { return S(edit_->Text().replace('\n', QStringLiteral("\r\n"))); }
 
 void TCustomMemo::SetTextValue(const std::string& value) {
     QString text = Q(value);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    edit_->setPlainText(text);
+    edit_->SetText(text);
     modified_ = false;
 }
 
@@ -481,26 +483,27 @@ void TCustomMemo::SetBorderStyle(TBorderStyle value) {
 
 void TCustomMemo::SelectAll() { edit_->selectAll(); }
 
-int TCustomMemo::SelStart() const { return edit_->textCursor().selectionStart(); }
+int TCustomMemo::SelStart() const { return edit_->TextPosition(edit_->textCursor().selectionStart()); }
 int TCustomMemo::SelLength() const {
     const QTextCursor cursor = edit_->textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return edit_->TextPosition(cursor.selectionEnd()) - edit_->TextPosition(cursor.selectionStart());
 }
 void TCustomMemo::SetSelStart(int value) {
     QTextCursor cursor = edit_->textCursor();
-    cursor.setPosition(value);
+    cursor.setPosition(edit_->DocumentPosition(value));
     edit_->setTextCursor(cursor);
 }
 void TCustomMemo::SetSelLength(int value) {
     QTextCursor cursor = edit_->textCursor();
-    cursor.setPosition(cursor.selectionStart());
-    cursor.setPosition(cursor.position() + value, QTextCursor::KeepAnchor);
+    const int start = SelStart();
+    cursor.setPosition(edit_->DocumentPosition(start));
+    cursor.setPosition(edit_->DocumentPosition(start + value), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
 }
 void TCustomMemo::SetSelText(const std::string& value) {
     QString text = Q(value);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    edit_->textCursor().insertText(text);
+    edit_->Insert(text);
 }
 
 void TCustomMemo::ApplyColor() { SetBaseColor(edit_, Color()); }

@@ -15,12 +15,12 @@ class QObject;
 namespace vcl::detail {
 class ComboWidget;
 class EditWidget;
+class MemoEdit;
 }  // namespace vcl::detail
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -97,6 +97,9 @@ protected:
     // first line break, other control characters as spaces; one refused
     // beeps and changes nothing.
     virtual bool AcceptsPaste(const std::string&) const { return true; }
+    // Whether a paste drops the blanks around its text (a number's edit, as
+    // a copied cell often brings them).
+    virtual bool TrimsPaste() const { return false; }
     std::string GetText() const override;
     void SetTextValue(const std::string& value) override;
     void ApplyColor() override;
@@ -175,7 +178,7 @@ protected:
 private:
     bool CutToMaxLength();
 
-    QPlainTextEdit* edit_;
+    vcl::detail::MemoEdit* edit_;
     std::unique_ptr<TStrings> lines_;
     int maxLength_ = 0;
     bool readOnly_ = false;

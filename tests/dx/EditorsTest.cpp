@@ -271,13 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The calc edit holds its keys and pastes to the rule of every number edit:
 // no 16th significant digit, no second separator, what is posted is what
-// it showed. It starts over row 1's 1234,5, selected.
+// it showed, and no more decimals than its display format shows once left.
+// It starts over row 1's 1234,5, selected.
 struct CalcCase {
     const char* name;
     std::function<void()> edit;
     const char* shown;
     double posted;
     int beeps;
+    const char* format = "";
+    const char* left = nullptr;  // the text once left, when it shows a format
 };
 
 void CalcPaste(const std::string& text, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -290,6 +293,7 @@ class CalcEditTest : public EditorsTest, public ::testing::WithParamInterface<Ca
 TEST_P(CalcEditTest, WhatIsPostedIsWhatItShowed) {
     const CalcCase& c = GetParam();
     auto* calc = static_cast<TcxDBCalcEdit*>(BoundCx<TcxDBCalcEdit>(form_, source_, "VALOR"));
+    calc->Properties().SetDisplayFormat(c.format);
     calc->SetTabOrder(0);
     query_->Open();
     form_->Show();
@@ -301,6 +305,9 @@ TEST_P(CalcEditTest, WhatIsPostedIsWhatItShowed) {
     EXPECT_EQ(VclScript::BeepCount() - beeps, c.beeps);
     tulva::testing::KeyboardKey(Qt::Key_Tab);
     EXPECT_EQ(form_->ActiveControl(), other_);
+    if (c.left) {
+        EXPECT_EQ(calc->Text(), c.left) << "once left";
+    }
     if (query_->State() == dsEdit) query_->Post();  // a refused paste changed nothing
     EXPECT_DOUBLE_EQ(query_->FieldByName("VALOR")->AsFloat(), c.posted);
     EXPECT_TRUE(errors_.empty());
@@ -329,7 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { CalcPaste("12345678901234567890", Qt::Key_V, Qt::ControlModifier); }, "1234,5", 1234.5, 1},
         CalcCase{"ShiftInsertOfThousandsRefused", [] { CalcPaste("1.234,56", Qt::Key_Insert, Qt::ShiftModifier); },
                  "1234,5", 1234.5, 1},
-        CalcCase{"CtrlVOfANumber", [] { CalcPaste("-0,5", Qt::Key_V, Qt::ControlModifier); }, "-0,5", -0.5, 0}),
+        CalcCase{"CtrlVOfANumber", [] { CalcPaste("-0,5", Qt::Key_V, Qt::ControlModifier); }, "-0,5", -0.5, 0},
+        CalcCase{"CtrlVOfANumberInBlanks", [] { CalcPaste(" 12,5 ", Qt::Key_V, Qt::ControlModifier); }, "12,5", 12.5,
+                 0},
+        CalcCase{"NoThirdDecimalWithItsFormat", [] { tulva::testing::KeyboardType("1,235"); }, "1,23", 1.23, 1, ",0.00",
+                 "1,23"},
+        CalcCase{"NoDecimalWithAWholeFormat", [] { tulva::testing::KeyboardType("7,5"); }, "75", 75, 1, "0", "75"},
+        CalcCase{"CtrlVOfMoreDecimalsRefused", [] { CalcPaste("0,125", Qt::Key_V, Qt::ControlModifier); }, "1234,5",
+                 1234.5, 1, "0.00", "1234,50"}),
     CaseName());
 
 TEST_F(EditorsTest, ValueSetByCodePutsTheDatasetInEditAndIsPosted) {

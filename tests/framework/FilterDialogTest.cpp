@@ -6,6 +6,7 @@
 #include "tests/support/WindowInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -426,6 +427,39 @@ TEST_F(FilterDialog, ACriterionTheDatabaseRejectsKeepsTheDialogOpenAndTheBrowseU
     EXPECT_EQ(VclScript::Shown().back().Type, mtError);
     EXPECT_EQ(BrowseSql(), before);
     EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, "");
+}
+
+// A criterion of 11 MB pasted into the box, on one line, takes about as long
+// as the same text in lines of 80 characters (a ratio of this run), and the
+// box holds it whole.
+TEST_F(FilterDialog, ALongCriterionPastedOnOneLineTakesAboutAsLongAsInShortLines) {
+    constexpr std::size_t kSize = std::size_t(11) << 20;
+    std::string oneLine;
+    oneLine.reserve(kSize);
+    while (oneLine.size() < kSize) oneLine += "\"VALOR\" > 1 OR ";
+    std::string shortLines;
+    shortLines.reserve(kSize + kSize / 40);
+    for (std::size_t at = 0; at < oneLine.size(); at += 80) shortLines += oneLine.substr(at, 80) + "\r\n";
+    std::vector<std::string> held;
+    std::vector<qint64> took;
+    Filter([&](TF_FiltroGlobal& dialog) {
+        for (const std::string* text : {&shortLines, &oneLine}) {
+            dialog.MemoWhere->SetText("");
+            Clipboard()->SetAsText(*text);
+            WindowClick(dialog.MemoWhere);
+            QElapsedTimer timer;
+            timer.start();
+            KeyboardKey(Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            took.push_back(timer.elapsed());
+            held.push_back(dialog.MemoWhere->Text());
+        }
+        WindowClick(dialog.B_Cancela);
+    });
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_TRUE(held[0] == shortLines);
+    EXPECT_TRUE(held[1] == oneLine) << "held " << held[1].size() << " of " << oneLine.size();
+    EXPECT_LE(took[1], 5 * std::max<qint64>(took[0], 20)) << took[1] << " ms against " << took[0] << " ms";
 }
 
 TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {

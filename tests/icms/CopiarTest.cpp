@@ -7,6 +7,7 @@
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
 
+#include <QApplication>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -170,8 +171,12 @@ TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
                "Edit1"},
           Case{"unknown operation nature", "SP", "1", "5.102", "020", "Natureza de Operação informada não encontrada!"},
           Case{"no operation nature", "SP", "1", "", "020", "É necessário informar a Natureza de Operação!"},
-          Case{"unknown tax situation", "SP", "1", "5101", "999", "É necessário informar a Situação Tributária do ICMS",
-               kItem, nullptr, "Edit2"},
+          Case{"unknown tax situation", "SP", "1", "5101", "999",
+               "Situação Tributária do ICMS informada não encontrada!", kItem, nullptr, "Edit2"},
+          Case{"unknown tax situation, the rate left last", "SP", "1", "5101", "999",
+               "Situação Tributária do ICMS informada não encontrada!", kItem, "12", "Edit2"},
+          Case{"no tax situation", "SP", "1", "5101", "", "É necessário informar a Situação Tributária do ICMS", kItem,
+               nullptr, "Edit2"},
           Case{"a reduction the CST forbids", "SP", "1", "5101", "000",
                "Atenção! A Situação Tributária \"000\" não permite o campo \"Redução\".", kItem, nullptr, "Edit2"},
           Case{"a rate the CST forbids", "SP", "1", "5101", "040",
@@ -193,6 +198,8 @@ TEST_F(Copiar, IsRefusedWithItsMessageAndWritesNothing) {
             EXPECT_EQ(copy.ModalResult(), mrNone) << "open for another choice";
             if (c.foco) {
                 EXPECT_EQ(copy.ActiveControl()->Name(), c.foco);
+                const auto* campo = dynamic_cast<TWinControl*>(copy.FindComponent(c.foco));
+                EXPECT_TRUE(campo && QApplication::focusWidget() == campo->Widget()) << "the caret";
             }
         });
         EXPECT_THAT(Messages(), ElementsAre(c.message));

@@ -1,6 +1,7 @@
 // The row a grid highlights is the row its form's buttons and its pop-up
 // menu act on, after every key that moves in it and after a right click.
 
+#include "icms/U_Grupo_Icms_Item_Imposto.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
@@ -170,12 +171,13 @@ TEST_F(GridHighlight, TheMenusDeleteTakesTheRowARightClickHighlighted) {
 // the list as it is when the case starts; deletes of earlier cases are
 // kept, so each case names rows, not items.
 TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
-    enum class Command { Exclui, CtrlDel, MenuExclui, Copiar, AltEnter, Modifica };
+    enum class Command { Exclui, CtrlDel, MenuExclui, Copiar, AltEnter, Modifica, IndicatorDoubleClick };
     struct Case {
         const char* route;
         std::function<void(QTableView&, TF_Grupo_Icms_Detalhe&)> before;
         Command command;
         int actsOn;  // the row (in the list as the command finds it)
+        int at = 0;  // the row a double click on the indicator takes
     };
     constexpr int kNone = -1;
     // The current row, wherever a page key left it.
@@ -200,7 +202,50 @@ TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
         click(table, 3, Qt::ShiftModifier);
         deleteCurrent(table, form);
     };
+    // A new item saved from the editor, by its "Grava" or by the aggregated
+    // taxes' "Adiciona" (whose page a Brazilian company shows), a tax added,
+    // after a click on row 2.
+    const auto newItemSaved = [this, click](const char* destino, bool throughTaxes) {
+        return [this, click, destino, throughTaxes](QTableView& table, TF_Grupo_Icms_Detalhe& form) {
+            if (throughTaxes) HostExec("BEGIN TULVA.PKG_TULVA.SET_EMPRESA(1); END;");
+            click(table, 2);
+            InItemEditor(form.b_adiciona, [&](TF_Grupo_Icms_Item& editor) {
+                FillItem(editor, destino);
+                if (!throughTaxes) return WindowClick(editor.B_Grava);
+                VclScript::OnModalForm([](TCustomForm&) {
+                    TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+                    Type(*imposto.DBEdit1, "4");
+                    Type(*imposto.DBEdit2, "1,65");
+                    Type(*imposto.DBFormula, "BASE * ALIQUOTA / 100");
+                    WindowClick(imposto.B_Grava);
+                });
+                WindowClick(editor.b_adiciona);
+            });
+        };
+    };
+    const auto clickThenIndicator = [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+        click(table, 2);
+        WindowClickRowIndicator(&table, 4);
+    };
     const Case cases[] = {
+        // The indicator cell picks its row as a click in the cells does.
+        {"a click on row 2, then on row 4's indicator, then Copiar", clickThenIndicator, Command::Copiar, 4},
+        {"a click on row 2, then on row 4's indicator, then Exclui", clickThenIndicator, Command::Exclui, 4},
+        {"a click on row 2, then a double click on row 5's indicator",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) { click(table, 2); }, Command::IndicatorDoubleClick, 5, 5},
+        // A drag picks the rows it passes, the current row the last.
+        {"a click on row 1, then a drag from row 3 to row 6, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 1);
+             WindowDragCells(&table, 3, 6, 1);
+         },
+         Command::Exclui, 6},
+        {"a click on row 1, then a drag from row 6 up to row 3, then Exclui",
+         [click](QTableView& table, TF_Grupo_Icms_Detalhe&) {
+             click(table, 1);
+             WindowDragCells(&table, 6, 3, 1);
+         },
+         Command::Exclui, 3},
         // Items 10 and 11 as the list starts.
         {"Ctrl-click on and off another row, then Exclui", ctrlClickOnAndOff(1, 3), Command::Exclui, 1},
         {"Ctrl-click on and off another row, then Copiar", ctrlClickOnAndOff(1, 3), Command::Copiar, 1},
@@ -280,6 +325,9 @@ TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
              WindowClickTitle(&table, 4);
          },
          Command::Exclui, kNone},
+        // The new row saved is the row highlighted (last: it adds a row).
+        {"a new item saved, then Copiar", newItemSaved("MT", false), Command::Copiar, kCurrent},
+        {"a new item saved by the taxes' Adiciona, then Exclui", newItemSaved("BA", true), Command::Exclui, kCurrent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route);
@@ -293,7 +341,7 @@ TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
             const std::vector<std::string> highlighted = Highlighted(*table);
             // What the user sees the command take: the current row, shown highlighted.
             const int expected = c.actsOn == kCurrent ? current : c.actsOn;
-            if (expected >= 0) {
+            if (expected >= 0 && c.command != Command::IndicatorDoubleClick) {
                 EXPECT_EQ(expected, current);
                 EXPECT_NE(std::find(highlighted.begin(), highlighted.end(), RowShown(*table, current)),
                           highlighted.end())
@@ -321,6 +369,7 @@ TEST_F(GridHighlight, AOneRowCommandActsOnTheRowHighlightedAndCurrentOrOnNone) {
                 case Command::Copiar: WindowClick(form.SpeedButton2); break;
                 case Command::AltEnter: KeyboardKey(Qt::Key_Return, Qt::AltModifier); break;
                 case Command::Modifica: WindowClick(form.b_modifica); break;
+                case Command::IndicatorDoubleClick: WindowDoubleClickRowIndicator(table, c.at); break;
             }
             EXPECT_EQ(VclScript::PendingCount(), 0) << "the command showed what was expected";
             const auto forms =

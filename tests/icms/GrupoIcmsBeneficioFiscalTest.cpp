@@ -173,6 +173,36 @@ TEST_F(GrupoIcmsBeneficioFiscal, ABenefitAddedChangedAndDeletedIsCommittedOnItsO
     EXPECT_EQ(Messages(), std::vector<std::string>{"Deseja excluir registro?"});
 }
 
+// The rate takes no more decimals than it shows once left, so that the
+// benefit stored reads back as the text shown.
+TEST_F(GrupoIcmsBeneficioFiscal, TheRateTakesNoMoreDecimalsThanItShows) {
+    std::string left;
+    int beeps = 0;
+    InItem(100, 1, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            Enter(*form.Edit_CodigoEmpresa, "1", *form.DBEdit3);
+            const int before = VclScript::BeepCount();
+            Type(*form.DBEdit3, "12,345");
+            beeps = VclScript::BeepCount() - before;
+            KeyboardKey(Qt::Key_Tab);
+            left = form.DBEdit3->Text();
+            Enter(*form.DBEdit4, "Decreto 1/2024", *form.DBEdit6);
+            Enter(*form.DBEdit5, "MS020001", *form.DBEdit1);
+            Enter(*form.DBEdit1, "MS020002", *form.DBEdit2);
+            Enter(*form.DBEdit2, "1", *form.DBM_Observacao);
+            Type(*form.DBM_Observacao, "Crédito presumido");
+            WindowClick(form.B_Grava);
+        });
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(left, "12,34");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(CommittedValue("select count(*) from tulva_ven.grupo_icms_beneficio_fiscal where "
+                             "sequencial_item_grupo_icms = 1 and aliquota_credito_presumido = 12.34")
+                  .AsInteger(),
+              1);
+}
+
 TEST_F(GrupoIcmsBeneficioFiscal, EachKindOfBenefitHasItsLayout) {
     InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
         InBenefit(editor, Modo::Novo, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {

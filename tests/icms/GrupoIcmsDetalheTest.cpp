@@ -25,18 +25,6 @@ protected:
         return HostValue("select " + column + " from tulva_ven.item_grupo_icms where " + where).AsString();
     }
     int Count(const std::string& sql) { return static_cast<int>(HostValue(sql).AsInteger()); }
-    // The fields a saved item needs, as the editor's user fills them.
-    // The header typed as a user does, each field left so its check fills in
-    // its description.
-    static void FillItem(TF_Grupo_Icms_Item& editor, const char* destino) {
-        const std::pair<TDBEdit*, const char*> campos[] = {{editor.DBEdit4, destino},
-                                                           {editor.DBEdit2, "6102"},
-                                                           {editor.DBEdit1, "4"},
-                                                           {editor.DBEdit3, "000"},
-                                                           {editor.DBEdit5, "12"}};
-        for (const auto& [edit, texto] : campos) Type(*edit, texto);
-        editor.DBEdit4->SetFocus();
-    }
 };
 
 TEST_F(GrupoIcmsDetalhe, ShowsTheGroupOverItsItemsInTheirOrder) {

@@ -104,6 +104,16 @@ void IcmsForms::InItemEditor(TSpeedButton* button, const std::function<void(TF_G
     InFormOpenedBy(button, action);
 }
 
+void IcmsForms::FillItem(TF_Grupo_Icms_Item& editor, const char* destino) {
+    const std::pair<TDBEdit*, const char*> campos[] = {{editor.DBEdit4, destino},
+                                                       {editor.DBEdit2, "6102"},
+                                                       {editor.DBEdit1, "4"},
+                                                       {editor.DBEdit3, "000"},
+                                                       {editor.DBEdit5, "12"}};
+    for (const auto& [edit, texto] : campos) Type(*edit, texto);
+    editor.DBEdit4->SetFocus();
+}
+
 std::vector<std::string> IcmsForms::Messages() const {
     std::vector<std::string> messages;
     for (const VclScript::ShownItem& item : VclScript::Shown())

@@ -69,6 +69,10 @@ protected:
     // Runs the action inside the item editor opened by the group form's
     // button (b_adiciona or b_modifica).
     static void InItemEditor(TSpeedButton* button, const std::function<void(TF_Grupo_Icms_Item&)>& action);
+    // The fields a saved item needs, as the editor's user fills them: the
+    // header typed as a user does, each field left so its check fills in
+    // its description.
+    static void FillItem(TF_Grupo_Icms_Item& editor, const char* destino);
 
     // Texts of the message dialogs and boxes shown and of the errors that
     // reached the application, in order.

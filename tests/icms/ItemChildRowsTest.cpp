@@ -8,6 +8,7 @@
 #include "icms/U_GrupoIcmsItemProdutoPauta.h"
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
+#include "library/LibraryQuery.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "tests/support/WindowInput.h"
@@ -119,6 +120,51 @@ TEST_F(ItemChildRows, AnAggregatedTaxIsAddedChangedAndDeletedEachCommittedOnItsO
     EXPECT_EQ(Impostos(kItemSemImpostos), "0 ");
     EXPECT_THAT(Messages(), ElementsAre("Dados alterados. Deseja gravar o registro?", "Deseja excluir registro?",
                                         "Dados alterados. Deseja gravar o registro?"));
+}
+
+// Each long text of item 10 of group 100 and of one of its aggregated taxes
+// at its column's limit, on one line, as another user may have stored it:
+// the item editor and the tax's row editor open with each whole.
+TEST_F(ItemChildRows, LongTextsAtTheirColumnsLimitOnOneLineOpenWhole) {
+    const auto oneLine = [](std::size_t limit) {
+        std::string text;
+        while (text.size() < limit) text += "BASE_ICMS * ALIQUOTA / 100 + ";
+        text.resize(limit);
+        return text;
+    };
+    const struct {
+        const char* table;
+        const char* column;
+        const char* key;
+        std::size_t limit;
+    } columns[] = {{"item_grupo_icms_imposto", "formula", "id_item_grupo_icms_imposto = 4", 4194304},
+                   {"item_grupo_icms_imposto", "formula_devolucao", "id_item_grupo_icms_imposto = 4", 4194304},
+                   {"item_grupo_icms", "observacao", "sequencial_item_grupo_icms = 10", 4000},
+                   {"item_grupo_icms", "observacao_simples_nacional", "sequencial_item_grupo_icms = 10", 350},
+                   {"item_grupo_icms", "observacao_consumidor_final", "sequencial_item_grupo_icms = 10", 350}};
+    for (const auto& c : columns) {
+        const std::unique_ptr<TQuery> grava = QueryOn("data_base", {std::string("update tulva_ven.") + c.table +
+                                                                    " set " + c.column + " = :texto where " + c.key});
+        grava->ParamByName("texto")->SetAsString(oneLine(c.limit));
+        grava->ExecSQL();
+    }
+    std::vector<std::pair<std::string, std::size_t>> shown;
+    const auto read = [&shown](TDBMemo* memo) { shown.emplace_back(memo->Name(), memo->Text().size()); };
+    InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+        for (TDBMemo* memo : {editor.DBMemo1, editor.memObsSimplesNacional, editor.edtObservacaoConsumidorFinal})
+            read(memo);
+        ASSERT_TRUE(editor.Q_Imposto->Locate("ID_ITEM_GRUPO_ICMS_IMPOSTO", Variant(4), {}));
+        VclScript::OnModalForm([&](TCustomForm&) {
+            for (TDBMemo* memo : {F_Grupo_Icms_Item_Imposto->DBFormula, F_Grupo_Icms_Item_Imposto->DBFormulaDevolucao})
+                read(memo);
+        });
+        WindowClick(editor.b_modifica);
+    });
+    EXPECT_THAT(shown, ElementsAre(std::pair<std::string, std::size_t>{"DBMemo1", 4000},
+                                   std::pair<std::string, std::size_t>{"memObsSimplesNacional", 350},
+                                   std::pair<std::string, std::size_t>{"edtObservacaoConsumidorFinal", 350},
+                                   std::pair<std::string, std::size_t>{"DBFormula", 4194304},
+                                   std::pair<std::string, std::size_t>{"DBFormulaDevolucao", 4194304}));
 }
 
 TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {

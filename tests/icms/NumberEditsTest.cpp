@@ -45,6 +45,7 @@ struct NumberCase {
     const char* shown;           // the field's text before the exit
     double stored;
     int beeps;
+    const char* left = nullptr;  // the field's text once left, when it shows a format
 };
 
 class NumberEditSaves : public IcmsForms {
@@ -68,6 +69,9 @@ TEST_P(NumberEdits, WhatIsStoredIsWhatTheFieldShowed) {
         EXPECT_EQ(VclScript::BeepCount() - beeps, c.beeps);
         Key(Qt::Key_Tab);
         EXPECT_NE(editor.ActiveControl(), field) << "the field was left";
+        if (c.left) {
+            EXPECT_EQ(field->Text(), c.left) << "once left";
+        }
         WindowClick(editor.B_Grava);
         EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
     });
@@ -152,7 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      SelectTyped();
                                      Paste("1.234,56", Qt::Key_Insert, Qt::ShiftModifier);
                                  },
-                                 "12,5", 12.5, 1}),
+                                 "12,5", 12.5, 1},
+                      // No more decimals are taken than the field shows once left.
+                      NumberCase{"NoFifthDecimalInFundeinfra", &E::dbeFundeinfra, "ALIQUOTA_FUNDEINFRA",
+                                 [] {
+                                     Key(Qt::Key_A, Qt::ControlModifier);
+                                     KeyboardType("0,123456");
+                                 },
+                                 "0,1234", 0.1234, 2, "0,1234"},
+                      NumberCase{"NoThirdDecimalInDescontoSuframa", &E::DBEdit11, "DESCONTO_SUFRAMA",
+                                 [] {
+                                     Key(Qt::Key_A, Qt::ControlModifier);
+                                     KeyboardType("1,235");
+                                 },
+                                 "1,23", 1.23, 1, "1,23"},
+                      NumberCase{"CtrlVOfMoreDecimalsRefused", &E::DBEdit11, "DESCONTO_SUFRAMA",
+                                 [] {
+                                     SelectTyped();
+                                     Paste("1,235", Qt::Key_V, Qt::ControlModifier);
+                                 },
+                                 "12,5", 12.5, 1, "12,50"},
+                      NumberCase{"CtrlVOfANumberInBlanks", &E::dbeFundeinfra, "ALIQUOTA_FUNDEINFRA",
+                                 [] { Paste(" 12,5 ", Qt::Key_V, Qt::ControlModifier); }, "12,5", 12.5, 0, "12,5000"}),
     [](const ::testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
 
 // The Simples Nacional reduction stored as 25, cleared by the keys and

@@ -157,6 +157,33 @@ void WindowDoubleClickCell(QTableView* table, int row, int column) {
     WindowDoubleClick(table->viewport(), table->visualRect(table->model()->index(row, column)).center());
 }
 
+void WindowDragCells(QTableView* table, int fromRow, int toRow, int column) {
+    QWidget* viewport = table->viewport();
+    QWindow* window = WindowOf(viewport);
+    const auto at = [&](int row) {
+        return InWindow(viewport, table->visualRect(table->model()->index(row, column)).center());
+    };
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(fromRow));
+    for (int row = fromRow, step = toRow < fromRow ? -1 : 1; row != toRow;) {
+        row += step;
+        QTest::mouseMove(window, at(row));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(toRow));
+}
+
+void WindowClickRowIndicator(QTableView* table, int row, Qt::KeyboardModifiers modifiers) {
+    QHeaderView* header = table->verticalHeader();
+    WindowClick(header->viewport(),
+                {header->viewport()->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2},
+                modifiers);
+}
+
+void WindowDoubleClickRowIndicator(QTableView* table, int row) {
+    QHeaderView* header = table->verticalHeader();
+    WindowDoubleClick(header->viewport(), {header->viewport()->width() / 2,
+                                           header->sectionViewportPosition(row) + header->sectionSize(row) / 2});
+}
+
 void WindowClickTitle(QTableView* table, int column) {
     QHeaderView* header = table->horizontalHeader();
     const int logical = header->logicalIndex(column);

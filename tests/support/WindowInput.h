@@ -44,6 +44,14 @@ void WindowClick(TControl* control);
 // At the centre of a cell of the table (row and column from 0).
 void WindowClickCell(QTableView* table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void WindowDoubleClickCell(QTableView* table, int row, int column);
+// A press at the centre of the cell of the first row given, the pointer
+// moved with the button held over the cells of the column row by row, and
+// the release on the last row given.
+void WindowDragCells(QTableView* table, int fromRow, int toRow, int column);
+// At the centre of a row's indicator cell (from 0), the column before the
+// first.
+void WindowClickRowIndicator(QTableView* table, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void WindowDoubleClickRowIndicator(QTableView* table, int row);
 // At the centre of a column's title (from 0).
 void WindowClickTitle(QTableView* table, int column);
 // At the centre of a tab of the page control (from 0).

@@ -6,6 +6,7 @@
 
 #include "platform/db/CatalogImpl.h"
 #include "platform/db/Engine.h"
+#include "platform/db/EngineFormat.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
@@ -37,6 +38,8 @@ struct Connection::Impl {
     // text and numbers use them.
     char decimalSeparator = '.';
     char groupSeparator = ',';
+    // NLS_DATE_FORMAT of the session.
+    std::string dateFormat = kDefaultDateFormat;
     MessageLanguage language = MessageLanguage::English;
     std::set<std::string> registeredFunctions;
     // What a registered function raised while the current statement ran.
@@ -154,6 +157,23 @@ private:
     static constexpr std::size_t kKeptTranslations = 512;
     std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
+    // The kinds of the schema's columns the translations read, read again
+    // once the schema changed.
+    class SchemaKinds : public ColumnKinds {
+    public:
+        explicit SchemaKinds(sqlite3*& db) : db_(db) {}
+        ValueKind Of(const std::string& canonicalName) const override;
+        // Whether the schema changed since the kinds were read; they are
+        // then read again when next asked.
+        bool SchemaChanged();
+
+    private:
+        sqlite3*& db_;
+        int schemaVersion_ = -1;
+        mutable bool read_ = false;
+        mutable std::unordered_map<std::string, ValueKind> kinds_;
+    };
+    SchemaKinds columnKinds_{db};
 };
 
 // SQLite's authorizer, installed on every connection with its Impl: what

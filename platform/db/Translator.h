@@ -52,9 +52,24 @@ struct PLATFORM_API Translation {
     std::vector<std::string> params;
 };
 
-// A refusal in the translator's own words is given in language.
+// What a column of the database holds, by the column's name in capitals:
+// Oracle converts a text compared with or assigned to a number or a date,
+// and a date read as text, by the session's formats. A name that holds
+// values of different kinds in different tables is Unknown, left to
+// SQLite's rules.
+enum class ValueKind { Unknown, Text, Number, Date };
+
+class PLATFORM_API ColumnKinds {
+public:
+    virtual ~ColumnKinds() = default;
+    virtual ValueKind Of(const std::string& canonicalName) const = 0;
+};
+
+// A refusal in the translator's own words is given in language. Without
+// the columns' kinds, no column's value is converted.
 PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog,
-                                         MessageLanguage language = MessageLanguage::English);
+                                         MessageLanguage language = MessageLanguage::English,
+                                         const ColumnKinds* kinds = nullptr);
 
 // The statements of a script: separated by ';' (a block runs to its END;)
 // or by a line holding only '/'.

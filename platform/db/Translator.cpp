@@ -581,13 +581,30 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
     return true;
 }
 
+// The kind of the column [s, e) is (names joined by dots); Unknown when it
+// is no column.
+ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const ColumnKinds* kinds) {
+    if (!kinds || s >= e || (e - s) % 2 == 0 || (e < out.size() && Is(out[e], "("))) return ValueKind::Unknown;
+    for (size_t i = s; i < e; ++i) {
+        const bool name = (i - s) % 2 == 0;
+        const Token& t = out[i];
+        if (name ? t.kind != Kind::Quoted && (t.kind != Kind::Word || IsReserved(CanonicalName(t.text))) : !Is(t, "."))
+            return ValueKind::Unknown;
+    }
+    const Token& last = out[e - 1];
+    return kinds->Of(last.kind == Kind::Word ? CanonicalName(last.text) : last.text);
+}
+
 // [s, e) gives a date: SYSDATE, TO_DATE, TRUNC, ROUND or NVL of one, a date
-// plus or minus days.
-bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
+// plus or minus days; with the columns' kinds, a DATE column.
+bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e, const ColumnKinds* kinds = nullptr) {
+    if (ColumnKindOf(out, s, e, kinds) == ValueKind::Date) return true;
     std::vector<std::pair<size_t, size_t>> args;
     if (!CallArguments(out, s, e, args)) return false;
     const std::string& w = out[s].text;
-    auto date = [&](size_t a) { return a < args.size() && IsDateExpression(out, args[a].first, args[a].second); };
+    auto date = [&](size_t a) {
+        return a < args.size() && IsDateExpression(out, args[a].first, args[a].second, kinds);
+    };
     if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE" || w == "ORA_DATE_VALUE") return true;
     if (w == "ORA_TRUNC" || w == "ORA_ROUND" || w == "COALESCE") return date(0);
     if (w != "ORA_ARITHMETIC") return false;
@@ -702,16 +719,9 @@ private:
         return OperandFrom(b).e == i ? column : Range{i, i};
     }
 
-    ValueKind ColumnKindOf(Range r) const {
-        if (r.empty() || (t_[r.b].kind != Kind::Word && t_[r.b].kind != Kind::Quoted) || IsCallAt(r.b))
-            return ValueKind::Unknown;
-        const Token& last = t_[r.e - 1];
-        return kinds_.Of(last.kind == Kind::Word ? CanonicalName(last.text) : last.text);
-    }
+    ValueKind ColumnKindOf(Range r) const { return dbengine::ColumnKindOf(t_, r.b, r.e, &kinds_); }
 
-    bool IsDate(Range r) const {
-        return ColumnKindOf(r) == ValueKind::Date || (!r.empty() && IsDateExpression(t_, r.b, r.e));
-    }
+    bool IsDate(Range r) const { return !r.empty() && IsDateExpression(t_, r.b, r.e, &kinds_); }
 
     // A text: a literal, a bind, a text column, a call giving text.
     bool IsText(Range r) const {
@@ -746,10 +756,8 @@ private:
         if (!function || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
             IsWord(t_[in + 2], "WITH"))
             return;
-        std::vector<std::pair<size_t, size_t>> items;
-        if (!CallArguments(t_, in, ClosingParen(t_, in + 1, t_.size()) + 1, items)) return;
-        for (const auto& [b, e] : items)
-            if (OperandFrom(b).e == e && IsText({b, e})) Wrap({b, e}, function);
+        for (const Range item : Items(in + 1))
+            if (OperandFrom(item.b).e == item.e && IsText(item)) Wrap(item, function);
     }
 
     void Between(size_t between) {
@@ -783,6 +791,22 @@ private:
             for (size_t k = 0; k < args.size() && (f.textArguments == 0 || k < f.textArguments); ++k)
                 if (IsDate({args[k].first, args[k].second})) Wrap({args[k].first, args[k].second}, "ORA_DATE_TEXT");
         }
+    }
+
+    // The items of the list in the parentheses opened at `open`.
+    std::vector<Range> Items(size_t open) const {
+        const size_t close = ClosingParen(t_, open, t_.size());
+        std::vector<Range> items;
+        size_t start = open + 1;
+        for (size_t i = open + 1, depth = 0; i <= close && close < t_.size(); ++i) {
+            if (Is(t_[i], "(")) ++depth;
+            if (Is(t_[i], ")") && i < close) --depth;
+            if (i == close || (depth == 0 && Is(t_[i], ","))) {
+                items.push_back({start, i});
+                start = i + 1;
+            }
+        }
+        return items;
     }
 
     std::string WordAt(size_t i) const {
@@ -819,13 +843,9 @@ private:
             while (open < t_.size() && !Is(t_[open], "(")) ++open;
             const size_t close = ClosingParen(t_, open, t_.size());
             if (close + 2 >= t_.size() || WordAt(close + 1) != "VALUES" || !Is(t_[close + 2], "(")) return;
-            std::vector<std::pair<size_t, size_t>> columns, values;
-            if (!CallArguments(t_, open - 1, close + 1, columns) ||
-                !CallArguments(t_, close + 1, ClosingParen(t_, close + 2, t_.size()) + 1, values) ||
-                columns.size() != values.size())
-                return;
-            for (size_t k = 0; k < columns.size(); ++k)
-                Assign({columns[k].first, columns[k].second}, 0, {values[k].first, values[k].second});
+            const std::vector<Range> columns = Items(open), values = Items(close + 2);
+            if (columns.size() != values.size()) return;
+            for (size_t k = 0; k < columns.size(); ++k) Assign(columns[k], 0, values[k]);
         }
     }
 

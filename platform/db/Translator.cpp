@@ -1,7 +1,7 @@
 // The translation of an Oracle statement to SQLite: its tokens, their
 // emission, the operators as engine functions, the table of Oracle's
-// functions, and the rewriter of clauses, pseudo-columns, DECODE and
-// sequences.
+// functions, the rewriter of clauses, pseudo-columns, DECODE and
+// sequences, and the implicit conversions by the columns' kinds.
 
 #include "platform/db/Translator.h"
 
@@ -173,8 +173,9 @@ std::string Emit(const std::vector<Token>& tokens) {
 // tightest and yields Null; arithmetic works on decimal values and converts
 // text operands to numbers (ORA-01722 when they are none); a comparison of
 // two computed values converts text compared with a number to a number.
-// A comparison with a column is left to SQLite, whose column affinity does
-// the same and keeps the column's index usable.
+// A comparison with a column is left to SQLite, so the column's index
+// stays usable; a text on its other side is converted to the column's kind
+// (the implicit conversions below).
 
 class ExpressionRewriter {
 public:

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -108,7 +109,13 @@ double Number(sqlite3_context* ctx, sqlite3_value* v) {
     if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) Refuse("ORA-01722: invalid number");
     double d = 0;
     std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) Refuse("ORA-01722: invalid number");
+    if (r.ptr != s.data() + s.size() || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+        Refuse("ORA-01722: invalid number");
+    // Past the server's range ('1e999') is an overflow; below it, zero.
+    if (r.ec == std::errc::result_out_of_range) {
+        if (std::isinf(std::strtod(s.c_str(), nullptr))) Refuse("ORA-01426: numeric overflow");
+        return 0;
+    }
     return d;
 }
 

@@ -157,21 +157,16 @@ private:
     static constexpr std::size_t kKeptTranslations = 512;
     std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
-    // The kinds of the schema's columns the translations read, read again
-    // once the schema changed.
+    // The kinds of the columns a translation reads, from the compiled
+    // program of each table named (compiled only: no read begins, so a
+    // transaction's first write still waits for the lock).
     class SchemaKinds : public ColumnKinds {
     public:
         explicit SchemaKinds(sqlite3*& db) : db_(db) {}
-        ValueKind Of(const std::string& canonicalName) const override;
-        // Whether the schema changed since the kinds were read; they are
-        // then read again when next asked.
-        bool SchemaChanged();
+        std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const override;
 
     private:
         sqlite3*& db_;
-        int schemaVersion_ = -1;
-        mutable bool read_ = false;
-        mutable std::unordered_map<std::string, ValueKind> kinds_;
     };
     SchemaKinds columnKinds_{db};
 };

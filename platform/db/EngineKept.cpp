@@ -1,7 +1,7 @@
 // What a connection keeps between statements: translations and compiled
-// statements by their text, valid while the catalog has not changed, and
-// the kinds of the schema's columns the translations read, while the
-// schema has not.
+// statements by their text, valid while the catalog has not changed (the
+// translations also while the session changes no definition: they hold
+// the kinds of the columns they read).
 
 #include "platform/db/EngineImpl.h"
 
@@ -14,15 +14,27 @@
 
 namespace dbengine {
 
+namespace {
+
+bool ChangesTheSchema(const Translation& translation) {
+    for (const TranslatedStep& step : translation.steps)
+        for (const char* word : {"CREATE", "ALTER", "DROP"})
+            if (step.sql.rfind(word, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
-    if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations ||
-        columnKinds_.SchemaChanged()) {
+    if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations) {
         translations_.clear();
         translatedAtChange_ = StateOf(catalog).changes;
     }
     auto found = translations_.find(oracleSql);
     if (found == translations_.end()) {
         KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
+        // What the translations read of the tables may change with it.
+        if (ChangesTheSchema(kept.translation)) translations_.clear();
         kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
@@ -33,7 +45,6 @@ namespace {
 
 ValueKind KindOfDeclared(std::string type) {
     for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (type.empty()) return ValueKind::Unknown;
     if (type == "DATE") return ValueKind::Date;
     if (type.find("CHAR") != std::string::npos || type == "CLOB" || type == "LONG" || type == "TEXT")
         return ValueKind::Text;
@@ -43,56 +54,28 @@ ValueKind KindOfDeclared(std::string type) {
     return ValueKind::Unknown;
 }
 
-// The engine's own reading of the schema, which no session limit covers.
-class SchemaRead {
-public:
-    SchemaRead(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) statement_ = nullptr;
-    }
-    ~SchemaRead() { sqlite3_finalize(statement_); }
-    SchemaRead(const SchemaRead&) = delete;
-    SchemaRead& operator=(const SchemaRead&) = delete;
-    bool Row() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
-    std::string Text(int column) const {
-        const unsigned char* text = sqlite3_column_text(statement_, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-    int Number(int column) const { return sqlite3_column_int(statement_, column); }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 }  // namespace
 
-bool Connection::Impl::SchemaKinds::SchemaChanged() {
-    if (!db_) return false;
-    SchemaRead version(db_, "PRAGMA schema_version");
-    const int now = version.Row() ? version.Number(0) : -1;
-    if (now == schemaVersion_) return false;
-    schemaVersion_ = now;
-    read_ = false;
-    return true;
-}
-
-// Every column of the tables and views, by name: a name declared of two
-// kinds is Unknown; a view's computed column declares none.
-ValueKind Connection::Impl::SchemaKinds::Of(const std::string& canonicalName) const {
-    if (!read_ && db_) {
-        kinds_.clear();
-        SchemaRead columns(db_,
-                           "SELECT p.name, p.type FROM sqlite_schema s, pragma_table_info(s.name) p "
-                           "WHERE s.type IN ('table', 'view')");
-        while (columns.Row()) {
-            const ValueKind kind = KindOfDeclared(columns.Text(1));
-            if (kind == ValueKind::Unknown) continue;
-            const auto [at, added] = kinds_.try_emplace(columns.Text(0), kind);
-            if (!added && at->second != kind) at->second = ValueKind::Unknown;
-        }
-        read_ = true;
+// A view's column declares the type of the column it reads; a computed one
+// none. A table the session may not read compiles to no program.
+std::vector<std::pair<std::string, ValueKind>> Connection::Impl::SchemaKinds::ColumnsOf(
+    const std::string& table) const {
+    std::vector<std::pair<std::string, ValueKind>> columns;
+    std::string sql = "SELECT * FROM \"";
+    for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += "\"";
+    sqlite3_stmt* statement = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return columns;
     }
-    const auto found = kinds_.find(canonicalName);
-    return found == kinds_.end() ? ValueKind::Unknown : found->second;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        const char* declared = sqlite3_column_decltype(statement, i);
+        if (name && declared) columns.emplace_back(name, KindOfDeclared(declared));
+    }
+    sqlite3_finalize(statement);
+    return columns;
 }
 
 sqlite3_stmt* Connection::Impl::TakeCompiled(const std::string& sql) {

@@ -582,9 +582,13 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
     return true;
 }
 
+// The kinds of the columns of a statement's tables, by name: a name of two
+// kinds is Unknown.
+using KindsByName = std::unordered_map<std::string, ValueKind>;
+
 // The kind of the column [s, e) is (names joined by dots); Unknown when it
 // is no column.
-ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const ColumnKinds* kinds) {
+ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds) {
     if (!kinds || s >= e || (e - s) % 2 == 0 || (e < out.size() && Is(out[e], "("))) return ValueKind::Unknown;
     for (size_t i = s; i < e; ++i) {
         const bool name = (i - s) % 2 == 0;
@@ -593,12 +597,13 @@ ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const 
             return ValueKind::Unknown;
     }
     const Token& last = out[e - 1];
-    return kinds->Of(last.kind == Kind::Word ? CanonicalName(last.text) : last.text);
+    const auto found = kinds->find(last.kind == Kind::Word ? CanonicalName(last.text) : last.text);
+    return found == kinds->end() ? ValueKind::Unknown : found->second;
 }
 
 // [s, e) gives a date: SYSDATE, TO_DATE, TRUNC, ROUND or NVL of one, a date
 // plus or minus days; with the columns' kinds, a DATE column.
-bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e, const ColumnKinds* kinds = nullptr) {
+bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds = nullptr) {
     if (ColumnKindOf(out, s, e, kinds) == ValueKind::Date) return true;
     std::vector<std::pair<size_t, size_t>> args;
     if (!CallArguments(out, s, e, args)) return false;
@@ -654,7 +659,7 @@ bool GivesText(const std::string& function) {
 
 class Conversions {
 public:
-    Conversions(const std::vector<Token>& t, const ColumnKinds& kinds) : t_(t), kinds_(kinds) {}
+    Conversions(const std::vector<Token>& t, const KindsByName& kinds) : t_(t), kinds_(kinds) {}
 
     std::vector<Token> Written() {
         Assignments();
@@ -896,7 +901,7 @@ private:
         const char* function;
     };
     const std::vector<Token>& t_;
-    const ColumnKinds& kinds_;
+    const KindsByName& kinds_;
     std::vector<Wrapped> wraps_;
     std::set<size_t> assignments_;
 };
@@ -1003,12 +1008,13 @@ private:
         alterTable_ = first == "ALTER";
         if (first == "INSERT" && WordAt(b + 1) != "INTO") Fail("ORA-00925: missing INTO keyword");
         dateColumns_.clear();
+        tables_.clear();
         statementStart_ = b;
         MarkSequencePlaces(b, e);
         TranslatedStep step;
         std::vector<Token> out = Rewritten(b, e);
         // A definition keeps its checks as they are written.
-        if (kinds_ && first != "CREATE" && first != "ALTER") out = Conversions(out, *kinds_).Written();
+        if (kinds_ && first != "CREATE" && first != "ALTER") out = Conversions(out, KindsOfTables()).Written();
         step.sql = Emit(out);
         AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
@@ -1365,6 +1371,7 @@ private:
         bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
             out.push_back(Quoted(joined));
+            NoteTable(lv, joined);
             TableReference(lv, next, names[1], out);
             return next;
         }
@@ -1379,6 +1386,21 @@ private:
         }
         TableReference(lv, next, std::string(), out);
         return next;
+    }
+
+    // A name where a table stands, whose columns' kinds the conversions read.
+    void NoteTable(const Level& lv, const std::string& name) {
+        if (lv.pos != TablePos::None) tables_.push_back(name);
+    }
+
+    KindsByName KindsOfTables() const {
+        KindsByName kinds;
+        for (const std::string& table : tables_)
+            for (const auto& [column, kind] : kinds_->ColumnsOf(table)) {
+                const auto [at, added] = kinds.try_emplace(column, kind);
+                if (!added && at->second != kind) at->second = ValueKind::Unknown;
+            }
+        return kinds;
     }
 
     // After a table in FROM, JOIN, UPDATE or DELETE: a schema-qualified table
@@ -1433,7 +1455,10 @@ private:
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
         out.push_back(Identifier(w));
-        if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
+        if (!IsReserved(w)) {
+            NoteTable(lv, w);
+            TableReference(lv, next, std::string(), out);
+        }
         return next;
     }
 
@@ -1710,6 +1735,8 @@ private:
     // a statement of many binds finds each at once.
     std::unordered_map<std::string, size_t> paramIndexes_;
     std::vector<std::string> dateColumns_;
+    // The tables and views the step names, in SQLite's names.
+    std::vector<std::string> tables_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
     std::string CreatedName(size_t i) const {
         std::string name = PartName(At(i));

@@ -9,6 +9,7 @@
 #include "platform/rtl/Platform.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dbengine {
@@ -52,17 +53,19 @@ struct PLATFORM_API Translation {
     std::vector<std::string> params;
 };
 
-// What a column of the database holds, by the column's name in capitals:
-// Oracle converts a text compared with or assigned to a number or a date,
-// and a date read as text, by the session's formats. A name that holds
-// values of different kinds in different tables is Unknown, left to
-// SQLite's rules.
+// What a column of the database holds: Oracle converts a text compared
+// with or assigned to a number or a date, and a date read as text, by the
+// session's formats.
 enum class ValueKind { Unknown, Text, Number, Date };
 
+// The columns of the tables and views a statement names, as the engine
+// finds them in the database.
 class PLATFORM_API ColumnKinds {
 public:
     virtual ~ColumnKinds() = default;
-    virtual ValueKind Of(const std::string& canonicalName) const = 0;
+    // The columns of the table or view named (SQLite's name, as the
+    // translation writes it) and their kinds; none when there is no such.
+    virtual std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const = 0;
 };
 
 // A refusal in the translator's own words is given in language. Without

@@ -1,7 +1,8 @@
 // Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
 // empty text is Null, numbers render as the session writes them, dates are
-// day numbers, read and written as text by the session's date format. Catalog functions are served from here too. Every function
-// runs through Run, which counts the bytes of its arguments against the
+// day numbers, read and written as text by the session's date format.
+// Catalog functions are served from here too. Every function runs through
+// Run, which counts the bytes of its arguments against the
 // call's bounds (asked after every megabyte) before the body walks them, and
 // the bodies count again as they walk; their results and search tables are
 // taken from SQLite's heap.

@@ -635,11 +635,11 @@ bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e, const K
 // value of the other kind is the one converted, so a compared column keeps
 // its index; the engine's functions convert by the session's formats.
 
-// The functions that read text, by which of their arguments: all, or one
-// of them from the first, or the first one or two.
+// The functions that read text, and which of their arguments they read
+// as text: all, or the first one or two (TO_CHAR only without a format).
 struct TextFunction {
     const char* name;
-    size_t textArguments;  // from the first; 0: all
+    size_t textArguments;      // from the first; 0: all
     size_t onlyWithArguments;  // 0: any count
 };
 
@@ -651,9 +651,9 @@ constexpr TextFunction kTextFunctions[] = {
 
 // The functions whose result is text.
 bool GivesText(const std::string& function) {
-    static const std::set<std::string> names{"ORA_CONCAT", "ORA_TO_CHAR", "UPPER", "LOWER",   "TRIM",     "LTRIM",
-                                             "RTRIM",      "SUBSTR",      "REPLACE", "ORA_CHR", "ORA_USER", "ORA_DATE_TEXT",
-                                             "ORA_TEXT_VALUE"};
+    static const std::set<std::string> names{"ORA_CONCAT", "ORA_TO_CHAR",   "UPPER",         "LOWER",  "TRIM",
+                                             "LTRIM",      "RTRIM",         "SUBSTR",        "REPLACE", "ORA_CHR",
+                                             "ORA_USER",   "ORA_DATE_TEXT", "ORA_TEXT_VALUE"};
     return names.count(function) > 0;
 }
 
@@ -669,7 +669,7 @@ public:
             else if (IsWord(t_[i], "IN")) InList(i);
             else if (IsWord(t_[i], "LIKE")) Like(i);
             else if (IsWord(t_[i], "BETWEEN")) Between(i);
-            else if (t_[i].kind == Kind::Word && i + 1 < t_.size() && Is(t_[i + 1], "(")) Call(i);
+            else if (IsCallAt(i)) Call(i);
         }
         return Emitted();
     }
@@ -690,7 +690,10 @@ private:
         return t_[k].kind == Kind::Quoted || (t_[k].kind == Kind::Word && !IsReserved(CanonicalName(t_[k].text)));
     }
 
-    bool IsCallAt(size_t k) const { return t_[k].kind == Kind::Word && k + 1 < t_.size() && Is(t_[k + 1], "("); }
+    bool IsCallAt(size_t k) const {
+        return t_[k].kind == Kind::Word && k + 1 < t_.size() && Is(t_[k + 1], "(") &&
+               !IsReserved(CanonicalName(t_[k].text));
+    }
 
     // The operand that starts at i: a literal, a bind, a call or a column.
     Range OperandFrom(size_t i) const {
@@ -868,9 +871,7 @@ private:
     }
 
     void Wrap(Range r, const char* function) {
-        for (const Wrapped& w : wraps_)
-            if (w.b == r.b && w.e == r.e) return;
-        wraps_.push_back({r.b, r.e, function});
+        if (wrapped_.emplace(r.b, r.e).second) wraps_.push_back({r.b, r.e, function});
     }
 
     // The tokens with each wrapped range inside its function's call; the
@@ -903,6 +904,7 @@ private:
     const std::vector<Token>& t_;
     const KindsByName& kinds_;
     std::vector<Wrapped> wraps_;
+    std::set<std::pair<size_t, size_t>> wrapped_;
     std::set<size_t> assignments_;
 };
 

@@ -700,7 +700,7 @@ private:
         if (i >= t_.size()) return {i, i};
         const Kind k = t_[i].kind;
         if (k == Kind::String || k == Kind::Bind || k == Kind::Number) return {i, i + 1};
-        if (IsCallAt(i)) return {i, ClosingParen(t_, i + 1, t_.size()) + 1};
+        if (IsCallAt(i)) return {i, std::min(ClosingParen(t_, i + 1, t_.size()) + 1, t_.size())};
         if (!IsName(i) || (i > 0 && Is(t_[i - 1], "."))) return {i, i};
         size_t e = i + 1;
         while (e + 1 < t_.size() && Is(t_[e], ".") && IsName(e + 1)) e += 2;
@@ -783,8 +783,9 @@ private:
     }
 
     void Call(size_t at) {
+        const size_t close = ClosingParen(t_, at + 1, t_.size());
         std::vector<std::pair<size_t, size_t>> args;
-        if (!CallArguments(t_, at, ClosingParen(t_, at + 1, t_.size()) + 1, args)) return;
+        if (close == t_.size() || !CallArguments(t_, at, close + 1, args)) return;
         const std::string& name = t_[at].text;
         if (name == "ORA_COMPARE" && args.size() == 2) {
             const Range a{args[0].first, args[0].second}, b{args[1].first, args[1].second};

@@ -1387,6 +1387,7 @@ private:
             if (k) out.push_back(Op("."));
             out.push_back(PartToken(*parts[k]));
         }
+        if (parts.size() == 1) NoteTable(lv, joined);
         TableReference(lv, next, std::string(), out);
         return next;
     }

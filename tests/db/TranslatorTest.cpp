@@ -383,6 +383,9 @@ TEST_F(SessionFormatsTest, TextMeetsNumbersAndDatesAsTheSessionWritesThem) {
         {"TO_DATE of a date's text", "SELECT TO_DATE('11/03/2024') FROM DUAL", "date:2024-03-11 00:00:00"},
         {"DECODE of a date with a date's text",
          "SELECT DECODE(INICIO, '11/03/2024', 'sim', 'não') FROM APP.ITEM WHERE SEQUENCIAL = 1", "'sim'"},
+        {"a quoted table's column", "SELECT COUNT(*) FROM \"APP.ITEM\" WHERE ALIQUOTA = '9,5'", "int:1"},
+        {"a derived table's column",
+         "SELECT X.N FROM (SELECT SEQUENCIAL N, INICIO FROM APP.ITEM) X WHERE X.INICIO LIKE '01/%'", "num:2"},
         {"DECODE of a number with a number's text",
          "SELECT DECODE(ALIQUOTA, '9,5', 'sim', 'não') FROM APP.ITEM WHERE SEQUENCIAL = 2", "'sim'"},
     };

@@ -266,7 +266,6 @@ std::string TF_FiltroGlobal::ExpressaoLike(int opcao) {
 
 std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
     const std::string classe = MTable->FieldByName(CampoSelecionado())->ClassName();
-    if (classe == "TStringField") return QuotedStr(valor);
     if (classe == "TDateTimeField") {
         TDateTime data;
         if (!TryStrToDate(valor, data, LibraryFormatSettings())) {
@@ -275,7 +274,9 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& valor) {
         }
         return "TO_DATE(" + QuotedStr(FormatDateTime("dd/mm/yyyy", data, LibraryFormatSettings())) + ", 'DD-MM-YYYY')";
     }
-    return valor;
+    // A text, or a number the database reads as the session writes numbers
+    // (with the grid's comma): never SQL of its own.
+    return QuotedStr(valor);
 }
 
 std::string TF_FiltroGlobal::AjustaOrdemDesc(const std::string& ordem) const {

@@ -123,6 +123,8 @@ Variant FormulaBeneficio(dbengine::Connection& connection, const Args& args) {
 // own messages in Portuguese.
 void SetNlsParameters(dbengine::Connection& connection, const Args&) {
     connection.SetNumericCharacters(',', '.');
+    // As the grid shows a date.
+    connection.SetDateFormat("DD/MM/YYYY");
     connection.SetMessageLanguage(MessageLanguage::Portuguese);
 }
 

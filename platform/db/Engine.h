@@ -198,6 +198,10 @@ public:
     // implicit conversions between text and numbers use them, and text bound
     // as a number with the decimal separator ("5,102") binds as the number.
     void SetNumericCharacters(char decimalSeparator, char groupSeparator);
+    // The session's NLS_DATE_FORMAT (kDefaultDateFormat unless set): a date
+    // read as text, and a text read as a date, without a format of its own.
+    // An unknown model is refused (ORA-01821).
+    void SetDateFormat(const std::string& model);
     // The session's NLS_LANGUAGE (English unless set): the engine's own
     // messages are in it.
     void SetMessageLanguage(MessageLanguage language);

@@ -195,6 +195,8 @@ double ParseDate(const std::string& text, const std::string& format, double now)
     return DayNumber(p);
 }
 
+void CheckDateModel(const std::string& model) { ParseDateFormat(model); }
+
 double TruncDate(double days, const std::string& unit) {
     std::string u = CanonicalName(unit);
     DateParts p = Split(days);
@@ -205,6 +207,15 @@ double TruncDate(double days, const std::string& unit) {
     if (u == "HH" || u == "HH24" || u == "HH12") return std::floor(days) + p.hour / 24.0;
     if (u == "MI") return std::floor(days) + (p.hour * 60 + p.minute) / 1440.0;
     Refuse("ORA-01821: date format not recognized");
+}
+
+void Connection::SetDateFormat(const std::string& model) {
+    try {
+        CheckDateModel(model);
+    } catch (const FunctionError& e) {
+        throw EDBEngineError(e.message);
+    }
+    impl_->dateFormat = model;
 }
 
 }  // namespace dbengine

@@ -39,6 +39,8 @@ inline constexpr const char* kDefaultDateFormat = "DD/MM/YYYY HH24:MI:SS";
 
 // A TO_CHAR model that is no number model.
 bool IsDateModel(const std::string& model);
+// Refuses a model no date conversion reads (ORA-01821).
+void CheckDateModel(const std::string& model);
 // TO_CHAR of a day number.
 std::string FormatDate(double days, const std::string& format);
 // TO_DATE; now gives the year and month a text leaves out.

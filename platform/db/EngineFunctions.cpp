@@ -1,7 +1,8 @@
 // Oracle's built-ins registered as SQLite functions, with Oracle's semantics:
 // empty text is Null, numbers render as the session writes them, dates are
-// day numbers. Catalog functions are served from here too. Every function
-// runs through Run, which counts the bytes of its arguments against the
+// day numbers, read and written as text by the session's date format.
+// Catalog functions are served from here too. Every function runs through
+// Run, which counts the bytes of its arguments against the
 // call's bounds (asked after every megabyte) before the body walks them, and
 // the bodies count again as they walk; their results and search tables are
 // taken from SQLite's heap.
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <optional>
@@ -110,7 +112,13 @@ double Number(sqlite3_context* ctx, sqlite3_value* v) {
     if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) Refuse("ORA-01722: invalid number");
     double d = 0;
     std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) Refuse("ORA-01722: invalid number");
+    if (r.ptr != s.data() + s.size() || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+        Refuse("ORA-01722: invalid number");
+    // Past the server's range ('1e999') is an overflow; below it, zero.
+    if (r.ec == std::errc::result_out_of_range) {
+        if (std::isinf(std::strtod(s.c_str(), nullptr))) Refuse("ORA-01426: numeric overflow");
+        return 0;
+    }
     return d;
 }
 
@@ -244,15 +252,22 @@ void OraToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&)
     SetText(ctx, text);
 }
 
-void OraToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
-    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-    const TextOf text(ctx, argv[0]), formatText(ctx, argv[argc - 1]);
-    if (argc > 1 && formatText.view().size() > kMaxTextBytes) Refuse(kDateFormatTooLong);
-    // No date is written longer than a literal.
+const std::string& DateFormatOf(sqlite3_context* ctx) { return ConnectionOf(ctx).impl().dateFormat; }
+
+// A text as a date by the model; no date is written longer than a literal.
+double DateOfText(sqlite3_context* ctx, sqlite3_value* v, const std::string& model) {
+    const TextOf text(ctx, v);
     if (text.view().size() > kMaxTextBytes)
         Refuse("ORA-01830: date format picture ends before converting entire input string");
-    const std::string format = argc > 1 ? std::string(formatText.view()) : kDefaultDateFormat;
-    sqlite3_result_double(ctx, ParseDate(std::string(text.view()), format, ConnectionOf(ctx).Now()));
+    return ParseDate(std::string(text.view()), model, ConnectionOf(ctx).Now());
+}
+
+// Without a format, by the session's.
+void OraToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+    const TextOf formatText(ctx, argv[argc - 1]);
+    if (argc > 1 && formatText.view().size() > kMaxTextBytes) Refuse(kDateFormatTooLong);
+    sqlite3_result_double(ctx, DateOfText(ctx, argv[0], argc > 1 ? std::string(formatText.view()) : DateFormatOf(ctx)));
 }
 
 void OraToNumber(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
@@ -310,6 +325,37 @@ void OraArithmetic(sqlite3_context* ctx, int argc, sqlite3_value** argv, WorkBou
     }
     if (exact) sqlite3_result_int64(ctx, whole);
     else SetNumber(ctx, value);
+}
+
+// Oracle's implicit conversions without a format, which the translation
+// writes where a date is read as text or a text is compared with or
+// assigned to a column of another kind: by the session's formats. A value
+// already of the kind stays as it is (Null too).
+
+// ORA_DATE_TEXT(d): a date as the session writes it.
+void OraDateText(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (!IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    const std::string text = FormatDate(sqlite3_value_double(argv[0]), DateFormatOf(ctx));
+    CheckResultLength(text.size(), DateFormatOf(ctx).size(), kDateFormatTooLong);
+    SetText(ctx, text);
+}
+
+// ORA_DATE_VALUE(x): a text read as the session writes dates.
+void OraDateValue(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0]) || IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_double(ctx, DateOfText(ctx, argv[0], DateFormatOf(ctx)));
+}
+
+// ORA_NUMBER_VALUE(x): a text read as the session writes numbers.
+void OraNumberValue(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (IsNull(argv[0]) || IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    SetNumber(ctx, Number(ctx, argv[0]));
+}
+
+// ORA_TEXT_VALUE(x): a number as the session writes it.
+void OraTextValue(sqlite3_context* ctx, int, sqlite3_value** argv, WorkBound&) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+    SetText(ctx, TextOf(ctx, argv[0]).view());
 }
 
 int Sign(double d) { return (d > 0) - (d < 0); }
@@ -624,6 +670,10 @@ constexpr struct {
     {{"ORA_ARITHMETIC", Use::Pure, Run<OraArithmetic>}, -1},
     {{"ORA_COMPARE", Use::Pure, Run<OraCompare>}, 2},
     {{"ORA_DECODE_MATCH", Use::Pure, Run<OraDecodeMatch>}, 2},
+    {{"ORA_DATE_TEXT", Use::Pure, Run<OraDateText>}, 1},
+    {{"ORA_DATE_VALUE", Use::Session, Run<OraDateValue>}, 1},
+    {{"ORA_NUMBER_VALUE", Use::Pure, Run<OraNumberValue>}, 1},
+    {{"ORA_TEXT_VALUE", Use::Pure, Run<OraTextValue>}, 1},
     // Over SQLite's, which walks a text without asking the call's bounds.
     {{"LIKE", Use::Pure, Run<Like>}, 2},
     {{"LIKE", Use::Pure, Run<Like>}, 3},

@@ -6,6 +6,7 @@
 
 #include "platform/db/CatalogImpl.h"
 #include "platform/db/Engine.h"
+#include "platform/db/EngineFormat.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
@@ -38,6 +39,8 @@ struct Connection::Impl {
     // text and numbers use them.
     char decimalSeparator = '.';
     char groupSeparator = ',';
+    // NLS_DATE_FORMAT of the session.
+    std::string dateFormat = kDefaultDateFormat;
     MessageLanguage language = MessageLanguage::English;
     std::set<std::string> registeredFunctions;
     // What a registered function raised while the current statement ran.
@@ -169,6 +172,18 @@ private:
     static constexpr std::size_t kKeptTranslations = 512;
     std::unordered_map<std::string, KeptTranslation> translations_;
     unsigned long translatedAtChange_ = 0;
+    // The kinds of the columns a translation reads, from the compiled
+    // program of each table named (compiled only: no read begins, so a
+    // transaction's first write still waits for the lock).
+    class SchemaKinds : public ColumnKinds {
+    public:
+        explicit SchemaKinds(sqlite3*& db) : db_(db) {}
+        std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const override;
+
+    private:
+        sqlite3*& db_;
+    };
+    SchemaKinds columnKinds_{db};
 };
 
 // SQLite's authorizer, installed on every connection with its Impl: what

@@ -1,15 +1,29 @@
 // What a connection keeps between statements: translations and compiled
-// statements by their text, valid while the catalog has not changed.
+// statements by their text, valid while the catalog has not changed (the
+// translations also while the session changes no definition: they hold
+// the kinds of the columns they read).
 
 #include "platform/db/EngineImpl.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <utility>
 
 namespace dbengine {
+
+namespace {
+
+bool ChangesTheSchema(const Translation& translation) {
+    for (const TranslatedStep& step : translation.steps)
+        for (const char* word : {"CREATE", "ALTER", "DROP"})
+            if (step.sql.rfind(word, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
 
 const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
     if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations) {
@@ -18,11 +32,50 @@ const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std:
     }
     auto found = translations_.find(oracleSql);
     if (found == translations_.end()) {
-        KeptTranslation kept{TranslateOracle(oracleSql, catalog, language)};
+        KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
+        // What the translations read of the tables may change with it.
+        if (ChangesTheSchema(kept.translation)) translations_.clear();
         kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
     return found->second;
+}
+
+namespace {
+
+ValueKind KindOfDeclared(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (type == "DATE") return ValueKind::Date;
+    if (type.find("CHAR") != std::string::npos || type == "CLOB" || type == "LONG" || type == "TEXT")
+        return ValueKind::Text;
+    static const char* const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC", "SMALLINT"};
+    for (const char* number : numbers)
+        if (type.rfind(number, 0) == 0) return ValueKind::Number;
+    return ValueKind::Unknown;
+}
+
+}  // namespace
+
+// A view's column declares the type of the column it reads; a computed one
+// none. A table the session may not read compiles to no program.
+std::vector<std::pair<std::string, ValueKind>> Connection::Impl::SchemaKinds::ColumnsOf(
+    const std::string& table) const {
+    std::vector<std::pair<std::string, ValueKind>> columns;
+    std::string sql = "SELECT * FROM \"";
+    for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += "\"";
+    sqlite3_stmt* statement = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return columns;
+    }
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        const char* declared = sqlite3_column_decltype(statement, i);
+        if (name && declared) columns.emplace_back(name, KindOfDeclared(declared));
+    }
+    sqlite3_finalize(statement);
+    return columns;
 }
 
 sqlite3_stmt* Connection::Impl::TakeCompiled(const std::string& sql) {

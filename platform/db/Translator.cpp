@@ -1,7 +1,7 @@
 // The translation of an Oracle statement to SQLite: its tokens, their
 // emission, the operators as engine functions, the table of Oracle's
-// functions, and the rewriter of clauses, pseudo-columns, DECODE and
-// sequences.
+// functions, the rewriter of clauses, pseudo-columns, DECODE and
+// sequences, and the implicit conversions by the columns' kinds.
 
 #include "platform/db/Translator.h"
 
@@ -173,8 +173,9 @@ std::string Emit(const std::vector<Token>& tokens) {
 // tightest and yields Null; arithmetic works on decimal values and converts
 // text operands to numbers (ORA-01722 when they are none); a comparison of
 // two computed values converts text compared with a number to a number.
-// A comparison with a column is left to SQLite, whose column affinity does
-// the same and keeps the column's index usable.
+// A comparison with a column is left to SQLite, so the column's index
+// stays usable; a text on its other side is converted to the column's kind
+// (the implicit conversions below).
 
 class ExpressionRewriter {
 public:
@@ -630,14 +631,36 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
     return true;
 }
 
+// The kinds of the columns of a statement's tables, by name: a name of two
+// kinds is Unknown.
+using KindsByName = std::unordered_map<std::string, ValueKind>;
+
+// The kind of the column [s, e) is (names joined by dots); Unknown when it
+// is no column.
+ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds) {
+    if (!kinds || s >= e || (e - s) % 2 == 0 || (e < out.size() && Is(out[e], "("))) return ValueKind::Unknown;
+    for (size_t i = s; i < e; ++i) {
+        const bool name = (i - s) % 2 == 0;
+        const Token& t = out[i];
+        if (name ? t.kind != Kind::Quoted && (t.kind != Kind::Word || IsReserved(CanonicalName(t.text))) : !Is(t, "."))
+            return ValueKind::Unknown;
+    }
+    const Token& last = out[e - 1];
+    const auto found = kinds->find(last.kind == Kind::Word ? CanonicalName(last.text) : last.text);
+    return found == kinds->end() ? ValueKind::Unknown : found->second;
+}
+
 // [s, e) gives a date: SYSDATE, TO_DATE, TRUNC, ROUND or NVL of one, a date
-// plus or minus days.
-bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
+// plus or minus days; with the columns' kinds, a DATE column.
+bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds = nullptr) {
+    if (ColumnKindOf(out, s, e, kinds) == ValueKind::Date) return true;
     std::vector<std::pair<size_t, size_t>> args;
     if (!CallArguments(out, s, e, args)) return false;
     const std::string& w = out[s].text;
-    auto date = [&](size_t a) { return a < args.size() && IsDateExpression(out, args[a].first, args[a].second); };
-    if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE") return true;
+    auto date = [&](size_t a) {
+        return a < args.size() && IsDateExpression(out, args[a].first, args[a].second, kinds);
+    };
+    if (w == "ORA_SYSDATE" || w == "ORA_TO_DATE" || w == "ORA_DATE_VALUE") return true;
     if (w == "ORA_TRUNC" || w == "ORA_ROUND" || w == "COALESCE") return date(0);
     if (w != "ORA_ARITHMETIC") return false;
     // Left to right: a date plus or minus days is a date, a date minus a
@@ -651,10 +674,294 @@ bool IsDateExpression(const std::vector<Token>& out, size_t s, size_t e) {
     return isDate;
 }
 
+// ------------------------------------------------- implicit conversions
+//
+// Oracle converts a value without a format where it meets another kind, as
+// the session writes numbers and dates: a date read as text (LIKE, ||, a
+// text function, TO_CHAR, DECODE with a text); a text compared with a
+// number or date column (=, <>, <, IN, ...) or assigned to one (UPDATE's
+// SET, INSERT's VALUES); a number or date assigned to a text column. The
+// value of the other kind is the one converted, so a compared column keeps
+// its index; the engine's functions convert by the session's formats.
+
+// The functions that read text, and which of their arguments they read
+// as text: all, or the first one or two (TO_CHAR only without a format).
+struct TextFunction {
+    const char* name;
+    size_t textArguments;      // from the first; 0: all
+    size_t onlyWithArguments;  // 0: any count
+};
+
+constexpr TextFunction kTextFunctions[] = {
+    {"ORA_CONCAT", 0, 0}, {"ORA_TO_CHAR", 1, 1}, {"UPPER", 1, 0}, {"LOWER", 1, 0}, {"LENGTH", 1, 0},
+    {"SUBSTR", 1, 0},     {"TRIM", 2, 0},        {"LTRIM", 2, 0}, {"RTRIM", 2, 0}, {"INSTR", 2, 0},
+    {"REPLACE", 0, 0},
+};
+
+// The functions whose result is text.
+bool GivesText(const std::string& function) {
+    static const std::set<std::string> names{"ORA_CONCAT", "ORA_TO_CHAR",   "UPPER",         "LOWER",  "TRIM",
+                                             "LTRIM",      "RTRIM",         "SUBSTR",        "REPLACE", "ORA_CHR",
+                                             "ORA_USER",   "ORA_DATE_TEXT", "ORA_TEXT_VALUE"};
+    return names.count(function) > 0;
+}
+
+class Conversions {
+public:
+    Conversions(const std::vector<Token>& t, const KindsByName& kinds) : t_(t), kinds_(kinds) {}
+
+    std::vector<Token> Written() {
+        Assignments();
+        for (size_t i = 0; i < t_.size(); ++i) {
+            if (assignments_.count(i)) continue;
+            if (IsComparison(t_[i])) Comparison(i);
+            else if (IsWord(t_[i], "IN")) InList(i);
+            else if (IsWord(t_[i], "LIKE")) Like(i);
+            else if (IsWord(t_[i], "BETWEEN")) Between(i);
+            else if (IsCallAt(i)) Call(i);
+        }
+        return Emitted();
+    }
+
+private:
+    struct Range {
+        size_t b = 0, e = 0;
+        bool empty() const { return b == e; }
+    };
+
+    static bool IsComparison(const Token& t) {
+        for (const char* op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+            if (Is(t, op)) return true;
+        return false;
+    }
+
+    bool IsName(size_t k) const {
+        return t_[k].kind == Kind::Quoted || (t_[k].kind == Kind::Word && !IsReserved(CanonicalName(t_[k].text)));
+    }
+
+    bool IsCallAt(size_t k) const {
+        return t_[k].kind == Kind::Word && k + 1 < t_.size() && Is(t_[k + 1], "(") &&
+               !IsReserved(CanonicalName(t_[k].text));
+    }
+
+    // The operand that starts at i: a literal, a bind, a call or a column.
+    Range OperandFrom(size_t i) const {
+        if (i >= t_.size()) return {i, i};
+        const Kind k = t_[i].kind;
+        if (k == Kind::String || k == Kind::Bind || k == Kind::Number) return {i, i + 1};
+        if (IsCallAt(i)) return {i, std::min(ClosingParen(t_, i + 1, t_.size()) + 1, t_.size())};
+        if (!IsName(i) || (i > 0 && Is(t_[i - 1], "."))) return {i, i};
+        size_t e = i + 1;
+        while (e + 1 < t_.size() && Is(t_[e], ".") && IsName(e + 1)) e += 2;
+        return {i, e};
+    }
+
+    // The operand that ends before i.
+    Range OperandBefore(size_t i) const {
+        if (i == 0) return {i, i};
+        const Kind k = t_[i - 1].kind;
+        if (k == Kind::String || k == Kind::Bind || k == Kind::Number) return {i - 1, i};
+        if (Is(t_[i - 1], ")")) {
+            size_t open = i - 1;
+            for (int depth = 0; open-- > 0;) {
+                if (Is(t_[open], ")")) ++depth;
+                if (Is(t_[open], "(") && depth-- == 0) break;
+            }
+            if (open < t_.size() && open > 0 && IsCallAt(open - 1)) return {open - 1, i};
+            return {i, i};
+        }
+        size_t b = i - 1;
+        if (!IsName(b)) return {i, i};
+        while (b >= 2 && Is(t_[b - 1], ".") && IsName(b - 2)) b -= 2;
+        const Range column{b, i};
+        return OperandFrom(b).e == i ? column : Range{i, i};
+    }
+
+    ValueKind ColumnKindOf(Range r) const { return dbengine::ColumnKindOf(t_, r.b, r.e, &kinds_); }
+
+    bool IsDate(Range r) const { return !r.empty() && IsDateExpression(t_, r.b, r.e, &kinds_); }
+
+    // A text: a literal, a bind, a text column, a call giving text.
+    bool IsText(Range r) const {
+        if (r.empty()) return false;
+        if (r.e == r.b + 1 && (t_[r.b].kind == Kind::String || t_[r.b].kind == Kind::Bind)) return true;
+        if (IsCallAt(r.b)) return GivesText(t_[r.b].text);
+        return ColumnKindOf(r) == ValueKind::Text;
+    }
+
+    static const char* ValueOf(ValueKind kind) {
+        return kind == ValueKind::Number ? "ORA_NUMBER_VALUE" : kind == ValueKind::Date ? "ORA_DATE_VALUE" : nullptr;
+    }
+
+    // `value` compared with `other`: a text meeting a number or date column
+    // is read as one.
+    void ReadAs(Range value, Range other) {
+        const char* function = ValueOf(ColumnKindOf(other));
+        if (function && IsText(value) && ColumnKindOf(value) != ColumnKindOf(other)) Wrap(value, function);
+    }
+
+    void Comparison(size_t op) {
+        const Range left = OperandBefore(op), right = OperandFrom(op + 1);
+        if (left.empty() || right.empty()) return;
+        ReadAs(right, left);
+        ReadAs(left, right);
+    }
+
+    // x [NOT] IN (a, b, ...), not a subquery.
+    void InList(size_t in) {
+        const Range x = OperandBefore(WordAt(in - 1) == "NOT" ? in - 1 : in);
+        const char* function = ValueOf(ColumnKindOf(x));
+        if (!function || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
+            IsWord(t_[in + 2], "WITH"))
+            return;
+        for (const Range item : Items(in + 1))
+            if (OperandFrom(item.b).e == item.e && IsText(item)) Wrap(item, function);
+    }
+
+    void Between(size_t between) {
+        const Range x = OperandBefore(WordAt(between - 1) == "NOT" ? between - 1 : between);
+        const Range low = OperandFrom(between + 1);
+        if (low.empty() || WordAt(low.e) != "AND") return;
+        ReadAs(low, x);
+        ReadAs(OperandFrom(low.e + 1), x);
+    }
+
+    void Like(size_t like) {
+        const Range x = OperandBefore(WordAt(like - 1) == "NOT" ? like - 1 : like);
+        if (IsDate(x)) Wrap(x, "ORA_DATE_TEXT");
+    }
+
+    void Call(size_t at) {
+        const size_t close = ClosingParen(t_, at + 1, t_.size());
+        std::vector<std::pair<size_t, size_t>> args;
+        if (close == t_.size() || !CallArguments(t_, at, close + 1, args)) return;
+        const std::string& name = t_[at].text;
+        if (name == "ORA_COMPARE" && args.size() == 2) {
+            const Range a{args[0].first, args[0].second}, b{args[1].first, args[1].second};
+            if (IsDate(a) && IsText(b)) Wrap(b, "ORA_DATE_VALUE");
+            if (IsDate(b) && IsText(a)) Wrap(a, "ORA_DATE_VALUE");
+        }
+        if (name == "ORA_DECODE_MATCH" && args.size() == 2) {
+            const Range x{args[0].first, args[0].second}, search{args[1].first, args[1].second};
+            if (IsDate(x) && IsText(search)) Wrap(x, "ORA_DATE_TEXT");
+        }
+        for (const TextFunction& f : kTextFunctions) {
+            if (name != f.name || (f.onlyWithArguments && args.size() != f.onlyWithArguments)) continue;
+            for (size_t k = 0; k < args.size() && (f.textArguments == 0 || k < f.textArguments); ++k)
+                if (IsDate({args[k].first, args[k].second})) Wrap({args[k].first, args[k].second}, "ORA_DATE_TEXT");
+        }
+    }
+
+    // The items of the list in the parentheses opened at `open`.
+    std::vector<Range> Items(size_t open) const {
+        const size_t close = ClosingParen(t_, open, t_.size());
+        std::vector<Range> items;
+        size_t start = open + 1;
+        for (size_t i = open + 1, depth = 0; i <= close && close < t_.size(); ++i) {
+            if (Is(t_[i], "(")) ++depth;
+            if (Is(t_[i], ")") && i < close) --depth;
+            if (i == close || (depth == 0 && Is(t_[i], ","))) {
+                items.push_back({start, i});
+                start = i + 1;
+            }
+        }
+        return items;
+    }
+
+    std::string WordAt(size_t i) const {
+        return i < t_.size() && t_[i].kind == Kind::Word ? CanonicalName(t_[i].text) : std::string();
+    }
+
+    // UPDATE's SET c = v, ... and INSERT's (c, ...) VALUES (v, ...): the
+    // value is written as the column's kind.
+    void Assignments() {
+        if (WordAt(0) == "UPDATE") {
+            int depth = 0;
+            size_t set = 0;
+            for (size_t i = 0; i < t_.size() && !set; ++i) {
+                depth += Is(t_[i], "(") - Is(t_[i], ")");
+                if (depth == 0 && IsWord(t_[i], "SET")) set = i;
+            }
+            if (!set) return;
+            for (size_t i = set + 1; i < t_.size();) {
+                const Range column = OperandFrom(i);
+                if (column.empty() || column.e >= t_.size() || !Is(t_[column.e], "=")) return;
+                size_t e = column.e + 1;
+                for (int d = 0; e < t_.size(); ++e) {
+                    d += Is(t_[e], "(") - Is(t_[e], ")");
+                    if (d == 0 && (Is(t_[e], ",") || IsWord(t_[e], "WHERE") || IsWord(t_[e], "RETURNING"))) break;
+                    if (d < 0) break;
+                }
+                Assign(column, column.e, {column.e + 1, e});
+                if (e >= t_.size() || !Is(t_[e], ",")) return;
+                i = e + 1;
+            }
+        }
+        if (WordAt(0) == "INSERT") {
+            size_t open = 2;
+            while (open < t_.size() && !Is(t_[open], "(")) ++open;
+            const size_t close = ClosingParen(t_, open, t_.size());
+            if (close + 2 >= t_.size() || WordAt(close + 1) != "VALUES" || !Is(t_[close + 2], "(")) return;
+            const std::vector<Range> columns = Items(open), values = Items(close + 2);
+            if (columns.size() != values.size()) return;
+            for (size_t k = 0; k < columns.size(); ++k) Assign(columns[k], 0, values[k]);
+        }
+    }
+
+    void Assign(Range column, size_t op, Range value) {
+        if (op) assignments_.insert(op);
+        if (value.empty() || OperandFrom(column.b).e != column.e) return;
+        const ValueKind kind = ColumnKindOf(column);
+        if (kind == ValueKind::Text) {
+            if (IsDate(value)) Wrap(value, "ORA_DATE_TEXT");
+            else if (!IsText(value) || t_[value.b].kind == Kind::Bind) Wrap(value, "ORA_TEXT_VALUE");
+        } else if (const char* function = ValueOf(kind); function && IsText(value) && ColumnKindOf(value) != kind) {
+            Wrap(value, function);
+        }
+    }
+
+    void Wrap(Range r, const char* function) {
+        if (wrapped_.emplace(r.b, r.e).second) wraps_.push_back({r.b, r.e, function});
+    }
+
+    // The tokens with each wrapped range inside its function's call; the
+    // ranges nest as the expressions do.
+    std::vector<Token> Emitted() const {
+        std::vector<Wrapped> wraps = wraps_;
+        std::sort(wraps.begin(), wraps.end(),
+                  [](const Wrapped& x, const Wrapped& y) { return x.b != y.b ? x.b < y.b : x.e > y.e; });
+        std::vector<Token> out;
+        std::vector<size_t> open;
+        size_t next = 0;
+        for (size_t k = 0; k <= t_.size(); ++k) {
+            while (!open.empty() && open.back() == k) {
+                out.push_back(Op(")"));
+                open.pop_back();
+            }
+            for (; next < wraps.size() && wraps[next].b == k; ++next) {
+                out.insert(out.end(), {Word(wraps[next].function), Op("(")});
+                open.push_back(wraps[next].e);
+            }
+            if (k < t_.size()) out.push_back(t_[k]);
+        }
+        return out;
+    }
+
+    struct Wrapped {
+        size_t b, e;
+        const char* function;
+    };
+    const std::vector<Token>& t_;
+    const KindsByName& kinds_;
+    std::vector<Wrapped> wraps_;
+    std::set<std::pair<size_t, size_t>> wrapped_;
+    std::set<size_t> assignments_;
+};
+
 class Rewriter {
 public:
-    Rewriter(const std::vector<Token>& in, const Catalog& catalog, Translation& tr)
-        : in_(in), catalog_(catalog), tr_(tr) {}
+    Rewriter(const std::vector<Token>& in, const Catalog& catalog, const ColumnKinds* kinds, Translation& tr)
+        : in_(in), catalog_(catalog), kinds_(kinds), tr_(tr) {}
 
     // Oracle's statements only: SQLite's own (PRAGMA, ATTACH, VACUUM, ...)
     // never reach the database through here.
@@ -753,10 +1060,13 @@ private:
         alterTable_ = first == "ALTER";
         if (first == "INSERT" && WordAt(b + 1) != "INTO") Fail("ORA-00925: missing INTO keyword");
         dateColumns_.clear();
+        tables_.clear();
         statementStart_ = b;
         MarkSequencePlaces(b, e);
         TranslatedStep step;
-        const std::vector<Token> out = Rewritten(b, e);
+        std::vector<Token> out = Rewritten(b, e);
+        // A definition keeps its checks as they are written.
+        if (kinds_ && first != "CREATE" && first != "ALTER") out = Conversions(out, KindsOfTables()).Written();
         step.sql = Emit(out);
         AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
@@ -1113,6 +1423,7 @@ private:
         bool schema = parts[0]->kind == Kind::Word && catalog_.IsSchema(names[0]);
         if (schema && names.size() == 2) {
             out.push_back(Quoted(joined));
+            NoteTable(lv, joined);
             TableReference(lv, next, names[1], out);
             return next;
         }
@@ -1125,8 +1436,24 @@ private:
             if (k) out.push_back(Op("."));
             out.push_back(PartToken(*parts[k]));
         }
+        if (parts.size() == 1) NoteTable(lv, joined);
         TableReference(lv, next, std::string(), out);
         return next;
+    }
+
+    // A name where a table stands, whose columns' kinds the conversions read.
+    void NoteTable(const Level& lv, const std::string& name) {
+        if (lv.pos != TablePos::None) tables_.push_back(name);
+    }
+
+    KindsByName KindsOfTables() const {
+        KindsByName kinds;
+        for (const std::string& table : tables_)
+            for (const auto& [column, kind] : kinds_->ColumnsOf(table)) {
+                const auto [at, added] = kinds.try_emplace(column, kind);
+                if (!added && at->second != kind) at->second = ValueKind::Unknown;
+            }
+        return kinds;
     }
 
     // After a table in FROM, JOIN, UPDATE or DELETE: a schema-qualified table
@@ -1181,7 +1508,10 @@ private:
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
         out.push_back(Identifier(w));
-        if (!IsReserved(w)) TableReference(lv, next, std::string(), out);
+        if (!IsReserved(w)) {
+            NoteTable(lv, w);
+            TableReference(lv, next, std::string(), out);
+        }
         return next;
     }
 
@@ -1455,11 +1785,14 @@ private:
 
     const std::vector<Token>& in_;
     const Catalog& catalog_;
+    const ColumnKinds* kinds_;
     Translation& tr_;
     // The 1-based index of each of tr_.params by its CanonicalName, so that
     // a statement of many binds finds each at once.
     std::unordered_map<std::string, size_t> paramIndexes_;
     std::vector<std::string> dateColumns_;
+    // The tables and views the step names, in SQLite's names.
+    std::vector<std::string> tables_;
     // The name of the table a CREATE TABLE makes, as Oracle spells it.
     std::string CreatedName(size_t i) const {
         std::string name = PartName(At(i));
@@ -1500,7 +1833,8 @@ void CheckNesting(const std::vector<Token>& tokens) {
 
 }  // namespace
 
-Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog, MessageLanguage language) {
+Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog, MessageLanguage language,
+                            const ColumnKinds* kinds) {
     try {
         // The translation and SQLite's parse take a hundred bytes of memory
         // or more for each byte of text: a longer text is refused before
@@ -1512,7 +1846,7 @@ Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog
         CheckNesting(tokens);
         size_t end = tokens.size() - 1;
         Translation tr;
-        Rewriter rewriter(tokens, catalog, tr);
+        Rewriter rewriter(tokens, catalog, kinds, tr);
         bool block = !tokens.empty() && IsWord(tokens[0], "BEGIN");
         if (!block)
             while (end > 0 && Is(tokens[end - 1], ";")) --end;

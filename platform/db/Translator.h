@@ -9,6 +9,7 @@
 #include "platform/rtl/Platform.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dbengine {
@@ -56,9 +57,26 @@ struct PLATFORM_API Translation {
 // documented bound; a longer one is refused at once (ORA-24373).
 inline constexpr std::size_t kMaxStatementBytes = 64 * 1024;
 
-// A refusal in the translator's own words is given in language.
+// What a column of the database holds: Oracle converts a text compared
+// with or assigned to a number or a date, and a date read as text, by the
+// session's formats.
+enum class ValueKind { Unknown, Text, Number, Date };
+
+// The columns of the tables and views a statement names, as the engine
+// finds them in the database.
+class PLATFORM_API ColumnKinds {
+public:
+    virtual ~ColumnKinds() = default;
+    // The columns of the table or view named (SQLite's name, as the
+    // translation writes it) and their kinds; none when there is no such.
+    virtual std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const = 0;
+};
+
+// A refusal in the translator's own words is given in language. Without
+// the columns' kinds, no column's value is converted.
 PLATFORM_API Translation TranslateOracle(const std::string& oracleSql, const Catalog& catalog,
-                                         MessageLanguage language = MessageLanguage::English);
+                                         MessageLanguage language = MessageLanguage::English,
+                                         const ColumnKinds* kinds = nullptr);
 
 // The statements of a script: separated by ';' (a block runs to its END;)
 // or by a line holding only '/'.

@@ -309,6 +309,132 @@ TEST_F(TranslatorTest, ANumberReadsAsTextAsTheSessionWritesIt) {
     }
 }
 
+// Wherever a value meets text without a format, a number and a date are
+// read and written as the session writes them (its decimal comma, its
+// date format), in both directions, as the server converts them: a text
+// compared with or assigned to a number or date column, a number or date
+// read as text, assigned to a text column, bound or written as a literal.
+class SessionFormatsTest : public TranslatorTest {
+protected:
+    void SetUp() override {
+        TranslatorTest::SetUp();
+        db->SetNumericCharacters(',', '.');
+        db->SetDateFormat("DD/MM/YYYY");
+        db->ExecuteScript(
+            "INSERT INTO APP.GRUPO (SEQUENCIAL, DESCRICAO, CODIGO) VALUES (1, 'um', 100);\n"
+            "INSERT INTO APP.ITEM (SEQUENCIAL, SEQUENCIAL_GRUPO, ALIQUOTA, INICIO) VALUES "
+            "(1, 1, 17, TO_DATE('11/03/2024 10:30', 'DD/MM/YYYY HH24:MI'));\n"
+            "INSERT INTO APP.ITEM (SEQUENCIAL, SEQUENCIAL_GRUPO, ALIQUOTA, INICIO) VALUES "
+            "(2, 1, 9.5, TO_DATE('01/02/2024', 'DD/MM/YYYY'));\n"
+            "INSERT INTO APP.ITEM (SEQUENCIAL, SEQUENCIAL_GRUPO, ALIQUOTA, INICIO) VALUES "
+            "(3, 1, 58.8235, TO_DATE('20/12/2023', 'DD/MM/YYYY'));");
+    }
+
+    std::string Answer(const std::string& sql) {
+        const std::string error = ErrorOf(sql);
+        return error == "no error" ? FirstValue(sql) : error;
+    }
+
+    std::string Bound(const std::string& sql, const std::string& value) {
+        auto st = db->Prepare(sql);
+        st->Bind("P", Variant(value));
+        st->Execute();
+        return st->Fetch() ? Describe(st->Value(0)) : "no row";
+    }
+};
+
+TEST_F(SessionFormatsTest, TextMeetsNumbersAndDatesAsTheSessionWritesThem) {
+    const ResultCase kPlaces[] = {
+        {"= with a number's text", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA = '17,00'", "int:1"},
+        {"= with a date's text", "SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO = '01/02/2024'", "num:2"},
+        {"text first", "SELECT SEQUENCIAL FROM APP.ITEM WHERE '58,8235' = ALIQUOTA", "num:3"},
+        {"<> with a number's text", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA <> '17,00'", "int:2"},
+        {"> with a number's text", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA > '9,5'", "int:2"},
+        {"< with a date's text", "SELECT COUNT(*) FROM APP.ITEM WHERE INICIO < '01/03/2024'", "int:2"},
+        {"a computed date with a date's text", "SELECT SEQUENCIAL FROM APP.ITEM WHERE TRUNC(INICIO) = '11/03/2024'",
+         "num:1"},
+        {"IN of numbers' texts", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA IN ('17,00', '9,5')", "int:2"},
+        {"NOT IN of dates' texts", "SELECT COUNT(*) FROM APP.ITEM WHERE INICIO NOT IN ('01/02/2024', '20/12/2023')",
+         "int:1"},
+        {"BETWEEN numbers' texts", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA BETWEEN '9,5' AND '17'", "int:2"},
+        {"BETWEEN dates' texts", "SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO BETWEEN '01/03/2024' AND '31/03/2024'",
+         "num:1"},
+        {"a text that is no number", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA = '17;00'",
+         "ORA-01722: invalid number"},
+        {"a number's text past the range", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA = '1e999'",
+         "ORA-01426: numeric overflow"},
+        {"a number's text below the range", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA > '1e-999'", "int:3"},
+        {"a text that is no date", "SELECT COUNT(*) FROM APP.ITEM WHERE INICIO = 'março'",
+         "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {"LIKE over a number", "SELECT SEQUENCIAL FROM APP.ITEM WHERE ALIQUOTA LIKE '9,5'", "num:2"},
+        {"LIKE over a date", "SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO LIKE '%03/2024%'", "num:1"},
+        {"LIKE never meets a day number", "SELECT COUNT(*) FROM APP.ITEM WHERE INICIO LIKE '4536%'", "int:0"},
+        {"NOT LIKE over a date", "SELECT COUNT(*) FROM APP.ITEM WHERE INICIO NOT LIKE '%/2024'", "int:1"},
+        {"|| of a number", "SELECT ALIQUOTA || '' FROM APP.ITEM WHERE SEQUENCIAL = 2", "'9,5'"},
+        {"|| of a date", "SELECT INICIO || '' FROM APP.ITEM WHERE SEQUENCIAL = 1", "'11/03/2024'"},
+        {"|| of SYSDATE", "SELECT 'em ' || SYSDATE FROM DUAL", "'em 05/03/2024'"},
+        {"INSTR of SYSDATE", "SELECT INSTR(SYSDATE, '/') FROM DUAL", "int:3"},
+        {"SUBSTR of a date", "SELECT SUBSTR(INICIO, 4) FROM APP.ITEM WHERE SEQUENCIAL = 1", "'03/2024'"},
+        {"LENGTH of a date", "SELECT LENGTH(INICIO) FROM APP.ITEM WHERE SEQUENCIAL = 1", "int:10"},
+        {"REPLACE in a date", "SELECT REPLACE(INICIO, '/', '-') FROM APP.ITEM WHERE SEQUENCIAL = 1", "'11-03-2024'"},
+        {"TO_CHAR of a number", "SELECT TO_CHAR(ALIQUOTA) FROM APP.ITEM WHERE SEQUENCIAL = 3", "'58,8235'"},
+        {"TO_CHAR of a date", "SELECT TO_CHAR(INICIO) FROM APP.ITEM WHERE SEQUENCIAL = 1", "'11/03/2024'"},
+        {"TO_CHAR of SYSDATE", "SELECT TO_CHAR(SYSDATE) FROM DUAL", "'05/03/2024'"},
+        {"TO_NUMBER of a number's text", "SELECT TO_NUMBER('58,8235') FROM DUAL", "num:58.8235"},
+        {"TO_DATE of a date's text", "SELECT TO_DATE('11/03/2024') FROM DUAL", "date:2024-03-11 00:00:00"},
+        {"DECODE of a date with a date's text",
+         "SELECT DECODE(INICIO, '11/03/2024', 'sim', 'não') FROM APP.ITEM WHERE SEQUENCIAL = 1", "'sim'"},
+        {"a quoted table's column", "SELECT COUNT(*) FROM \"APP.ITEM\" WHERE ALIQUOTA = '9,5'", "int:1"},
+        {"a derived table's column",
+         "SELECT X.N FROM (SELECT SEQUENCIAL N, INICIO FROM APP.ITEM) X WHERE X.INICIO LIKE '01/%'", "num:2"},
+        {"DECODE of a number with a number's text",
+         "SELECT DECODE(ALIQUOTA, '9,5', 'sim', 'não') FROM APP.ITEM WHERE SEQUENCIAL = 2", "'sim'"},
+    };
+    for (const ResultCase& c : kPlaces) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_EQ(Answer(c.oracle), c.expected);
+    }
+    EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE ALIQUOTA = :P", "58,8235"), "num:3");
+    EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO = :P", "20/12/2023"), "num:3");
+    EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO LIKE :P", "%/02/%"), "num:2");
+}
+
+// What is assigned to a column of another kind is written as the session
+// writes it, and read back so.
+TEST_F(SessionFormatsTest, AnAssignedValueIsWrittenAsTheSessionWritesIt) {
+    const struct {
+        const char* assignment;
+        const char* readBack;
+        const char* expected;
+    } kAssignments[] = {
+        {"UPDATE APP.GRUPO SET DESCRICAO = 2.5", "SELECT DESCRICAO FROM APP.GRUPO", "'2,5'"},
+        {"UPDATE APP.GRUPO SET DESCRICAO = CODIGO / 8", "SELECT DESCRICAO FROM APP.GRUPO", "'12,5'"},
+        {"UPDATE APP.GRUPO SET DESCRICAO = SYSDATE", "SELECT DESCRICAO FROM APP.GRUPO", "'05/03/2024'"},
+        {"INSERT INTO APP.GRUPO (SEQUENCIAL, DESCRICAO) VALUES (2, 7.25)",
+         "SELECT DESCRICAO FROM APP.GRUPO WHERE SEQUENCIAL = 2", "'7,25'"},
+        {"UPDATE APP.ITEM SET ALIQUOTA = '12,5' WHERE SEQUENCIAL = 1",
+         "SELECT ALIQUOTA FROM APP.ITEM WHERE SEQUENCIAL = 1", "num:12.5"},
+        {"UPDATE APP.ITEM SET INICIO = '15/03/2024', ALIQUOTA = 1 WHERE SEQUENCIAL = 1",
+         "SELECT INICIO FROM APP.ITEM WHERE SEQUENCIAL = 1", "date:2024-03-15 00:00:00"},
+        {"INSERT INTO APP.ITEM (SEQUENCIAL, ALIQUOTA, INICIO) VALUES (4, '0,5', '29/02/2024')",
+         "SELECT ALIQUOTA || ' ' || INICIO FROM APP.ITEM WHERE SEQUENCIAL = 4", "',5 29/02/2024'"},
+    };
+    for (const auto& c : kAssignments) {
+        SCOPED_TRACE(c.assignment);
+        EXPECT_EQ(ErrorOf(c.assignment), "no error");
+        EXPECT_EQ(FirstValue(c.readBack), c.expected);
+    }
+    auto update = db->Prepare("UPDATE APP.GRUPO SET DESCRICAO = :P");
+    update->Bind("P", Variant(std::string("5,102")));
+    update->Execute();
+    EXPECT_EQ(FirstValue("SELECT DESCRICAO FROM APP.GRUPO"), "'5,102'");
+}
+
+TEST_F(SessionFormatsTest, ADateFormatNoConversionReadsIsRefused) {
+    EXPECT_EQ(ErrorOf([&] { db->SetDateFormat("DD/MON/YYYY"); }), "ORA-01821: date format not recognized");
+    EXPECT_EQ(FirstValue("SELECT TO_CHAR(SYSDATE) FROM DUAL"), "'05/03/2024'");
+}
+
 // Every function of the engine, each of its numbers of arguments, handed long
 // texts under a call limit already passed: one that walks them asks the
 // call's bounds as it goes and ends with the call limit; one that would not

@@ -40,14 +40,25 @@ TEST_F(DataSetTest, FieldClassesFollowTheDeclaredTypes) {
     EXPECT_EQ(query->Fields()[1], query->FindField("descricao"));
 }
 
-// What the database keeps in another kind than its column's takes its
-// field's kind as it is fetched. A value a field refuses fails the open only
-// once the read has ended: no lock of the read outlives the failure.
-TEST_F(DataSetTest, FetchedValuesTakeTheKindsOfTheirFields) {
+// What the database keeps in another kind than its column's (another
+// program wrote it: a session's text is converted to its column's kind)
+// takes its field's kind as it is fetched. A value a field refuses fails the
+// open only once the read has ended: no lock of the read outlives the failure.
+class KeptOfAnotherKind : public DataSetTest {
+protected:
+    void WrittenByAnotherProgram(const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(KeptOfAnotherKind, FetchedValuesTakeTheKindsOfTheirFields) {
     dbengine::EngineSession& engine = dbengine::EngineSession::Default();
     dbengine::hDBIDb other = engine.OpenDatabase("TESTDB", EngineParams());
     other->SetLockWait([](int) { return false; });
-    other->Prepare("update GRUPO set DATA = '15/12/2026' where SEQUENCIAL = 2")->Execute();
+    WrittenByAnotherProgram("update GRUPO set DATA = '15/12/2026' where SEQUENCIAL = 2");
     auto query = Query({"select CODIGO + 1 SOMA, DATA from GRUPO order by SEQUENCIAL"});
     query->Open();
     query->Next();
@@ -57,7 +68,7 @@ TEST_F(DataSetTest, FetchedValuesTakeTheKindsOfTheirFields) {
     EXPECT_EQ(query->FieldByName("DATA")->AsString(), "15/12/2026");
     query->Close();
 
-    other->Prepare("update GRUPO set CODIGO = 'abc' where SEQUENCIAL = 1")->Execute();
+    WrittenByAnotherProgram("update GRUPO set CODIGO = 'abc' where SEQUENCIAL = 1");
     auto refusing = Query({"select SEQUENCIAL, CODIGO from GRUPO order by SEQUENCIAL"});
     refusing->Prepare();
     try {

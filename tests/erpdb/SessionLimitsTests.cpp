@@ -582,8 +582,9 @@ TEST_F(ErpDatabase, WhatAUserTypesIsReadAsDataAndBoundedInEachStep) {
                 StartsWith("ORA-01722"));
     EXPECT_THAT(ErrorOf(admin, "INSERT INTO TULVA.TULVA_SESSION (NAME, N_VALUE) VALUES ('A', 'x')"),
                 StartsWith("ORA-01722"));
-    EXPECT_THAT(ErrorOf(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = '05/04/2024'"),
-                StartsWith("ORA-01861"));
+    // A text is read as a date by the session's format, as the server reads it.
+    EXPECT_THAT(ErrorOf(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = 'cinco de abril'"),
+                StartsWith("ORA-01858"));
     EXPECT_EQ(Exec(admin, "UPDATE TULVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 1")->RowsAffected(),
               Value(admin, "SELECT COUNT(*) FROM TULVA_FIN.TITULO_RECEBER").AsInteger());
     // A day of the years 1 to 9999, bound or written; a number bound is finite.

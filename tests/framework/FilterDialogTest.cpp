@@ -183,13 +183,13 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
          "",
          3,
          "Data Inválida!\nEstilo válido : DD/MM/AAAA"},
-        {"= on number, as typed", "", "", "", {{"VALOR", kIgual, {"2400.5"}}}, " where (\"VALOR\" = 2400.5)", 2, ""},
+        {"= on number, as typed", "", "", "", {{"VALOR", kIgual, {"2400.5"}}}, " where (\"VALOR\" = '2400.5')", 2, ""},
         {"< on number",
          "",
          "",
          "",
          {{"VALOR", &TF_FiltroGlobal::SpeedButton14, {"2000"}}},
-         " where (\"VALOR\" < 2000)",
+         " where (\"VALOR\" < '2000')",
          1,
          ""},
         {"an empty value appends nothing", "", "", "", {{"VALOR", kIgual, {""}}}, "", 3, ""},
@@ -217,7 +217,7 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
          "",
          "",
          {{"VALOR", &TF_FiltroGlobal::SpeedButton12, {"2000", "3000"}}},
-         " where (\"VALOR\" BETWEEN 2000 AND 3000)",
+         " where (\"VALOR\" BETWEEN '2000' AND '3000')",
          2,
          ""},
         {"Período on date",
@@ -238,7 +238,7 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
           {nullptr, &TF_FiltroGlobal::SpeedButton8, {}},
           {"DATA_VENCIMENTO", kIgual, {"04/05/2024"}},
           {nullptr, &TF_FiltroGlobal::SpeedButton5, {}}},
-         " where ((  \"VALOR\" = 1850 OR  \"DATA_VENCIMENTO\" = TO_DATE('04/05/2024', 'DD-MM-YYYY') ))",
+         " where ((  \"VALOR\" = '1850' OR  \"DATA_VENCIMENTO\" = TO_DATE('04/05/2024', 'DD-MM-YYYY') ))",
          2,
          ""},
         {"E after a criterion",
@@ -339,7 +339,7 @@ TEST_F(FilterDialog, APastedValueEndsAtItsFirstLineBreak) {
          "VALOR",
          &TF_FiltroGlobal::SpeedButton12,
          {"2000\r\n", "3000\n"},
-         " where (\"VALOR\" BETWEEN 2000 AND 3000)",
+         " where (\"VALOR\" BETWEEN '2000' AND '3000')",
          2},
     };
     for (const auto& [key, modifiers] :
@@ -367,6 +367,37 @@ TEST_F(FilterDialog, APastedValueEndsAtItsFirstLineBreak) {
             EXPECT_EQ(form_->Q_Titulos->RecordCount(), c.rows);
             EXPECT_THAT(Messages(), IsEmpty());
         }
+    }
+}
+
+// A number or a date typed as the grid shows it, with the session's comma
+// and date format, is read so: by "=" and the other operators, and by the
+// patterns, which read a date as the grid writes it, never its day number.
+TEST_F(FilterDialog, NumbersAndDatesAreFoundAsTheGridShowsThem) {
+    const struct {
+        const char* name;
+        const char* field;
+        TBotao button;
+        std::vector<std::string> typed;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"= on number with the comma", "VALOR", kIgual, {"2400,5"}, {"2", "3"}},
+        {"<> on number with the comma", "VALOR", &TF_FiltroGlobal::SpeedButton6, {"2400,50"}, {"1"}},
+        {"Período on number with the comma", "VALOR", &TF_FiltroGlobal::SpeedButton12, {"1850,0", "2400,4"}, {"1"}},
+        {"Iniciado por on number with the comma", "VALOR", &TF_FiltroGlobal::SpeedButton7, {"2400,5"}, {"2", "3"}},
+        {"Contendo on date", "DATA_VENCIMENTO", kContendo, {"04/2024"}, {"2"}},
+        {"Finalizado por on date", "DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton10, {"/2024"}, {"1", "2", "3"}},
+        {"Iniciado por on date, never its day number", "DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton7, {"4538"},
+         {}},
+        {"Iniciado por on date", "DATA_VENCIMENTO", &TF_FiltroGlobal::SpeedButton7, {"04/05"}, {"3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VclScript::ClearShown();
+        errors_.clear();
+        Run({c.name, "", "", "", {{c.field, c.button, c.typed}}, "", 0, ""});
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_THAT(Column("SEQUENCIAL_TITULO_RECEBER"), ElementsAreArray(c.found));
     }
 }
 

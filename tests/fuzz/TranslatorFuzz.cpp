@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,19 @@ const dbengine::Catalog& ErpLikeCatalog() {
     }();
     return catalog;
 }
+
+// Every table the text names has columns of each kind, so that the
+// conversions by the columns' kinds run over whatever the text holds.
+class EveryKind : public dbengine::ColumnKinds {
+public:
+    std::vector<std::pair<std::string, dbengine::ValueKind>> ColumnsOf(const std::string&) const override {
+        using dbengine::ValueKind;
+        return {{"DESCRICAO", ValueKind::Text}, {"DUMMY", ValueKind::Text},   {"B", ValueKind::Text},
+                {"CODIGO", ValueKind::Number},  {"VALOR", ValueKind::Number}, {"A", ValueKind::Number},
+                {"SEQUENCIAL", ValueKind::Number}, {"DATA_EMISSAO", ValueKind::Date}, {"C", ValueKind::Date},
+                {"INICIO", ValueKind::Date}};
+    }
+};
 
 [[noreturn]] void Broken(const char* promise, const std::string& detail) {
     std::fprintf(stderr, "translator broke its promise: %s\n%s\n", promise, detail.c_str());
@@ -82,10 +96,10 @@ std::string SqliteLiteral(const std::string& text) {
     return "'" + out + "'";
 }
 
-void Translate(const std::string& sql) {
+void Translate(const std::string& sql, const dbengine::ColumnKinds* kinds) {
     dbengine::Translation translation;
     try {
-        translation = dbengine::TranslateOracle(sql, ErpLikeCatalog());
+        translation = dbengine::TranslateOracle(sql, ErpLikeCatalog(), MessageLanguage::English, kinds);
     } catch (const EDBEngineError&) {
         return;  // refused: the one way the translator may fail
     }
@@ -102,7 +116,11 @@ void Translate(const std::string& sql) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
-    Translate(input);
-    for (const std::string& statement : dbengine::SplitScript(input)) Translate(statement);
+    static const EveryKind everyKind;
+    for (const dbengine::ColumnKinds* kinds : {static_cast<const dbengine::ColumnKinds*>(nullptr),
+                                               static_cast<const dbengine::ColumnKinds*>(&everyKind)}) {
+        Translate(input, kinds);
+        for (const std::string& statement : dbengine::SplitScript(input)) Translate(statement, kinds);
+    }
     return 0;
 }

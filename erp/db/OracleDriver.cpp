@@ -17,11 +17,16 @@ void OracleDriver::Open(dbengine::Connection& connection, const dbengine::Connec
     auto database = settings_.databases.find(UpperCase(Trim(dbengine::ParamValue(params, "SERVER NAME"))));
     if (database == settings_.databases.end())
         throw EDBEngineError("ORA-12154: TNS:could not resolve the connect identifier specified");
-    CreateForOwnerAlone(database->second);
+    const std::optional<dbengine::OpenedFile> made = CreateForOwnerAlone(database->second);
+    dbengine::FileOpening opening;
+    opening.mayCreate = false;
+    opening.beforeWriting = [&made](dbengine::Connection& opened, const dbengine::OpenedFile& file) {
+        RefuseUnlessTheErpsFile(opened, file, made);
+    };
     // Another host starting at once may be creating it: the open's own
     // first write (the engine's sequence store) waits for that one too.
     OpeningWhileItMayBeCreated(connection, database->second, [&] {
-        connection.OpenFile(database->second);
+        connection.OpenFile(database->second, opening);
         FillCatalog(connection.GetCatalog());
         connection.SetDriverState(std::make_shared<SessionState>());
         EnsureSchema(connection, settings_);

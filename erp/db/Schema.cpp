@@ -13,6 +13,8 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace erpdb {
@@ -86,6 +89,12 @@ size_t SchemaObjectCount() {
     size_t objects = 0;
     for (const SqlFile& file : EmbeddedSqlFiles()) objects += !file.demo;
     return objects;
+}
+
+bool HoldsAnErpObject(dbengine::Connection& connection) {
+    for (const SqlFile& file : EmbeddedSqlFiles())
+        if (!file.demo && ObjectExists(connection.Sqlite(), ObjectName(file.path))) return true;
+    return false;
 }
 
 std::vector<const SqlFile*> MissingObjects(dbengine::Connection& connection) {
@@ -535,31 +544,54 @@ void BringUpToDate(dbengine::Connection& connection, const Settings& settings) {
 
 }  // namespace
 
-void CreateForOwnerAlone(const std::string& path) {
-    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerAlone);
-    if (file >= 0) {
-        ::fchmod(file, kOwnerAlone);
-        ::close(file);
-        return;
-    }
+std::optional<dbengine::OpenedFile> CreateForOwnerAlone(const std::string& path) {
     struct stat name {}, target {};
-    if (errno != EEXIST || ::lstat(path.c_str(), &name) != 0) return;  // the database's open tells why
-    const bool link = S_ISLNK(name.st_mode);
-    if (link && ::stat(path.c_str(), &target) != 0)
-        throw Exception("The database " + path +
-                        " is a link to a file that does not exist: the database is made only as a new file of its "
-                        "own, never at a link's target. Remove the link, or name the database's real path.");
-    // An existing database opens, through a link too; an empty file is one
-    // a host of this user is still making (as above), or one planted to
-    // receive the database.
-    if ((link ? target.st_size : name.st_size) != 0) return;
-    if (link || !S_ISREG(name.st_mode) || name.st_uid != ::geteuid() || (name.st_mode & 077) != 0 ||
-        name.st_nlink != 1)
-        throw Exception("The file " + path +
-                        " is empty and was not made by this user's ERP (a link, another owner, other rights or "
-                        "other names): the database is made only as a new file of its own. Remove it, or name "
-                        "another path.");
+    if (::lstat(path.c_str(), &name) == 0) {
+        if (S_ISLNK(name.st_mode) && ::stat(path.c_str(), &target) != 0)
+            throw Exception("O banco de dados " + path +
+                            " é um link para um arquivo que não existe: o banco de dados é criado só como um "
+                            "arquivo novo do próprio usuário, nunca no destino de um link. Remova o link ou "
+                            "indique o caminho real do banco de dados.");
+        return std::nullopt;
+    }
+    if (errno != ENOENT) return std::nullopt;  // the database's open tells why
+    // Made under a name no one can foresee, then moved into place without
+    // replacing anything: whatever another user puts at either name is
+    // never written.
+    std::string made = path + ".XXXXXX";
+    const int file = ::mkostemp(made.data(), O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    const bool ready = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && ::fstat(file, &status) == 0;
+    ::close(file);
+    if (!ready || ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        ::unlink(made.c_str());
+        return std::nullopt;  // another host made it meanwhile, or the open tells why
+    }
+    dbengine::OpenedFile identity;
+    identity.device = static_cast<std::uint64_t>(status.st_dev);
+    identity.inode = static_cast<std::uint64_t>(status.st_ino);
+    return identity;
+}
+
+void RefuseUnlessTheErpsFile(dbengine::Connection& connection, const dbengine::OpenedFile& file,
+                             const std::optional<dbengine::OpenedFile>& made) {
+    const std::string path = sqlite3_db_filename(connection.Sqlite(), "main");
+    if (made && (made->device != file.device || made->inode != file.inode))
+        throw Exception("O arquivo " + path +
+                        " foi trocado por outro logo depois de criado pelo ERP: o banco de dados é criado só como "
+                        "um arquivo novo do próprio usuário, e nada foi gravado. Remova-o e abra de novo.");
+    dbengine::DictionaryAccess dictionary(connection);
+    if (HoldsAnErpObject(connection)) return;
+    RefuseAnotherProgramsFile(connection);
+    // Nothing of any program's in it: a file this user's ERP made (another
+    // host may be creating the database in it), or one planted to receive it.
+    constexpr std::uint32_t kOthersRights = 077;
+    if (file.reachedByLink || file.names != 1 || (file.permissions & kOthersRights) != 0)
+        throw Exception("O arquivo " + path +
+                        " não tem nenhum objeto e não foi feito pelo ERP deste usuário (um link, outros direitos "
+                        "ou outros nomes): o banco de dados é criado só como um arquivo novo do próprio usuário, e "
+                        "nada foi gravado nele. Remova-o ou indique outro caminho.");
 }
 
 void OpeningWhileItMayBeCreated(dbengine::Connection& connection, const std::string& path,

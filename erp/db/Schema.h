@@ -7,6 +7,7 @@
 #include "erp/db/ErpDb.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace erpdb {
@@ -25,11 +26,18 @@ void EnsureSchema(dbengine::Connection& connection, const Settings& settings);
 // file for a new database) and readable and writable by its owner alone,
 // whatever the umask: it holds the password hashes. SQLite gives the
 // journal, WAL and shared-memory files it makes beside it the same mode.
-// What already stands there and is no database (a link to no file, an empty
-// file another user's, open to others, with other names or reached through
-// a link) is refused, named; an empty file of the user's own alone is one
-// another host is still making.
-void CreateForOwnerAlone(const std::string& path);
+// Returns the file made; none when something stood there already (a link
+// to no file is refused, named) or another host made it first.
+std::optional<dbengine::OpenedFile> CreateForOwnerAlone(const std::string& path);
+
+// What the open found (before anything is written to it) is this ERP's
+// database, the file made if one was: a file with the ERP's objects, or one
+// with nothing of any program's in it that is the user's alone, with one
+// name and not reached through a link (made by this user's ERP, another
+// host perhaps creating the database in it). Anything else is refused,
+// named.
+void RefuseUnlessTheErpsFile(dbengine::Connection& connection, const dbengine::OpenedFile& file,
+                             const std::optional<dbengine::OpenedFile>& made);
 
 // Runs the open of a file that another program may be creating (one of a
 // page at most: a creation stays in the log until it is whole) with every lock of it

@@ -39,6 +39,7 @@ namespace OracleFault {
 constexpr int ResourceBusy = 54;      // ORA-00054: another session holds a lock
 constexpr int ForeignLog = 341;       // ORA-00341: the log beside the file is not its own
 constexpr int FileRemoved = 1116;     // ORA-01116: the file was removed or moved while open
+constexpr int NotOneToOpen = 1122;    // ORA-01122: the file, or one beside it, is not a regular file of the user's own
 constexpr int FileTruncated = 1200;   // ORA-01200: the file is shorter than its header says
 constexpr int BlockCorrupted = 1578;  // ORA-01578: garbage where the database's pages are
 constexpr int NoSpace = 1653;         // ORA-01653: the disk is full

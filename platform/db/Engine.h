@@ -177,6 +177,25 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// What SQLite opened as a connection's database file, told by the
+// descriptor it opened, not by a look at the name.
+struct OpenedFile {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t bytes = 0;
+    std::uint32_t permissions = 0;  // the mode's permission bits
+    std::uint64_t names = 0;        // its hard links
+    bool reachedByLink = false;     // the path named is a link, or no longer this file
+};
+
+// How a driver has its file opened. A driver that makes the file itself lets
+// SQLite create none, so that no link to no file is followed to make one
+// where it points; what it checks of the file runs after the file's first
+// read and before anything is written to it, and refuses it by raising.
+struct FileOpening {
+    bool mayCreate = true;
+    std::function<void(Connection& connection, const OpenedFile& file)> beforeWriting;
+};
+
 // An open database of the engine: what a handle designates.
 class PLATFORM_API Connection {
 public:
@@ -187,7 +206,12 @@ public:
     // Oracle semantics: double-quoted text is never a string, LIKE is
     // case-sensitive, UPPER/LOWER fold accented letters, foreign keys are
     // enforced, Oracle's built-ins are registered.
-    void OpenFile(const std::string& path);  // raises EDBEngineError
+    // Whatever the driver, the file must be a regular file of the
+    // process's user that no other user may write, holding a database or
+    // nothing, and what stands at its -wal, -shm and -journal names regular
+    // files of that user; else it is refused naming it, nothing written and
+    // no open waiting on a FIFO.
+    void OpenFile(const std::string& path, const FileOpening& opening = {});  // raises EDBEngineError
     sqlite3* Sqlite() const;
     void SetUser(const std::string& user);
     const std::string& User() const;

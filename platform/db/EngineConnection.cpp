@@ -191,23 +191,28 @@ void Connection::SetMessageLanguage(MessageLanguage language) { impl_->language 
 
 void Connection::SetDriverState(std::shared_ptr<void> state) { driverState_ = std::move(state); }
 
-void Connection::OpenFile(const std::string& path) {
+void Connection::OpenFile(const std::string& path, const FileOpening& opening) {
     if (impl_->db) throw EDBEngineError("The database is already open.");
     // Sorts and temporary tables are kept in memory under the engine's
     // bound, so no statement fills the disk with them.
     ApplyMemoryLimit();
     sqlite3* db = nullptr;
+    CheckedOpens checked(path);
     // A connection is used by one thread only (the host's user-interface
     // thread), so SQLite's per-call locking is pure cost.
-    int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
+    int rc = checked.Open([&] {
+        return sqlite3_open_v2(path.c_str(), &db,
+                               SQLITE_OPEN_READWRITE | (opening.mayCreate ? SQLITE_OPEN_CREATE : 0) |
+                                   SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                               impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
+    });
     if (rc != SQLITE_OK) {
         EDBEngineError error = SqliteError(db, rc);
         // SQLite names no file it could not open.
         if (const char* named = db ? sqlite3_db_filename(db, "main") : nullptr; !named || !*named)
             error.SetMessage(error.Message() + " (arquivo " + path + ")");
         sqlite3_close(db);
+        if (!checked.Refusal().empty()) throw EDBEngineError(checked.Refusal());
         throw error;
     }
     impl_->db = db;
@@ -228,12 +233,15 @@ void Connection::OpenFile(const std::string& path) {
         sqlite3_set_authorizer(db, Authorize, impl_.get());
         impl_->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
         impl_->Exec(kLogSizeLimit.c_str());
+        const OpenedFile opened = checked.Database(db);
+        RefuseWhatIsNoDatabase(db, opened);
         RefuseForeignLog(db);
         // The first read takes the shared lock and rolls back what a writer
         // cut off in a commit left; only then, and while no writer can
         // write, does the header tell the size the file must have.
         impl_->Exec("BEGIN; SELECT COUNT(*) FROM sqlite_master");
         CheckNotTruncated(db);
+        if (opening.beforeWriting) opening.beforeWriting(*this, opened);
         impl_->Exec("COMMIT");
         // With a write-ahead log no reader keeps a writer from committing and
         // no writer keeps a reader from reading; every commit is synced, so
@@ -251,8 +259,12 @@ void Connection::OpenFile(const std::string& path) {
         RegisterOracleFunctions(*this);
     } catch (...) {
         UnwatchFiles(*impl_);
+        // A refused file and its log are left as they were.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db);
         impl_->db = nullptr;
+        // SQLite says only that it could not open what the check refused.
+        if (!checked.Refusal().empty()) throw EDBEngineError(checked.Refusal());
         throw;
     }
 }

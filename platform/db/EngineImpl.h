@@ -10,6 +10,8 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/db/Translator.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -239,6 +241,44 @@ std::uint64_t FileChanges();
 // have come from or been copied from, or that take away its stamp) is
 // refused naming both, leaving the file and the log as they were.
 void RefuseForeignLog(sqlite3* db);
+// While it lives, what SQLite opens on this thread for a connection's file
+// is checked on the descriptor it opened (EngineOpenedFiles.cpp), and the
+// first refusal is kept to name the file: SQLite itself only says it could
+// not open one. Beyond it, the -wal, -shm and -journal names of any
+// connection are checked too, the refusal then SQLite's.
+class CheckedOpens {
+public:
+    explicit CheckedOpens(std::string path);
+    ~CheckedOpens();
+    CheckedOpens(const CheckedOpens&) = delete;
+    CheckedOpens& operator=(const CheckedOpens&) = delete;
+    // Runs SQLite's open of the file, noting what it opened.
+    int Open(const std::function<int()>& open);
+    // The file as SQLite opened it (db's file, the path's own name resolved).
+    OpenedFile Database(sqlite3* db) const;
+    // ORA-01122 naming the first file refused and why; empty when none was.
+    const std::string& Refusal() const { return refusal_; }
+    void Refuse(const std::string& file, const std::string& why);
+    void Note(const struct stat& file);
+    bool Capturing() const { return capturing_ && !captured_; }
+
+private:
+    std::string path_;
+    std::string refusal_;
+    bool capturing_ = false, captured_ = false;
+    std::uint64_t device_ = 0, inode_ = 0;
+    std::int64_t bytes_ = 0;
+    std::uint32_t permissions_ = 0;
+    std::uint64_t names_ = 0;
+    CheckedOpens* outer_;
+};
+// Before the file's first read: a file holding bytes and no database's
+// header (SQLite takes one shorter than a page for a new database and
+// writes over it), and anything but a regular file of the user's own at its
+// -wal, -shm and -journal names (SQLite deletes a log it finds beside a file
+// without pages, unopened), are refused naming them.
+void RefuseWhatIsNoDatabase(sqlite3* db, const OpenedFile& file);
+
 // An error raised inside a registered SQL function, kept so that the
 // statement re-raises the original exception rather than its text.
 void KeepFunctionError(Connection& connection, std::exception_ptr error);

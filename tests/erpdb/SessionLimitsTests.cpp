@@ -6,13 +6,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -955,6 +958,196 @@ TEST_F(ErpDatabase, TheDatabaseIsMadeOnlyAsANewFileOfItsOwn) {
             EXPECT_EQ(after.st_mode, before.st_mode);
         }
     }
+}
+
+// What another user who can write the database's folder leaves there: its
+// state as a listing of every name (kind, rights, the bytes of a file, the
+// target of a link), so that a refusal is seen to leave all of it as it was.
+std::string FolderState(const std::filesystem::path& folder) {
+    std::string state;
+    for (const std::filesystem::path& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat status {};
+        ::lstat(entry.c_str(), &status);
+        state += entry.filename().string() + " " + std::to_string(status.st_mode) + " " +
+                 std::to_string(status.st_uid) + " ";
+        if (S_ISREG(status.st_mode)) state += Bytes(entry);
+        if (S_ISLNK(status.st_mode)) state += std::filesystem::read_symlink(entry).string();
+        state += "\n";
+    }
+    return state;
+}
+
+// A file of SQLite's that holds the statements' objects, with the rights given.
+void SqliteFile(const std::string& path, const char* statements, mode_t rights) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(::chmod(path.c_str(), rights), 0);
+}
+
+void OneByteFile(const std::string& path) {
+    std::ofstream(path) << 'x';
+    ::chmod(path.c_str(), 0600);
+}
+
+void Socket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+}
+
+// A file layer that renames a link over the database's name as SQLite
+// opens it: the moment just after its create that another user's rename
+// would have to hit.
+struct RenameOnOpen {
+    static constexpr const char* kName = "tulva_rename_on_open";
+    static inline std::string from, to;
+    static int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        if ((flags & SQLITE_OPEN_MAIN_DB) && !from.empty()) {
+            std::filesystem::rename(from, to);
+            from.clear();
+        }
+        auto* under = static_cast<sqlite3_vfs*>(self->pAppData);
+        return under->xOpen(under, name, file, flags, outFlags);
+    }
+    static void Register() {
+        static sqlite3_vfs layer = [] {
+            sqlite3_vfs* under = sqlite3_vfs_find(nullptr);
+            sqlite3_vfs vfs = *under;
+            vfs.zName = kName;
+            vfs.pAppData = under;
+            vfs.pNext = nullptr;
+            vfs.xOpen = Open;
+            return vfs;
+        }();
+        static const int registered = sqlite3_vfs_register(&layer, 0);
+        (void)registered;
+    }
+};
+
+// Whatever stands at the database's names before the first start, or is
+// renamed over the file the open has just made, is served only when it is
+// a regular file of the user's own that no one else may write and this
+// ERP's database: anything else is refused, naming it, before anything is
+// written to it, and without waiting on a FIFO.
+TEST_F(ErpDatabase, WhatIsPlantedAtTheDatabasesNamesIsRefusedAndLeftAsItWas) {
+    const std::string database = DatabasePath(), elsewhere = (folder_ / "planted.db").string();
+    const std::string noTables = "PRAGMA user_version = 7";
+    const std::string sequencesOnly =
+        "CREATE TABLE \"ENGINE$SEQUENCE\" (NAME VARCHAR2(128) PRIMARY KEY, LAST_VALUE NUMBER NOT NULL)";
+    const std::string withoutHeader = "ORA-01578: bloco de dados corrompido: o arquivo não tem o cabeçalho";
+    const std::string notMade = "não tem nenhum objeto e não foi feito pelo ERP deste usuário";
+    const auto refused = [](const std::string& file, const char* why) {
+        return "ORA-01122: o arquivo " + file + " não passou na verificação: " + why;
+    };
+    const std::string othersWrite = refused(database, "outros usuários podem gravá-lo");
+    const auto beside = [&](const char* suffix, const char* why) {
+        return refused(database + suffix, why) + " (banco de dados " + database + ")";
+    };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string says;
+        bool race = false;
+    } cases[] = {
+        {"a SQLite file with no tables others may write", [&] { SqliteFile(database, noTables.c_str(), 0666); },
+         othersWrite},
+        {"a file holding only the sequence store others may write",
+         [&] { SqliteFile(database, sequencesOnly.c_str(), 0666); }, othersWrite},
+        {"a 1-byte file", [&] { OneByteFile(database); }, withoutHeader},
+        {"a link to a 1-byte file only its user may read",
+         [&] {
+             OneByteFile(elsewhere);
+             std::filesystem::create_symlink(elsewhere, database);
+         },
+         withoutHeader},
+        {"a link to a SQLite file of the user's with no tables",
+         [&] {
+             SqliteFile(elsewhere, noTables.c_str(), 0600);
+             std::filesystem::create_symlink(elsewhere, database);
+         },
+         notMade},
+        {"a link to a file holding only the sequence store",
+         [&] {
+             SqliteFile(elsewhere, sequencesOnly.c_str(), 0644);
+             std::filesystem::create_symlink(elsewhere, database);
+         },
+         notMade},
+        {"a link to a file of the user's with no tables others may write",
+         [&] {
+             SqliteFile(elsewhere, noTables.c_str(), 0666);
+             std::filesystem::create_symlink(elsewhere, database);
+         },
+         refused(elsewhere, "outros usuários podem gravá-lo")},
+        {"a FIFO at the database's name", [&] { ::mkfifo(database.c_str(), 0600); },
+         refused(database, "é um FIFO, não um arquivo comum")},
+        {"a link renamed over the new file as it is opened",
+         [&] {
+             SqliteFile(elsewhere, noTables.c_str(), 0600);
+             const std::string link = (folder_ / "link").string();
+             std::filesystem::create_symlink(elsewhere, link);
+             RenameOnOpen::from = link;
+             RenameOnOpen::to = database;
+         },
+         refused(database, "é um link"), true},
+        {"a file of the user's renamed over the new file as it is opened",
+         [&] {
+             SqliteFile(elsewhere, noTables.c_str(), 0600);
+             RenameOnOpen::from = elsewhere;
+             RenameOnOpen::to = database;
+         },
+         "O arquivo " + database + " foi trocado por outro logo depois de criado pelo ERP", true},
+        {"a FIFO at the log's name", [&] { ::mkfifo((database + "-wal").c_str(), 0600); }, beside("-wal", "é um FIFO, não um arquivo comum")},
+        {"a FIFO at the journal's name", [&] { ::mkfifo((database + "-journal").c_str(), 0600); },
+         beside("-journal", "é um FIFO, não um arquivo comum")},
+        {"a socket at the log's name", [&] { Socket(database + "-wal"); }, beside("-wal", "é um socket, não um arquivo comum")},
+        {"a folder at the journal's name", [&] { std::filesystem::create_directory(database + "-journal"); },
+         beside("-journal", "é uma pasta, não um arquivo comum")},
+        {"a link at the log's name",
+         [&] {
+             OneByteFile(elsewhere);
+             std::filesystem::create_symlink(elsewhere, database + "-wal");
+         },
+         beside("-wal", "é um link")},
+    };
+    RenameOnOpen::Register();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::filesystem::path& entry : std::filesystem::directory_iterator(folder_))
+            std::filesystem::remove_all(entry);
+        // What stands beside a database is planted beside the ERP's own, closed.
+        if (c.says.find("(banco de dados") != std::string::npos) {
+            copyCreatedDatabase_ = true;
+            Close(Connect());
+        }
+        c.plant();
+        dbengine::ConnectionParams logon = Logon(kSeller.name, kSeller.password);
+        if (c.race) logon.emplace_back(dbengine::kFileLayerParam, RenameOnOpen::kName);
+        // The rename is the open's moment: the folder as it leaves it.
+        if (c.race) std::filesystem::rename(RenameOnOpen::from, RenameOnOpen::to);
+        const std::string before = FolderState(folder_);
+        if (c.race) std::filesystem::rename(RenameOnOpen::to, RenameOnOpen::from);
+        const std::string refusal = RefusalOfTheOpen([&] { session_->OpenDatabase("ORACLE", logon); });
+        EXPECT_THAT(refusal, HasSubstr(c.says));
+        EXPECT_EQ(FolderState(folder_), before) << "and the file made is gone";
+    }
+}
+
+// A file reloaded from the sqlite3 program's dump of an ERP database, made
+// by that program with its own rights, is served as the ERP's.
+TEST_F(ErpDatabase, ADatabaseReloadedFromADumpOpens) {
+    Close(Connect());
+    const std::string reloaded = DatabasePath() + ".reloaded";
+    ASSERT_EQ(std::system(("sqlite3 '" + DatabasePath() + "' .dump | sqlite3 '" + reloaded + "'").c_str()), 0);
+    std::filesystem::rename(reloaded, DatabasePath());
+    dbengine::Connection& session = Connect(kSeller);
+    EXPECT_GT(Value(session, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS").AsInteger(), 0);
+    Close(session);
 }
 
 // The refused upgrade's list is written only as a regular file of its own:

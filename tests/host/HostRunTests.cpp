@@ -403,7 +403,9 @@ TEST_F(Host, FilesItMayNotReadOrWriteAreNamed) {
     fs::permissions(Database(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Outcome run = Start({"--script", "dbsync,exit"}, {}, &otherUser);
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, HasSubstr("The ERP database " + Database().string() + " cannot be written"));
+    // It holds the password hashes: another user's database is not opened, not even to read.
+    EXPECT_THAT(run.err, HasSubstr("ORA-01122: o arquivo " + Database().string() +
+                                   " não passou na verificação: é de outro usuário"));
 
     // Its folder is no reason: anyone may write there.
     fs::permissions(folder_, fs::perms::all);
@@ -535,10 +537,43 @@ TEST_F(Host, WhatIsPutBesideTheDatabaseIsRefusedNamedAndLeftAsItWas) {
              fs::permissions(Database(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
                                                             fs::perms::others_exec));
          },
-         {"The file " + database + " is empty and was not made by this user's ERP"}},
+         {"ORA-01122: o arquivo " + database + " não passou na verificação: outros usuários podem gravá-lo"}},
         {"a link to no file, before the database exists",
          [&] { fs::create_symlink(folder_ / "elsewhere.db", Database()); },
-         {"The database " + database + " is a link to a file that does not exist"}},
+         {"O banco de dados " + database + " é um link para um arquivo que não existe"}},
+        {"a SQLite file with no tables others may write, before the database exists",
+         [&] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+             fs::permissions(Database(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write | fs::perms::others_read |
+                                             fs::perms::others_write);
+         },
+         {"ORA-01122: o arquivo " + database + " não passou na verificação: outros usuários podem gravá-lo"}},
+        {"a link to a 1-byte file only its user may read, before the database exists",
+         [&] {
+             std::ofstream(folder_ / "private.txt") << 'x';
+             fs::permissions(folder_ / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink(folder_ / "private.txt", Database());
+         },
+         {"ORA-01578: bloco de dados corrompido: o arquivo não tem o cabeçalho de um banco de dados (arquivo " +
+          (folder_ / "private.txt").string() + ")"}},
+        {"a FIFO at the log's name beside a closed database",
+         [&] {
+             MakeDatabase();
+             ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+         },
+         {"ORA-01122: o arquivo " + log + " não passou na verificação: é um FIFO, não um arquivo comum (banco de dados " +
+          database + ")"}},
+        {"a FIFO at the journal's name beside a closed database",
+         [&] {
+             MakeDatabase();
+             ASSERT_EQ(::mkfifo((database + "-journal").c_str(), 0600), 0);
+         },
+         {"ORA-01122: o arquivo " + database +
+          "-journal não passou na verificação: é um FIFO, não um arquivo comum (banco de dados " + database + ")"}},
         {"a FIFO where a refused upgrade writes its list",
          [&] {
              MakeDatabase();

@@ -202,8 +202,8 @@ void Connection::OpenFile(const std::string& path, const FileOpening& opening) {
     // thread), so SQLite's per-call locking is pure cost.
     int rc = checked.Open([&] {
         return sqlite3_open_v2(path.c_str(), &db,
-                               SQLITE_OPEN_READWRITE | (opening.mayCreate ? SQLITE_OPEN_CREATE : 0) |
-                                   SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                               SQLITE_OPEN_READWRITE | (opening.mayCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI |
+                                   SQLITE_OPEN_NOMUTEX,
                                impl_->fileLayer.empty() ? nullptr : impl_->fileLayer.c_str());
     });
     if (rc != SQLITE_OK) {

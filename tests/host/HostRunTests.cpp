@@ -548,8 +548,7 @@ TEST_F(Host, WhatIsPutBesideTheDatabaseIsRefusedNamedAndLeftAsItWas) {
              EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
              sqlite3_close(db);
              fs::permissions(Database(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                             fs::perms::group_write | fs::perms::others_read |
-                                             fs::perms::others_write);
+                                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
          },
          {"ORA-01122: o arquivo " + database + " não passou na verificação: outros usuários podem gravá-lo"}},
         {"a link to a 1-byte file only its user may read, before the database exists",
@@ -565,8 +564,8 @@ TEST_F(Host, WhatIsPutBesideTheDatabaseIsRefusedNamedAndLeftAsItWas) {
              MakeDatabase();
              ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
          },
-         {"ORA-01122: o arquivo " + log + " não passou na verificação: é um FIFO, não um arquivo comum (banco de dados " +
-          database + ")"}},
+         {"ORA-01122: o arquivo " + log +
+          " não passou na verificação: é um FIFO, não um arquivo comum (banco de dados " + database + ")"}},
         {"a FIFO at the journal's name beside a closed database",
          [&] {
              MakeDatabase();

@@ -266,8 +266,8 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
         const std::vector<std::string> sent = TakeSentSql();
         ASSERT_GE(sent.size(), 2u);
         const std::string where = c.result.substr(0, c.result.find("/*"));
-        EXPECT_EQ(sent[sent.size() - 2], Wrapped() + (where.empty() ? " where 1 = 0" : where + " and 1 = 0") +
-                                             c.result.substr(where.size()) + "\r\n");
+        EXPECT_EQ(sent[sent.size() - 2], "SELECT COUNT(*) FROM ( " + Wrapped() + (where.empty() ? " where 1 = 0" : where) +
+                                             c.result.substr(where.size()) + " )\r\n");
     }
 }
 
@@ -725,8 +725,7 @@ TEST_F(FilterDialog, ThePagesChangeByTheKeysAsInTheClassLibrary) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
-// The criterion closes its own parenthesis, so the check's "1 = 0" does not
-// keep the database from counting rows without end.
+// The check counts the rows the criterion finds, which here are without end.
 TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSaves) {
     const std::string criterion =
         "0 < (WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R) SELECT COUNT(*) FROM R)) OR (1 = 1";
@@ -738,7 +737,7 @@ TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSave
     std::promise<void> checkSent;
     host_->SetSqlMonitor([&, sentBefore = false](const std::string& sql) mutable {
         sent_.push_back(sql);
-        if (!sentBefore && sql.find("and 1 = 0") != std::string::npos) {
+        if (!sentBefore && sql.rfind("SELECT COUNT(*) FROM ( ", 0) == 0) {
             sentBefore = true;
             checkSent.set_value();
         }

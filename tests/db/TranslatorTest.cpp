@@ -880,6 +880,26 @@ TEST_F(TranslatorTest, AStatementsTranslationCountsAgainstTheEnginesMemory) {
     EXPECT_EQ(FirstValue(sql), "int:1");
 }
 
+// What a connection keeps of the statements it ran (their translations,
+// their compiled programs: 5 MB for a DECODE of 64 KB) counts against the
+// engine's memory and the oldest go before a statement would be refused
+// for it: however many long statements ran, the next one runs. A bound of
+// a few of them shows in 12 statements what 600 show under the real one.
+TEST_F(TranslatorTest, WhatAConnectionKeepsOfItsStatementsGivesWayToTheNextOne) {
+    struct Restored {
+        ~Restored() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+    } restored;
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(56) << 20));
+    std::string pairs;
+    while (pairs.size() < 64000) pairs += ", 2, 3";
+    for (int i = 0; i < 12; ++i) {
+        const std::string sql = "SELECT DECODE(" + std::to_string(i + 10) + pairs + ", 'none') FROM DUAL";
+        ASSERT_LE(sql.size(), dbengine::kMaxStatementBytes);
+        ASSERT_EQ(FirstValue(sql), "'none'") << i << ": " << ErrorOf(sql);
+    }
+    EXPECT_EQ(FirstValue("SELECT COUNT(*) FROM APP.GRUPO WHERE CODIGO > 0"), "int:0");
+}
+
 struct SqliteMessageCase {
     const char* sqliteWords;  // what SQLite says of it
     std::string oracle;

@@ -579,7 +579,7 @@ struct Level {
 // Oracle's answer to a call of a name that is no function: the name is an
 // identifier of the statement, never one of its literals.
 [[noreturn]] void FailUnknownFunction(const std::string& name) {
-    Fail("ORA-00904: invalid identifier (no such function: " + name + ")");
+    Fail("ORA-00904: invalid identifier (função inexistente: " + name + ")");
 }
 
 // Oracle's words for what the stand-in does not do: hierarchical queries,
@@ -588,6 +588,19 @@ struct Level {
 bool IsUnsupportedWord(const std::string& upper) {
     static const std::set<std::string> words{"ROWNUM", "CONNECT", "PRIOR", "LEVEL", "OVER", "WINDOW", "GLOB"};
     return words.count(upper) > 0;
+}
+
+// A token after which an operator may stand: a name, a value, a closing
+// parenthesis.
+bool EndsOperand(const Token& t) {
+    if (t.kind == Kind::Word) return !IsReserved(CanonicalName(t.text));
+    return t.kind == Kind::Quoted || t.kind == Kind::String || t.kind == Kind::Number || t.kind == Kind::Bind ||
+           Is(t, ")");
+}
+
+std::size_t Utf8Characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The session's values Oracle writes as words, under the engine function
@@ -1645,8 +1658,28 @@ private:
     }
 
     // Keywords that open clauses or stand for Oracle pseudo-columns.
+    // SQLite's own syntax, which the server has not: refused as the server
+    // refuses it, before SQLite would run it.
+    void RefuseSqliteSyntax(const std::string& w, size_t i, const Level& lv) const {
+        if (w == "MATCH" || w == "REGEXP") Fail("ORA-00920: invalid relational operator");
+        if (w == "LIMIT") Fail("ORA-00933: SQL command not properly ended");
+        if ((w == "ISNULL" || w == "NOTNULL") && !lv.inSelect && i > 0 && EndsOperand(At(i - 1)))
+            Fail("ORA-00920: invalid relational operator");
+        if (w == "IS" && WordAt(WordAt(i + 1) == "NOT" ? i + 2 : i + 1) != "NULL")
+            Fail("ORA-00908: missing NULL keyword");
+        if (w == "IN" && Is(At(i + 1), "(") && Is(At(i + 2), ")")) Fail("ORA-00936: missing expression");
+        if (w == "ESCAPE" && At(i + 1).kind == Kind::String && Utf8Characters(At(i + 1).text) != 1)
+            Fail("ORA-01425: escape character must be character string of length 1");
+    }
+
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
+        RefuseSqliteSyntax(w, i, lv);
+        // Elsewhere a name of the statement, as the server reads it.
+        if (w == "ISNULL" || w == "NOTNULL") {
+            out.push_back(Quoted(w));
+            return true;
+        }
         if (IsUnsupportedWord(w)) Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
         // SQLite's, not the server's: a prefix range compared under another
         // collation would drop what the LIKE finds.

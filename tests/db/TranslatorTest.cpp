@@ -699,14 +699,14 @@ const RefusalCase kRefusals[] = {
     {"CHR argument count", "SELECT CHR(65, 66) FROM DUAL", "ORA-00909"},
     {"MAX of two values", "SELECT MAX(1, 2) FROM DUAL", "ORA-00909"},
     {"a function of SQLite", "SELECT hex(fts3_tokenizer('simple')) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: HEX)"},
+     "ORA-00904: invalid identifier (função inexistente: HEX)"},
     {"a function of SQLite inside another", "SELECT LENGTH(fts3_tokenizer('simple', randomblob(8))) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: FTS3_TOKENIZER)"},
+     "ORA-00904: invalid identifier (função inexistente: FTS3_TOKENIZER)"},
     {"SQLite's version", "SELECT sqlite_version() FROM DUAL", "ORA-00904: invalid identifier"},
     {"an extension loaded", "SELECT load_extension('x') FROM DUAL", "ORA-00904: invalid identifier"},
     {"JSON", "SELECT 1 FROM DUAL WHERE json_valid('{}') = 1", "ORA-00904: invalid identifier"},
     {"a quoted function name", "SELECT \"randomblob\"(8) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: randomblob)"},
+     "ORA-00904: invalid identifier (função inexistente: randomblob)"},
     {"the engine's sequence helper", "SELECT ORA_NEXTVAL('APP.SQ_GRUPO') FROM DUAL", "ORA-00904: invalid identifier"},
     {"the engine's operator helper", "SELECT ORA_CONCAT('a', 'b') FROM DUAL", "ORA-00904: invalid identifier"},
     {"a function of SQLite in a procedure's argument", "BEGIN APP.PKG.RECORD(randomblob(8)); END;",
@@ -731,9 +731,9 @@ const RefusalCase kRefusals[] = {
     {"a window", "SELECT COUNT(*) OVER (ORDER BY DUMMY) FROM DUAL", "OVER is not supported"},
     {"a named window", "SELECT COUNT(*) OVER W FROM DUAL WINDOW W AS (ORDER BY DUMMY)", "OVER is not supported"},
     {"SQLite's LIKE function", "SELECT LIKE('a%', 'abc') FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: LIKE)"},
+     "ORA-00904: invalid identifier (função inexistente: LIKE)"},
     {"SQLite's LIKE function in a condition", "SELECT 1 FROM DUAL WHERE LIKE('a%', 'abc') = 1",
-     "ORA-00904: invalid identifier (no such function: LIKE)"},
+     "ORA-00904: invalid identifier (função inexistente: LIKE)"},
     {"SQLite's GLOB function", "SELECT GLOB('a*', 'abc') FROM DUAL", "GLOB is not supported"},
     {"SQLite's GLOB operator", "SELECT 1 FROM DUAL WHERE 'abc' GLOB 'a*'", "GLOB is not supported"},
     {"SQLite's CURRENT_TIME, the machine's clock", "SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
@@ -935,19 +935,46 @@ const SqliteMessageCase kSqliteMessages[] = {
          return list;
      }() + " FROM DUAL",
      "ORA-01792: maximum number of columns in a table or view is 1000"},
-    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1", "ORA-00900: invalid SQL statement"},
+    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1", "ORA-00900: invalid SQL statement (erro de sintaxe)"},
+    {"no such column", "SELECT NOPE FROM APP.GRUPO", "ORA-00904: invalid identifier (coluna inexistente: NOPE)"},
+    {"misuse of aggregate", "SELECT * FROM APP.GRUPO WHERE MAX(CODIGO) > 1",
+     "ORA-00934: group function is not allowed here (função de grupo fora de lugar: MAX())"},
+    {"too many terms in compound SELECT", "SELECT 1 FROM DUAL" + Repeated(" UNION ALL SELECT 1 FROM DUAL", 600),
+     "ORA-03001: unimplemented feature (consultas unidas por UNION além do que o banco de dados processa)"},
     {"COLLATE", "SELECT COUNT(*) FROM (SELECT DESCRICAO COLLATE NOCASE D FROM APP.GRUPO) X WHERE D LIKE 'AZ%'",
      "ORA-00933: SQL command not properly ended"},
+    // SQLite's syntax, which the server refuses.
+    {"MATCH", "SELECT * FROM APP.GRUPO WHERE DESCRICAO MATCH 'x'", "ORA-00920: invalid relational operator"},
+    {"REGEXP", "SELECT * FROM APP.GRUPO WHERE DESCRICAO REGEXP 'x'", "ORA-00920: invalid relational operator"},
+    {"an empty IN list", "SELECT * FROM APP.GRUPO WHERE CODIGO IN ()", "ORA-00936: missing expression"},
+    {"LIMIT", "SELECT * FROM APP.GRUPO LIMIT 1", "ORA-00933: SQL command not properly ended"},
+    {"ISNULL", "SELECT * FROM APP.GRUPO WHERE DESCRICAO ISNULL", "ORA-00920: invalid relational operator"},
+    {"NOTNULL", "SELECT * FROM APP.GRUPO WHERE (DESCRICAO) NOTNULL", "ORA-00920: invalid relational operator"},
+    {"IS DISTINCT FROM", "SELECT * FROM APP.GRUPO WHERE DESCRICAO IS DISTINCT FROM 'x'",
+     "ORA-00908: missing NULL keyword"},
+    {"IS NOT DISTINCT FROM", "SELECT * FROM APP.GRUPO WHERE DESCRICAO IS NOT DISTINCT FROM 'x'",
+     "ORA-00908: missing NULL keyword"},
+    {"IS a value", "SELECT * FROM APP.GRUPO WHERE CODIGO IS 1", "ORA-00908: missing NULL keyword"},
+    {"an empty escape", "SELECT * FROM APP.GRUPO WHERE DESCRICAO LIKE 'A%' ESCAPE ''",
+     "ORA-01425: escape character must be character string of length 1"},
+    {"an escape of two characters", "SELECT * FROM APP.GRUPO WHERE DESCRICAO LIKE 'A%' ESCAPE 'ab'",
+     "ORA-01425: escape character must be character string of length 1"},
 };
 
-TEST_F(TranslatorTest, SqlitesMessagesReachTheUserAsTheServersCodeAndWords) {
+TEST_F(TranslatorTest, SqlitesMessagesAndSyntaxReachTheUserAsTheServersCodeAndWords) {
     for (const SqliteMessageCase& c : kSqliteMessages) {
         SCOPED_TRACE(c.sqliteWords);
         const std::string error = ErrorOf(c.oracle);
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-        for (const char* words : {"row value", "Expression tree", "GLOB", "parser stack", "sub-select", "term out of range"})
+        for (const char* words : {"row value", "Expression tree", "GLOB", "parser stack", "sub-select",
+                                  "term out of range", "syntax error", "no such", "misuse", "compound", "sqlite"})
             EXPECT_EQ(error.find(words), std::string::npos) << error;
     }
+    // The words the server reads as names stay names.
+    EXPECT_EQ(FirstValue("SELECT ISNULL FROM (SELECT 1 ISNULL FROM DUAL)"), "int:1");
+    EXPECT_EQ(FirstValue("SELECT 'a' NOTNULL FROM DUAL"), "'a'");
+    EXPECT_EQ(FirstValue("SELECT COUNT(*) FROM APP.GRUPO WHERE DESCRICAO IS NOT NULL AND 'a' LIKE 'a' ESCAPE '\\'"),
+              "int:0");
     // The engine's LIKE takes a pattern as long as a literal at most.
     auto st = db->Prepare("SELECT COUNT(*) FROM DUAL WHERE DUMMY || '' LIKE :P");
     st->Bind("P", Variant(std::string(4001, '%')));

@@ -7,7 +7,7 @@
 
 #include "tests/db/TestDatabase.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,6 +18,9 @@ namespace {
 
 using dbengine::Connection;
 using dbengine::EngineSession;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A value as the tests compare it: kind and contents.
 std::string Describe(const Variant& v) {
@@ -77,6 +80,19 @@ protected:
             return e.Message();
         }
         return "no error";
+    }
+
+    // SQLite's plan of its text, the first parameter bound.
+    std::string Plan(const std::string& sqlite, const std::string& first) {
+        sqlite3_stmt* st = nullptr;
+        std::string plan;
+        if (sqlite3_prepare_v2(db->Sqlite(), ("EXPLAIN QUERY PLAN " + sqlite).c_str(), -1, &st, nullptr) != SQLITE_OK)
+            plan = sqlite3_errmsg(db->Sqlite());
+        sqlite3_bind_text(st, 1, first.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            plan += reinterpret_cast<const char*>(sqlite3_column_text(st, 3)) + std::string("\n");
+        sqlite3_finalize(st);
+        return plan;
     }
 
     Connection* db = nullptr;
@@ -1028,7 +1044,10 @@ TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
                  {"ORDER BY \"Descrição\"", "ORDER BY + \"Descrição\""},
                  {"ORDER BY \"Descrição\" DESC, \"Código\"", "ORDER BY + \"Descrição\" DESC, + \"Código\""},
                  {"ORDER BY X.\"Código\" DESC", "ORDER BY + X.\"Código\" DESC"},
-                 {"ORDER BY 2, LENGTH(\"Código\")", "ORDER BY 2, LENGTH(\"Código\")"}};
+                 {"ORDER BY 1", "ORDER BY + \"Código\""},
+                 {"ORDER BY 1 DESC", "ORDER BY + \"Código\" DESC"},
+                 {"ORDER BY 2 DESC, 1", "ORDER BY + \"Descrição\" DESC, + \"Código\""},
+                 {"ORDER BY 2, LENGTH(\"Código\")", "ORDER BY + \"Descrição\", LENGTH(\"Código\")"}};
     for (const auto& c : cases) {
         const char* order = c.order;
         SCOPED_TRACE(order);
@@ -1041,9 +1060,23 @@ TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
         const std::string sqlite = dbengine::TranslateOracle(withAlias(bound), db->GetCatalog()).steps.at(0).sql;
         const std::size_t orderAt = std::min(sqlite.find("ORDER BY"), sqlite.size());
         EXPECT_EQ(sqlite.substr(orderAt), c.sqliteOrder) << sqlite;
+        // An order SQLite's index would serve leaves it walking the whole index.
+        if (*order) {
+            EXPECT_THAT(Plan(sqlite, "P1234%"), AllOf(HasSubstr("SEARCH"), Not(HasSubstr("SCAN")))) << sqlite;
+        }
         const std::string everyRow = rows(withAlias(lookUp + "'P1234%' || ''" + tail), "");
         EXPECT_EQ(rows(withAlias(bound), "P1234%"), everyRow);
         EXPECT_EQ(rows(withAlias(lookUp + "'P1234%'" + tail), ""), everyRow);
+    }
+    // The table's own select list, its columns by position, bare or named.
+    for (const char* list : {"c, d", "c \"Código\", d AS \"Descrição\"", "p.c, p.d"}) {
+        SCOPED_TRACE(list);
+        const std::string sql = std::string("SELECT ") + list + " FROM app.p WHERE c LIKE :P ORDER BY 1 DESC, 2";
+        const std::string sqlite = dbengine::TranslateOracle(sql, db->GetCatalog()).steps.at(0).sql;
+        EXPECT_THAT(Plan(sqlite, "P1234%"), AllOf(HasSubstr("SEARCH"), Not(HasSubstr("SCAN")))) << sqlite;
+        EXPECT_EQ(rows(sql, "P1234%"), rows(std::string("SELECT ") + list + " FROM app.p WHERE c || '' LIKE 'P1234%' "
+                                                                          "ORDER BY 1 DESC, 2",
+                                            ""));
     }
 }
 

@@ -209,8 +209,8 @@ int main(int argc, char* argv[]) {
         TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr),
             prefixByCode(nullptr), prefixByDescription(nullptr), prefixByPosition(nullptr),
             prefixByCodeDescending(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained, &prefixByCode, &prefixByDescription,
-                              &prefixByPosition, &prefixByCodeDescending})
+        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained, &prefixByCode,
+                              &prefixByDescription, &prefixByPosition, &prefixByCodeDescending})
             query->SetDatabaseName(kAlias);
         const std::pair<TQuery*, std::string> prefixSearches[] = {{&prefix, ""},
                                                                   {&prefixByCode, kByCode},
@@ -233,26 +233,20 @@ int main(int argc, char* argv[]) {
         const auto range = [&](const std::string& order) {
             return dbengine::TranslateOracle(kPrefixRange + order, connection.GetCatalog()).steps.front().sql;
         };
-        std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
-                                       {"its filter", &filter, translated(filter)},
-                                       {"the look-up's open", &lookUp, translated(lookUp)},
-                                       {"the group form's items", &items, translated(items)},
-                                       {"a product look-up's \"Iniciado\"", &prefix,
-                                        dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog())
-                                            .steps.front()
-                                            .sql},
-                                       {"  ordered by the code", &prefixByCode, range(kByCode), nullptr, kOrderedAim},
-                                       {"  ordered by the description", &prefixByDescription, range(kByDescription), nullptr,
-                                        kOrderedAim},
-                                       {"  ordered by position 1", &prefixByPosition, range(kByPosition), nullptr,
-                                        kOrderedAim},
-                                       {"  by the code, descending", &prefixByCodeDescending, range(kByCodeDescending),
-                                        nullptr, kOrderedAim},
-                                       {"its \"Contendo\"", &contained,
-                                        dbengine::TranslateOracle(kContainedRange, connection.GetCatalog())
-                                            .steps.front()
-                                            .sql},
-                                       {"  against SQLite's own LIKE", &contained, kOwnLike, own, kGoal}};
+        std::vector<Figure> figures = {
+            {"the tax-group browse's open", &browse, translated(browse)},
+            {"its filter", &filter, translated(filter)},
+            {"the look-up's open", &lookUp, translated(lookUp)},
+            {"the group form's items", &items, translated(items)},
+            {"a product look-up's \"Iniciado\"", &prefix,
+             dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog()).steps.front().sql},
+            {"  ordered by the code", &prefixByCode, range(kByCode), nullptr, kOrderedAim},
+            {"  ordered by the description", &prefixByDescription, range(kByDescription), nullptr, kOrderedAim},
+            {"  ordered by position 1", &prefixByPosition, range(kByPosition), nullptr, kOrderedAim},
+            {"  by the code, descending", &prefixByCodeDescending, range(kByCodeDescending), nullptr, kOrderedAim},
+            {"its \"Contendo\"", &contained,
+             dbengine::TranslateOracle(kContainedRange, connection.GetCatalog()).steps.front().sql},
+            {"  against SQLite's own LIKE", &contained, kOwnLike, own, kGoal}};
         for (int round = -1; round < rounds; ++round) {
             for (Figure& figure : figures) {
                 const auto components = [&] {

@@ -113,8 +113,7 @@ std::string Condicao(const std::string& criterio, const std::string& extra) {
 // check counts the rows the criterion finds: it meets each value the list
 // would. Without a criterion nothing is converted and "1 = 0" only parses.
 std::string Verificacao(const std::string& base, const std::string& condicao, const std::string& ordem) {
-    return "SELECT COUNT(*) FROM ( " + base + (condicao.empty() ? " where 1 = 0" : " where " + condicao) + ordem +
-           " )";
+    return "SELECT COUNT(*) FROM ( " + base + (condicao.empty() ? " where 1 = 0" : " where " + condicao) + ordem + " )";
 }
 
 void AvisaSemCampo() { MessageDlg("Selecione um campo disponível!", mtError, mbOK); }
@@ -307,7 +306,6 @@ void TF_FiltroGlobal::B_OKClick(TObject*) {
     VerificaCriterio(Verificacao(base, condicao, ordem));
     SetModalResult(mrOk);
 }
-
 
 void TF_FiltroGlobal::VerificaCriterio(const std::string& textoVerificacao) {
     try {

@@ -370,9 +370,9 @@ std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     // A statement is bounded from its first byte: its text is no longer than
     // the translator takes (which bounds their time), and what the
-    // translation and the compiling take for each byte of it counts against
-    // the engine's memory while they run.
-    // What the connection keeps of earlier statements gives way first.
+    // translation takes for each byte of it counts against the engine's
+    // memory while it runs, then is left free for SQLite's compiling. What
+    // the connection keeps of earlier statements gives way to it first.
     const std::size_t compilingBytes = std::min(oracleSql.size(), kMaxStatementBytes) * kCompilingBytesPerTextByte;
     impl_->MakeRoomFor(compilingBytes);
     KeptRowsMemory compiling;

@@ -544,6 +544,16 @@ std::optional<ItemColumn> ItemColumnOf(const std::vector<Token>& item) {
     return std::nullopt;
 }
 
+// The FROM of the SELECT at `select`, or `until`.
+size_t FromOf(const std::vector<Token>& t, size_t select, size_t until) {
+    size_t from = select + 1;
+    for (int depth = 0; from < until && !(depth == 0 && IsWord(t[from], "FROM")); ++from) {
+        if (Is(t[from], "(")) ++depth;
+        if (Is(t[from], ")")) --depth;
+    }
+    return from;
+}
+
 // The token after the closing parenthesis of the one at `open`.
 size_t AfterParenthesis(const std::vector<Token>& t, size_t open) {
     for (int depth = 0; open < t.size(); ++open) {
@@ -551,6 +561,11 @@ size_t AfterParenthesis(const std::vector<Token>& t, size_t open) {
         if (Is(t[open], ")") && --depth == 0) return open + 1;
     }
     return t.size();
+}
+
+// A select list's position: digits, fewer than any list's columns' count.
+bool IsPosition(const Token& t) {
+    return t.kind == Kind::Number && t.text.size() < 5 && t.text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The column the result column at `position` (from 1) of the query whose
@@ -566,11 +581,7 @@ std::optional<std::vector<Token>> ResultColumn(const std::vector<Token>& t, size
         if (depth == 0 && IsWord(t[select], "SELECT")) break;
     }
     if (select >= order) return std::nullopt;
-    size_t from = select + 1;
-    for (int depth = 0; from < order && !(depth == 0 && IsWord(t[from], "FROM")); ++from) {
-        if (Is(t[from], "(")) ++depth;
-        if (Is(t[from], ")")) --depth;
-    }
+    const size_t from = FromOf(t, select, order);
     const auto items = SelectItems(t, select + 1, from);
     if (items.size() == 1 && items[0].size() == 1 && Is(items[0][0], "*")) {
         if (from + 2 >= order || !Is(t[from + 1], "(") || !IsWord(t[from + 2], "SELECT")) return std::nullopt;
@@ -580,13 +591,7 @@ std::optional<std::vector<Token>> ResultColumn(const std::vector<Token>& t, size
         if (next < order && !IsWord(t[next], "WHERE") && !IsWord(t[next], "ORDER")) return std::nullopt;
         const std::vector<Token> derived(t.begin() + static_cast<std::ptrdiff_t>(from) + 2,
                                          t.begin() + static_cast<std::ptrdiff_t>(after) - 1);
-        size_t innerFrom = 0;
-        for (int depth = 0; innerFrom < derived.size() && !(depth == 0 && IsWord(derived[innerFrom], "FROM"));
-             ++innerFrom) {
-            if (Is(derived[innerFrom], "(")) ++depth;
-            if (Is(derived[innerFrom], ")")) --depth;
-        }
-        const auto inner = SelectItems(derived, 1, innerFrom);
+        const auto inner = SelectItems(derived, 1, FromOf(derived, 0, derived.size()));
         if (position > inner.size()) return std::nullopt;
         const std::optional<ItemColumn> column = ItemColumnOf(inner[position - 1]);
         if (!column) return std::nullopt;
@@ -615,10 +620,8 @@ std::vector<Token> WithOrderNoIndexServes(const std::vector<Token>& t) {
         if (inOrder) {
             size_t end = 0;
             if (termStarts && ColumnAt(t, i, end) && EndsOrderTerm(t, end)) out.push_back(Op("+"));
-            // A position is the column it stands for, which an index serves as
-            // well: written by its name, +name.
-            if (termStarts && t[i].kind == Kind::Number && EndsOrderTerm(t, i + 1) &&
-                t[i].text.find_first_not_of("0123456789") == std::string::npos && t[i].text.size() < 5)
+            // A position stands for its column, which an index serves as well.
+            if (termStarts && IsPosition(t[i]) && EndsOrderTerm(t, i + 1))
                 if (const auto column = ResultColumn(t, order, std::stoul(t[i].text))) {
                     out.push_back(Op("+"));
                     out.insert(out.end(), column->begin(), column->end());
@@ -631,7 +634,10 @@ std::vector<Token> WithOrderNoIndexServes(const std::vector<Token>& t) {
             else if (depth == 0 && Is(t[i], ",")) termStarts = true;
         }
         out.push_back(t[i]);
-        if (i > 0 && IsWord(t[i], "BY") && IsWord(t[i - 1], "ORDER")) inOrder = termStarts = true, depth = 0, order = i - 1;
+        if (i > 0 && IsWord(t[i], "BY") && IsWord(t[i - 1], "ORDER")) {
+            inOrder = termStarts = true, depth = 0;
+            order = i - 1;
+        }
     }
     return out;
 }
@@ -1756,7 +1762,6 @@ private:
         out.push_back(Op(")"));
     }
 
-    // Keywords that open clauses or stand for Oracle pseudo-columns.
     // SQLite's own syntax, which the server has not: refused as the server
     // refuses it, before SQLite would run it.
     void RefuseSqliteSyntax(const std::string& w, size_t i, const Level& lv) const {
@@ -1771,6 +1776,7 @@ private:
             Fail("ORA-01425: escape character must be character string of length 1");
     }
 
+    // Keywords that open clauses or stand for Oracle pseudo-columns.
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
         RefuseSqliteSyntax(w, i, lv);

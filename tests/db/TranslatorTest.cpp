@@ -951,7 +951,8 @@ const SqliteMessageCase kSqliteMessages[] = {
          return list;
      }() + " FROM DUAL",
      "ORA-01792: maximum number of columns in a table or view is 1000"},
-    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1", "ORA-00900: invalid SQL statement (erro de sintaxe)"},
+    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1",
+     "ORA-00900: invalid SQL statement (erro de sintaxe)"},
     {"no such column", "SELECT NOPE FROM APP.GRUPO", "ORA-00904: invalid identifier (coluna inexistente: NOPE)"},
     {"misuse of aggregate", "SELECT * FROM APP.GRUPO WHERE MAX(CODIGO) > 1",
      "ORA-00934: group function is not allowed here (função de grupo fora de lugar: MAX())"},
@@ -1074,9 +1075,9 @@ TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
         const std::string sql = std::string("SELECT ") + list + " FROM app.p WHERE c LIKE :P ORDER BY 1 DESC, 2";
         const std::string sqlite = dbengine::TranslateOracle(sql, db->GetCatalog()).steps.at(0).sql;
         EXPECT_THAT(Plan(sqlite, "P1234%"), AllOf(HasSubstr("SEARCH"), Not(HasSubstr("SCAN")))) << sqlite;
-        EXPECT_EQ(rows(sql, "P1234%"), rows(std::string("SELECT ") + list + " FROM app.p WHERE c || '' LIKE 'P1234%' "
-                                                                          "ORDER BY 1 DESC, 2",
-                                            ""));
+        const std::string unranged =
+            std::string("SELECT ") + list + " FROM app.p WHERE c || '' LIKE 'P1234%' ORDER BY 1 DESC, 2";
+        EXPECT_EQ(rows(sql, "P1234%"), rows(unranged, ""));
     }
 }
 

@@ -266,8 +266,9 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
         const std::vector<std::string> sent = TakeSentSql();
         ASSERT_GE(sent.size(), 2u);
         const std::string where = c.result.substr(0, c.result.find("/*"));
-        EXPECT_EQ(sent[sent.size() - 2], "SELECT COUNT(*) FROM ( " + Wrapped() + (where.empty() ? " where 1 = 0" : where) +
-                                             c.result.substr(where.size()) + " )\r\n");
+        EXPECT_EQ(sent[sent.size() - 2], "SELECT COUNT(*) FROM ( " + Wrapped() +
+                                             (where.empty() ? " where 1 = 0" : where) + c.result.substr(where.size()) +
+                                             " )\r\n");
     }
 }
 

@@ -7,7 +7,8 @@
 //   - the group form's items, at 100,000 items of one group;
 //   - a product look-up's "Iniciado" (a bound prefix) at 100,000 products,
 //     against raw SQLite's range of the code's index, also in the orders the
-//     look-up adds (the searched column's, another's), and its "Contendo",
+//     look-up adds (the searched column's, another's, by position,
+//     descending), and its "Contendo",
 //     also against SQLite's own LIKE on a connection of its own (the other
 //     figures' yardstick runs the engine's LIKE).
 // On a memory file system, where the disk's flush would hide the layers'
@@ -71,6 +72,9 @@ constexpr const char* kContainedRange =
 // clicked column's title.
 const std::string kByCode = "\nORDER BY \"Código\"";
 const std::string kByDescription = "\nORDER BY \"Descrição\"";
+// The same order by the column's position, and descending.
+const std::string kByPosition = "\nORDER BY 1";
+const std::string kByCodeDescending = "\nORDER BY \"Código\" DESC";
 // SQLite's own LIKE, case-sensitive as the engine's, on the table itself.
 constexpr const char* kOwnLike =
     "SELECT CODIGO_PRODUTO, DESCRICAO FROM \"TULVA_VEN.PRODUTO\" WHERE CODIGO_PRODUTO LIKE '%1234%'";
@@ -203,15 +207,20 @@ int main(int argc, char* argv[]) {
         } closed{own};
 
         TQuery browse(nullptr), filter(nullptr), lookUp(nullptr), items(nullptr), prefix(nullptr), contained(nullptr),
-            prefixByCode(nullptr), prefixByDescription(nullptr);
-        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained, &prefixByCode, &prefixByDescription})
+            prefixByCode(nullptr), prefixByDescription(nullptr), prefixByPosition(nullptr),
+            prefixByCodeDescending(nullptr);
+        for (TQuery* query : {&browse, &filter, &lookUp, &items, &prefix, &contained, &prefixByCode,
+                              &prefixByDescription, &prefixByPosition, &prefixByCodeDescending})
             query->SetDatabaseName(kAlias);
-        prefix.SQL()->SetText(kPrefixLookUp);
-        prefix.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
-        prefixByCode.SQL()->SetText(kPrefixLookUp + kByCode);
-        prefixByCode.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
-        prefixByDescription.SQL()->SetText(kPrefixLookUp + kByDescription);
-        prefixByDescription.ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        const std::pair<TQuery*, std::string> prefixSearches[] = {{&prefix, ""},
+                                                                  {&prefixByCode, kByCode},
+                                                                  {&prefixByDescription, kByDescription},
+                                                                  {&prefixByPosition, kByPosition},
+                                                                  {&prefixByCodeDescending, kByCodeDescending}};
+        for (const auto& [query, order] : prefixSearches) {
+            query->SQL()->SetText(kPrefixLookUp + order);
+            query->ParamByName("PESQUISA")->SetAsString(std::string(kTypedCode) + "%");
+        }
         contained.SQL()->SetText(kPrefixLookUp);
         contained.ParamByName("PESQUISA")->SetAsString("%1234%");
         browse.SQL()->SetText(kBrowse);
@@ -224,22 +233,20 @@ int main(int argc, char* argv[]) {
         const auto range = [&](const std::string& order) {
             return dbengine::TranslateOracle(kPrefixRange + order, connection.GetCatalog()).steps.front().sql;
         };
-        std::vector<Figure> figures = {{"the tax-group browse's open", &browse, translated(browse)},
-                                       {"its filter", &filter, translated(filter)},
-                                       {"the look-up's open", &lookUp, translated(lookUp)},
-                                       {"the group form's items", &items, translated(items)},
-                                       {"a product look-up's \"Iniciado\"", &prefix,
-                                        dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog())
-                                            .steps.front()
-                                            .sql},
-                                       {"  ordered by the code", &prefixByCode, range(kByCode), nullptr, kOrderedAim},
-                                       {"  ordered by the description", &prefixByDescription, range(kByDescription), nullptr,
-                                        kOrderedAim},
-                                       {"its \"Contendo\"", &contained,
-                                        dbengine::TranslateOracle(kContainedRange, connection.GetCatalog())
-                                            .steps.front()
-                                            .sql},
-                                       {"  against SQLite's own LIKE", &contained, kOwnLike, own, kGoal}};
+        std::vector<Figure> figures = {
+            {"the tax-group browse's open", &browse, translated(browse)},
+            {"its filter", &filter, translated(filter)},
+            {"the look-up's open", &lookUp, translated(lookUp)},
+            {"the group form's items", &items, translated(items)},
+            {"a product look-up's \"Iniciado\"", &prefix,
+             dbengine::TranslateOracle(kPrefixRange, connection.GetCatalog()).steps.front().sql},
+            {"  ordered by the code", &prefixByCode, range(kByCode), nullptr, kOrderedAim},
+            {"  ordered by the description", &prefixByDescription, range(kByDescription), nullptr, kOrderedAim},
+            {"  ordered by position 1", &prefixByPosition, range(kByPosition), nullptr, kOrderedAim},
+            {"  by the code, descending", &prefixByCodeDescending, range(kByCodeDescending), nullptr, kOrderedAim},
+            {"its \"Contendo\"", &contained,
+             dbengine::TranslateOracle(kContainedRange, connection.GetCatalog()).steps.front().sql},
+            {"  against SQLite's own LIKE", &contained, kOwnLike, own, kGoal}};
         for (int round = -1; round < rounds; ++round) {
             for (Figure& figure : figures) {
                 const auto components = [&] {

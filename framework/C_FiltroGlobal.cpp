@@ -109,6 +109,13 @@ std::string Condicao(const std::string& criterio, const std::string& extra) {
     return {};
 }
 
+// The database converts a typed value only where it meets a row, so the
+// check counts the rows the criterion finds: it meets each value the list
+// would. Without a criterion nothing is converted and "1 = 0" only parses.
+std::string Verificacao(const std::string& base, const std::string& condicao, const std::string& ordem) {
+    return "SELECT COUNT(*) FROM ( " + base + (condicao.empty() ? " where 1 = 0" : " where " + condicao) + ordem + " )";
+}
+
 void AvisaSemCampo() { MessageDlg("Selecione um campo disponível!", mtError, mbOK); }
 
 }  // namespace
@@ -295,14 +302,11 @@ void TF_FiltroGlobal::B_OKClick(TObject*) {
                                         AjustaOrdemDesc(Trim(ListFieldOrderSelect->Items().CommaText()))
                                   : std::string();
     const std::string base = "SELECT * FROM ( " + SQL_MAINTABLE + ") X";
-    const std::string verificacao =
-        base + (condicao.empty() ? " where 1 = 0" : " where " + condicao + " and 1 = 0") + ordem;
     ResultCommand = base + (condicao.empty() ? "" : " where " + condicao) + ordem;
-    VerificaCriterio(verificacao);
+    VerificaCriterio(Verificacao(base, condicao, ordem));
     SetModalResult(mrOk);
 }
 
-// "1 = 0" lets the database parse and plan the statement without a row.
 void TF_FiltroGlobal::VerificaCriterio(const std::string& textoVerificacao) {
     try {
         Query1->Close();

@@ -113,70 +113,90 @@ std::string StorageFaultText(const StorageFault& fault, sqlite3* db) {
     return StorageFaultText(fault) + (file && *file ? std::string(" (arquivo ") + file + ")" : std::string());
 }
 
-// What of SQLite's message follows Oracle's words.
+// What follows Oracle's words: SQLite's are never shown, its subject (what
+// follows its words: a name) may be.
 enum class Detail {
-    Whole,    // names an object or a column
-    Matched,  // its own words only: the message quotes the refused statement (a literal may be a secret)
-    None,     // SQLite's words would mislead the person at the screen
+    Subject,  // names an object or a column
+    Words,    // the row's words only: SQLite's message quotes the refused statement (a literal may be a secret)
+    None,     // Oracle's words say it all
 };
 
 struct OracleError {
     const char* sqliteText;  // how SQLite's message starts or what it holds
     const char* oracle;
-    Detail detail = Detail::Whole;
+    const char* words = nullptr;  // in Portuguese, the screen's language, in parentheses after Oracle's
+    Detail detail = Detail::Subject;
 };
 
-// Deeper than SQLite parses (its parser's stack, its expression tree of
-// 1,000 levels, which a chain of a thousand ORs reaches), though the server
-// would take it.
-constexpr const char* kTooDeep =
-    "ORA-03001: unimplemented feature (expressions nested or chained deeper than the database parses)";
+// Deeper or longer than SQLite parses (its parser's stack, its expression
+// tree of 1,000 levels, which a chain of a thousand ORs reaches, its 500
+// terms of a compound query), though the server would take it.
+constexpr const char* kUnimplemented = "ORA-03001: unimplemented feature";
+constexpr const char* kTooDeep = "expressões aninhadas ou encadeadas além do que o banco de dados processa";
 
 // The messages of SQLite's parser and of its machine that a typed criterion
 // can reach.
 const OracleError kOracleErrors[] = {
-    {"no such table", "ORA-00942: table or view does not exist"},
-    {"no such view", "ORA-00942: table or view does not exist"},
-    {"UNIQUE constraint failed", "ORA-00001: unique constraint violated"},
-    {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL"},
-    {"CHECK constraint failed", "ORA-02290: check constraint violated"},
-    {"no such column", "ORA-00904: invalid identifier"},
-    {"no such function", "ORA-00904: invalid identifier"},
-    {"ambiguous column name", "ORA-00918: column ambiguously defined"},
+    {"no such table", "ORA-00942: table or view does not exist", "tabela inexistente"},
+    {"no such view", "ORA-00942: table or view does not exist", "visão inexistente"},
+    {"UNIQUE constraint failed", "ORA-00001: unique constraint violated", "valor repetido em"},
+    {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL", "campo sem valor"},
+    {"CHECK constraint failed", "ORA-02290: check constraint violated", "restrição violada"},
+    {"no such column", "ORA-00904: invalid identifier", "coluna inexistente"},
+    {"no such function", "ORA-00904: invalid identifier", "função inexistente"},
+    {"ambiguous column name", "ORA-00918: column ambiguously defined", "coluna de mais de uma tabela"},
     // A view or check of the file that draws from a sequence.
-    {"unsafe use of ORA_NEXTVAL", "ORA-02287: sequence number not allowed here"},
-    {"unsafe use of ORA_CURRVAL", "ORA-02287: sequence number not allowed here"},
-    {"already exists", "ORA-00955: name is already used by an existing object"},
-    {"datatype mismatch", "ORA-00932: inconsistent datatypes"},
-    {"do not have the same number of result columns", "ORA-01789: query block has incorrect number of result columns"},
-    {"syntax error", "ORA-00900: invalid SQL statement", Detail::Matched},
-    {"unrecognized token", "ORA-00911: invalid character", Detail::Matched},
-    {"incomplete input", "ORA-00900: invalid SQL statement"},
+    {"unsafe use of ORA_NEXTVAL", "ORA-02287: sequence number not allowed here", nullptr, Detail::None},
+    {"unsafe use of ORA_CURRVAL", "ORA-02287: sequence number not allowed here", nullptr, Detail::None},
+    {"already exists", "ORA-00955: name is already used by an existing object", nullptr, Detail::None},
+    {"datatype mismatch", "ORA-00932: inconsistent datatypes", nullptr, Detail::None},
+    {"do not have the same number of result columns", "ORA-01789: query block has incorrect number of result columns",
+     nullptr, Detail::None},
+    {"syntax error", "ORA-00900: invalid SQL statement", "erro de sintaxe", Detail::Words},
+    {"unrecognized token", "ORA-00911: invalid character", "símbolo não reconhecido", Detail::Words},
+    {"incomplete input", "ORA-00900: invalid SQL statement", "comando incompleto", Detail::Words},
     // A list where one value stands: the comma of a number typed into the
     // text, "= 1946,1".
-    {"row value misused", "ORA-00907: missing right parenthesis", Detail::None},
-    {"IN(...) element has", "ORA-00913: too many values", Detail::None},
-    {"sub-select returns", "ORA-00913: too many values", Detail::None},
-    {"Expression tree is too large", kTooDeep, Detail::None},
-    {"parser stack overflow", kTooDeep, Detail::None},
-    {"wrong number of arguments to function", "ORA-00909: invalid number of arguments"},
-    {"DISTINCT aggregates must have exactly one argument", "ORA-00909: invalid number of arguments", Detail::None},
-    {"misuse of aggregate", "ORA-00934: group function is not allowed here"},
-    {"aggregate functions are not allowed", "ORA-00934: group function is not allowed here", Detail::None},
-    {"ORDER BY term out of range", "ORA-01785: ORDER BY item must be the number of a SELECT-list expression",
+    {"row value misused", "ORA-00907: missing right parenthesis", nullptr, Detail::None},
+    {"IN(...) element has", "ORA-00913: too many values", nullptr, Detail::None},
+    {"sub-select returns", "ORA-00913: too many values", nullptr, Detail::None},
+    {"Expression tree is too large", kUnimplemented, kTooDeep, Detail::Words},
+    {"parser stack overflow", kUnimplemented, kTooDeep, Detail::Words},
+    {"too many terms in compound SELECT", kUnimplemented,
+     "consultas unidas por UNION além do que o banco de dados processa", Detail::Words},
+    {"wrong number of arguments to function", "ORA-00909: invalid number of arguments", "número errado de argumentos"},
+    {"DISTINCT aggregates must have exactly one argument", "ORA-00909: invalid number of arguments", nullptr,
+     Detail::None},
+    {"misuse of aggregate function", "ORA-00934: group function is not allowed here", "função de grupo fora de lugar"},
+    {"misuse of aggregate", "ORA-00934: group function is not allowed here", "função de grupo fora de lugar"},
+    {"aggregate functions are not allowed", "ORA-00934: group function is not allowed here", nullptr, Detail::None},
+    {"ORDER BY term out of range", "ORA-01785: ORDER BY item must be the number of a SELECT-list expression", nullptr,
      Detail::None},
     {"ORDER BY term does not match any column",
-     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression", Detail::None},
-    {"GROUP BY term out of range", "ORA-00979: not a GROUP BY expression", Detail::None},
-    {"too many columns", "ORA-01792: maximum number of columns in a table or view is 1000", Detail::None},
-    {"no tables specified", "ORA-00923: FROM keyword not found where expected", Detail::None},
-    {"integer overflow", "ORA-01426: numeric overflow", Detail::None},
+     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression", nullptr, Detail::None},
+    {"GROUP BY term out of range", "ORA-00979: not a GROUP BY expression", nullptr, Detail::None},
+    {"too many columns", "ORA-01792: maximum number of columns in a table or view is 1000", nullptr, Detail::None},
+    {"no tables specified", "ORA-00923: FROM keyword not found where expected", nullptr, Detail::None},
+    {"integer overflow", "ORA-01426: numeric overflow", nullptr, Detail::None},
     // The authorizer refused a protected column.
-    {"is prohibited", "ORA-01031: insufficient privileges"},
-    {"not authorized", "ORA-01031: insufficient privileges"},
+    {"is prohibited", "ORA-01031: insufficient privileges", nullptr, Detail::None},
+    {"not authorized", "ORA-01031: insufficient privileges", nullptr, Detail::None},
     // A registered function could not get the memory for its result.
-    {"out of memory", "ORA-04030: out of process memory"},
+    {"out of memory", "ORA-04030: out of process memory", nullptr, Detail::None},
 };
+
+// What follows SQLite's words in its message, as "no such column: X" names X.
+std::string SubjectAfter(const std::string& detail, const char* sqliteText) {
+    const std::size_t at = detail.find(sqliteText) + std::strlen(sqliteText);
+    const std::size_t from = detail.find_first_not_of(": ", at);
+    return from == std::string::npos ? std::string() : detail.substr(from);
+}
+
+std::string OracleTextOf(const OracleError& e, const std::string& detail, bool quotesLiteral) {
+    if (e.detail == Detail::None) return e.oracle;
+    const std::string subject = e.detail == Detail::Subject && !quotesLiteral ? SubjectAfter(detail, e.sqliteText) : "";
+    return std::string(e.oracle) + " (" + e.words + (subject.empty() ? "" : ": " + subject) + ")";
+}
 
 // A message no row above knows, by SQLite's result code.
 struct CodeError {
@@ -202,24 +222,19 @@ std::string OracleText(const std::string& detail, int rc, bool deleting) {
     // The engine's own functions raise Oracle's messages.
     if (detail.compare(0, 4, "ORA-") == 0) return detail;
     if (detail.find("FOREIGN KEY constraint failed") != std::string::npos)
-        return std::string(deleting ? "ORA-02292: integrity constraint violated - child record found"
-                                    : "ORA-02291: integrity constraint violated - parent key not found") +
-               " (" + detail + ")";
+        return deleting ? "ORA-02292: integrity constraint violated - child record found (há registros que dependem "
+                          "deste)"
+                        : "ORA-02291: integrity constraint violated - parent key not found (o código não está "
+                          "cadastrado)";
     // A name SQLite quotes may be a column name made of a literal.
     const bool quotesLiteral = detail.find('\'') != std::string::npos;
-    for (const OracleError& e : kOracleErrors) {
-        if (detail.find(e.sqliteText) == std::string::npos) continue;
-        if (e.detail == Detail::None) return e.oracle;
-        return std::string(e.oracle) + " (" + (e.detail == Detail::Matched || quotesLiteral ? e.sqliteText : detail) +
-               ")";
-    }
+    for (const OracleError& e : kOracleErrors)
+        if (detail.find(e.sqliteText) != std::string::npos) return OracleTextOf(e, detail, quotesLiteral);
     for (const CodeError& e : kCodeErrors)
         if (e.sqliteCode == (rc & 0xff)) return e.oracle;
     // What the engine cannot tell apart is its own fault, never the user's
-    // statement: the code tells it, and SQLite's words are kept for whoever
-    // mends it, unless they may quote a literal.
-    return "ORA-00600: internal error code, arguments: [sqlite " + std::to_string(rc) + "]" +
-           (quotesLiteral ? std::string() : ", [" + detail + "]");
+    // statement: the code tells it to whoever mends it.
+    return "ORA-00600: internal error code, arguments: [sqlite " + std::to_string(rc) + "]";
 }
 
 }  // namespace

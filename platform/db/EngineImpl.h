@@ -17,10 +17,12 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -29,6 +31,23 @@ namespace dbengine {
 
 // What the engine says of a handle that is not an open database.
 inline constexpr const char* kInvalidHandle = "Invalid handle to the function.";
+
+// Whether this many bytes more fit the bound beside what is held.
+bool EngineMemoryFits(std::size_t bytes);
+// Memory the engine keeps outside SQLite's heap between calls, counted
+// against the bound while it is held.
+class HeldMemory {
+public:
+    // Holds nothing when the bytes do not fit.
+    static std::optional<HeldMemory> Take(std::size_t bytes);
+    HeldMemory(HeldMemory&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
+    HeldMemory& operator=(HeldMemory&&) = delete;
+    ~HeldMemory();
+
+private:
+    explicit HeldMemory(std::size_t bytes) : bytes_(bytes) {}
+    std::size_t bytes_;
+};
 
 struct Connection::Impl {
     EngineSession* session = nullptr;
@@ -143,7 +162,10 @@ struct Connection::Impl {
     // The translation of a statement, made once while the catalog stays as
     // it is (a refusal is not kept: it is raised again in the session's
     // language).
-    const KeptTranslation& Translated(const std::string& oracleSql);
+    KeptTranslation Translated(const std::string& oracleSql);
+    // Lets go of the oldest compiled statements and translations kept until
+    // this many bytes more fit the engine's memory bound, or none is left.
+    void MakeRoomFor(std::size_t bytes);
     // A statement compiled from this SQLite text by an earlier run, ready to
     // run again; null when none is kept.
     sqlite3_stmt* TakeCompiled(const std::string& sql);
@@ -169,11 +191,22 @@ private:
     // The catalog's count of changes they were compiled under.
     unsigned long keptAtChange_ = 0;
     void ForgetKeptOfAnOlderCatalog();
+    void FinalizeOldestCompiled();
     // A connection that writes its values into its texts makes a new text
-    // each time: it keeps this many at most.
+    // each time: it keeps this many at most, the oldest going first. What
+    // each holds counts against the engine's memory while it is kept.
     static constexpr std::size_t kKeptTranslations = 512;
-    std::unordered_map<std::string, KeptTranslation> translations_;
+    struct KeptTranslationEntry {
+        KeptTranslation kept;
+        HeldMemory memory;
+        std::list<std::string_view>::iterator place;
+    };
+    std::unordered_map<std::string, KeptTranslationEntry> translations_;
+    std::list<std::string_view> translatedOldestFirst_;
     unsigned long translatedAtChange_ = 0;
+    void ForgetTranslation(std::string_view oracleSql);
+    void ForgetTranslations();
+    bool LetGoOfOldestKept();
     // The kinds of the columns a translation reads, from the compiled
     // program of each table named (compiled only: no read begins, so a
     // transaction's first write still waits for the lock).

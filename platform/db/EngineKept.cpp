@@ -23,22 +23,65 @@ bool ChangesTheSchema(const Translation& translation) {
     return false;
 }
 
+// What a kept translation holds: its text as the key, and its SQLite texts.
+std::size_t BytesOf(const std::string& oracleSql, const Translation& translation) {
+    std::size_t bytes = sizeof(Connection::Impl::KeptTranslation) + 2 * oracleSql.size();
+    for (const TranslatedStep& step : translation.steps)
+        bytes += sizeof step + step.sql.size() + step.sqlWithoutPrefixRanges.size() + step.routine.size() +
+                 step.insertTable.size();
+    for (const std::string& param : translation.params) bytes += sizeof param + param.size();
+    return bytes;
+}
+
 }  // namespace
 
-const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
-    if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations) {
-        translations_.clear();
+Connection::Impl::KeptTranslation Connection::Impl::Translated(const std::string& oracleSql) {
+    if (translatedAtChange_ != StateOf(catalog).changes) {
+        ForgetTranslations();
         translatedAtChange_ = StateOf(catalog).changes;
     }
-    auto found = translations_.find(oracleSql);
-    if (found == translations_.end()) {
-        KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
-        // What the translations read of the tables may change with it.
-        if (ChangesTheSchema(kept.translation)) translations_.clear();
-        kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
-        found = translations_.emplace(oracleSql, std::move(kept)).first;
+    if (const auto found = translations_.find(oracleSql); found != translations_.end()) return found->second.kept;
+    KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
+    // What the translations read of the tables may change with it.
+    if (ChangesTheSchema(kept.translation)) ForgetTranslations();
+    kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
+    if (translations_.size() >= kKeptTranslations) ForgetTranslation(translatedOldestFirst_.front());
+    const std::size_t bytes = BytesOf(oracleSql, kept.translation);
+    MakeRoomFor(bytes);
+    // One that does not fit beside the rest is used once, not kept.
+    std::optional<HeldMemory> memory = HeldMemory::Take(bytes);
+    if (!memory) return kept;
+    const auto entry = translations_.emplace(oracleSql, KeptTranslationEntry{kept, std::move(*memory), {}}).first;
+    entry->second.place = translatedOldestFirst_.insert(translatedOldestFirst_.end(), entry->first);
+    return kept;
+}
+
+void Connection::Impl::ForgetTranslation(std::string_view oracleSql) {
+    const auto found = translations_.find(std::string(oracleSql));
+    translatedOldestFirst_.erase(found->second.place);
+    translations_.erase(found);
+}
+
+void Connection::Impl::ForgetTranslations() {
+    translatedOldestFirst_.clear();
+    translations_.clear();
+}
+
+void Connection::Impl::MakeRoomFor(std::size_t bytes) {
+    while (!EngineMemoryFits(bytes) && LetGoOfOldestKept()) {
     }
-    return found->second;
+}
+
+// The compiled statements first: a long one holds many times what its
+// translation does.
+bool Connection::Impl::LetGoOfOldestKept() {
+    if (!kept_.empty()) {
+        FinalizeOldestCompiled();
+        return true;
+    }
+    if (translatedOldestFirst_.empty()) return false;
+    ForgetTranslation(translatedOldestFirst_.front());
+    return true;
 }
 
 namespace {
@@ -94,16 +137,18 @@ void Connection::Impl::KeepCompiled(const std::string& sql, sqlite3_stmt* statem
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     ForgetKeptOfAnOlderCatalog();
-    if (kept_.size() == kKeptStatements) {
-        const auto oldest = std::prev(kept_.end());
-        auto from = keptBySql_.find(oldest->sql);
-        while (from->second != oldest) ++from;
-        keptBySql_.erase(from);
-        sqlite3_finalize(oldest->statement);
-        kept_.erase(oldest);
-    }
+    if (kept_.size() == kKeptStatements) FinalizeOldestCompiled();
     kept_.push_front({sql, statement});
     keptBySql_.emplace(kept_.front().sql, kept_.begin());
+}
+
+void Connection::Impl::FinalizeOldestCompiled() {
+    const auto oldest = std::prev(kept_.end());
+    auto from = keptBySql_.find(oldest->sql);
+    while (from->second != oldest) ++from;
+    keptBySql_.erase(from);
+    sqlite3_finalize(oldest->statement);
+    kept_.erase(oldest);
 }
 
 void Connection::Impl::ForgetKeptOfAnOlderCatalog() {

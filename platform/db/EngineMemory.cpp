@@ -1,5 +1,5 @@
-// What the engine takes of the process: SQLite's heap and the rows the
-// queries keep, under one bound.
+// What the engine takes of the process: SQLite's heap, the rows the
+// queries keep and the translations the connections keep, under one bound.
 
 #include "platform/db/EngineImpl.h"
 
@@ -15,10 +15,15 @@ namespace {
 
 std::mutex guard;
 std::int64_t limit = kEngineMemoryBytes;
-std::int64_t keptByRows = 0;
+std::int64_t heldOutside = 0;
 
-// SQLite gets what the kept rows leave (zero would be no limit at all).
-void ApplyLocked() { sqlite3_hard_heap_limit64(std::max<std::int64_t>(1, limit - keptByRows)); }
+// SQLite gets what the rows and translations held leave (zero would be no
+// limit at all).
+void ApplyLocked() { sqlite3_hard_heap_limit64(std::max<std::int64_t>(1, limit - heldOutside)); }
+
+bool FitsLocked(std::size_t bytes) {
+    return heldOutside + static_cast<std::int64_t>(bytes) + sqlite3_memory_used() <= limit;
+}
 
 }  // namespace
 
@@ -33,14 +38,34 @@ void SetEngineMemoryLimit(std::int64_t bytes) {
     ApplyLocked();
 }
 
+bool EngineMemoryFits(std::size_t bytes) {
+    const std::lock_guard<std::mutex> lock(guard);
+    return FitsLocked(bytes);
+}
+
+std::optional<HeldMemory> HeldMemory::Take(std::size_t bytes) {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!FitsLocked(bytes)) return std::nullopt;
+    heldOutside += static_cast<std::int64_t>(bytes);
+    ApplyLocked();
+    return HeldMemory(bytes);
+}
+
+HeldMemory::~HeldMemory() {
+    if (bytes_ == 0) return;
+    const std::lock_guard<std::mutex> lock(guard);
+    heldOutside -= static_cast<std::int64_t>(bytes_);
+    ApplyLocked();
+}
+
 void KeptRowsMemory::Reserve() {
     const auto bytes = static_cast<std::int64_t>(std::exchange(pending_, 0));
     bool refused = false;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        refused = keptByRows + bytes + sqlite3_memory_used() > limit;
+        refused = !FitsLocked(static_cast<std::size_t>(bytes));
         if (!refused) {
-            keptByRows += bytes;
+            heldOutside += bytes;
             ApplyLocked();
         }
     }
@@ -55,7 +80,7 @@ void KeptRowsMemory::Release() {
     pending_ = 0;
     if (reserved_ == 0) return;
     const std::lock_guard<std::mutex> lock(guard);
-    keptByRows -= static_cast<std::int64_t>(std::exchange(reserved_, 0));
+    heldOutside -= static_cast<std::int64_t>(std::exchange(reserved_, 0));
     ApplyLocked();
 }
 

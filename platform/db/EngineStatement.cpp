@@ -361,23 +361,30 @@ struct Statement::Impl {
 };
 
 // What the translation and SQLite's parse take for each byte of a
-// statement's text, above the 165 measured on a criterion of many ORs.
-constexpr std::size_t kCompilingBytesPerTextByte = 200;
+// statement's text, above the 520 the translation of a long DECODE takes
+// at its peak (a criterion of many ORs 240).
+constexpr std::size_t kCompilingBytesPerTextByte = 600;
 
 std::unique_ptr<Statement> Connection::Prepare(const std::string& oracleSql) {
     impl_->CheckOpen();
     if (impl_->sqlMonitor) impl_->sqlMonitor(MaskRolePassword(oracleSql));
     // A statement is bounded from its first byte: its text is no longer than
     // the translator takes (which bounds their time), and what the
-    // translation and the compiling take for each byte of it counts against
-    // the engine's memory while they run.
+    // translation takes for each byte of it counts against the engine's
+    // memory while it runs, then is left free for SQLite's compiling. What
+    // the connection keeps of earlier statements gives way to it first.
+    const std::size_t compilingBytes = std::min(oracleSql.size(), kMaxStatementBytes) * kCompilingBytesPerTextByte;
+    impl_->MakeRoomFor(compilingBytes);
     KeptRowsMemory compiling;
-    compiling.Add(std::min(oracleSql.size(), kMaxStatementBytes) * kCompilingBytesPerTextByte);
+    compiling.Add(compilingBytes);
     auto st = std::make_unique<Statement::Impl>();
-    const Impl::KeptTranslation& kept = impl_->Translated(oracleSql);
+    Impl::KeptTranslation kept = impl_->Translated(oracleSql);
     if (kept.namesHiddenTable && impl_->dictionaryAccess == 0)
         throw EDBEngineError("ORA-00942: table or view does not exist");
-    st->translation = kept.translation;
+    st->translation = std::move(kept.translation);
+    // SQLite's heap counts what its compiling takes: room for it there.
+    compiling.Release();
+    impl_->MakeRoomFor(compilingBytes);
     // Every catalog function, also those that only views call.
     for (const auto& [name, routine] : StateOf(impl_->catalog).functions)
         if (impl_->registeredFunctions.insert(name).second) RegisterCatalogFunction(*this, name, routine);

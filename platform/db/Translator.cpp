@@ -502,6 +502,107 @@ bool EndsOrderTerm(const std::vector<Token>& t, size_t at) {
     return false;
 }
 
+// A token after which an operator may stand: a name, a value, a closing
+// parenthesis.
+bool EndsOperand(const Token& t) {
+    if (t.kind == Kind::Word) return !IsReserved(CanonicalName(t.text));
+    return t.kind == Kind::Quoted || t.kind == Kind::String || t.kind == Kind::Number || t.kind == Kind::Bind ||
+           Is(t, ")");
+}
+
+// A select list's items, split at its commas.
+std::vector<std::vector<Token>> SelectItems(const std::vector<Token>& t, size_t from, size_t until) {
+    std::vector<std::vector<Token>> items(1);
+    if (from < until && (IsWord(t[from], "DISTINCT") || IsWord(t[from], "ALL"))) ++from;
+    for (int depth = 0; from < until; ++from) {
+        if (Is(t[from], "(")) ++depth;
+        if (Is(t[from], ")")) --depth;
+        if (depth == 0 && Is(t[from], ",")) items.emplace_back();
+        else items.back().push_back(t[from]);
+    }
+    return items;
+}
+
+bool IsName(const Token& t) {
+    return t.kind == Kind::Quoted || (t.kind == Kind::Word && !IsReserved(CanonicalName(t.text)));
+}
+
+// A select item that is a column, with or without an alias: the column,
+// and the name the item gives it.
+struct ItemColumn {
+    std::vector<Token> column;
+    Token name;
+};
+
+std::optional<ItemColumn> ItemColumnOf(const std::vector<Token>& item) {
+    size_t end = 0;
+    if (!ColumnAt(item, 0, end)) return std::nullopt;
+    const std::vector<Token> column(item.begin(), item.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end == item.size()) return ItemColumn{column, item.back()};
+    if (IsWord(item[end], "AS")) ++end;
+    if (end + 1 == item.size() && IsName(item[end])) return ItemColumn{column, item[end]};
+    return std::nullopt;
+}
+
+// The FROM of the SELECT at `select`, or `until`.
+size_t FromOf(const std::vector<Token>& t, size_t select, size_t until) {
+    size_t from = select + 1;
+    for (int depth = 0; from < until && !(depth == 0 && IsWord(t[from], "FROM")); ++from) {
+        if (Is(t[from], "(")) ++depth;
+        if (Is(t[from], ")")) --depth;
+    }
+    return from;
+}
+
+// The token after the closing parenthesis of the one at `open`.
+size_t AfterParenthesis(const std::vector<Token>& t, size_t open) {
+    for (int depth = 0; open < t.size(); ++open) {
+        if (Is(t[open], "(")) ++depth;
+        if (Is(t[open], ")") && --depth == 0) return open + 1;
+    }
+    return t.size();
+}
+
+// A select list's position: digits, fewer than any list's columns' count.
+bool IsPosition(const Token& t) {
+    return t.kind == Kind::Number && t.text.size() < 5 && t.text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The column the result column at `position` (from 1) of the query whose
+// ORDER BY is at `order` shows, where it is one: written as its select
+// list writes it (not by its alias, which may also be a table's column that
+// SQLite would take first), or under a SELECT * of one derived table by the
+// name that table gives it.
+std::optional<std::vector<Token>> ResultColumn(const std::vector<Token>& t, size_t order, size_t position) {
+    size_t select = order;
+    for (int depth = 0; select-- > 0;) {
+        if (Is(t[select], ")")) ++depth;
+        if (Is(t[select], "(") && depth-- == 0) return std::nullopt;
+        if (depth == 0 && IsWord(t[select], "SELECT")) break;
+    }
+    if (select >= order) return std::nullopt;
+    const size_t from = FromOf(t, select, order);
+    const auto items = SelectItems(t, select + 1, from);
+    if (items.size() == 1 && items[0].size() == 1 && Is(items[0][0], "*")) {
+        if (from + 2 >= order || !Is(t[from + 1], "(") || !IsWord(t[from + 2], "SELECT")) return std::nullopt;
+        const size_t after = AfterParenthesis(t, from + 1);
+        size_t next = after + (after < order && IsWord(t[after], "AS") ? 1 : 0);
+        if (next < order && IsName(t[next])) ++next;
+        if (next < order && !IsWord(t[next], "WHERE") && !IsWord(t[next], "ORDER")) return std::nullopt;
+        const std::vector<Token> derived(t.begin() + static_cast<std::ptrdiff_t>(from) + 2,
+                                         t.begin() + static_cast<std::ptrdiff_t>(after) - 1);
+        const auto inner = SelectItems(derived, 1, FromOf(derived, 0, derived.size()));
+        if (position > inner.size()) return std::nullopt;
+        const std::optional<ItemColumn> column = ItemColumnOf(inner[position - 1]);
+        if (!column) return std::nullopt;
+        return std::vector<Token>{column->name};
+    }
+    if (position > items.size()) return std::nullopt;
+    const std::optional<ItemColumn> column = ItemColumnOf(items[position - 1]);
+    if (!column) return std::nullopt;
+    return column->column;
+}
+
 // Given a range, SQLite would still rather walk an index in the order
 // asked, the searched column's or another's, over every row than sort what
 // the range finds: a column of the order is written +c, which orders alike
@@ -514,17 +615,29 @@ std::vector<Token> WithOrderNoIndexServes(const std::vector<Token>& t) {
     out.reserve(t.size() + 4);
     bool inOrder = false, termStarts = false;
     int depth = 0;
+    size_t order = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         if (inOrder) {
             size_t end = 0;
             if (termStarts && ColumnAt(t, i, end) && EndsOrderTerm(t, end)) out.push_back(Op("+"));
+            // A position stands for its column, which an index serves as well.
+            if (termStarts && IsPosition(t[i]) && EndsOrderTerm(t, i + 1))
+                if (const auto column = ResultColumn(t, order, std::stoul(t[i].text))) {
+                    out.push_back(Op("+"));
+                    out.insert(out.end(), column->begin(), column->end());
+                    termStarts = false;
+                    continue;
+                }
             termStarts = false;
             if (Is(t[i], "(")) ++depth;
             else if (Is(t[i], ")") && depth-- == 0) inOrder = false;
             else if (depth == 0 && Is(t[i], ",")) termStarts = true;
         }
         out.push_back(t[i]);
-        if (i > 0 && IsWord(t[i], "BY") && IsWord(t[i - 1], "ORDER")) inOrder = termStarts = true, depth = 0;
+        if (i > 0 && IsWord(t[i], "BY") && IsWord(t[i - 1], "ORDER")) {
+            inOrder = termStarts = true, depth = 0;
+            order = i - 1;
+        }
     }
     return out;
 }
@@ -579,7 +692,7 @@ struct Level {
 // Oracle's answer to a call of a name that is no function: the name is an
 // identifier of the statement, never one of its literals.
 [[noreturn]] void FailUnknownFunction(const std::string& name) {
-    Fail("ORA-00904: invalid identifier (no such function: " + name + ")");
+    Fail("ORA-00904: invalid identifier (função inexistente: " + name + ")");
 }
 
 // Oracle's words for what the stand-in does not do: hierarchical queries,
@@ -588,6 +701,11 @@ struct Level {
 bool IsUnsupportedWord(const std::string& upper) {
     static const std::set<std::string> words{"ROWNUM", "CONNECT", "PRIOR", "LEVEL", "OVER", "WINDOW", "GLOB"};
     return words.count(upper) > 0;
+}
+
+std::size_t Utf8Characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The session's values Oracle writes as words, under the engine function
@@ -1644,9 +1762,29 @@ private:
         out.push_back(Op(")"));
     }
 
+    // SQLite's own syntax, which the server has not: refused as the server
+    // refuses it, before SQLite would run it.
+    void RefuseSqliteSyntax(const std::string& w, size_t i, const Level& lv) const {
+        if (w == "MATCH" || w == "REGEXP") Fail("ORA-00920: invalid relational operator");
+        if (w == "LIMIT") Fail("ORA-00933: SQL command not properly ended");
+        if ((w == "ISNULL" || w == "NOTNULL") && !lv.inSelect && i > 0 && EndsOperand(At(i - 1)))
+            Fail("ORA-00920: invalid relational operator");
+        if (w == "IS" && WordAt(WordAt(i + 1) == "NOT" ? i + 2 : i + 1) != "NULL")
+            Fail("ORA-00908: missing NULL keyword");
+        if (w == "IN" && Is(At(i + 1), "(") && Is(At(i + 2), ")")) Fail("ORA-00936: missing expression");
+        if (w == "ESCAPE" && At(i + 1).kind == Kind::String && Utf8Characters(At(i + 1).text) != 1)
+            Fail("ORA-01425: escape character must be character string of length 1");
+    }
+
     // Keywords that open clauses or stand for Oracle pseudo-columns.
     bool Clause(const std::string& w, size_t i, Level& lv, std::vector<Token>& out) {
         size_t next = i + 1;
+        RefuseSqliteSyntax(w, i, lv);
+        // Elsewhere a name of the statement, as the server reads it.
+        if (w == "ISNULL" || w == "NOTNULL") {
+            out.push_back(Quoted(w));
+            return true;
+        }
         if (IsUnsupportedWord(w)) Fail(CannotTranslate(w + " is not supported.", w + " não é suportado."));
         // SQLite's, not the server's: a prefix range compared under another
         // collation would drop what the LIKE finds.

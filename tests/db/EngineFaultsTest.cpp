@@ -755,9 +755,13 @@ const struct {
              ~Bound() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
          } restored;
          dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(4) << 20));
+         // Rows of nearly the 4,000 bytes a text may have fill the bound
+         // within a thousand rows, long before the write lock's hold ends on
+         // the slowest machine.
          auto sorted = db.Prepare(
-             "with r(n) as (select 1 from dual union all select n + 1 from r where n < 1000000) select n from r "
-             "order by 0 - n");
+             "with r(n) as (select 1 from dual union all select n + 1 from r where n < 1000000) select :t || n "
+             "from r order by 0 - n");
+         sorted->Bind("t", Variant(std::string(3900, 'x')));
          sorted->Execute();
      },
      "ORA-04030"},

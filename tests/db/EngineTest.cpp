@@ -383,8 +383,7 @@ TEST_F(FileEngineTest, SqliteOnTheConnectionRunsDefensively) {
     EXPECT_NE(rawError("SELECT fts3_tokenizer('simple', x'0000000000000000')"), "no error");
     EXPECT_NE(rawError("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = sql"), "no error");
     EXPECT_EQ(rawError("CREATE VIEW \"APP.V_SEQ\" AS SELECT ORA_NEXTVAL('APP.SQ_GRUPO') N"), "no error");
-    EXPECT_EQ(ErrorOf([&] { Scalar(*db, "select n from app.v_seq"); }),
-              "ORA-02287: sequence number not allowed here (unsafe use of ORA_NEXTVAL())");
+    EXPECT_EQ(ErrorOf([&] { Scalar(*db, "select n from app.v_seq"); }), "ORA-02287: sequence number not allowed here");
     Exec(*db, "create view app.v_pure as select upper('a') || (trunc(sysdate) - trunc(sysdate)) || user x from dual");
     EXPECT_EQ(SeenElsewhere("select x from app.v_pure").AsString(), "A0TESTER");
     EXPECT_EQ(SeenElsewhere("select app.sq_grupo.nextval from dual").AsFloat(), 1) << "drawn by the view";

@@ -7,7 +7,7 @@
 
 #include "tests/db/TestDatabase.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,6 +18,9 @@ namespace {
 
 using dbengine::Connection;
 using dbengine::EngineSession;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A value as the tests compare it: kind and contents.
 std::string Describe(const Variant& v) {
@@ -77,6 +80,19 @@ protected:
             return e.Message();
         }
         return "no error";
+    }
+
+    // SQLite's plan of its text, the first parameter bound.
+    std::string Plan(const std::string& sqlite, const std::string& first) {
+        sqlite3_stmt* st = nullptr;
+        std::string plan;
+        if (sqlite3_prepare_v2(db->Sqlite(), ("EXPLAIN QUERY PLAN " + sqlite).c_str(), -1, &st, nullptr) != SQLITE_OK)
+            plan = sqlite3_errmsg(db->Sqlite());
+        sqlite3_bind_text(st, 1, first.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            plan += reinterpret_cast<const char*>(sqlite3_column_text(st, 3)) + std::string("\n");
+        sqlite3_finalize(st);
+        return plan;
     }
 
     Connection* db = nullptr;
@@ -699,14 +715,14 @@ const RefusalCase kRefusals[] = {
     {"CHR argument count", "SELECT CHR(65, 66) FROM DUAL", "ORA-00909"},
     {"MAX of two values", "SELECT MAX(1, 2) FROM DUAL", "ORA-00909"},
     {"a function of SQLite", "SELECT hex(fts3_tokenizer('simple')) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: HEX)"},
+     "ORA-00904: invalid identifier (função inexistente: HEX)"},
     {"a function of SQLite inside another", "SELECT LENGTH(fts3_tokenizer('simple', randomblob(8))) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: FTS3_TOKENIZER)"},
+     "ORA-00904: invalid identifier (função inexistente: FTS3_TOKENIZER)"},
     {"SQLite's version", "SELECT sqlite_version() FROM DUAL", "ORA-00904: invalid identifier"},
     {"an extension loaded", "SELECT load_extension('x') FROM DUAL", "ORA-00904: invalid identifier"},
     {"JSON", "SELECT 1 FROM DUAL WHERE json_valid('{}') = 1", "ORA-00904: invalid identifier"},
     {"a quoted function name", "SELECT \"randomblob\"(8) FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: randomblob)"},
+     "ORA-00904: invalid identifier (função inexistente: randomblob)"},
     {"the engine's sequence helper", "SELECT ORA_NEXTVAL('APP.SQ_GRUPO') FROM DUAL", "ORA-00904: invalid identifier"},
     {"the engine's operator helper", "SELECT ORA_CONCAT('a', 'b') FROM DUAL", "ORA-00904: invalid identifier"},
     {"a function of SQLite in a procedure's argument", "BEGIN APP.PKG.RECORD(randomblob(8)); END;",
@@ -731,9 +747,9 @@ const RefusalCase kRefusals[] = {
     {"a window", "SELECT COUNT(*) OVER (ORDER BY DUMMY) FROM DUAL", "OVER is not supported"},
     {"a named window", "SELECT COUNT(*) OVER W FROM DUAL WINDOW W AS (ORDER BY DUMMY)", "OVER is not supported"},
     {"SQLite's LIKE function", "SELECT LIKE('a%', 'abc') FROM DUAL",
-     "ORA-00904: invalid identifier (no such function: LIKE)"},
+     "ORA-00904: invalid identifier (função inexistente: LIKE)"},
     {"SQLite's LIKE function in a condition", "SELECT 1 FROM DUAL WHERE LIKE('a%', 'abc') = 1",
-     "ORA-00904: invalid identifier (no such function: LIKE)"},
+     "ORA-00904: invalid identifier (função inexistente: LIKE)"},
     {"SQLite's GLOB function", "SELECT GLOB('a*', 'abc') FROM DUAL", "GLOB is not supported"},
     {"SQLite's GLOB operator", "SELECT 1 FROM DUAL WHERE 'abc' GLOB 'a*'", "GLOB is not supported"},
     {"SQLite's CURRENT_TIME, the machine's clock", "SELECT CURRENT_TIME FROM DUAL", "ORA-00904"},
@@ -880,6 +896,26 @@ TEST_F(TranslatorTest, AStatementsTranslationCountsAgainstTheEnginesMemory) {
     EXPECT_EQ(FirstValue(sql), "int:1");
 }
 
+// What a connection keeps of the statements it ran (their translations,
+// their compiled programs: 5 MB for a DECODE of 64 KB) counts against the
+// engine's memory and the oldest go before a statement would be refused
+// for it: however many long statements ran, the next one runs. A bound of
+// a few of them shows in 12 statements what 600 show under the real one.
+TEST_F(TranslatorTest, WhatAConnectionKeepsOfItsStatementsGivesWayToTheNextOne) {
+    struct Restored {
+        ~Restored() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+    } restored;
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + (std::int64_t(56) << 20));
+    std::string pairs;
+    while (pairs.size() < 64000) pairs += ", 2, 3";
+    for (int i = 0; i < 12; ++i) {
+        const std::string sql = "SELECT DECODE(" + std::to_string(i + 10) + pairs + ", 'none') FROM DUAL";
+        ASSERT_LE(sql.size(), dbengine::kMaxStatementBytes);
+        ASSERT_EQ(FirstValue(sql), "'none'") << i << ": " << ErrorOf(sql);
+    }
+    EXPECT_EQ(FirstValue("SELECT COUNT(*) FROM APP.GRUPO WHERE CODIGO > 0"), "int:0");
+}
+
 struct SqliteMessageCase {
     const char* sqliteWords;  // what SQLite says of it
     std::string oracle;
@@ -915,19 +951,47 @@ const SqliteMessageCase kSqliteMessages[] = {
          return list;
      }() + " FROM DUAL",
      "ORA-01792: maximum number of columns in a table or view is 1000"},
-    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1", "ORA-00900: invalid SQL statement"},
+    {"syntax error", "SELECT * FROM APP.GRUPO WHERE CODIGO = = 1",
+     "ORA-00900: invalid SQL statement (erro de sintaxe)"},
+    {"no such column", "SELECT NOPE FROM APP.GRUPO", "ORA-00904: invalid identifier (coluna inexistente: NOPE)"},
+    {"misuse of aggregate", "SELECT * FROM APP.GRUPO WHERE MAX(CODIGO) > 1",
+     "ORA-00934: group function is not allowed here (função de grupo fora de lugar: MAX())"},
+    {"too many terms in compound SELECT", "SELECT 1 FROM DUAL" + Repeated(" UNION ALL SELECT 1 FROM DUAL", 600),
+     "ORA-03001: unimplemented feature (consultas unidas por UNION além do que o banco de dados processa)"},
     {"COLLATE", "SELECT COUNT(*) FROM (SELECT DESCRICAO COLLATE NOCASE D FROM APP.GRUPO) X WHERE D LIKE 'AZ%'",
      "ORA-00933: SQL command not properly ended"},
+    // SQLite's syntax, which the server refuses.
+    {"MATCH", "SELECT * FROM APP.GRUPO WHERE DESCRICAO MATCH 'x'", "ORA-00920: invalid relational operator"},
+    {"REGEXP", "SELECT * FROM APP.GRUPO WHERE DESCRICAO REGEXP 'x'", "ORA-00920: invalid relational operator"},
+    {"an empty IN list", "SELECT * FROM APP.GRUPO WHERE CODIGO IN ()", "ORA-00936: missing expression"},
+    {"LIMIT", "SELECT * FROM APP.GRUPO LIMIT 1", "ORA-00933: SQL command not properly ended"},
+    {"ISNULL", "SELECT * FROM APP.GRUPO WHERE DESCRICAO ISNULL", "ORA-00920: invalid relational operator"},
+    {"NOTNULL", "SELECT * FROM APP.GRUPO WHERE (DESCRICAO) NOTNULL", "ORA-00920: invalid relational operator"},
+    {"IS DISTINCT FROM", "SELECT * FROM APP.GRUPO WHERE DESCRICAO IS DISTINCT FROM 'x'",
+     "ORA-00908: missing NULL keyword"},
+    {"IS NOT DISTINCT FROM", "SELECT * FROM APP.GRUPO WHERE DESCRICAO IS NOT DISTINCT FROM 'x'",
+     "ORA-00908: missing NULL keyword"},
+    {"IS a value", "SELECT * FROM APP.GRUPO WHERE CODIGO IS 1", "ORA-00908: missing NULL keyword"},
+    {"an empty escape", "SELECT * FROM APP.GRUPO WHERE DESCRICAO LIKE 'A%' ESCAPE ''",
+     "ORA-01425: escape character must be character string of length 1"},
+    {"an escape of two characters", "SELECT * FROM APP.GRUPO WHERE DESCRICAO LIKE 'A%' ESCAPE 'ab'",
+     "ORA-01425: escape character must be character string of length 1"},
 };
 
-TEST_F(TranslatorTest, SqlitesMessagesReachTheUserAsTheServersCodeAndWords) {
+TEST_F(TranslatorTest, SqlitesMessagesAndSyntaxReachTheUserAsTheServersCodeAndWords) {
     for (const SqliteMessageCase& c : kSqliteMessages) {
         SCOPED_TRACE(c.sqliteWords);
         const std::string error = ErrorOf(c.oracle);
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-        for (const char* words : {"row value", "Expression tree", "GLOB", "parser stack", "sub-select", "term out of range"})
+        for (const char* words : {"row value", "Expression tree", "GLOB", "parser stack", "sub-select",
+                                  "term out of range", "syntax error", "no such", "misuse", "compound", "sqlite"})
             EXPECT_EQ(error.find(words), std::string::npos) << error;
     }
+    // The words the server reads as names stay names.
+    EXPECT_EQ(FirstValue("SELECT ISNULL FROM (SELECT 1 ISNULL FROM DUAL)"), "int:1");
+    EXPECT_EQ(FirstValue("SELECT 'a' NOTNULL FROM DUAL"), "'a'");
+    EXPECT_EQ(FirstValue("SELECT COUNT(*) FROM APP.GRUPO WHERE DESCRICAO IS NOT NULL AND 'a' LIKE 'a' ESCAPE '\\'"),
+              "int:0");
     // The engine's LIKE takes a pattern as long as a literal at most.
     auto st = db->Prepare("SELECT COUNT(*) FROM DUAL WHERE DUMMY || '' LIKE :P");
     st->Bind("P", Variant(std::string(4001, '%')));
@@ -981,7 +1045,10 @@ TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
                  {"ORDER BY \"Descrição\"", "ORDER BY + \"Descrição\""},
                  {"ORDER BY \"Descrição\" DESC, \"Código\"", "ORDER BY + \"Descrição\" DESC, + \"Código\""},
                  {"ORDER BY X.\"Código\" DESC", "ORDER BY + X.\"Código\" DESC"},
-                 {"ORDER BY 2, LENGTH(\"Código\")", "ORDER BY 2, LENGTH(\"Código\")"}};
+                 {"ORDER BY 1", "ORDER BY + \"Código\""},
+                 {"ORDER BY 1 DESC", "ORDER BY + \"Código\" DESC"},
+                 {"ORDER BY 2 DESC, 1", "ORDER BY + \"Descrição\" DESC, + \"Código\""},
+                 {"ORDER BY 2, LENGTH(\"Código\")", "ORDER BY + \"Descrição\", LENGTH(\"Código\")"}};
     for (const auto& c : cases) {
         const char* order = c.order;
         SCOPED_TRACE(order);
@@ -994,9 +1061,23 @@ TEST_F(TranslatorTest, APrefixSearchUsesItsRangeWhateverTheOrder) {
         const std::string sqlite = dbengine::TranslateOracle(withAlias(bound), db->GetCatalog()).steps.at(0).sql;
         const std::size_t orderAt = std::min(sqlite.find("ORDER BY"), sqlite.size());
         EXPECT_EQ(sqlite.substr(orderAt), c.sqliteOrder) << sqlite;
+        // An order SQLite's index would serve leaves it walking the whole index.
+        if (*order) {
+            EXPECT_THAT(Plan(sqlite, "P1234%"), AllOf(HasSubstr("SEARCH"), Not(HasSubstr("SCAN")))) << sqlite;
+        }
         const std::string everyRow = rows(withAlias(lookUp + "'P1234%' || ''" + tail), "");
         EXPECT_EQ(rows(withAlias(bound), "P1234%"), everyRow);
         EXPECT_EQ(rows(withAlias(lookUp + "'P1234%'" + tail), ""), everyRow);
+    }
+    // The table's own select list, its columns by position, bare or named.
+    for (const char* list : {"c, d", "c \"Código\", d AS \"Descrição\"", "p.c, p.d"}) {
+        SCOPED_TRACE(list);
+        const std::string sql = std::string("SELECT ") + list + " FROM app.p WHERE c LIKE :P ORDER BY 1 DESC, 2";
+        const std::string sqlite = dbengine::TranslateOracle(sql, db->GetCatalog()).steps.at(0).sql;
+        EXPECT_THAT(Plan(sqlite, "P1234%"), AllOf(HasSubstr("SEARCH"), Not(HasSubstr("SCAN")))) << sqlite;
+        const std::string unranged =
+            std::string("SELECT ") + list + " FROM app.p WHERE c || '' LIKE 'P1234%' ORDER BY 1 DESC, 2";
+        EXPECT_EQ(rows(sql, "P1234%"), rows(unranged, ""));
     }
 }
 

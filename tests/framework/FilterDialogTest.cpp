@@ -266,8 +266,9 @@ TEST_F(FilterDialog, ResultTextsAndTheRowsTheyFind) {
         const std::vector<std::string> sent = TakeSentSql();
         ASSERT_GE(sent.size(), 2u);
         const std::string where = c.result.substr(0, c.result.find("/*"));
-        EXPECT_EQ(sent[sent.size() - 2], Wrapped() + (where.empty() ? " where 1 = 0" : where + " and 1 = 0") +
-                                             c.result.substr(where.size()) + "\r\n");
+        EXPECT_EQ(sent[sent.size() - 2], "SELECT COUNT(*) FROM ( " + Wrapped() +
+                                             (where.empty() ? " where 1 = 0" : where) + c.result.substr(where.size()) +
+                                             " )\r\n");
     }
 }
 
@@ -613,13 +614,19 @@ TEST_F(FilterDialog, ARefusedCriterionIsExplainedInTheSessionsLanguage) {
 
 // A criterion typed or pasted into "Critério" that SQLite refuses in its own
 // words (a number with the comma the screen shows, a chain of terms deeper
-// than it parses) or that is longer than the engine takes is refused with
-// the server's code, never SQLite's English.
+// than it parses, a mistake of the criterion) or that is longer than the
+// engine takes is refused with the server's code and words, never SQLite's;
+// SQLite's own syntax is refused as the server refuses it.
 TEST_F(FilterDialog, ACriterionSqliteRefusesIsToldWithTheServersCode) {
     const auto ored = [](int terms) {
         std::string criterion = "(1 = 0)";
         for (int i = 1; i < terms; ++i) criterion += " OR (1 = 0)";
         return criterion;
+    };
+    const auto united = [](int terms) {
+        std::string criterion = "\"VALOR\" IN (SELECT 1 FROM DUAL";
+        for (int i = 1; i < terms; ++i) criterion += " UNION ALL SELECT 1 FROM DUAL";
+        return criterion + ")";
     };
     const struct {
         std::string criterion;
@@ -629,6 +636,20 @@ TEST_F(FilterDialog, ACriterionSqliteRefusesIsToldWithTheServersCode) {
         {"\"VALOR\" = 1946,1", false, "ORA-00907: missing right parenthesis"},
         {ored(1200), true, "ORA-03001: unimplemented feature"},
         {ored(7000), true, "ORA-24373: invalid length specified for statement"},
+        {united(600), true,
+         "ORA-03001: unimplemented feature (consultas unidas por UNION além do que o banco de dados processa)"},
+        {"\"VALOR\" = = 1", false, "ORA-00900: invalid SQL statement (erro de sintaxe)"},
+        {"NOPE = 1", false, "ORA-00904: invalid identifier (coluna inexistente: NOPE)"},
+        {"MAX(\"VALOR\") > 1", false,
+         "ORA-00934: group function is not allowed here (função de grupo fora de lugar: MAX())"},
+        {"\"DESCRICAO\" MATCH 'x'", false, "ORA-00920: invalid relational operator"},
+        {"\"VALOR\" IN ()", false, "ORA-00936: missing expression"},
+        {"\"VALOR\" > 0 LIMIT 1", false, "ORA-00933: SQL command not properly ended"},
+        {"\"DESCRICAO\" ISNULL", false, "ORA-00920: invalid relational operator"},
+        {"\"DESCRICAO\" NOTNULL", false, "ORA-00920: invalid relational operator"},
+        {"\"DESCRICAO\" IS DISTINCT FROM 'x'", false, "ORA-00908: missing NULL keyword"},
+        {"\"DESCRICAO\" LIKE 'A%' ESCAPE ''", false,
+         "ORA-01425: escape character must be character string of length 1"},
     };
     const std::string browse = BrowseSql();
     for (const auto& c : cases) {
@@ -645,7 +666,8 @@ TEST_F(FilterDialog, ACriterionSqliteRefusesIsToldWithTheServersCode) {
         });
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_THAT(Messages()[0], HasSubstr(c.code));
-        for (const char* words : {"row value", "Expression tree", "misused"})
+        for (const char* words :
+             {"row value", "Expression tree", "misused", "syntax error", "no such", "misuse", "compound", "sqlite"})
             EXPECT_THAT(Messages()[0], Not(HasSubstr(words)));
         EXPECT_EQ(BrowseSql(), browse);
     }
@@ -725,8 +747,7 @@ TEST_F(FilterDialog, ThePagesChangeByTheKeysAsInTheClassLibrary) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
-// The criterion closes its own parenthesis, so the check's "1 = 0" does not
-// keep the database from counting rows without end.
+// The check counts the rows the criterion finds, which here are without end.
 TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSaves) {
     const std::string criterion =
         "0 < (WITH R(N) AS (SELECT 1 FROM DUAL UNION ALL SELECT N + 1 FROM R) SELECT COUNT(*) FROM R)) OR (1 = 1";
@@ -738,7 +759,7 @@ TEST_F(FilterDialog, AnEndlessCriterionEndsAtTheCallLimitWhileAnotherSessionSave
     std::promise<void> checkSent;
     host_->SetSqlMonitor([&, sentBefore = false](const std::string& sql) mutable {
         sent_.push_back(sql);
-        if (!sentBefore && sql.find("and 1 = 0") != std::string::npos) {
+        if (!sentBefore && sql.rfind("SELECT COUNT(*) FROM ( ", 0) == 0) {
             sentBefore = true;
             checkSent.set_value();
         }

@@ -270,7 +270,7 @@ TEST_F(FreightPrint, ADatabaseErrorOnALaterBillNamesTheFirstBillNotPrinted) {
         } catch (const EDBEngineError& e) {
             EXPECT_EQ(e.Message(),
                       "Os fretes a partir do 5354 não foram impressos. Frete 5354: ORA-00942: table or view does not "
-                      "exist (no such table: TULVA_FIS.PROPRIEDADE_SUMIDA)");
+                      "exist (tabela inexistente: TULVA_FIS.PROPRIEDADE_SUMIDA)");
             EXPECT_EQ(e.OracleCode(), 942);
         }
         EXPECT_EQ(window_->RDprint1->Paginas(), 1);
@@ -624,7 +624,7 @@ TEST_F(FreightPrint, AFailedJobIsToldBeforeTheFailedRefreshOfTheList) {
         ADD_FAILURE() << "no error";
     } catch (const EDBEngineError& e) {
         EXPECT_THAT(e.Message(), ::testing::StartsWith("Os fretes a partir do 5354 não foram impressos. Frete 5354: "
-                                                       "ORA-00942: table or view does not exist (no such table: "
+                                                       "ORA-00942: table or view does not exist (tabela inexistente: "
                                                        "TULVA_FIS.PROPRIEDADE_SUMIDA)\nA lista dos fretes não foi "
                                                        "atualizada: ORA-00942"));
         EXPECT_THAT(e.Message(), HasSubstr("FRETE_CTRC"));

@@ -5,6 +5,7 @@
 #include "hostapi/U_Fretes_CTRC.h"
 #include "platform/vcl/Clipbrd.h"
 #include "tests/host/PluginFixture.h"
+#include "tests/support/RefusedFilterValues.h"
 #include "tests/support/WindowInput.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,42 @@ TEST_F(HostFretes, ThePeriodsDateTakesOneLineOfAPasteAndRefusesNoDateInPortugues
     EXPECT_EQ(fretes->ActiveControl(), first);
     EXPECT_EQ(first->Date(), EncodeDate(2024, 3, 6));
     EXPECT_EQ(listed(), fromTheSixth);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// A value the database cannot convert is refused by the filter's OK, in
+// the dialog, which stays open: the list keeps its bills, "Consulta" lists
+// them again and the filter opens again with its fields.
+TEST_F(HostFretes, AValueTheFilterCannotConvertIsRefusedAndTheListStays) {
+    TF_Fretes_CTRC* fretes = OpenFretes();
+    ASSERT_NE(fretes, nullptr);
+    WindowClick(fretes->B_Consulta);
+    const int bills = fretes->Q_Fretes->RecordCount();
+    ASSERT_GT(bills, 0);
+    const RefusedFilterValue values[] = {
+        {"VALOR_TOTAL", "abc", "ORA-01722"},
+        {"VALOR_TOTAL", "2.400,5", "ORA-01722"},
+        {"VALOR_TOTAL", "1e999", "ORA-01426"},
+        {nullptr, "DATA_EMISSAO = '31/02/2024'", "ORA-01847"},
+    };
+    int fieldsOnReopening = 0;
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        auto& dialog = dynamic_cast<TF_FiltroGlobal&>(shown);
+        for (const RefusedFilterValue& value : values) ExpectRefusedInFilter(dialog, value);
+        WindowClick(dialog.B_Cancela);
+    });
+    WindowClick(fretes->B_Filtro);
+    EXPECT_EQ(fretes->Q_Fretes->RecordCount(), bills);
+    VclScript::ClearShown();
+    WindowClick(fretes->B_Consulta);
+    EXPECT_EQ(fretes->Q_Fretes->RecordCount(), bills);
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        auto& dialog = dynamic_cast<TF_FiltroGlobal&>(shown);
+        fieldsOnReopening = dialog.ListFieldWhere->Items().Count();
+        WindowClick(dialog.B_Cancela);
+    });
+    WindowClick(fretes->B_Filtro);
+    EXPECT_EQ(fieldsOnReopening, fretes->Q_Fretes->FieldCount());
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/report/qrPreview.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/RefusedFilterValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
 
@@ -182,6 +183,25 @@ TEST_F(GrupoIcms, TheListingPrintedAsPdfIsNamedAfterItsTitleAndSaysWhere) {
     EXPECT_EQ(told, "\"Listagem Grupo Icms\" foi gravado em \"" + pdf +
                         "\" em vez de ir para a impressora: a pasta TULVA_PDF_DIR recebe as impressões em PDF.");
     EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// The group list's filter refuses a code it cannot read as a number in the
+// dialog, and the list keeps its groups.
+TEST_F(GrupoIcms, ACodeTheFilterCannotConvertIsRefusedAndTheListStays) {
+    TF_Grupo_Icms& browse = OpenBrowse();
+    const RefusedFilterValue values[] = {
+        {"CODIGO_GRUPO_ICMS", "abc", "ORA-01722"},
+        {"CODIGO_GRUPO_ICMS", "1e999", "ORA-01426"},
+        {nullptr, "CODIGO_GRUPO_ICMS = '1.00,0'", "ORA-01722"},
+    };
+    VclScript::OnModalForm([&](TCustomForm& shown) {
+        auto& dialog = dynamic_cast<TF_FiltroGlobal&>(shown);
+        for (const RefusedFilterValue& value : values) ExpectRefusedInFilter(dialog, value);
+        WindowClick(dialog.B_Cancela);
+    });
+    WindowClick(browse.B_Filtro);
+    EXPECT_THAT(Column(*browse.Q_Grupo_Icms, "CODIGO_GRUPO_ICMS"), ElementsAre("100", "200", "300"));
+    EXPECT_EQ(Messages().size(), 1u) << "the last refusal, and nothing once the dialog closed";
 }
 
 class GrupoIcmsSemDireitos : public GrupoIcms {

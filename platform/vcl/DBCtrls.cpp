@@ -214,7 +214,11 @@ void TDBMemo::Change() {
     TCustomMemo::Change();
 }
 
-void TDBMemo::LoadFromField() { SetText(Field() ? Field()->AsString() : std::string()); }
+void TDBMemo::LoadFromField() {
+    TField* field = Field();
+    if (auto* text = dynamic_cast<TStringField*>(field); text && text->Size() > 0) SetMaxLength(text->Size());
+    SetText(field ? field->AsString() : std::string());
+}
 void TDBMemo::SaveToField() { Field()->SetAsString(Text()); }
 
 void TDBMemo::DoExit() {

@@ -1,5 +1,8 @@
 #include "platform/vcl/MemoEdit.h"
 
+#include "platform/vcl/Dialogs.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -21,6 +24,10 @@ QTextBlockFormat PieceFormat(bool continues) {
     return format;
 }
 
+bool SplitsPair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
 // Where a piece of the line from `from` ends: at a blank near its length, so
 // that the pieces break the wrapped line where words do.
 qsizetype PieceEnd(const QString& line, qsizetype from) {
@@ -28,20 +35,56 @@ qsizetype PieceEnd(const QString& line, qsizetype from) {
     const qsizetype end = from + MemoEdit::kPieceLength;
     if (end >= line.size()) return line.size();
     const qsizetype blank = QStringView(line).mid(end - kNear, kNear).lastIndexOf(QLatin1Char(' '));
-    return blank < 0 ? end : end - kNear + blank + 1;
+    if (blank >= 0) return end - kNear + blank + 1;
+    return SplitsPair(line, end) ? end - 1 : end;
 }
 
-// As QTextDocument::toPlainText gives them.
-void AsPlainText(QString& text) {
-    for (QChar& c : text) {
-        if (c == QChar::Nbsp) c = QLatin1Char(' ');
-        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = QLatin1Char('\n');
-    }
+// Qt's line separator shows a line break, and is stored as one.
+bool IsLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
+
+// As the memo stores it: a character outside the BMP is one, a line break
+// its CR LF.
+int StoredCharacters(QStringView text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!SplitsPair(text, i)) count += IsLineBreak(text[i]) ? 2 : 1;
+    return count;
+}
+
+// Lines as Qt's insertText takes them: every character that ends a
+// paragraph there becomes a line break.
+QString AsLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : lines)
+        if (c == QLatin1Char('\r') || IsLineBreak(c) || c == QChar(0xfdd0) || c == QChar(0xfdd1)) c = QLatin1Char('\n');
+    return lines;
+}
+
+// A key that types its text, as Qt's text edit tells one.
+bool TypesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    const QChar c = text[0];
+    return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+bool IsEnter(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
 }  // namespace
 
 bool MemoEdit::Continues(const QTextBlock& block) { return block.blockFormat().boolProperty(kContinues); }
+
+bool MemoEdit::SoftBreakBefore(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    return position > 0 && block.position() == position && Continues(block);
+}
 
 QString MemoEdit::TextBetween(int from, int to) const {
     QString text;
@@ -50,9 +93,10 @@ QString MemoEdit::TextBetween(int from, int to) const {
         const int start = std::max(from, block.position()) - block.position();
         const int end = std::min(to, block.position() + block.length() - 1) - block.position();
         if (block.position() > from && !Continues(block)) text += QLatin1Char('\n');
-        text += block.text().mid(start, end - start);
+        text += QStringView(block.text()).mid(start, end - start);
     }
-    AsPlainText(text);
+    for (QChar& c : text)
+        if (IsLineBreak(c)) c = QLatin1Char('\n');
     return text;
 }
 
@@ -60,22 +104,44 @@ QString MemoEdit::Text() const { return TextBetween(0, document()->characterCoun
 
 void MemoEdit::SetText(const QString& text) {
     document()->setUndoRedoEnabled(false);
-    selectAll();
-    Insert(text);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    Replace(all, text);
     document()->setUndoRedoEnabled(true);
     moveCursor(QTextCursor::Start);
 }
 
 void MemoEdit::Insert(const QString& text) {
+    if (!Holds(textCursor(), text)) return ::Beep();
+    Replace(textCursor(), text);
+}
+
+int MemoEdit::StoredLength(int from, int to, int most) const {
+    int count = 0;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to && count <= most;
+         block = block.next()) {
+        if (block.position() > from && !Continues(block)) count += 2;
+        const int start = std::max(from, block.position()) - block.position();
+        const int end = std::min(to, block.position() + block.length() - 1) - block.position();
+        count += StoredCharacters(QStringView(block.text()).mid(start, end - start));
+    }
+    return count;
+}
+
+bool MemoEdit::Holds(const QTextCursor& range, const QString& text) const {
+    if (maxLength_ <= 0 || text.isEmpty()) return true;
+    const int most = maxLength_ - StoredCharacters(AsLines(text));
+    if (most < 0) return false;
+    const int before = StoredLength(0, range.selectionStart(), most);
+    return before <= most &&
+           before + StoredLength(range.selectionEnd(), document()->characterCount() - 1, most - before) <= most;
+}
+
+void MemoEdit::Replace(QTextCursor range, const QString& text) {
     // The lines go in at once, their long ones cut by line breaks, and only
     // the breaks whose mark differs from the one the new paragraphs take
     // (the caret's) are marked afterwards.
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Each a paragraph's end to Qt's insertText.
-    for (QChar& c : lines)
-        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
-            c = QLatin1Char('\n');
+    const QString lines = AsLines(text);
     QString pieces;
     pieces.reserve(lines.size() + lines.size() / kPieceLength + 1);
     std::vector<int> continuing;  // paragraphs inserted, from 1
@@ -98,12 +164,15 @@ void MemoEdit::Insert(const QString& text) {
             from = end;
         }
     }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    const int first = cursor.blockNumber();
-    const bool inherited = Continues(cursor.block());
-    cursor.insertText(pieces);
+    range.beginEditBlock();
+    // The paragraph left where the range was continues a line as its first
+    // one did, whatever Qt keeps of the others'; the document's first never.
+    const QTextBlock start = document()->findBlock(range.selectionStart());
+    const bool inherited = start.position() > 0 && Continues(start);
+    range.removeSelectedText();
+    if (Continues(range.block()) != inherited) range.setBlockFormat(PieceFormat(inherited));
+    const int first = range.blockNumber();
+    range.insertText(pieces);
     auto next = continuing.begin();
     for (int added = 1; added <= paragraph; ++added) {
         const bool continues = next != continuing.end() && *next == added;
@@ -112,8 +181,8 @@ void MemoEdit::Insert(const QString& text) {
         QTextCursor mark(document()->findBlockByNumber(first + added));
         mark.setBlockFormat(PieceFormat(continues));
     }
-    cursor.endEditBlock();
-    setTextCursor(cursor);
+    range.endEditBlock();
+    setTextCursor(range);
 }
 
 int MemoEdit::TextPosition(int documentPosition) const {
@@ -135,38 +204,51 @@ int MemoEdit::DocumentPosition(int textPosition) const {
     return 0;
 }
 
-void MemoEdit::RemoveTextCharacter(int textPosition) {
-    QTextCursor cursor = textCursor();
-    const int at = DocumentPosition(textPosition);
-    cursor.setPosition(at);
-    // A character at a piece's edge: the one that starts the next piece.
-    if (cursor.atBlockEnd() && cursor.block().next().isValid() && Continues(cursor.block().next()))
-        cursor.setPosition(at + 1);
-    cursor.setPosition(cursor.position() + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    setTextCursor(cursor);
+std::optional<QTextCursor> MemoEdit::AcrossPieceEdge(const QKeyEvent& event) const {
+    const QTextCursor caret = textCursor();
+    if (caret.hasSelection()) return std::nullopt;
+    const bool backspace = event.key() == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier);
+    const bool back = backspace || event.matches(QKeySequence::DeleteStartOfWord);
+    std::optional<QTextCursor::MoveOperation> word;
+    if (event.matches(QKeySequence::DeleteStartOfWord)) word = QTextCursor::PreviousWord;
+    else if (event.matches(QKeySequence::DeleteEndOfWord)) word = QTextCursor::NextWord;
+    else if (!backspace && !event.matches(QKeySequence::Delete)) return std::nullopt;
+    int from = caret.position();
+    if (back)
+        while (SoftBreakBefore(from)) --from;
+    else
+        while (SoftBreakBefore(from + 1)) ++from;
+    if (from == caret.position()) return std::nullopt;
+    QTextCursor beyond(document());
+    beyond.setPosition(from);
+    if (word) beyond.movePosition(*word);
+    else if (!back) beyond.movePosition(QTextCursor::NextCharacter);
+    else if (from > 0)
+        // One character back, as Backspace takes it inside a piece.
+        beyond.setPosition(from - (from > 1 && document()->characterAt(from - 1).isLowSurrogate() &&
+                                           document()->characterAt(from - 2).isHighSurrogate()
+                                       ? 2
+                                       : 1));
+    QTextCursor range = caret;
+    range.setPosition(beyond.position(), QTextCursor::KeepAnchor);
+    return range;
 }
 
 void MemoEdit::keyPressEvent(QKeyEvent* event) {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (isReadOnly() || !plain || textCursor().hasSelection()) return QPlainTextEdit::keyPressEvent(event);
-    const QTextCursor cursor = textCursor();
-    const bool atPieceStart = cursor.atBlockStart() && Continues(cursor.block());
-    const bool atPieceEnd = cursor.atBlockEnd() && cursor.block().next().isValid() && Continues(cursor.block().next());
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return Insert(QStringLiteral("\n"));
-        case Qt::Key_Backspace:
-            if (!atPieceStart) break;
-            if (const int at = TextPosition(cursor.position()); at > 0) RemoveTextCharacter(at - 1);
-            return;
-        case Qt::Key_Delete:
-            if (!atPieceEnd) break;
-            RemoveTextCharacter(TextPosition(cursor.position()));
-            return;
-        default: break;
-    }
+    if (isReadOnly()) return QPlainTextEdit::keyPressEvent(event);
+    // Qt's own new paragraph would take the caret's mark, and Shift's a line
+    // separator inside it.
+    if (IsEnter(*event)) return Insert(QStringLiteral("\n"));
+    if (const std::optional<QTextCursor> range = AcrossPieceEdge(*event)) return Replace(*range, {});
+    if (TypesText(*event) && !Holds(textCursor(), event->text())) return ::Beep();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly() || Holds(textCursor(), event->commitString())) return QPlainTextEdit::inputMethodEvent(event);
+    ::Beep();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
 }
 
 QMimeData* MemoEdit::createMimeDataFromSelection() const {

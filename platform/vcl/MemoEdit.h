@@ -5,6 +5,9 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
+class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
 class QTextBlock;
@@ -16,10 +19,15 @@ namespace vcl::detail {
 // minutes. The edit keeps no paragraph longer than kPieceLength: a longer
 // line is held as pieces, each after the first marked as continuing it, and
 // the text (Text, a copy, a cut, a drag) joins them again. Every way of
-// changing the text keeps the marks true: Enter starts a line, not a piece;
-// Backspace and Delete at a piece's edge take the character beyond it; a
-// paste or a drop goes in as pieces. A long line wraps at its pieces too,
-// and without word wrap shows in them.
+// changing the text keeps the marks true: Enter starts a line, not a piece,
+// with or without a selection; Backspace and Delete, a word's too, at a
+// piece's edge take what lies beyond it; a paste or a drop goes in as
+// pieces; a piece never ends inside a character. A long line wraps at its
+// pieces too, and without word wrap shows in them.
+//
+// MaxLength counts the text as the memo stores it, as its column counts it:
+// characters, a line break as its CR LF. A change beyond it is refused whole
+// with a beep; a text set by the program is kept whole.
 class MemoEdit : public QPlainTextEdit {
 public:
     static constexpr int kPieceLength = 1024;
@@ -32,20 +40,34 @@ public:
     // Positions in Text(), and in the document, of the same place.
     int TextPosition(int documentPosition) const;
     int DocumentPosition(int textPosition) const;
-    // Inserts at the caret, in place of the selection.
+    // Inserts at the caret, in place of the selection, if the text then
+    // holds within MaxLength.
     void Insert(const QString& text);
+    // 0: none.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int value) { maxLength_ = value; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     static bool Continues(const QTextBlock& block);
+    bool SoftBreakBefore(int position) const;
     QString TextBetween(int from, int to) const;
-    // Removes the character of the text at this position.
-    void RemoveTextCharacter(int textPosition);
+    // The range a deleting key takes when the caret is at a piece's edge, as
+    // if the pieces were one.
+    std::optional<QTextCursor> AcrossPieceEdge(const QKeyEvent& event) const;
+    // Whether the range, replaced by the text, leaves the text within MaxLength.
+    bool Holds(const QTextCursor& range, const QString& text) const;
+    // Stored characters between two document positions, counted up to `most` and one more.
+    int StoredLength(int from, int to, int most) const;
+    void Replace(QTextCursor range, const QString& text);
+
+    int maxLength_ = 0;
 };
 
 }  // namespace vcl::detail

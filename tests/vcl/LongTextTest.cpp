@@ -1,7 +1,9 @@
 // A memo holding a line of millions of characters, as a formula stored by
 // another user may be: it opens, scrolls and takes a paste about as fast as
 // the same text in short lines, and every key at the places where it holds
-// the line in pieces changes the text as it would in a short line.
+// the line in pieces changes the text as it would in a short line. A memo
+// with a limit counts it as its column does and refuses a change beyond it
+// whole.
 
 #include "VclTestSupport.h"
 
@@ -9,12 +11,17 @@
 #include "platform/vcl/StdCtrls.h"
 #include "tests/support/WindowInput.h"
 
+#include "platform/vcl/VclScript.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,29 @@ std::string Formula(std::size_t size, bool shortLines,
         text += words[i % words.size()];
     }
     return text;
+}
+
+// What the memo holds, as a copy of the whole of it gives it.
+std::string Copied(TMemo& memo) {
+    WindowKey(memo.Widget(), Qt::Key_A, Qt::ControlModifier);
+    WindowKey(memo.Widget(), Qt::Key_C, Qt::ControlModifier);
+    std::string copied = Clipboard()->AsText();
+    for (std::size_t at = copied.find('\n'); at != std::string::npos; at = copied.find('\n', at + 2))
+        copied.replace(at, 1, "\r\n");
+    return copied;
+}
+
+// Drops the text at the caret, as a drag from another program ends there.
+void DropAtCaret(QPlainTextEdit& edit, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = edit.cursorRect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit.viewport(), &drop);
 }
 
 class LongTextTest : public VclTest {
@@ -120,6 +150,154 @@ TEST_F(LongTextTest, EveryKeyAtTheEdgeOfAPieceActsOnTheText) {
                 copied.replace(at, 1, "\r\n");
             EXPECT_EQ(copied, c.expected);
         }
+    }
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+// The memo and a plain Qt edit, given the same text, selection and keys:
+// wherever the memo holds a piece's edge, and in a short text after it held
+// a long one, its text is the plain edit's.
+TEST_F(LongTextTest, EveryWayOfChangingTheTextActsAsInAPlainEdit) {
+    std::string line;  // words of eight: the pieces end at 1024 and 2048
+    while (line.size() < 3000) line += "abcdefg ";
+    const std::string formula = "VALOR_OPERACAO * ALIQUOTA / 100";
+    using Act = std::function<void(QPlainTextEdit& edit)>;
+    const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> sequence) -> Act {
+        return [sequence](QPlainTextEdit& edit) {
+            for (const auto& [key, modifiers] : sequence) WindowKey(&edit, key, modifiers);
+        };
+    };
+    constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+    const struct {
+        const char* name;
+        Act act;
+        bool changes = true;
+    } ways[] = {
+        {"a character", keys({{Qt::Key_X, kNone}})},
+        {"Enter", keys({{Qt::Key_Return, kNone}})},
+        {"keypad Enter", keys({{Qt::Key_Enter, Qt::KeypadModifier}})},
+        {"Shift+Enter", keys({{Qt::Key_Return, Qt::ShiftModifier}})},
+        {"Backspace", keys({{Qt::Key_Backspace, kNone}})},
+        {"Delete", keys({{Qt::Key_Delete, kNone}})},
+        {"Ctrl+Backspace", keys({{Qt::Key_Backspace, kCtrl}})},
+        {"Ctrl+Delete", keys({{Qt::Key_Delete, kCtrl}})},
+        {"a paste", keys({{Qt::Key_V, kCtrl}})},
+        {"a cut pasted at the end", keys({{Qt::Key_X, kCtrl}, {Qt::Key_End, kCtrl}, {Qt::Key_V, kCtrl}})},
+        {"a drop", [](QPlainTextEdit& edit) { DropAtCaret(edit, QStringLiteral("DROP ME\nNOW")); }},
+        {"Enter undone", keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}}), false},
+        {"Enter undone and redone", keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
+        {"Backspace undone and redone", keys({{Qt::Key_Backspace, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
+    };
+    const struct {
+        const char* name;
+        const std::string& text;
+        int start;
+        int length;
+    } places[] = {
+        {"at a piece's edge", line, 1024, 0},
+        {"inside a piece", line, 1020, 0},
+        {"at the second edge", line, 2048, 0},
+        {"selected across an edge", line, 1022, 4},
+        {"selected inside a piece", line, 1017, 3},
+        {"in a short text after a long one", formula, 8, 0},
+        {"selected in a short text after a long one", formula, 6, 3},
+    };
+    TMemo* memo = Memo();
+    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Widget());
+    QPlainTextEdit plain;
+    plain.resize(edit->size());
+    plain.show();
+    for (const auto& place : places) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + " " + place.name);
+            Clipboard()->SetAsText("PQ\r\nRS");
+            plain.setPlainText(QString::fromStdString(place.text));
+            QTextCursor selection = plain.textCursor();
+            selection.setPosition(place.start);
+            selection.setPosition(place.start + place.length, QTextCursor::KeepAnchor);
+            plain.setTextCursor(selection);
+            plain.activateWindow();
+            plain.setFocus();
+            way.act(plain);
+            const std::string expected = plain.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+            ASSERT_EQ(expected != place.text, way.changes) << "the way changes the text";
+
+            Clipboard()->SetAsText("PQ\r\nRS");
+            memo->SetText(place.text);
+            edit->activateWindow();
+            WindowClick(memo);
+            memo->SetSelStart(place.start);
+            memo->SetSelLength(place.length);
+            way.act(*edit);
+            EXPECT_TRUE(memo->Text() == expected) << memo->Text().substr(1000, 60);
+            EXPECT_TRUE(Copied(*memo) == expected);
+        }
+    }
+    EXPECT_TRUE(libraryErrors_.empty());
+}
+
+// A memo with a limit counts it as the column does (characters, a character
+// outside the BMP as one, a line break as the CR LF stored) and refuses with
+// a beep a change that would pass it, whole; it never takes another
+// character away, and keeps each character as it is.
+TEST_F(LongTextTest, AChangeBeyondTheLimitIsRefusedWholeAndNothingElseIsLost) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const std::string nbsp = "\xC2\xA0";
+    using Act = std::function<void(QPlainTextEdit& edit)>;
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) -> Act {
+        return [=](QPlainTextEdit& edit) { WindowKey(&edit, pressed, modifiers); };
+    };
+    const auto paste = [](const std::string& text) -> Act {
+        return [=](QPlainTextEdit& edit) {
+            Clipboard()->SetAsText(text);
+            WindowKey(&edit, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const struct {
+        const char* name;
+        int maxLength;
+        std::string text;
+        int start;
+        int length;
+        Act act;
+        std::string expected;  // empty: refused
+    } cases[] = {
+        {"a key in a full memo", 10, "0123456789", 5, 0, key(Qt::Key_Z), ""},
+        {"a key over a selection of a full memo", 10, "0123456789", 5, 2, key(Qt::Key_Z), "01234z789"},
+        {"a paste that passes the limit", 12, "0123456789", 5, 0, paste("abc"), ""},
+        {"a paste that fills the memo", 12, "0123456789", 5, 0, paste("ab"), "01234ab56789"},
+        {"a drop that passes the limit", 12, "0123456789", 5, 0,
+         [](QPlainTextEdit& edit) { DropAtCaret(edit, QStringLiteral("abc")); }, ""},
+        {"Enter one short of full", 11, "0123456789", 5, 0, key(Qt::Key_Return), ""},
+        {"Enter two short of full", 12, "0123456789", 5, 0, key(Qt::Key_Return), "01234\r\n56789"},
+        {"a key after line breaks that fill the memo", 6, "ab\r\ncd", 1, 0, key(Qt::Key_X), ""},
+        {"an emoji in the last place", 5, "aaaa", 4, 0, paste(emoji), "aaaa" + emoji},
+        {"a key after an emoji that fills the memo", 5, "aaaa" + emoji, 0, 0, key(Qt::Key_X), ""},
+        {"an emoji one past the limit", 5, "aaaaa", 2, 0, paste(emoji), ""},
+        {"Backspace after an emoji", 5, "aa" + emoji + "aa", 4, 0, key(Qt::Key_Backspace), "aaaa"},
+        {"a key in a text set beyond the limit", 3, "0123456789", 5, 0, key(Qt::Key_Z), ""},
+        {"Backspace in a text set beyond the limit", 3, "0123456789", 5, 0, key(Qt::Key_Backspace), "012356789"},
+        {"a key beside a no-break space", 0, "R$" + nbsp + "10,00", 8, 0, key(Qt::Key_0), "R$" + nbsp + "10,000"},
+    };
+    TMemo* memo = Memo();
+    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Widget());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memo->SetMaxLength(c.maxLength);
+        memo->SetText(c.text);
+        WindowClick(memo);
+        memo->SetSelStart(c.start);
+        memo->SetSelLength(c.length);
+        const int beeps = VclScript::BeepCount();
+        c.act(*edit);
+        const bool refused = c.expected.empty();
+        EXPECT_EQ(memo->Text(), refused ? c.text : c.expected);
+        EXPECT_EQ(VclScript::BeepCount() - beeps, refused ? 1 : 0);
+        if (refused) {
+            EXPECT_EQ(memo->SelStart(), c.start) << "the caret stays";
+        }
+        EXPECT_EQ(Copied(*memo), memo->Text());
     }
     EXPECT_TRUE(libraryErrors_.empty());
 }

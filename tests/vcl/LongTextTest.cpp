@@ -9,13 +9,13 @@
 
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/MemoWays.h"
 #include "tests/support/WindowInput.h"
 
 #include "platform/vcl/VclScript.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -25,6 +25,10 @@
 
 namespace {
 
+using tulva::testing::CopiedText;
+using tulva::testing::DropAtCaret;
+using tulva::testing::ExpectEveryWayActsAsInAPlainEdit;
+using tulva::testing::PlacesInALongLineAndAfter;
 using tulva::testing::WindowClick;
 using tulva::testing::WindowKey;
 
@@ -38,29 +42,6 @@ std::string Formula(std::size_t size, bool shortLines,
         text += words[i % words.size()];
     }
     return text;
-}
-
-// What the memo holds, as a copy of the whole of it gives it.
-std::string Copied(TMemo& memo) {
-    WindowKey(memo.Widget(), Qt::Key_A, Qt::ControlModifier);
-    WindowKey(memo.Widget(), Qt::Key_C, Qt::ControlModifier);
-    std::string copied = Clipboard()->AsText();
-    for (std::size_t at = copied.find('\n'); at != std::string::npos; at = copied.find('\n', at + 2))
-        copied.replace(at, 1, "\r\n");
-    return copied;
-}
-
-// Drops the text at the caret, as a drag from another program ends there.
-void DropAtCaret(QPlainTextEdit& edit, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPoint at = edit.cursorRect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &drop);
 }
 
 class LongTextTest : public VclTest {
@@ -154,86 +135,10 @@ TEST_F(LongTextTest, EveryKeyAtTheEdgeOfAPieceActsOnTheText) {
     EXPECT_TRUE(libraryErrors_.empty());
 }
 
-// The memo and a plain Qt edit, given the same text, selection and keys:
-// wherever the memo holds a piece's edge, and in a short text after it held
-// a long one, its text is the plain edit's.
+// Wherever the memo holds a piece's edge, and in a short text after it held
+// a long one, every way of changing the text acts as in a plain Qt edit.
 TEST_F(LongTextTest, EveryWayOfChangingTheTextActsAsInAPlainEdit) {
-    std::string line;  // words of eight: the pieces end at 1024 and 2048
-    while (line.size() < 3000) line += "abcdefg ";
-    const std::string formula = "VALOR_OPERACAO * ALIQUOTA / 100";
-    using Act = std::function<void(QPlainTextEdit& edit)>;
-    const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> sequence) -> Act {
-        return [sequence](QPlainTextEdit& edit) {
-            for (const auto& [key, modifiers] : sequence) WindowKey(&edit, key, modifiers);
-        };
-    };
-    constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
-    constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
-    const struct {
-        const char* name;
-        Act act;
-        bool changes = true;
-    } ways[] = {
-        {"a character", keys({{Qt::Key_X, kNone}})},
-        {"Enter", keys({{Qt::Key_Return, kNone}})},
-        {"keypad Enter", keys({{Qt::Key_Enter, Qt::KeypadModifier}})},
-        {"Shift+Enter", keys({{Qt::Key_Return, Qt::ShiftModifier}})},
-        {"Backspace", keys({{Qt::Key_Backspace, kNone}})},
-        {"Delete", keys({{Qt::Key_Delete, kNone}})},
-        {"Ctrl+Backspace", keys({{Qt::Key_Backspace, kCtrl}})},
-        {"Ctrl+Delete", keys({{Qt::Key_Delete, kCtrl}})},
-        {"a paste", keys({{Qt::Key_V, kCtrl}})},
-        {"a cut pasted at the end", keys({{Qt::Key_X, kCtrl}, {Qt::Key_End, kCtrl}, {Qt::Key_V, kCtrl}})},
-        {"a drop", [](QPlainTextEdit& edit) { DropAtCaret(edit, QStringLiteral("DROP ME\nNOW")); }},
-        {"Enter undone", keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}}), false},
-        {"Enter undone and redone", keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
-        {"Backspace undone and redone", keys({{Qt::Key_Backspace, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
-    };
-    const struct {
-        const char* name;
-        const std::string& text;
-        int start;
-        int length;
-    } places[] = {
-        {"at a piece's edge", line, 1024, 0},
-        {"inside a piece", line, 1020, 0},
-        {"at the second edge", line, 2048, 0},
-        {"selected across an edge", line, 1022, 4},
-        {"selected inside a piece", line, 1017, 3},
-        {"in a short text after a long one", formula, 8, 0},
-        {"selected in a short text after a long one", formula, 6, 3},
-    };
-    TMemo* memo = Memo();
-    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Widget());
-    QPlainTextEdit plain;
-    plain.resize(edit->size());
-    plain.show();
-    for (const auto& place : places) {
-        for (const auto& way : ways) {
-            SCOPED_TRACE(std::string(way.name) + " " + place.name);
-            Clipboard()->SetAsText("PQ\r\nRS");
-            plain.setPlainText(QString::fromStdString(place.text));
-            QTextCursor selection = plain.textCursor();
-            selection.setPosition(place.start);
-            selection.setPosition(place.start + place.length, QTextCursor::KeepAnchor);
-            plain.setTextCursor(selection);
-            plain.activateWindow();
-            plain.setFocus();
-            way.act(plain);
-            const std::string expected = plain.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
-            ASSERT_EQ(expected != place.text, way.changes) << "the way changes the text";
-
-            Clipboard()->SetAsText("PQ\r\nRS");
-            memo->SetText(place.text);
-            edit->activateWindow();
-            WindowClick(memo);
-            memo->SetSelStart(place.start);
-            memo->SetSelLength(place.length);
-            way.act(*edit);
-            EXPECT_TRUE(memo->Text() == expected) << memo->Text().substr(1000, 60);
-            EXPECT_TRUE(Copied(*memo) == expected);
-        }
-    }
+    ExpectEveryWayActsAsInAPlainEdit(*Memo(), PlacesInALongLineAndAfter("VALOR_OPERACAO * ALIQUOTA / 100", 8));
     EXPECT_TRUE(libraryErrors_.empty());
 }
 
@@ -297,7 +202,7 @@ TEST_F(LongTextTest, AChangeBeyondTheLimitIsRefusedWholeAndNothingElseIsLost) {
         if (refused) {
             EXPECT_EQ(memo->SelStart(), c.start) << "the caret stays";
         }
-        EXPECT_EQ(Copied(*memo), memo->Text());
+        EXPECT_EQ(CopiedText(*memo), memo->Text());
     }
     EXPECT_TRUE(libraryErrors_.empty());
 }

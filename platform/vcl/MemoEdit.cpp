@@ -204,33 +204,58 @@ int MemoEdit::DocumentPosition(int textPosition) const {
     return 0;
 }
 
+int MemoEdit::WordMoveAcrossPieces(int position, QTextCursor::MoveOperation move) const {
+    const QTextBlock block = document()->findBlock(position);
+    std::vector<QTextBlock> pieces;
+    if (Continues(block)) pieces.push_back(block.previous());
+    pieces.push_back(block);
+    if (block.next().isValid() && Continues(block.next())) pieces.push_back(block.next());
+    QString line;
+    for (const QTextBlock& piece : pieces) line += piece.text();
+    QTextDocument joined;
+    joined.setPlainText(line);
+    QTextCursor cursor(&joined);
+    cursor.setPosition(position - block.position() + (pieces.front() == block ? 0 : pieces.front().length() - 1));
+    cursor.movePosition(move);
+    int moved = cursor.position();
+    for (const QTextBlock& piece : pieces) {
+        if (moved < piece.length()) return piece.position() + moved;
+        moved -= piece.length() - 1;
+    }
+    return position;
+}
+
 std::optional<QTextCursor> MemoEdit::AcrossPieceEdge(const QKeyEvent& event) const {
     const QTextCursor caret = textCursor();
     if (caret.hasSelection()) return std::nullopt;
+    const QTextBlock block = caret.block();
+    const bool inPieces = Continues(block) || (block.next().isValid() && Continues(block.next()));
     const bool backspace = event.key() == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier);
-    const bool back = backspace || event.matches(QKeySequence::DeleteStartOfWord);
-    std::optional<QTextCursor::MoveOperation> word;
-    if (event.matches(QKeySequence::DeleteStartOfWord)) word = QTextCursor::PreviousWord;
-    else if (event.matches(QKeySequence::DeleteEndOfWord)) word = QTextCursor::NextWord;
-    else if (!backspace && !event.matches(QKeySequence::Delete)) return std::nullopt;
     int from = caret.position();
-    if (back)
+    int to = from;
+    if (event.matches(QKeySequence::DeleteStartOfWord) || event.matches(QKeySequence::DeleteEndOfWord)) {
+        if (!inPieces) return std::nullopt;
+        to = WordMoveAcrossPieces(from, event.matches(QKeySequence::DeleteStartOfWord) ? QTextCursor::PreviousWord
+                                                                                        : QTextCursor::NextWord);
+    } else if (backspace) {
         while (SoftBreakBefore(from)) --from;
-    else
-        while (SoftBreakBefore(from + 1)) ++from;
-    if (from == caret.position()) return std::nullopt;
-    QTextCursor beyond(document());
-    beyond.setPosition(from);
-    if (word) beyond.movePosition(*word);
-    else if (!back) beyond.movePosition(QTextCursor::NextCharacter);
-    else if (from > 0)
+        if (from == caret.position()) return std::nullopt;
         // One character back, as Backspace takes it inside a piece.
-        beyond.setPosition(from - (from > 1 && document()->characterAt(from - 1).isLowSurrogate() &&
-                                           document()->characterAt(from - 2).isHighSurrogate()
-                                       ? 2
-                                       : 1));
+        const bool pair = from > 1 && document()->characterAt(from - 1).isLowSurrogate() &&
+                          document()->characterAt(from - 2).isHighSurrogate();
+        to = std::max(0, from - (pair ? 2 : 1));
+    } else if (event.matches(QKeySequence::Delete)) {
+        while (SoftBreakBefore(from + 1)) ++from;
+        if (from == caret.position()) return std::nullopt;
+        QTextCursor beyond(document());
+        beyond.setPosition(from);
+        beyond.movePosition(QTextCursor::NextCharacter);
+        to = beyond.position();
+    } else {
+        return std::nullopt;
+    }
     QTextCursor range = caret;
-    range.setPosition(beyond.position(), QTextCursor::KeepAnchor);
+    range.setPosition(to, QTextCursor::KeepAnchor);
     return range;
 }
 

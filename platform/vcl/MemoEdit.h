@@ -4,6 +4,7 @@
 // library's and the grid suite's.
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <optional>
 
@@ -58,9 +59,12 @@ private:
     static bool Continues(const QTextBlock& block);
     bool SoftBreakBefore(int position) const;
     QString TextBetween(int from, int to) const;
-    // The range a deleting key takes when the caret is at a piece's edge, as
-    // if the pieces were one.
+    // The range a deleting key takes where Qt's own would stop at a piece's
+    // edge: taken as if the pieces were one line.
     std::optional<QTextCursor> AcrossPieceEdge(const QKeyEvent& event) const;
+    // Qt's word move on the caret's piece and its neighbours of the line,
+    // joined.
+    int WordMoveAcrossPieces(int position, QTextCursor::MoveOperation move) const;
     // Whether the range, replaced by the text, leaves the text within MaxLength.
     bool Holds(const QTextCursor& range, const QString& text) const;
     // Stored characters between two document positions, counted up to `most` and one more.

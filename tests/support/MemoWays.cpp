@@ -66,7 +66,12 @@ std::string LineOfWords(std::size_t size) {
 
 std::vector<MemoPlace> PlacesInALongLineAndAfter(const std::string& shortText, int at) {
     const std::string line = LineOfWords(3000);
+    // 1,023 letters then an emoji, with no blank to break at: the piece
+    // ends before the emoji, never inside it.
+    const std::string emoji = std::string(1023, 'a') + "\xF0\x9F\x98\x80" + std::string(100, 'b');
     return {{"at a piece's edge", line, 1024, 0},
+            {"at a piece's edge before an emoji", emoji, 1023, 0},
+            {"after an emoji at a piece's start", emoji, 1025, 0},
             {"inside a piece", line, 1020, 0},
             {"at the second edge", line, 2048, 0},
             {"selected across an edge", line, 1022, 4},

@@ -25,8 +25,8 @@ struct MemoPlace {
 
 // A line of words of eight: the memo's pieces of it end at 1024 and 2048.
 std::string LineOfWords(std::size_t size);
-// At and beside the edges of the pieces of LineOfWords(3000), then in the
-// short text after it.
+// At and beside the edges of the pieces of LineOfWords(3000) and of a line
+// with an emoji where a piece would end, then in the short text after them.
 std::vector<MemoPlace> PlacesInALongLineAndAfter(const std::string& shortText, int at);
 
 // Each way at each place, on the memo (on screen, its form active) and on a

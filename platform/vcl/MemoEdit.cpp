@@ -2,6 +2,8 @@
 
 #include "platform/vcl/Dialogs.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace vcl::detail {
@@ -266,14 +269,35 @@ void MemoEdit::keyPressEvent(QKeyEvent* event) {
     if (IsEnter(*event)) return Insert(QStringLiteral("\n"));
     if (const std::optional<QTextCursor> range = AcrossPieceEdge(*event)) return Replace(*range, {});
     if (TypesText(*event) && !Holds(textCursor(), event->text())) return ::Beep();
-    QPlainTextEdit::keyPressEvent(event);
+    KeepingMarks([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void MemoEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (isReadOnly() || Holds(textCursor(), event->commitString())) return QPlainTextEdit::inputMethodEvent(event);
+    if (isReadOnly() || Holds(textCursor(), event->commitString()))
+        return KeepingMarks([&] { QPlainTextEdit::inputMethodEvent(event); });
     ::Beep();
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
+}
+
+void MemoEdit::contextMenuEvent(QContextMenuEvent* event) {
+    KeepingMarks([&] { QPlainTextEdit::contextMenuEvent(event); });
+}
+
+void MemoEdit::dropEvent(QDropEvent* event) {
+    KeepingMarks([&] { QPlainTextEdit::dropEvent(event); });
+}
+
+void MemoEdit::KeepingMarks(const std::function<void()>& handle) {
+    if (!textCursor().hasSelection()) return handle();
+    QTextCursor start = textCursor();
+    start.setPosition(start.selectionStart());
+    start.setKeepPositionOnInsert(true);
+    const bool continues = start.position() > 0 && Continues(start.block());
+    start.beginEditBlock();
+    handle();
+    if (start.atBlockStart() && Continues(start.block()) != continues) start.setBlockFormat(PieceFormat(continues));
+    start.endEditBlock();
 }
 
 QMimeData* MemoEdit::createMimeDataFromSelection() const {

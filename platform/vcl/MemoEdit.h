@@ -6,8 +6,11 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <functional>
 #include <optional>
 
+class QContextMenuEvent;
+class QDropEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
@@ -51,6 +54,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -70,6 +75,11 @@ private:
     // Stored characters between two document positions, counted up to `most` and one more.
     int StoredLength(int from, int to, int most) const;
     void Replace(QTextCursor range, const QString& text);
+    // Runs Qt's own handling of an event that may take the selection away:
+    // the paragraph left where it began keeps that paragraph's mark, where
+    // Qt gives it the mark of the selection's last paragraph when the
+    // selection began one.
+    void KeepingMarks(const std::function<void()>& handle);
 
     int maxLength_ = 0;
 };

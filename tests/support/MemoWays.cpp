@@ -75,6 +75,7 @@ std::vector<MemoPlace> PlacesInALongLineAndAfter(const std::string& shortText, i
             {"inside a piece", line, 1020, 0},
             {"at the second edge", line, 2048, 0},
             {"selected across an edge", line, 1022, 4},
+            {"selected from a line's start into its second piece", "first line\r\n" + line, 11, 1030},
             {"selected inside a piece", line, 1017, 3},
             {"in a short text after a long one", shortText, at, 0},
             {"selected in a short text after a long one", shortText, at - 2, 3}};

@@ -89,15 +89,23 @@ bool MemoEdit::SoftBreakBefore(int position) const {
     return position > 0 && block.position() == position && Continues(block);
 }
 
-QString MemoEdit::TextBetween(int from, int to) const {
-    QString text;
+void MemoEdit::ForEachPart(int from, int to, const std::function<bool(bool, QStringView)>& take) const {
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         const int start = std::max(from, block.position()) - block.position();
         const int end = std::min(to, block.position() + block.length() - 1) - block.position();
-        if (block.position() > from && !Continues(block)) text += QLatin1Char('\n');
-        text += QStringView(block.text()).mid(start, end - start);
+        const QString text = block.text();
+        if (!take(block.position() > from && !Continues(block), QStringView(text).mid(start, end - start))) return;
     }
+}
+
+QString MemoEdit::TextBetween(int from, int to) const {
+    QString text;
+    ForEachPart(from, to, [&text](bool lineBreak, QStringView part) {
+        if (lineBreak) text += QLatin1Char('\n');
+        text += part;
+        return true;
+    });
     for (QChar& c : text)
         if (IsLineBreak(c)) c = QLatin1Char('\n');
     return text;
@@ -121,13 +129,10 @@ void MemoEdit::Insert(const QString& text) {
 
 int MemoEdit::StoredLength(int from, int to, int most) const {
     int count = 0;
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to && count <= most;
-         block = block.next()) {
-        if (block.position() > from && !Continues(block)) count += 2;
-        const int start = std::max(from, block.position()) - block.position();
-        const int end = std::min(to, block.position() + block.length() - 1) - block.position();
-        count += StoredCharacters(QStringView(block.text()).mid(start, end - start));
-    }
+    ForEachPart(from, to, [&count, most](bool lineBreak, QStringView part) {
+        count += (lineBreak ? 2 : 0) + StoredCharacters(part);
+        return count <= most;
+    });
     return count;
 }
 

@@ -113,7 +113,8 @@ int main(int argc, char* argv[]) {
     inMemo(texts[1][0]);  // a warm-up
     for (int round = 0; round < rounds; ++round)
         for (Row& row : rows)
-            for (std::size_t i = 0; i < std::size(sizes); ++i) row.costs[i].push_back(row.cost(texts[row.shortLines][i]));
+            for (std::size_t i = 0; i < std::size(sizes); ++i)
+                row.costs[i].push_back(row.cost(texts[row.shortLines][i]));
 
     std::printf("a key in the middle of a text, median of %d interleaved rounds of %d keys\n", rounds, kKeysARound);
     const auto ratio = [](const Row& row) { return Median(row.costs[1]) / Median(row.costs[0]); };

@@ -43,7 +43,9 @@ qsizetype PieceEnd(const QString& line, qsizetype from) {
 }
 
 // Qt's line separator shows a line break, and is stored as one.
-bool IsLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
+bool IsLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
 
 // As the memo stores it: a character outside the BMP is one, a line break
 // its CR LF.
@@ -243,8 +245,8 @@ std::optional<QTextCursor> MemoEdit::AcrossPieceEdge(const QKeyEvent& event) con
     int to = from;
     if (event.matches(QKeySequence::DeleteStartOfWord) || event.matches(QKeySequence::DeleteEndOfWord)) {
         if (!inPieces) return std::nullopt;
-        to = WordMoveAcrossPieces(from, event.matches(QKeySequence::DeleteStartOfWord) ? QTextCursor::PreviousWord
-                                                                                        : QTextCursor::NextWord);
+        to = WordMoveAcrossPieces(
+            from, event.matches(QKeySequence::DeleteStartOfWord) ? QTextCursor::PreviousWord : QTextCursor::NextWord);
     } else if (backspace) {
         while (SoftBreakBefore(from)) --from;
         if (from == caret.position()) return std::nullopt;

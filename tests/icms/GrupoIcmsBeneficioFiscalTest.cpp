@@ -563,7 +563,6 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
     EXPECT_EQ(Benefits("id_grupo_icms_beneficio_fiscal = 1 and observacao = 'Observação de outro item.'"), 1);
 }
 
-
 // The benefit's observation: each way of changing its text, where it holds
 // a long line in pieces and in a short text after it, acts as in a plain
 // edit; it holds its column's 4,000 characters, an emoji as one and a line

@@ -181,8 +181,7 @@ TEST_F(ItemChildRows, EveryMemoOfTheItemAndItsTaxRowStoresWhatItShows) {
     const std::vector<MemoPlace> inALongLine = PlacesInALongLineAndAfter("VALOR_OPERACAO * ALIQUOTA / 100", 8);
     // The user's last change before the save, by the keys: a paste the
     // memo cannot hold refused, then what it can.
-    const auto fill = [](TDBMemo& memo, const std::string& text, const std::string& refused,
-                         const std::string& taken) {
+    const auto fill = [](TDBMemo& memo, const std::string& text, const std::string& refused, const std::string& taken) {
         memo.SetText(text);
         WindowClick(&memo);
         memo.SetSelStart(static_cast<int>(text.size()) / 2);

@@ -149,7 +149,7 @@ TEST_F(LongTextTest, EveryWayOfChangingTheTextActsAsInAPlainEdit) {
 TEST_F(LongTextTest, AChangeBeyondTheLimitIsRefusedWholeAndNothingElseIsLost) {
     const std::string emoji = "\xF0\x9F\x98\x80";
     const std::string nbsp = "\xC2\xA0";
-    using Act = std::function<void(QPlainTextEdit& edit)>;
+    using Act = std::function<void(QPlainTextEdit&)>;
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) -> Act {
         return [=](QPlainTextEdit& edit) { WindowKey(&edit, pressed, modifiers); };
     };

@@ -301,9 +301,15 @@ void MemoEdit::KeepingMarks(const std::function<void()>& handle) {
     start.setPosition(start.selectionStart());
     start.setKeepPositionOnInsert(true);
     const bool continues = start.position() > 0 && Continues(start.block());
-    start.beginEditBlock();
+    // An undo or a redo gives back marks as they were.
+    bool edited = false;
+    const QMetaObject::Connection added =
+        connect(document(), &QTextDocument::undoCommandAdded, this, [&edited] { edited = true; });
     handle();
-    if (start.atBlockStart() && Continues(start.block()) != continues) start.setBlockFormat(PieceFormat(continues));
+    disconnect(added);
+    if (!edited || !start.atBlockStart() || Continues(start.block()) == continues) return;
+    start.joinPreviousEditBlock();
+    start.setBlockFormat(PieceFormat(continues));
     start.endEditBlock();
 }
 

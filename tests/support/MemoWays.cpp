@@ -48,6 +48,7 @@ const std::vector<Way>& Ways() {
         {"a drop", [](QPlainTextEdit& edit) { DropAtCaret(edit, QStringLiteral("DROP ME\nNOW")); }},
         {"Enter undone", Keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}}), false},
         {"Enter undone and redone", Keys({{Qt::Key_Return, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
+        {"a character undone", Keys({{Qt::Key_X, kNone}, {Qt::Key_Z, kCtrl}}), false},
         {"Backspace undone and redone", Keys({{Qt::Key_Backspace, kNone}, {Qt::Key_Z, kCtrl}, {Qt::Key_Y, kCtrl}})},
     };
     return ways;

@@ -127,6 +127,16 @@ bool TDBFieldControl::UserChanged() {
 
 void TDBFieldControl::UpdateRecord() { link_->Save(); }
 
+namespace {
+
+// The most a text field holds, for its edit's MaxLength; 0: no bound.
+int TextSizeOf(const TField* field) {
+    const auto* text = dynamic_cast<const TStringField*>(field);
+    return text ? text->Size() : 0;
+}
+
+}  // namespace
+
 // -------------------------------------------------------------------- TDBEdit
 
 TDBEdit::TDBEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
@@ -138,7 +148,7 @@ void TDBEdit::Change() {
 
 void TDBEdit::LoadFromField() {
     TField* field = Field();
-    if (auto* text = dynamic_cast<TStringField*>(field); text && text->Size() > 0) SetMaxLength(text->Size());
+    if (const int size = TextSizeOf(field); size > 0) SetMaxLength(size);
     SetText(!field ? std::string() : focused_ ? field->Text() : field->DisplayText());
 }
 
@@ -214,7 +224,11 @@ void TDBMemo::Change() {
     TCustomMemo::Change();
 }
 
-void TDBMemo::LoadFromField() { SetText(Field() ? Field()->AsString() : std::string()); }
+void TDBMemo::LoadFromField() {
+    TField* field = Field();
+    if (const int size = TextSizeOf(field); size > 0) SetMaxLength(size);
+    SetText(field ? field->AsString() : std::string());
+}
 void TDBMemo::SaveToField() { Field()->SetAsString(Text()); }
 
 void TDBMemo::DoExit() {

@@ -426,26 +426,14 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
         vcl::Guarded(this, [this] {
-            if (CutToMaxLength()) return;
             modified_ = true;
             Change();
         });
     });
 }
 
-void TCustomMemo::SetMaxLength(int value) {
-    maxLength_ = value;
-    CutToMaxLength();
-}
-
-// Text beyond MaxLength is dropped; the change that follows runs the handlers.
-bool TCustomMemo::CutToMaxLength() {
-    const QString text = edit_->Text();
-    if (maxLength_ <= 0 || text.size() <= maxLength_) return false;
-    edit_->SetText(text.left(maxLength_));
-    edit_->moveCursor(QTextCursor::End);
-    return true;
-}
+int TCustomMemo::MaxLength() const { return edit_->MaxLength(); }
+void TCustomMemo::SetMaxLength(int value) { edit_->SetMaxLength(value); }
 
 TCustomMemo::~TCustomMemo() = default;
 

@@ -143,8 +143,9 @@ public:
     TStrings& Lines() { return *lines_; }
     bool ReadOnly() const { return readOnly_; }
     virtual void SetReadOnly(bool value);
-    // 0: no limit; longer text is cut to it.
-    int MaxLength() const { return maxLength_; }
+    // 0: no limit. Characters as the text is stored, a line break as its
+    // CR LF: a change beyond it is refused, a text set here kept whole.
+    int MaxLength() const;
     void SetMaxLength(int value);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
@@ -176,11 +177,8 @@ protected:
     virtual void Change();
 
 private:
-    bool CutToMaxLength();
-
     vcl::detail::MemoEdit* edit_;
     std::unique_ptr<TStrings> lines_;
-    int maxLength_ = 0;
     bool readOnly_ = false;
     bool wordWrap_ = true;
     bool modified_ = false;

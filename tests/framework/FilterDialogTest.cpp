@@ -3,6 +3,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/framework/BrowseForms.h"
+#include "tests/support/MemoWays.h"
 #include "tests/support/WindowInput.h"
 
 #include <QApplication>
@@ -492,6 +493,28 @@ TEST_F(FilterDialog, ALongCriterionPastedOnOneLineTakesAboutAsLongAsInShortLines
     EXPECT_TRUE(held[0] == shortLines);
     EXPECT_TRUE(held[1] == oneLine) << "held " << held[1].size() << " of " << oneLine.size();
     EXPECT_LE(took[1], 5 * std::max<qint64>(took[0], 20)) << took[1] << " ms against " << took[0] << " ms";
+}
+
+// Each way of changing the criterion, where the box holds a long line in
+// pieces and in a short text after it, acts as in a plain edit; a line
+// break typed over a selection is in the criterion the filter runs.
+TEST_F(FilterDialog, TheCriterionRunIsTheOneTheBoxShows) {
+    const std::string criterion = "\"VALOR\" > 1 OR \"VALOR\" < 0";
+    std::string shown;
+    Filter([&](TF_FiltroGlobal& dialog) {
+        ExpectEveryWayActsAsInAPlainEdit(*dialog.MemoWhere, PlacesInALongLineAndAfter(criterion, 13));
+        dialog.MemoWhere->SetText(criterion);
+        WindowClick(dialog.MemoWhere);
+        dialog.MemoWhere->SetSelStart(11);
+        dialog.MemoWhere->SetSelLength(1);
+        WindowKey(dialog.MemoWhere->Widget(), Qt::Key_Return);
+        shown = CopiedText(*dialog.MemoWhere);
+        WindowClick(dialog.B_OK);
+    });
+    EXPECT_EQ(shown, "\"VALOR\" > 1\r\nOR \"VALOR\" < 0");
+    EXPECT_EQ(form_->ULTIMO_CRITERIO_Filtro, shown);
+    EXPECT_THAT(BrowseSql(), HasSubstr(shown));
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(FilterDialog, TheUsersOwnCriterionReachesNoPasswordHash) {

@@ -12,6 +12,7 @@
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "tests/support/MemoWays.h"
 #include "tests/support/WindowInput.h"
 
 #include <QImage>
@@ -560,6 +561,41 @@ TEST_F(GrupoIcmsBeneficioFiscal, ObservationsComeFromTheSubstitutionFieldsAndFro
         });
     });
     EXPECT_EQ(Benefits("id_grupo_icms_beneficio_fiscal = 1 and observacao = 'Observação de outro item.'"), 1);
+}
+
+// The benefit's observation: each way of changing its text, where it holds
+// a long line in pieces and in a short text after it, acts as in a plain
+// edit; it holds its column's 4,000 characters, an emoji as one and a line
+// break as two, and refuses a paste beyond them whole; the save stores what
+// it shows, as another session reads it.
+TEST_F(GrupoIcmsBeneficioFiscal, TheObservationStoresWhatItShows) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    std::string shown;
+    int beeps = 0;
+    InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+        InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+            TDBMemo& memo = *form.DBM_Observacao;
+            ExpectEveryWayActsAsInAPlainEdit(memo, PlacesInALongLineAndAfter("Crédito presumido de 67%.", 8));
+            // 3,994 characters: six more fill the 4,000.
+            memo.SetText(LineOfWords(1023) + emoji + "\r\n" + std::string(2968, 'b'));
+            WindowClick(&memo);
+            memo.SetSelStart(1025);
+            beeps = VclScript::BeepCount();
+            for (const char* pasted : {"0123456789", "012345"}) {
+                Clipboard()->SetAsText(pasted);
+                WindowKey(memo.Widget(), Qt::Key_V, Qt::ControlModifier);
+            }
+            beeps = VclScript::BeepCount() - beeps;
+            shown = CopiedText(memo);
+            WindowClick(form.B_Grava);
+        });
+    });
+    EXPECT_EQ(beeps, 1) << "the longer paste refused";
+    EXPECT_TRUE(shown == LineOfWords(1023) + emoji + "012345\r\n" + std::string(2968, 'b'));
+    EXPECT_TRUE(CommittedValue("select observacao from tulva_ven.grupo_icms_beneficio_fiscal where "
+                               "id_grupo_icms_beneficio_fiscal = 1")
+                    .AsString() == shown);
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 }  // namespace

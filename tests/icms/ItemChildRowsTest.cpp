@@ -11,6 +11,8 @@
 #include "library/LibraryQuery.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
+#include "platform/vcl/Clipbrd.h"
+#include "tests/support/MemoWays.h"
 #include "tests/support/WindowInput.h"
 
 #include <gmock/gmock.h>
@@ -165,6 +167,72 @@ TEST_F(ItemChildRows, LongTextsAtTheirColumnsLimitOnOneLineOpenWhole) {
                                    std::pair<std::string, std::size_t>{"edtObservacaoConsumidorFinal", 350},
                                    std::pair<std::string, std::size_t>{"DBFormula", 4194304},
                                    std::pair<std::string, std::size_t>{"DBFormulaDevolucao", 4194304}));
+}
+
+// Every memo of the item editor and of its tax row's editor: each way of
+// changing its text, where it holds a long line in pieces and in a short
+// text after it, acts as in a plain edit; a change its column cannot hold
+// is refused whole (the limit counted as the column counts it); and the
+// save stores what the memo shows, as another session reads it.
+TEST_F(ItemChildRows, EveryMemoOfTheItemAndItsTaxRowStoresWhatItShows) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const std::vector<MemoPlace> inANote = {{"inside a note", LineOfWords(300), 100, 0},
+                                            {"selected in a note", LineOfWords(300), 98, 4}};
+    const std::vector<MemoPlace> inALongLine = PlacesInALongLineAndAfter("VALOR_OPERACAO * ALIQUOTA / 100", 8);
+    // The user's last change before the save, by the keys: a paste the
+    // memo cannot hold refused, then what it can.
+    const auto fill = [](TDBMemo& memo, const std::string& text, const std::string& refused, const std::string& taken) {
+        memo.SetText(text);
+        WindowClick(&memo);
+        memo.SetSelStart(static_cast<int>(text.size()) / 2);
+        for (const std::string& pasted : {refused, taken}) {
+            Clipboard()->SetAsText(pasted);
+            WindowKey(memo.Widget(), Qt::Key_V, Qt::ControlModifier);
+        }
+    };
+    struct Memo {
+        TDBMemo* memo;
+        const std::vector<MemoPlace>* places;
+        std::string text, refused, taken;  // the last change
+        std::string shown = {};
+    };
+    const auto tryEach = [&](Memo& m) {
+        SCOPED_TRACE(m.memo->Name());
+        ASSERT_TRUE(WindowShowPages(m.memo));
+        ExpectEveryWayActsAsInAPlainEdit(*m.memo, *m.places);
+        const int beeps = VclScript::BeepCount();
+        fill(*m.memo, m.text, m.refused, m.taken);
+        EXPECT_EQ(VclScript::BeepCount() - beeps, m.refused.empty() ? 0 : 1);
+        m.shown = CopiedText(*m.memo);
+        EXPECT_EQ(m.shown, m.memo->Text());
+    };
+    std::vector<Memo> item, row;
+    InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+        // 3,996 characters and a line break: two more fill the 4,000.
+        item = {{editor.DBMemo1, &inALongLine, LineOfWords(3996) + "\r\n", "xyz", "xy"},
+                {editor.memObsSimplesNacional, &inANote, std::string(349, 'a'), "ab", emoji},
+                {editor.edtObservacaoConsumidorFinal, &inANote, std::string(340, 'a'), "0123456789", "\xC2\xA0R$"}};
+        for (Memo& m : item) tryEach(m);
+        WindowClick(editor.B_Grava);
+        ASSERT_TRUE(editor.Q_Imposto->Locate("ID_ITEM_GRUPO_ICMS_IMPOSTO", Variant(4), {}));
+        InRowEditor(editor.b_modifica, [&](TCustomForm&) {
+            TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+            row = {{imposto.DBFormula, &inALongLine, LineOfWords(5000), "", "BASE\r\n* 2"},
+                   {imposto.DBFormulaDevolucao, &inALongLine, LineOfWords(2000), "", emoji}};
+            for (Memo& m : row) tryEach(m);
+            WindowClick(imposto.B_Grava);
+        });
+    });
+    const std::string columns[] = {"observacao", "observacao_simples_nacional", "observacao_consumidor_final"};
+    for (std::size_t i = 0; i < item.size(); ++i)
+        EXPECT_TRUE(CommittedItemValue(10, columns[i]) == item[i].shown) << columns[i];
+    EXPECT_EQ(item[0].shown.size(), 4000u);
+    for (const auto& [column, m] : {std::pair{"formula", row[0]}, std::pair{"formula_devolucao", row[1]}})
+        EXPECT_TRUE(CommittedValue(std::string("select ") + column +
+                                   " from tulva_ven.item_grupo_icms_imposto where id_item_grupo_icms_imposto = 4")
+                        .AsString() == m.shown)
+            << column;
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {

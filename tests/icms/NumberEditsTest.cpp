@@ -4,8 +4,6 @@
 // Backspace with and without a selection, keys, Ctrl+V and Shift+Insert)
 // is a row of one table.
 
-#include "icms/ColunasDoItem.h"
-#include "library/LibraryFormat.h"
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
@@ -187,73 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
 // Every amount of the item editor stored as a number of a thousand or more
 // takes the keys on what it shows, at its start and at its end; what a
 // second connection reads after the save is the text the field showed.
-struct ThousandsKeys {
-    const char* name;
-    std::function<void(const std::string& shown)> keys;  // the caret at the click
-    std::function<std::string(const std::string& shown)> typed;
-};
-
 TEST_F(NumberEditSaves, AnAmountOfAThousandTakesEveryKey) {
-    const auto separator = [](const std::string& shown) { return shown.find(','); };
-    const ThousandsKeys ways[] = {
-        {"a digit at Home and at End",
-         [](const std::string&) {
-             Key(Qt::Key_End);
-             Key(Qt::Key_Backspace);
-             KeyboardType("3");
-             Key(Qt::Key_Home);
-             KeyboardType("9");
-         },
-         [](const std::string& shown) { return "9" + shown.substr(0, shown.size() - 1) + "3"; }},
-        {"the decimals typed again after a comma",
-         [&](const std::string& shown) {
-             Key(Qt::Key_End);
-             for (std::size_t i = separator(shown); i < shown.size(); ++i) Key(Qt::Key_Backspace);
-             KeyboardType(",7");
-         },
-         [&](const std::string& shown) { return shown.substr(0, separator(shown)) + ",7"; }},
-    };
-    // The amounts a user reaches, each with the focus in it.
-    const auto eachAmount = [](TF_Grupo_Icms_Item& editor, const std::function<void(TDBEdit&)>& visit) {
-        for (int i = 0; i < editor.ComponentCount(); ++i) {
-            auto* field = dynamic_cast<TDBEdit*>(editor.Components(i));
-            const TColunaItem* column = field ? ColunaDoItem(field->DataField()) : nullptr;
-            if (!column || !column->formato || !field->Field() || field->Field()->DataSet() != editor.MainTable)
-                continue;
-            TTabSheet* page = nullptr;
-            for (TWinControl* parent = field->Parent(); parent && !page; parent = parent->Parent())
-                page = dynamic_cast<TTabSheet*>(parent);
-            if (page && !page->TabVisible()) continue;
-            if (page && page->PageControl()->ActivePage() != page) WindowClickTab(page);
-            if (!field->CanFocus()) continue;
-            SCOPED_TRACE(field->DataField());
-            WindowClick(field);
-            visit(*field);
-        }
-    };
     // Rates the save holds between 0 and 100 take no thousand (the item's
     // rate is the operation's by default).
     const std::set<std::string> percentages = {"ALIQUOTA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO"};
     std::vector<std::string> columns;
     InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
-        eachAmount(editor, [&](TDBEdit& field) {
+        EachAmount(editor, *editor.MainTable, [&](TDBEdit& field) {
             if (!percentages.contains(field.DataField())) columns.push_back(field.DataField());
         });
     });
     ASSERT_GT(columns.size(), 10u) << "the editor's amounts were reached";
-    const auto number = [](std::string text) {
-        std::erase(text, '.');
-        return StrToFloat(text, LibraryFormatSettings());
-    };
     for (const char* stored : {"1234.5", "12345.678"}) {
-        for (const ThousandsKeys& way : ways) {
+        for (const TThousandsKeys& way : ThousandsKeys()) {
             SCOPED_TRACE(std::string(way.name) + " over " + stored);
             std::string amounts;
             for (const std::string& column : columns) amounts += (amounts.empty() ? "" : ", ") + column + " = " + stored;
             HostExec("update tulva_ven.item_grupo_icms set " + amounts + " where sequencial_item_grupo_icms = 10");
             std::map<std::string, std::string> typed;  // column -> text typed
             InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
-                eachAmount(editor, [&](TDBEdit& field) {
+                EachAmount(editor, *editor.MainTable, [&](TDBEdit& field) {
                     if (percentages.contains(field.DataField())) return;
                     const std::string shown = field.Text();
                     const int beeps = VclScript::BeepCount();
@@ -272,7 +223,7 @@ TEST_F(NumberEditSaves, AnAmountOfAThousandTakesEveryKey) {
                 EXPECT_DOUBLE_EQ(CommittedValue("select " + column + " from tulva_ven.item_grupo_icms" +
                                                 " where sequencial_item_grupo_icms = 10")
                                      .AsFloat(),
-                                 number(text))
+                                 TypedAmount(text))
                     << column;
         }
     }

@@ -13,7 +13,10 @@ void TF_Grupo_Icms_Item::LigaImpostosProdutos() {
     auto* produto = F_GrupoIcmsItemProdutoPauta = new TF_GrupoIcmsItemProdutoPauta(this);
     EditorImposto = {
         [imposto](TQuery*& Lista) { imposto->NovoRegistro(Lista); },
-        [imposto](TQuery*& Lista) { imposto->AlteraRegistro(Lista); },
+        [imposto](TQuery*& Lista) {
+            imposto->LeFormulas(*Lista);
+            imposto->AlteraRegistro(Lista);
+        },
         [imposto](TQuery*& Lista) { imposto->ExcluiRegistro(Lista); },
     };
     // Products are only added and removed.

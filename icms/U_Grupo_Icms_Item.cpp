@@ -436,7 +436,11 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(TComponent* AOwner) : TF_DetailGrid2(AOwn
     impostos->SetCaption("Impostos Agregados");
     Q_Imposto = MakeQuery(
         *this, "Q_Imposto", "Data_Base",
-        {"select ip.*,", "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
+        // Not the formulas, which may take megabytes each: the row's editor
+        // reads its own when it shows them (TF_Grupo_Icms_Item_Imposto::LeFormulas).
+        {"select ip.id_item_grupo_icms_imposto, ip.sequencial_item_grupo_icms, ip.codigo_tipo_imposto,",
+         "       ip.aliquota, ip.ordem, null formula, null formula_devolucao,",
+         "       t.descricao descricao_tipo_imposto", "  from tulva_fis.tipo_imposto t,",
          "       tulva_ven.item_grupo_icms_imposto ip", " where t.codigo_tipo_imposto         = ip.codigo_tipo_imposto",
          "   and ip.sequencial_item_grupo_icms = :sequencial_item_grupo_icms", "order by ip.ordem"});
     Upd_Imposto = Atualizacao(
@@ -1135,11 +1139,12 @@ void TF_Grupo_Icms_Item::AbreLinha(TQuery*& lista, const TEditorLinhaFilha& edit
                });
 }
 
+// Read again once the row's editor closes, so the list keeps no formula.
 void TF_Grupo_Icms_Item::b_adicionaClick(TObject*) {
-    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, false);
+    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Novo, true, true);
 }
 void TF_Grupo_Icms_Item::b_modificaClick(TObject*) {
-    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Altera, false, false);
+    AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Altera, false, true);
 }
 void TF_Grupo_Icms_Item::b_excluiClick(TObject*) {
     AbreLinha(Q_Imposto, EditorImposto, TAcaoLista::Exclui, false, false);

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "icms/GeometriaLinhaDoItem.h"
 #include "icms/U_Grupo_Icms_Item.h"
+#include "library/LibraryQuery.h"
 #include "library/U_TULVA.h"
 
 TF_Grupo_Icms_Item_Imposto* F_Grupo_Icms_Item_Imposto = nullptr;
@@ -61,6 +62,19 @@ TF_Grupo_Icms_Item_Imposto::TF_Grupo_Icms_Item_Imposto(TF_Grupo_Icms_Item* AOwne
 
 TF_Grupo_Icms_Item_Imposto::~TF_Grupo_Icms_Item_Imposto() {
     if (F_Grupo_Icms_Item_Imposto == this) F_Grupo_Icms_Item_Imposto = nullptr;
+}
+
+void TF_Grupo_Icms_Item_Imposto::LeFormulas(TQuery& lista) {
+    auto formulas = QueryOn("Data_Base", {"select formula, formula_devolucao from tulva_ven.item_grupo_icms_imposto",
+                                          " where id_item_grupo_icms_imposto = :id_item_grupo_icms_imposto"});
+    formulas->ParamByName("id_item_grupo_icms_imposto")
+        ->SetValue(lista.FieldByName("id_item_grupo_icms_imposto")->Value());
+    formulas->Open();
+    lista.Edit();
+    for (const char* formula : {"formula", "formula_devolucao"})
+        lista.FieldByName(formula)->SetValue(formulas->FieldByName(formula)->Value());
+    lista.Post();
+    lista.CommitUpdates();  // what the row holds now is what is stored
 }
 
 void TF_Grupo_Icms_Item_Imposto::FormShow(TObject* Sender) {

@@ -29,6 +29,10 @@ public:
     TLabel* Label5;
     TDBMemo* DBFormulaDevolucao;
 
+    // The current row's formulas into the list, as the database has them:
+    // the list is read without them.
+    void LeFormulas(TQuery& lista);
+
     void FormShow(TObject* Sender);
     void DBEdit1Exit(TObject* Sender);
     void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);

@@ -197,7 +197,9 @@ public:
 
 class PLATFORM_API TNumericField : public TField {
 public:
-    // FormatFloat patterns; empty means FloatToStr.
+    // FormatFloat patterns. Without a display format the number shows as
+    // the session writes it in text; without an edit format it is edited
+    // as it shows, without thousand separators.
     const std::string& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
     const std::string& EditFormat() const { return editFormat_; }

@@ -3,6 +3,7 @@
 
 #include "platform/db/DB.h"
 
+#include "platform/db/EngineFormat.h"
 #include "platform/db/SqlScanner.h"
 
 #include <cmath>
@@ -104,10 +105,18 @@ Variant TFloatField::Convert(const Variant& value) const {
     return Variant(value.AsFloat());
 }
 
+// Without a format a number shows as the session writes it, every digit, so
+// that what a grid shows is what a filter on it compares. Edited without an
+// edit format, it shows what it shows once left but for the thousand
+// separators, so that every key works on what it shows.
 std::string TFloatField::FormatText(const Variant& value, bool displayText) const {
     if (IsNothing(value)) return {};
-    const std::string& format = displayText || EditFormat().empty() ? DisplayFormat() : EditFormat();
-    return FormatFloat(format, value.AsFloat(), Settings());
+    const double number = value.AsFloat();
+    if (!displayText && !EditFormat().empty()) return FormatFloat(EditFormat(), number, Settings());
+    if (DisplayFormat().empty()) return dbengine::NumberText(number, Settings().DecimalSeparator);
+    std::string text = FormatFloat(DisplayFormat(), number, Settings());
+    if (!displayText) std::erase(text, Settings().ThousandSeparator);
+    return text;
 }
 
 TDateTimeField::TDateTimeField(TDataSet* dataSet, std::string fieldName)

@@ -13,21 +13,28 @@ namespace dbengine {
 
 namespace {
 
-// |value| in 15 significant digits: value = 0.digits x 10^point, digits
-// without zeros at their ends (empty for zero).
+// |value| as 0.digits x 10^point, digits without zeros at their ends (empty
+// for zero): in 15 significant digits, the engine's value of a number, or
+// exact, the fewest digits that read back as the same double (every digit
+// of a value stored from outside, 1000000000000000.5; a computed value's
+// 15-digit form as it is).
 struct Decimal {
     std::string digits;
     int point = 0;
 };
 
-Decimal ToDecimal(double value) {
+enum class Digits { Fifteen, Exact };
+
+Decimal ToDecimal(double value, Digits kept = Digits::Fifteen) {
     Decimal d;
     if (value == 0 || !std::isfinite(value)) return d;
     char buf[64];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string text(buf, r.ptr);  // d.dddddddddddddde+XX
+    std::to_chars_result r = kept == Digits::Exact
+                                 ? std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific)
+                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    std::string text(buf, r.ptr);  // d[.ddd]e+XX
     size_t e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : std::string());
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
     d.point = std::atoi(text.c_str() + e + 1) + 1;
     return d;
@@ -124,7 +131,7 @@ double ToPlaces(double value, double places, bool round) {
 std::string NumberText(double d, char decimal) {
     if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
     if (!std::isfinite(d)) return d < 0 ? "-~" : "~";  // Oracle's infinity
-    Decimal form = ToDecimal(d);
+    Decimal form = ToDecimal(d, Digits::Exact);
     const std::string& digits = form.digits;
     std::string s = d < 0 ? "-" : "";
     if (form.point <= 0) {

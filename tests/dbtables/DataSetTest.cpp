@@ -283,7 +283,7 @@ TEST_F(DataSetTest, FieldsConvertWithTheFormatSettingsOfTheDatabase) {
     EXPECT_EQ(valor->DisplayText(), "1234,5");
     valor->SetDisplayFormat(",0.00");
     EXPECT_EQ(valor->DisplayText(), "1.234,50");
-    EXPECT_EQ(valor->Text(), "1.234,50");
+    EXPECT_EQ(valor->Text(), "1234,50") << "edited without the thousand separators it shows";
     valor->SetEditFormat("0.00");
     EXPECT_EQ(valor->Text(), "1234,50");
 
@@ -345,6 +345,34 @@ TEST_F(DataSetTest, WrittenValuesTakeTheKindsOfTheirFields) {
         field->SetValue(c.written);
         EXPECT_EQ(field->Value().Type(), c.kept) << c.field << " <- " << c.written.AsString();
         EXPECT_EQ(field->AsString(), c.text) << c.field << " <- " << c.written.AsString();
+    }
+}
+
+// A number without a display format shows as the session writes it, every
+// digit it holds, so a filter over the text finds what the grid shows.
+TEST_F(DataSetTest, ANumberWithoutFormatShowsEveryDigitTheSessionWrites) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {1000000000000000.5, "1000000000000000,5"},
+        {123456789012345678.0, "123456789012345680"},
+        {0.00001, ",00001"},
+        {-2.5, "-2,5"},
+        {1e20, "100000000000000000000"},
+    };
+    database_->Open();
+    database_->Handle()->SetNumericCharacters(',', '.');  // as the ERP sets its sessions
+    for (const auto& c : cases) {
+        auto update = Query({"update GRUPO set SEQUENCIAL = :valor where CODIGO = 30"});
+        update->ParamByName("valor")->SetAsFloat(c.value);
+        update->ExecSQL();
+        auto query = Query({"select SEQUENCIAL VALOR from GRUPO where CODIGO = 30 and SEQUENCIAL like :texto"});
+        query->ParamByName("texto")->SetAsString(std::string("%") + c.shown);
+        query->Open();
+        ASSERT_FALSE(query->IsEmpty()) << c.shown << ": the session writes the same text";
+        EXPECT_EQ(query->FieldByName("VALOR")->DisplayText(), c.shown);
+        EXPECT_EQ(query->FieldByName("VALOR")->Text(), c.shown) << "edited as shown";
     }
 }
 

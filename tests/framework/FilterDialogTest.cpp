@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -401,6 +402,18 @@ TEST_F(FilterDialog, NumbersAndDatesAreFoundAsTheGridShowsThem) {
         EXPECT_THAT(Messages(), IsEmpty());
         EXPECT_THAT(Column("SEQUENCIAL_TITULO_RECEBER"), ElementsAreArray(c.found));
     }
+}
+
+// An amount of 17 significant digits shows in the grid as the session writes
+// it, every digit, and a pattern typed from what the grid shows finds it.
+TEST_F(FilterDialog, AnAmountShowsEveryDigitAndIsFoundByWhatTheGridShows) {
+    HostExec("UPDATE TULVA_FIN.TITULO_RECEBER SET VALOR = 1000000000000000.5 WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+    Run({"Finalizado por on number", "", "", "", {{"VALOR", &TF_FiltroGlobal::SpeedButton10, {"00000,5"}}}, "", 0, ""});
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(Column("SEQUENCIAL_TITULO_RECEBER"), ElementsAre("2"));
+    auto* grid = qobject_cast<QTableView*>(form_->DBGrid1->Widget());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->index(0, 2).data(Qt::DisplayRole).toString().toStdString(), "1000000000000000,5");
 }
 
 TEST_F(FilterDialog, ValuesAreFoundAsTypedAndNeverBecomeSql) {

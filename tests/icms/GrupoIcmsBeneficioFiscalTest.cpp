@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -596,6 +597,50 @@ TEST_F(GrupoIcmsBeneficioFiscal, TheObservationStoresWhatItShows) {
                                "id_grupo_icms_beneficio_fiscal = 1")
                     .AsString() == shown);
     EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// Every amount of the benefit form stored as a number of a thousand or more
+// takes the keys on what it shows; a second connection reads after the save
+// the text the field showed.
+TEST_F(GrupoIcmsBeneficioFiscal, AnAmountOfAThousandTakesEveryKey) {
+    // The save holds the ICMS cost's rate to 100.
+    const std::string percentage = "ALIQUOTA_CUSTO_ICMS";
+    for (const char* stored : {"1234.5", "12345.678"}) {
+        for (const TThousandsKeys& way : ThousandsKeys()) {
+            SCOPED_TRACE(std::string(way.name) + " over " + stored);
+            std::string amounts;
+            for (const char* column : {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_RETENCAO", "ALIQUOTA_BENEFICIO_FISCAL",
+                                       "REDUCAO_BENEFICIO_FISCAL"})
+                amounts += std::string(amounts.empty() ? "" : ", ") + column + " = " + stored;
+            HostExec("update tulva_ven.grupo_icms_beneficio_fiscal set " + amounts +
+                     " where id_grupo_icms_beneficio_fiscal = 1");
+            std::map<std::string, std::string> typed;  // column -> text typed
+            InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
+                InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
+                    EachAmount(form, *form.MainTable, [&](TDBEdit& field) {
+                        if (field.DataField() == percentage) return;
+                        const std::string shown = field.Text();
+                        const int beeps = VclScript::BeepCount();
+                        way.keys(shown);
+                        EXPECT_EQ(field.Text(), way.typed(shown));
+                        EXPECT_EQ(VclScript::BeepCount(), beeps);
+                        typed[field.DataField()] = field.Text();
+                        KeyboardKey(Qt::Key_Tab);
+                    });
+                    WindowClick(form.B_Grava);
+                });
+            });
+            EXPECT_THAT(Messages(), IsEmpty());
+            // A presumed credit without a payable shows its rate alone.
+            EXPECT_TRUE(typed.contains("ALIQUOTA_CREDITO_PRESUMIDO")) << "the form's amounts were reached";
+            for (const auto& [column, text] : typed)
+                EXPECT_DOUBLE_EQ(CommittedValue("select " + column + " from tulva_ven.grupo_icms_beneficio_fiscal" +
+                                                " where id_grupo_icms_beneficio_fiscal = 1")
+                                     .AsFloat(),
+                                 TypedAmount(text))
+                    << column;
+        }
+    }
 }
 
 }  // namespace

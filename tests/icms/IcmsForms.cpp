@@ -1,6 +1,7 @@
 #include "tests/icms/IcmsForms.h"
 
 #include "library/LibraryApplication.h"
+#include "library/LibraryFormat.h"
 #include "plugin/Tulva.h"
 #include "platform/db/Engine.h"
 #include "platform/vcl/VclScript.h"
@@ -159,6 +160,51 @@ void IcmsForms::InStoredItem(int grupo, int item, const std::function<void(TF_Gr
             if (editor.MainTable->State() != dsBrowse) editor.MainTable->Cancel();
         });
     });
+}
+
+const std::vector<IcmsForms::TThousandsKeys>& IcmsForms::ThousandsKeys() {
+    static const auto separator = [](const std::string& shown) { return shown.find(','); };
+    static const std::vector<TThousandsKeys> ways = {
+        {"a digit at Home and at End",
+         [](const std::string&) {
+             KeyboardKey(Qt::Key_End);
+             KeyboardKey(Qt::Key_Backspace);
+             KeyboardType("3");
+             KeyboardKey(Qt::Key_Home);
+             KeyboardType("9");
+         },
+         [](const std::string& shown) { return "9" + shown.substr(0, shown.size() - 1) + "3"; }},
+        {"the decimals typed again after a comma",
+         [](const std::string& shown) {
+             KeyboardKey(Qt::Key_End);
+             for (std::size_t i = separator(shown); i < shown.size(); ++i) KeyboardKey(Qt::Key_Backspace);
+             KeyboardType(",7");
+         },
+         [](const std::string& shown) { return shown.substr(0, separator(shown)) + ",7"; }},
+    };
+    return ways;
+}
+
+double IcmsForms::TypedAmount(std::string text) {
+    std::erase(text, LibraryFormatSettings().ThousandSeparator);
+    return StrToFloat(text, LibraryFormatSettings());
+}
+
+void IcmsForms::EachAmount(TCustomForm& form, const TDataSet& data, const std::function<void(TDBEdit&)>& visit) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* field = dynamic_cast<TDBEdit*>(form.Components(i));
+        const auto* number = field ? dynamic_cast<const TNumericField*>(field->Field()) : nullptr;
+        if (!number || number->DisplayFormat().empty() || number->DataSet() != &data) continue;
+        TTabSheet* page = nullptr;
+        for (TWinControl* parent = field->Parent(); parent && !page; parent = parent->Parent())
+            page = dynamic_cast<TTabSheet*>(parent);
+        if (page && !page->TabVisible()) continue;
+        if (page && page->PageControl()->ActivePage() != page) WindowClickTab(page);
+        if (!field->CanFocus()) continue;
+        SCOPED_TRACE(field->DataField());
+        WindowClick(field);
+        visit(*field);
+    }
 }
 
 std::string IcmsForms::StoredItemValue(int item, const std::string& column) {

@@ -47,6 +47,22 @@ protected:
     // Types into the edit as the user does, its old text replaced.
     static void Type(TWinControl& edit, const std::string& text);
 
+    // A way of changing an amount of a thousand or more by keys, the caret
+    // where the click put it, and the text it leaves, from the text shown.
+    struct TThousandsKeys {
+        const char* name;
+        std::function<void(const std::string& shown)> keys;
+        std::function<std::string(const std::string& shown)> typed;
+    };
+    // At the start and at the end, digits, Backspace and the comma.
+    static const std::vector<TThousandsKeys>& ThousandsKeys();
+    // The number an amount's text stands for, thousand separators or not.
+    static double TypedAmount(std::string text);
+    // Visits each amount of the form's data set (a number field with a
+    // display format) that a user reaches, clicked into focus, its page
+    // brought forward.
+    static void EachAmount(TCustomForm& form, const TDataSet& data, const std::function<void(TDBEdit&)>& visit);
+
     // The list window, opened as the host's menu opens it.
     TF_Grupo_Icms& OpenBrowse();
     // Makes the group with this code the current row of the list.

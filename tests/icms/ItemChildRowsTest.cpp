@@ -9,6 +9,7 @@
 #include "icms/U_Grupo_Icms_Item.h"
 #include "icms/U_Grupo_Icms_Item_Imposto.h"
 #include "library/LibraryQuery.h"
+#include "platform/db/Engine.h"
 #include "platform/vcl/VclScript.h"
 #include "tests/icms/IcmsForms.h"
 #include "platform/vcl/Clipbrd.h"
@@ -17,8 +18,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -233,6 +236,71 @@ TEST_F(ItemChildRows, EveryMemoOfTheItemAndItsTaxRowStoresWhatItShows) {
                         .AsString() == m.shown)
             << column;
     EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// An item of 200 aggregated taxes whose formulas together pass the engine's
+// memory bound (lowered here, as 200 rows at 4 Mi characters each would
+// pass the real one, without writing gigabytes): the item opens and saves,
+// and a tax row's editor shows that row's formulas whole and saves them.
+TEST_F(ItemChildRows, AnItemOfAnyNumberOfTaxRowsOpensAndSaves) {
+    constexpr int kLinhas = 200;
+    constexpr int kAlterada = 150;
+    constexpr std::size_t kTamanho = 64 * 1024;
+    const auto formula = [](int linha, const char* qual) {
+        std::string texto = std::to_string(linha) + qual;
+        while (texto.size() < kTamanho) texto += " + VALOR_BASE * 0,17";
+        texto.resize(kTamanho);
+        return texto;
+    };
+    const std::unique_ptr<TQuery> insere =
+        QueryOn("data_base", {"insert into tulva_ven.item_grupo_icms_imposto",
+                              "  (id_item_grupo_icms_imposto, sequencial_item_grupo_icms, codigo_tipo_imposto,",
+                              "   aliquota, ordem, formula, formula_devolucao)",
+                              "values (:id, :item, 4, 1, :ordem, :formula, :devolucao)"});
+    insere->Prepare();
+    for (int linha = 1; linha <= kLinhas; ++linha) {
+        insere->ParamByName("id")->SetAsInteger(1000 + linha);
+        insere->ParamByName("item")->SetAsInteger(kItemSemImpostos);
+        insere->ParamByName("ordem")->SetAsInteger(linha);
+        insere->ParamByName("formula")->SetAsString(formula(linha, " venda"));
+        insere->ParamByName("devolucao")->SetAsString(formula(linha, " devolucao"));
+        insere->ExecSQL();
+    }
+    const std::int64_t formulas = std::int64_t(2) * kLinhas * kTamanho;
+    struct TLimiteRestaurado {
+        ~TLimiteRestaurado() { dbengine::SetEngineMemoryLimit(dbengine::kEngineMemoryBytes); }
+    } restaurado;
+    dbengine::SetEngineMemoryLimit(sqlite3_memory_used() + formulas / 2);
+
+    const std::string alterada = formula(kAlterada, " venda") + " + 1";
+    std::vector<std::size_t> mostradas;
+    InStoredItem(kGrupoCarnes, kItemSemImpostos, [&](TF_Grupo_Icms_Item& editor) {
+        EXPECT_EQ(editor.Q_Imposto->RecordCount(), kLinhas);
+        ASSERT_TRUE(editor.Q_Imposto->Locate("ID_ITEM_GRUPO_ICMS_IMPOSTO", Variant(1000 + kAlterada), {}));
+        InRowEditor(editor.b_modifica, [&](TCustomForm&) {
+            TF_Grupo_Icms_Item_Imposto& imposto = *F_Grupo_Icms_Item_Imposto;
+            EXPECT_EQ(imposto.DBFormula->Text(), formula(kAlterada, " venda"));
+            EXPECT_EQ(imposto.DBFormulaDevolucao->Text(), formula(kAlterada, " devolucao"));
+            WindowClick(imposto.DBFormula);
+            KeyboardKey(Qt::Key_End, Qt::ControlModifier);
+            KeyboardType(" + 1");
+            WindowClick(imposto.B_Grava);
+        });
+        EXPECT_EQ(editor.Q_Imposto->RecordCount(), kLinhas);
+        WindowClick(editor.B_Grava);
+        EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+    });
+    EXPECT_THAT(Messages(), IsEmpty());
+    const std::string onde = " from tulva_ven.item_grupo_icms_imposto where sequencial_item_grupo_icms = " +
+                             std::to_string(kItemSemImpostos);
+    EXPECT_EQ(CommittedValue("select formula" + onde + " and id_item_grupo_icms_imposto = " +
+                             std::to_string(1000 + kAlterada))
+                  .AsString(),
+              alterada);
+    EXPECT_EQ(CommittedValue("select count(*) || ' ' || sum(length(formula) + length(formula_devolucao))" + onde)
+                  .AsString(),
+              std::to_string(kLinhas) + " " + std::to_string(formulas + 4))
+        << "every other row's formulas as they were";
 }
 
 TEST_F(ItemChildRows, OnlyAnAdministratorWritesTheFormulas) {

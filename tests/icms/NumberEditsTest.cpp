@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +181,53 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"CtrlVOfANumberInBlanks", &E::dbeFundeinfra, "ALIQUOTA_FUNDEINFRA",
                                  [] { Paste(" 12,5 ", Qt::Key_V, Qt::ControlModifier); }, "12,5", 12.5, 0, "12,5000"}),
     [](const ::testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
+
+// Every amount of the item editor stored as a number of a thousand or more
+// takes the keys on what it shows, at its start and at its end; what a
+// second connection reads after the save is the text the field showed.
+TEST_F(NumberEditSaves, AnAmountOfAThousandTakesEveryKey) {
+    // Rates the save holds between 0 and 100 take no thousand (the item's
+    // rate is the operation's by default).
+    const std::set<std::string> percentages = {"ALIQUOTA", "ICMS_INTERNO_DESTINO", "ICMS_OPERACAO"};
+    std::vector<std::string> columns;
+    InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+        EachAmount(editor, *editor.MainTable, [&](TDBEdit& field) {
+            if (!percentages.contains(field.DataField())) columns.push_back(field.DataField());
+        });
+    });
+    ASSERT_GT(columns.size(), 10u) << "the editor's amounts were reached";
+    for (const char* stored : {"1234.5", "12345.678"}) {
+        for (const TThousandsKeys& way : ThousandsKeys()) {
+            SCOPED_TRACE(std::string(way.name) + " over " + stored);
+            std::string amounts;
+            for (const std::string& column : columns) amounts += (amounts.empty() ? "" : ", ") + column + " = " + stored;
+            HostExec("update tulva_ven.item_grupo_icms set " + amounts + " where sequencial_item_grupo_icms = 10");
+            std::map<std::string, std::string> typed;  // column -> text typed
+            InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
+                EachAmount(editor, *editor.MainTable, [&](TDBEdit& field) {
+                    if (percentages.contains(field.DataField())) return;
+                    const std::string shown = field.Text();
+                    const int beeps = VclScript::BeepCount();
+                    way.keys(shown);
+                    EXPECT_EQ(field.Text(), way.typed(shown));
+                    EXPECT_EQ(VclScript::BeepCount(), beeps);
+                    typed[field.DataField()] = field.Text();
+                    Key(Qt::Key_Tab);
+                });
+                WindowClick(editor.B_Grava);
+                EXPECT_NE(editor.ModalResult(), mrNone) << "saved";
+            });
+            EXPECT_THAT(Messages(), IsEmpty());
+            EXPECT_EQ(typed.size(), columns.size());
+            for (const auto& [column, text] : typed)
+                EXPECT_DOUBLE_EQ(CommittedValue("select " + column + " from tulva_ven.item_grupo_icms" +
+                                                " where sequencial_item_grupo_icms = 10")
+                                     .AsFloat(),
+                                 TypedAmount(text))
+                    << column;
+        }
+    }
+}
 
 // The Simples Nacional reduction stored as 25, cleared by the keys and
 // saved: the save is refused for the empty reduction, and the 25 stays.

@@ -966,6 +966,9 @@ TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
                               "DESCRICAO_NATUREZA = 'Óleo diesel S10, inflamável, frágil', "
                               "ESPECIE = 'Tanques de aço inox 30000 l'"},
         {"eight-character amounts", 5353, amounts("12345.67") + "QTDE_VOLUMES = 12345678, ALIQUOTA = 17.5"},
+        // Integers no double holds, to their last digit.
+        {"integers past a double's digits", 5352,
+         "NOTA_SAIDA_TRANSPORTADA = 10000000000000001, PESO_FATURA = 9999999999999999"},
     };
     struct Layout {
         const char* name;

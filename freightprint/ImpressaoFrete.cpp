@@ -7,9 +7,6 @@
 #include "library/LibraryFormat.h"
 #include "platform/rtl/TryFinally.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace freightprint {
@@ -48,58 +45,12 @@ bool DeNumero(const TConhecimento& bill, const TTexto& texto) {
     return texto.ValorFixo || (texto.Coluna && Coluna(bill, texto.Coluna).DataType() == ftFloat);
 }
 
-// A number the print would write with other digits than it has (past the
-// digits a text of a number holds): the value as stored, and the text.
-class ENumeroMudaria : public ERDprintError {
-public:
-    ENumeroMudaria(std::string valor, const std::string& texto)
-        : ERDprintError("A impressão escreveria \"" + texto + "\", e um número só se imprime como está gravado."),
-          Valor(std::move(valor)) {}
-    std::string Valor;
-};
-
-// The place of the text's last digit as a power of ten: -2 for "1,25", 13
-// for "1,5E15".
-int LugarDoUltimoAlgarismo(const std::string& texto, char separador) {
-    const std::size_t expoente = texto.find_first_of("Ee");
-    const std::size_t virgula = texto.find(separador);
-    const int decimais =
-        virgula == std::string::npos ? 0 : static_cast<int>(std::min(expoente, texto.size()) - virgula - 1);
-    return (expoente == std::string::npos ? 0 : std::stoi(texto.substr(expoente + 1))) - decimais;
-}
-
-// Every digit of the value, as few as read back the same.
-std::string ValorGravado(double valor, char separador) {
-    char buffer[400];
-    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed).ptr;
-    std::string texto(buffer, fim);
-    std::replace(texto.begin(), texto.end(), '.', separador);
-    return texto;
-}
-
-// The text printed for a number column reads back as the stored value to
-// its last digit, or the item is refused with the value as stored.
-void ExigeOValorGravado(const TConhecimento& bill, const TTexto& texto, const std::string& impresso) {
-    if (!texto.Coluna || texto.ValorFixo) return;
-    const TField& campo = Coluna(bill, texto.Coluna);
-    if (campo.IsNull()) return;
-    const double valor = campo.AsFloat();
-    const TFormatSettings& formato = LibraryFormatSettings();
-    double lido = 0;
-    const bool le = TryStrToFloat(impresso, lido, formato);
-    const double meiaUnidade = 0.5 * std::pow(10.0, LugarDoUltimoAlgarismo(impresso, formato.DecimalSeparator));
-    if (!le || std::fabs(lido - valor) > meiaUnidade * (1 + 1e-9))
-        throw ENumeroMudaria(ValorGravado(valor, formato.DecimalSeparator), impresso);
-}
-
 TColocacao Le(const TRDprint& printer, const TConhecimento& bill, const TItemFrete& item) {
     if (item.AbrePropriedade != TParte::Nenhuma && Rural(bill, item.AbrePropriedade))
         AbrePropriedadeRural(bill, item.AbrePropriedade);
-    TColocacao colocacao{item.Linha,          item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna,
-                         item.Alinhamento,    item.Tamanho.value_or(printer.FonteTamanhoPadrao()),
-                         item.Texto.Le(bill), DeNumero(bill, item.Texto)};
-    if (colocacao.Numero) ExigeOValorGravado(bill, item.Texto, colocacao.Texto);
-    return colocacao;
+    return {item.Linha,          item.ColunaDoConhecimento ? item.ColunaDoConhecimento(bill) : item.Coluna,
+            item.Alinhamento,    item.Tamanho.value_or(printer.FonteTamanhoPadrao()),
+            item.Texto.Le(bill), DeNumero(bill, item.Texto)};
 }
 
 void Coloca(TRDprint& printer, TColocacao colocacao) {
@@ -158,13 +109,7 @@ std::vector<TColocacao> MontaPagina(TRDprint& ensaio, const TConhecimento& bill,
     TryFinally(
         [&] {
             for (const TItemFrete& item : layout) {
-                TColocacao colocacao = [&] {
-                    try {
-                        return Le(ensaio, bill, item);
-                    } catch (const ENumeroMudaria& recusa) {
-                        throw ERecusaDoItem(bill, item, recusa.Valor, recusa);
-                    }
-                }();
+                TColocacao colocacao = Le(ensaio, bill, item);
                 try {
                     Coloca(ensaio, colocacao);
                 } catch (const ERDprintNumeroSemLugar& recusa) {
@@ -238,12 +183,21 @@ TField& TColunasDoTrabalho::operator()(const char* coluna) {
 }
 
 TTexto Campo(const char* coluna) {
-    return {coluna, [coluna](const TConhecimento& bill) { return Coluna(bill, coluna).AsString(); }};
+    return {coluna, [coluna](const TConhecimento& bill) {
+                // A number's own text would give an exponent past 15 digits.
+                static const TFloatFormat cadaAlgarismo("");
+                const TField& campo = Coluna(bill, coluna);
+                return campo.DataType() == ftFloat && !campo.IsNull()
+                           ? cadaAlgarismo.FormatAsKept(campo.Value(), LibraryFormatSettings())
+                           : campo.AsString();
+            }};
 }
 
 TTexto Numero(const char* coluna, const char* padrao) {
-    return {coluna, [coluna, padrao](const TConhecimento& bill) {
-                return FormatFloat(padrao, Coluna(bill, coluna).AsFloat(), LibraryFormatSettings());
+    return {coluna, [coluna, formato = TFloatFormat(padrao)](const TConhecimento& bill) {
+                const TField& campo = Coluna(bill, coluna);
+                return campo.IsNull() ? formato.Format(0, LibraryFormatSettings())
+                                      : formato.FormatAsKept(campo.Value(), LibraryFormatSettings());
             }};
 }
 

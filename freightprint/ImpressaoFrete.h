@@ -65,7 +65,8 @@ using TLayoutFrete = std::vector<TItemFrete>;
 // Sources of the items' texts.
 // A column's text.
 TTexto Campo(const char* coluna);
-// A number column written with a numeric pattern ("0.00", "000000"...).
+// A number column written with a numeric pattern ("0.00", "000000"...),
+// as stored: every integer digit, rounded only where the pattern ends.
 TTexto Numero(const char* coluna, const char* padrao);
 // The party's column, or the rural property's when the party is one.
 TTexto DaParte(TParte parte, const char* colunaDaParte, const char* colunaDaPropriedade);

@@ -213,7 +213,9 @@ private:
     std::string editFormat_;
 };
 
-// Every number of the database arrives as a double.
+// Every number of the database arrives as a double, but an integer no
+// double holds, kept whole (Variant::Number): it reads as its nearest
+// double, and Value() gives it as stored.
 class PLATFORM_API TFloatField : public TNumericField {
 public:
     TFloatField(TDataSet* dataSet, std::string fieldName);

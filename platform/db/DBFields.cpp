@@ -102,6 +102,7 @@ TFloatField::TFloatField(TDataSet* dataSet, std::string fieldName)
 Variant TFloatField::Convert(const Variant& value) const {
     if (IsNothing(value) || IsEmptyText(value)) return Variant::Null();
     if (value.Type() == varString) return Variant(StrToFloat(value.AsString(), Settings()));
+    if (value.Type() == varInteger) return Variant::Number(value.AsInteger());
     return Variant(value.AsFloat());
 }
 

@@ -81,10 +81,11 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
 }
 
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
-// Oracle numbers with integers switched off. The column is looked up once
-// and read through its value: each sqlite3_column_ call looks it up again.
-// The value is unprotected, which is safe on a connection only one thread
-// uses (SQLITE_OPEN_NOMUTEX). Inlined: a fetch reads one per field and row.
+// Oracle numbers with integers switched off, but an integer no double holds
+// (Variant::Number). The column is looked up once and read through its
+// value: each sqlite3_column_ call looks it up again. The value is
+// unprotected, which is safe on a connection only one thread uses
+// (SQLITE_OPEN_NOMUTEX). Inlined: a fetch reads one per field and row.
 [[gnu::always_inline]] inline Variant ColumnValue(sqlite3_stmt* stmt, int i, bool date, bool number = false,
                                                   std::size_t* textBytes = nullptr) {
     sqlite3_value* column = sqlite3_column_value(stmt, i);
@@ -93,7 +94,7 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
         case SQLITE_INTEGER: {
             const std::int64_t value = sqlite3_value_int64(column);
             if (date) return Variant::FromDateTime(static_cast<double>(value));
-            if (number) return static_cast<double>(value);
+            if (number) return Variant::Number(value);
             return value;
         }
         case SQLITE_FLOAT:

@@ -93,13 +93,25 @@ void TRDprint::Abrir() {
     if (aberto_) throw ERDprintError("Já há um trabalho de impressão aberto.");
     itens_.clear();
     pdfEmVez_.clear();
+    linhasDaPagina_.resize(static_cast<std::size_t>(linhas_));
+    EsvaziaLinhasDaPagina();
     paginas_ = 1;
     aberto_ = true;
 }
 
 void TRDprint::NovaPagina() {
     if (!aberto_) throw ERDprintError("Nenhum trabalho de impressão aberto.");
+    EsvaziaLinhasDaPagina();
     ++paginas_;
+}
+
+// Kept with their room: every page fills the same lines again.
+void TRDprint::EsvaziaLinhasDaPagina() {
+    for (TLinhaDaPagina& linha : linhasDaPagina_) {
+        linha.itens.clear();
+        linha.medidas.clear();
+        linha.temNumero = false;
+    }
 }
 
 void TRDprint::Imprime(int linha, int coluna, std::string texto) {
@@ -125,19 +137,13 @@ void TRDprint::ImprimeNumero(int linha, int coluna, std::string texto, TRDAlinha
 
 // The line as the paper would take it with the item: a number of it that
 // no pitch fits refuses the item.
-void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item) {
-    auto primeiro = itens_.end();
-    while (primeiro != itens_.begin() && std::prev(primeiro)->Pagina == item.Pagina) --primeiro;
-    const auto naLinha = [&](const TRDItem& outro) { return outro.Linha == item.Linha; };
-    const bool temNumero = item.Numero || std::any_of(primeiro, itens_.end(), [&](const TRDItem& outro) {
-                               return naLinha(outro) && outro.Numero;
-                           });
-    if (!temNumero) return;
+void TRDprint::ExigeLugarParaOsNumeros(const TRDItem& item, const rdengine::Trecho& medida) {
+    const TLinhaDaPagina& linha = linhasDaPagina_[static_cast<std::size_t>(item.Linha - 1)];
+    if (!item.Numero && !linha.temNumero) return;
     const int cpiPadrao = CaracteresPorPolegada(fontePadrao_);
-    linhaEmEnsaio_.clear();
-    for (auto i = primeiro; i != itens_.end(); ++i)
-        if (naLinha(*i)) linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(*i, cpiPadrao));
-    linhaEmEnsaio_.push_back(rdengine::MedidaDoItem(item, cpiPadrao));
+    linhaEmEnsaio_.assign(linha.medidas.begin(), linha.medidas.end());
+    for (std::size_t i = 0; i < linhaEmEnsaio_.size(); ++i) linhaEmEnsaio_[i].item = &itens_[linha.itens[i]];
+    linhaEmEnsaio_.push_back(medida);
     const TRDItem* semLugar = rdengine::DispoeLinha(linhaEmEnsaio_, rdengine::LarguraEmPassos(colunas_, cpiPadrao));
     if (!semLugar) return;
     // The line held its numbers before the item: a number sent has no
@@ -171,14 +177,22 @@ void TRDprint::Coloca(TRDItem item) {
         if (!item.Texto.empty() && inicio + rdengine::Passos(item.Cpi) > largura)
             throw ERDprintError("O texto " + Onde(item) + " passaria da última coluna já no primeiro caractere.");
     }
-    ExigeLugarParaOsNumeros(item);
+    rdengine::Trecho medida = rdengine::MedidaDoItem(item, CaracteresPorPolegada(fontePadrao_));
+    ExigeLugarParaOsNumeros(item, medida);
+    TLinhaDaPagina& naLinha = linhasDaPagina_[static_cast<std::size_t>(linha - 1)];
+    naLinha.itens.push_back(itens_.size());
+    naLinha.temNumero = naLinha.temNumero || item.Numero;
     itens_.push_back(std::move(item));
+    // Its place in itens_ stands for it: the vector moves as it grows.
+    medida.item = nullptr;
+    naLinha.medidas.push_back(std::move(medida));
 }
 
 void TRDprint::Descarta() {
     if (!aberto_) return;
     aberto_ = false;
     itens_.clear();
+    EsvaziaLinhasDaPagina();
     paginas_ = 0;
 }
 

@@ -158,7 +158,8 @@ public:
 
 private:
     void Coloca(TRDItem item);
-    void ExigeLugarParaOsNumeros(const TRDItem& item);
+    void ExigeLugarParaOsNumeros(const TRDItem& item, const rdengine::Trecho& medida);
+    void EsvaziaLinhasDaPagina();
     void ExigeFechado(const char* setting) const;
 
     TLinhasPorPolegada lpp_ = Seis;
@@ -177,4 +178,13 @@ private:
     std::string pdfEmVez_;
     // The line an item is tried on, kept so that no item allocates it.
     std::vector<rdengine::Trecho> linhaEmEnsaio_;
+    // The open page's lines, each with its items (places in itens_) and
+    // their measures: an item is measured once and tried against its own
+    // line, not the page.
+    struct TLinhaDaPagina {
+        std::vector<std::size_t> itens;
+        std::vector<rdengine::Trecho> medidas;
+        bool temNumero = false;
+    };
+    std::vector<TLinhaDaPagina> linhasDaPagina_;
 };

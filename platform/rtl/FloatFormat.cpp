@@ -4,8 +4,11 @@
 
 #include "platform/rtl/SysUtils.h"
 
+#include "platform/rtl/Variant.h"
+
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -44,6 +47,45 @@ DecimalForm ToDecimal(double value) {
         form.fraction = form.digits.size() > split ? form.digits.substr(split) : std::string();
     }
     return form;
+}
+
+// Integer and fraction of plain decimal digits ("0012.500" or "12"), the
+// zeros at their outer ends dropped.
+DecimalForm FromPlainDigits(std::string_view digits, std::size_t integerDigits) {
+    DecimalForm form;
+    form.integer = digits.substr(0, integerDigits);
+    form.fraction = digits.substr(std::min(integerDigits, digits.size()));
+    form.integer.erase(0, form.integer.find_first_not_of('0'));
+    form.fraction.erase(form.fraction.find_last_not_of('0') + 1);
+    return form;
+}
+
+// A number as kept, every digit of it: an integer whole, a double as the
+// shortest decimal that reads back as it (an integral one whole).
+struct KeptNumber {
+    bool negative = false;
+    DecimalForm form;
+};
+
+KeptNumber Kept(const Variant& value) {
+    char buffer[400];
+    char* end = nullptr;
+    bool negative = false;
+    if (value.Type() == varInteger) {
+        const std::int64_t integer = value.AsInteger();
+        negative = integer < 0;
+        end = std::to_chars(buffer, buffer + sizeof buffer, integer).ptr;
+    } else {
+        const double number = value.AsFloat();
+        negative = number < 0;
+        end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed).ptr;
+    }
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    std::string digits(text);
+    if (point != std::string::npos) digits.erase(point, 1);
+    return {negative, FromPlainDigits(digits, std::min(point, text.size()))};
 }
 
 // Adds one unit in the last place of the decimal digits integer+fraction.
@@ -89,10 +131,12 @@ struct Picture {
     std::size_t fractionPlaces = 0;
     std::size_t requiredFraction = 0;  // up to the last '0' after the point
     bool thousands = false;
+    bool empty = true;  // a section of no characters
 };
 
 Picture ParsePicture(const std::string& section) {
     Picture picture;
+    picture.empty = section.empty();
     bool afterPoint = false;
     for (std::size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
@@ -190,15 +234,35 @@ private:
     std::string out_;
 };
 
-std::string ApplyPicture(const std::string& section, DecimalForm form, const TFormatSettings& fs) {
-    const Picture picture = ParsePicture(section);
+std::string ApplyPicture(const Picture& picture, DecimalForm form, const TFormatSettings& fs) {
     RoundTo(form, picture.fractionPlaces);
     return PictureWriter(picture, form, fs).Write();
 }
 
-bool RoundsToZero(const std::string& section, DecimalForm form) {
-    RoundTo(form, ParsePicture(section).fractionPlaces);
+bool RoundsToZero(const Picture& picture, DecimalForm form) {
+    RoundTo(form, picture.fractionPlaces);
     return form.integer.empty() && form.fraction.empty();
+}
+
+std::string EveryDigit(const KeptNumber& number, const TFormatSettings& fs) {
+    const DecimalForm& form = number.form;
+    const bool zero = form.integer.empty() && form.fraction.empty();
+    return (number.negative && !zero ? "-" : "") + (form.integer.empty() ? "0" : form.integer) +
+           (form.fraction.empty() ? "" : fs.DecimalSeparator + form.fraction);
+}
+
+// The number in the format's sections: the zero one when the positive
+// picture rounds it to zero, the negative one for a number below zero.
+std::string WriteWith(const std::vector<Picture>& pictures, const KeptNumber& number, const TFormatSettings& fs) {
+    if (RoundsToZero(pictures[0], number.form)) {
+        const bool hasZeroSection = pictures.size() > 2 && !pictures[2].empty;
+        return ApplyPicture(hasZeroSection ? pictures[2] : pictures[0], DecimalForm{}, fs);
+    }
+    if (number.negative) {
+        if (pictures.size() > 1 && !pictures[1].empty) return ApplyPicture(pictures[1], number.form, fs);
+        return "-" + ApplyPicture(pictures[0], number.form, fs);
+    }
+    return ApplyPicture(pictures[0], number.form, fs);
 }
 
 }  // namespace
@@ -217,20 +281,31 @@ std::string FloatToStr(double value, const TFormatSettings& fs) {
     return sign + integer + (form.fraction.empty() ? "" : fs.DecimalSeparator + form.fraction);
 }
 
-std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs) {
+struct TFloatFormat::Sections {
+    std::vector<Picture> pictures;  // positive, then negative and zero if any
+};
+
+TFloatFormat::TFloatFormat(const std::string& format) {
+    if (format.empty()) return;
+    auto sections = std::make_shared<Sections>();
+    for (const std::string& section : SplitSections(format)) sections->pictures.push_back(ParsePicture(section));
+    sections_ = std::move(sections);
+}
+
+std::string TFloatFormat::Format(double value, const TFormatSettings& fs) const {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    if (format.empty()) return FloatToStr(value, fs);
-    const std::vector<std::string> sections = SplitSections(format);
-    const DecimalForm form = ToDecimal(value);
-    if (RoundsToZero(sections[0], form)) {
-        const bool hasZeroSection = sections.size() > 2 && !sections[2].empty();
-        return ApplyPicture(hasZeroSection ? sections[2] : sections[0], DecimalForm{}, fs);
-    }
-    if (value < 0) {
-        if (sections.size() > 1 && !sections[1].empty()) return ApplyPicture(sections[1], form, fs);
-        return "-" + ApplyPicture(sections[0], form, fs);
-    }
-    return ApplyPicture(sections[0], form, fs);
+    if (!sections_) return FloatToStr(value, fs);
+    return WriteWith(sections_->pictures, {value < 0, ToDecimal(value)}, fs);
+}
+
+std::string TFloatFormat::FormatAsKept(const Variant& value, const TFormatSettings& fs) const {
+    if (value.Type() != varInteger && !std::isfinite(value.AsFloat())) return NonFiniteText(value.AsFloat());
+    const KeptNumber number = Kept(value);
+    return sections_ ? WriteWith(sections_->pictures, number, fs) : EveryDigit(number, fs);
+}
+
+std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs) {
+    return TFloatFormat(format).Format(value, fs);
 }
 
 int FormatFloatDecimals(const std::string& format) {

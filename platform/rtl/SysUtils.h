@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -106,6 +107,26 @@ PLATFORM_API double StrToFloatDef(const std::string& s, double defaultValue, con
 // their 15-digit decimal form. An empty format gives FloatToStr. Scientific
 // pictures ("0.0E+00") are not supported: the library uses none.
 PLATFORM_API std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs);
+
+class Variant;
+
+// A FormatFloat format parsed once, for the many numbers of a job.
+class PLATFORM_API TFloatFormat {
+public:
+    explicit TFloatFormat(const std::string& format);
+    // As FormatFloat.
+    std::string Format(double value, const TFormatSettings& fs) const;
+    // The number as kept, rounded only where the picture ends: an integer
+    // to its last digit, a double with the digits that read back as it
+    // (an integral one whole), where FormatFloat keeps 15. An empty format
+    // writes every digit, without an exponent.
+    std::string FormatAsKept(const Variant& value, const TFormatSettings& fs) const;
+
+private:
+    struct Sections;
+    std::shared_ptr<const Sections> sections_;  // none for an empty format
+};
+
 // The most decimals the format shows (of its positive section); -1 for an
 // empty format, whose FloatToStr shows any.
 PLATFORM_API int FormatFloatDecimals(const std::string& format);

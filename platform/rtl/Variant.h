@@ -67,6 +67,14 @@ public:
         value.words_[1] = Meta(varNull);
         return value;
     }
+    // A number as a database keeps it: a double, or the integer itself
+    // where no double holds it (past 2^53), so that its every digit stays.
+    static Variant Number(std::int64_t value) {
+        constexpr double kPastInt64 = 9223372036854775808.0;
+        const auto asDouble = static_cast<double>(value);
+        if (asDouble < kPastInt64 && static_cast<std::int64_t>(asDouble) == value) return Variant(asDouble);
+        return Variant(value);
+    }
     static Variant FromDateTime(TDateTime value) {
         Variant result(value);
         result.words_[1] = Meta(varDate);

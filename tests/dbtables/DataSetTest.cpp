@@ -83,6 +83,31 @@ TEST_F(KeptOfAnotherKind, FetchedValuesTakeTheKindsOfTheirFields) {
     engine.CloseDatabase(other);
 }
 
+// An integer no double holds stays as stored, in the column itself and
+// in an expression of it; it still reads as its nearest double and shows
+// as one. One that a double holds (a real written) arrives a double.
+TEST_F(KeptOfAnotherKind, IntegersPastADoublesDigitsStayAsStored) {
+    WrittenByAnotherProgram(
+        "update GRUPO set CODIGO = 12345678901234567 where SEQUENCIAL = 1;"
+        "update GRUPO set CODIGO = -999999999999999999 where SEQUENCIAL = 2;"
+        "update GRUPO set CODIGO = 12345678901234567.0 where SEQUENCIAL = 3");
+    auto query = Query({"select CODIGO, CODIGO * 1 VEZES_UM from GRUPO order by SEQUENCIAL"});
+    query->Open();
+    const std::int64_t stored[] = {12345678901234567, -999999999999999999, 12345678901234568};
+    for (const std::int64_t value : stored) {
+        SCOPED_TRACE(value);
+        for (const char* name : {"CODIGO", "VEZES_UM"}) {
+            TField& field = *query->FieldByName(name);
+            const bool held = static_cast<std::int64_t>(static_cast<double>(value)) == value;
+            EXPECT_EQ(field.Value().Type(), held ? varDouble : varInteger) << name;
+            EXPECT_EQ(field.Value().AsInteger(), value) << name;
+            EXPECT_EQ(field.AsFloat(), static_cast<double>(value)) << name;
+            EXPECT_EQ(field.DisplayText(), FloatToStr(static_cast<double>(value), query->FormatSettings())) << name;
+        }
+        query->Next();
+    }
+}
+
 TEST_F(DataSetTest, NavigatesTheRowsInOrder) {
     auto query = Query({"select CODIGO from GRUPO order by CODIGO"});
     query->Open();

@@ -332,10 +332,9 @@ TEST_F(FreightPrint, AValueTooLongForItsColumnStopsThePrintAtItsBill) {
     EXPECT_THAT(previewPages, ElementsAre(1));
 }
 
-// A number the print would write with other digits than are stored (past
-// the 15 a number's text holds), or one a later text leaves no place,
-// stops the print at its bill as one no pitch fits does, naming its own
-// column and value: the job keeps the bill before it whole.
+// A number whose every digit the form has no place for, or one a later
+// text leaves no place, stops the print at its bill, naming its own column
+// and the value as stored: the job keeps the bill before it whole.
 TEST_F(FreightPrint, ANumberThePrintCannotWriteAsStoredStopsThePrintNamingIt) {
     struct Case {
         Routine routine;
@@ -344,18 +343,9 @@ TEST_F(FreightPrint, ANumberThePrintCannotWriteAsStoredStopsThePrintNamingIt) {
         std::string named;
         std::string why;
     };
-    const std::string changed = "A impressão escreveria \"";
-    const std::string asStored = "\", e um número só se imprime como está gravado.";
     const Case cases[] = {
-        {ImprimeFreteCTRC_Gundara, "VALOR_SUBTOTAL", "123456789012345.67", "123456789012345,67",
-         changed + "123456789012346,00" + asStored},
         {ImprimeFreteCTRC_Tavorine, "VALOR_SUBTOTAL", "123456789012345.67", "123456789012345,67",
-         changed + "123456789012346,00" + asStored},
-        // Read as a double: the nearest one to the stored integer.
-        {ImprimeFreteCTRC_Gundara, "NOTA_SAIDA_TRANSPORTADA", "12345678901234567", "12345678901234568",
-         changed + "12345678901234600" + asStored},
-        {ImprimeFreteCTRC_Tavorine, "NOTA_SAIDA_TRANSPORTADA", "12345678901234567", "12345678901234568",
-         changed + "12345678901234600" + asStored},
+         "não cabe em seu lugar"},
         {ImprimeFreteCTRC_Gundara, "QTDE_VOLUMES", "123456789012345", "123456789012345",
          "não deixa lugar para o número \"123456789012345\""},
     };
@@ -976,6 +966,9 @@ TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
                               "DESCRICAO_NATUREZA = 'Óleo diesel S10, inflamável, frágil', "
                               "ESPECIE = 'Tanques de aço inox 30000 l'"},
         {"eight-character amounts", 5353, amounts("12345.67") + "QTDE_VOLUMES = 12345678, ALIQUOTA = 17.5"},
+        // Integers no double holds, to their last digit.
+        {"integers past a double's digits", 5352,
+         "NOTA_SAIDA_TRANSPORTADA = 10000000000000001, PESO_FATURA = 9999999999999999"},
     };
     struct Layout {
         const char* name;
@@ -1085,6 +1078,85 @@ TEST_F(FreightPrint, EveryNumberPrintsWholeApartAndInsideTheFormOnEveryDevice) {
     }
     RDSetPreviewHook({});
     EXPECT_FALSE(spooler.MoreJobs());
+}
+
+// Integers of 16 to 19 digits, as another program writes them: stored as
+// integers, each prints to its last digit; written as reals, the engine
+// keeps the nearest double, an integer too, which prints whole. The same
+// text reaches the record and the text file; a place too narrow for all
+// the digits refuses the bill naming the value as stored.
+TEST_F(FreightPrint, IntegersPastADoublesDigitsPrintAsStored) {
+    struct Amount {
+        const char* written;
+        const char* stored;
+    };
+    const Amount amounts[] = {
+        {"9999999999999999", "9999999999999999"},
+        {"10000000000000001", "10000000000000001"},
+        {"12345678901234567", "12345678901234567"},
+        {"-999999999999999999", "-999999999999999999"},
+        {"1234567890123456789", "1234567890123456789"},
+        {"9999999999999999.0", "10000000000000000"},
+        {"10000000000000001.0", "10000000000000000"},
+        {"12345678901234567.0", "12345678901234568"},
+        {"-999999999999999999.0", "-1000000000000000000"},
+        {"1234567890123456789.0", "1234567890123456768"},
+        // Past the integers the engine stores: a real either way.
+        {"9999999999999999999", "10000000000000000000"},
+    };
+    struct Place {
+        Routine routine;
+        const char* column;
+        int line;
+        int column_;
+        const char* decimals;
+        // The most characters the form's place takes.
+        std::size_t room;
+    };
+    const Place places[] = {
+        {ImprimeFreteCTRC_Tavorine, "NOTA_SAIDA_TRANSPORTADA", 25, 3, "", 99},
+        {ImprimeFreteCTRC_Tavorine, "TOTAL_FATURA", 23, 84, ",00", 21},
+        {ImprimeFreteCTRC_Tavorine, "PESO_FATURA", 23, 63, ",00", 99},
+        {ImprimeFreteCTRC_Gundara, "NOTA_SAIDA_TRANSPORTADA", 28, 86, "", 99},
+        {ImprimeFreteCTRC_Gundara, "TOTAL_FATURA", 28, 130, ",00", 99},
+        {ImprimeFreteCTRC_Gundara, "PESO_FATURA", 28, 71, ",00", 99},
+        {ImprimeFreteCTRC_Gundara, "M3_LITROS", 28, 83, "", 15},
+    };
+    const std::string textFile = jobFolder_.File("freight.txt");
+    for (const Place& place : places) {
+        for (const Amount& amount : amounts) {
+            SCOPED_TRACE(std::string(place.column) + " = " + amount.written);
+            const std::string text = amount.stored + std::string(place.decimals);
+            HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + place.column + " = " + amount.written +
+                     " WHERE NUMERO_CTRC = 5352");
+            window_->AtualizaConsulta();
+            for (const auto& [destino, file] : {std::pair{TRDDestino::Registro, window_->RDprint1->Arquivo()},
+                                                std::pair{TRDDestino::ArquivoTexto, textFile}}) {
+                window_->RDprint1->SetDestino(destino);
+                window_->RDprint1->SetArquivo(file);
+                window_->DBGrid1->SelectedRows().Clear();
+                SelectBills({5352});
+                if (text.size() > place.room) {
+                    try {
+                        place.routine(F_Fretes_CTRC);
+                        ADD_FAILURE() << "no error";
+                    } catch (const ERDprintError& e) {
+                        EXPECT_THAT(e.Message(), HasSubstr(std::string("campo ") + place.column + ", valor \"" + text +
+                                                           "\": O número \"" + text + "\""));
+                    }
+                    continue;
+                }
+                Print(place.routine);
+                EXPECT_EQ(At(place.line, place.column_), text);
+                if (destino == TRDDestino::ArquivoTexto) {
+                    const std::string line = PagesOfText(ReadAll(textFile)).at(0).at(place.line - 1);
+                    EXPECT_THAT(line, HasSubstr(text));
+                }
+            }
+            window_->RDprint1->SetArquivo(jobFolder_.File("freight.jsonl"));
+        }
+        HostExec(std::string("UPDATE TULVA_FIS.FRETE_CTRC SET ") + place.column + " = 0 WHERE NUMERO_CTRC = 5352");
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
 
 #include "BrazilianSettings.h"
 
@@ -59,6 +60,40 @@ TEST(FormatFloat, UsesTheSeparatorsGiven) {
     us.DecimalSeparator = '.';
     us.ThousandSeparator = ',';
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, us), "1,234.50");
+}
+
+// A number as kept prints to its last digit: an integer past a double's
+// digits, a double needing 16 or 17; rounding only where the picture ends.
+TEST(TFloatFormat, FormatsANumberAsKept) {
+    struct Case {
+        const char* format;
+        Variant value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"000000", Variant(std::int64_t{12345678901234567}), "12345678901234567"},
+        {"0.00", Variant(std::int64_t{-999999999999999999}), "-999999999999999999,00"},
+        {"#,##0", Variant(std::int64_t{9223372036854775807}), "9.223.372.036.854.775.807"},
+        {"", Variant(std::int64_t{-9223372036854775807 - 1}), "-9223372036854775808"},
+        {"0.00", Variant(12345678901234568.0), "12345678901234568,00"},
+        {"0.00", Variant(123456789012345.67), "123456789012345,67"},
+        {"0", Variant(1152921504606846976.0), "1152921504606846976"},
+        {"", Variant(1e16), "10000000000000000"},
+        {"", Variant(0.1 + 0.2), "0,30000000000000004"},
+        {"", Variant(0.00001), "0,00001"},
+        {"", Variant(0.0), "0"},
+        // as FormatFloat below 15 digits: its rounding, sign and sections
+        {"0.00", Variant(1.005), "1,01"},
+        {"0.00", Variant(-0.001), "0,00"},
+        {"0.00;(0.00);zero", Variant(-1.5), "(1,50)"},
+        {"0.00;(0.00);zero", Variant(std::int64_t{0}), "zero"},
+        {"0.00", Variant(0.1 + 0.2), "0,30"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFloatFormat(c.format).FormatAsKept(c.value, kBrazil), c.expected)
+            << "format \"" << c.format << "\" value " << c.value.AsString();
+    EXPECT_EQ(TFloatFormat("0.00").FormatAsKept(Variant(HUGE_VAL), kBrazil), "INF");
+    EXPECT_EQ(TFloatFormat("#,##0.00").Format(1234.5, kBrazil), FormatFloat("#,##0.00", 1234.5, kBrazil));
 }
 
 TEST(FloatToStr, GeneralForm) {

@@ -254,6 +254,12 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
 
 // ------------------------------------------------------ another program's save
 
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+
 // What a session of another program (tests/db/OtherSession.cpp, a process of
 // its own) prints of a statement: its rows' first column, or its error.
 std::string InAnotherProgram(const std::string& file, const std::string& sql) {
@@ -315,64 +321,124 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
 }
 
 // What another program does to the file while a session has it open and
-// has saved: through SQLite, a save and checkpoints stay served and every
-// save kept; a copy over the file in place (the same inode) is refused at
-// the session's next statement and every later one, never answered "ok".
+// has saved, after another program's checkpoint the session has seen: all
+// that SQLite does stays served and every save kept; a file written in place
+// (the same inode) with a state the session cannot see, or cut shorter, is
+// refused at the session's next statement and every later one, never
+// answered "ok".
 TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheckpointIsServed) {
-    const auto throughSqlite = [](const std::string& file, const char* sql) {
+    const auto throughSqlite = [](const std::string& file, const std::string& sql) {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     };
-    const auto copiedOver = [](const std::string& file, const std::string& extra) {
-        const std::string other = file + ".other";
-        std::filesystem::copy_file(file, other);
-        sqlite3* db = nullptr;
-        sqlite3_open(other.c_str(), &db);
-        sqlite3_exec(db, ("INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'DA COPIA');" + extra).c_str(),
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    const std::string otherSave = "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');";
+    // A copy that this system saved further, in a session of its own.
+    const auto savedFurther = [](const std::string& copy) {
+        Connection& db = OpenTestDb(copy);
+        db.Prepare("insert into app.grupo (sequencial, descricao) values (996, 'DA COPIA')")->Execute();
+        db.Prepare("update app.grupo set descricao = 'DE NOVO' where sequencial = 996")->Execute();
+        EngineSession::Default().CloseDatabase(&db);
     };
     const struct {
         const char* what;
-        std::function<void(const std::string& file)> act;
+        // The file, and a backup of it made before the session's save.
+        std::function<void(const std::string& file, const std::string& backup)> act;
         bool refused;
+        int keptOfOthers;  // rows 998 and 999 the file holds after
     } cases[] = {
         {"another program's save",
-         [](const std::string& file) {
+         [&](const std::string& file, const std::string&) {
              EXPECT_EQ(InAnotherProgram(file, "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"), "");
          },
-         false},
-        {"another program's checkpoint",
-         [&](const std::string& file) {
-             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
-                                 "PRAGMA wal_checkpoint(PASSIVE)");
+         false, 2},
+        {"another program's save and passive checkpoint",
+         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(PASSIVE)"); },
+         false, 2},
+        {"another program's save and full checkpoint",
+         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(FULL)"); },
+         false, 2},
+        {"another program's save and a checkpoint that starts the log again",
+         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(RESTART)"); },
+         false, 2},
+        {"another program's save and a checkpoint that empties the log",
+         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(TRUNCATE)"); },
+         false, 2},
+        {"another program's compaction, checkpointed",
+         [&](const std::string& file, const std::string&) {
+             throughSqlite(file, "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL < 200; VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
          },
-         false},
-        {"another program's checkpoint that empties the log",
-         [&](const std::string& file) {
-             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
-                                 "PRAGMA wal_checkpoint(TRUNCATE)");
+         false, 1},
+        {"a backup restored through SQLite, checkpointed",
+         [&](const std::string& file, const std::string& backup) {
+             sqlite3* from = nullptr;
+             sqlite3* to = nullptr;
+             sqlite3_open(backup.c_str(), &from);
+             sqlite3_open(file.c_str(), &to);
+             sqlite3_backup* restore = sqlite3_backup_init(to, "main", from, "main");
+             EXPECT_EQ(sqlite3_backup_step(restore, -1), SQLITE_DONE);
+             sqlite3_backup_finish(restore);
+             EXPECT_EQ(sqlite3_exec(to, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(to);
+             sqlite3_close(from);
          },
-         false},
-        {"a copy with one more row copied over it", [&](const std::string& file) { copiedOver(file, ""); }, true},
-        {"a compacted copy copied over it", [&](const std::string& file) { copiedOver(file, "VACUUM;"); }, true},
+         false, 0},
+        {"touched", [](const std::string& file, const std::string&) {
+             std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
+         }, false, 1},
+        {"its own bytes written back",
+         [](const std::string& file, const std::string&) {
+             const std::string bytes = Bytes(file);
+             std::ofstream(file, std::ios::binary | std::ios::in) << bytes;
+         },
+         false, 1},
+        {"an older backup copied over it",
+         [](const std::string& file, const std::string& backup) {
+             std::filesystem::copy_file(backup, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"a copy saved further by this system copied over it",
+         [&](const std::string& file, const std::string&) {
+             const std::string copy = file + ".copy";
+             std::filesystem::copy_file(file, copy);
+             savedFurther(copy);
+             std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"another database of this system copied over it",
+         [](const std::string& file, const std::string&) {
+             const std::string other = file + ".other";
+             EngineSession::Default().CloseDatabase(&OpenTestDb(other, true));
+             std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"cut shorter",
+         [](const std::string& file, const std::string&) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) - 8 * DatabaseFile::kPageSize);
+         },
+         true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DatabaseFile file;
+        const std::string backup = file.Path() + ".backup";
+        std::filesystem::copy_file(file.Path(), backup);
         Connection& host = file.Open(file.Path());
         Write(host);
+        // The session's save checkpointed by another program, and seen.
+        throughSqlite(file.Path(), "PRAGMA wal_checkpoint(PASSIVE)");
+        Read(host);
         struct stat before {};
         ::stat(file.Path().c_str(), &before);
-        c.act(file.Path());
+        c.act(file.Path(), backup);
         struct stat after {};
         ::stat(file.Path().c_str(), &after);
         ASSERT_EQ(before.st_ino, after.st_ino);
 
-        const auto later = {std::function<void()>([&] { Read(host); }), std::function<void()>([&] {
+        // A save checks at once; a read once the kernel's watch told, the
+        // moment after.
+        const auto later = {std::function<void()>([&] {
                                 host.Prepare("insert into app.grupo (sequencial, descricao) values (997, 'DEPOIS')")
                                     ->Execute();
                             }),
@@ -381,6 +447,7 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
             const Failure failure = FailureOf(statement);
             if (c.refused) {
                 EXPECT_EQ(failure.code, OracleFault::FileRemoved) << failure.message;
+                EXPECT_NE(failure.message.find("sobrescrito"), std::string::npos) << failure.message;
                 EXPECT_NE(failure.message.find(file.Path()), std::string::npos) << failure.message;
             } else {
                 EXPECT_EQ(failure.message, "no error");
@@ -388,8 +455,9 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
         }
         file.Close(host);
         if (!c.refused) {
-            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (997, 998, 999)"),
-                      "3\n");
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial = 997"), "1\n");
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (998, 999)"),
+                      std::to_string(c.keptOfOthers) + "\n");
         }
     }
 }
@@ -549,11 +617,6 @@ TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOl
     // Opened at every write of the commit, never turned away.
     EXPECT_GT(opened, 0);
     EXPECT_EQ(waited, 0);
-}
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The log a program killed while it had the database open leaves: its

@@ -308,8 +308,11 @@ bool OverwrittenInPlace(Connection::Impl& connection) {
         unsigned committed = 0;
         // Unknown now: judged at the next look.
         if (!CommittedOrder(connection, committed)) return false;
-        if (!Follows(now.order, committed) || (!Follows(noted.order, now.order) && Follows(noted.order, committed)))
-            return true;
+        // A checkpoint may have copied the connection's own last commit
+        // before a restore took the committed state back.
+        const unsigned latest = Follows(committed, connection.ownCommitOrder) ? connection.ownCommitOrder : committed;
+        const bool wentBack = !Follows(noted.order, committed);
+        if (!Follows(now.order, latest) || (!Follows(noted.order, now.order) && !wentBack)) return true;
     }
     connection.fileState = now;
     return false;
@@ -334,8 +337,10 @@ void CommitInOrder(Connection::Impl& connection, const char* sql) {
         unsigned order = 0;
         if (const int rc = sqlite3_exec(db, "PRAGMA application_id", ReadOrder, &order, nullptr); rc != SQLITE_OK)
             RaiseSqliteError(db, rc);
-        const std::string advance = "PRAGMA application_id = " + std::to_string(static_cast<int>(NextOrder(order)));
+        const unsigned next = NextOrder(order);
+        const std::string advance = "PRAGMA application_id = " + std::to_string(static_cast<int>(next));
         connection.Exec(advance.c_str());
+        connection.ownCommitOrder = next;
     }
     connection.Exec(sql);
 }

@@ -90,6 +90,7 @@ struct Connection::Impl {
         unsigned order = 0;
     };
     FileState fileState;
+    unsigned ownCommitOrder = 0;  // the order of the connection's last commit
     bool overwritten = false;  // the file was found overwritten, not moved
     // The watch of the file's folder (-1: none, every statement checks) and
     // the count of its changes at the connection's last check.

@@ -753,6 +753,235 @@ TEST(EngineFaults, TheFilesOwnLogIsAppliedWithEveryCommitItHolds) {
     }
 }
 
+// The engine's saves, each its own commit, from the key given on.
+void Save(Connection& db, int from, int count = 1) {
+    auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, 'SALVO')");
+    for (int n = from; n < from + count; ++n) {
+        insert->Bind("n", Variant(n));
+        insert->Execute();
+    }
+}
+
+// SQLite's backup from one file to the other, as sqlite3's .backup and
+// .restore make it.
+void CopyThroughSqlite(const std::string& from, const std::string& to) {
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    sqlite3_open(from.c_str(), &source);
+    sqlite3_open(to.c_str(), &target);
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+    EXPECT_EQ(sqlite3_backup_step(copy, -1), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_backup_finish(copy), SQLITE_OK);
+    sqlite3_close(target);
+    sqlite3_close(source);
+}
+
+// The first column of the first row, as another program reads it.
+std::string FirstValue(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::string value = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
+void ThroughSqlite(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// What a session killed now leaves: the file and its log as they are,
+// copied into the folder under the file's name.
+std::string Crashed(const std::string& file, const std::string& folder) {
+    const std::string image = folder + "/crashed.db";
+    std::filesystem::copy_file(file, image, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(file + "-wal", image + "-wal", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(image + "-shm");
+    return image;
+}
+
+// The log a killed session of this system left, put beside the file as an
+// administrator or a crash would. Applied when it follows the file, with
+// every save it holds, whatever SQLite or another program did meanwhile;
+// refused, naming both and leaving both as they were, when its orders say
+// it cannot follow the file; where they cannot tell (a log that begins with
+// a restore), the refusal says so and gives both ways out. No message tells
+// to remove the log.
+TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhenItCannot) {
+    enum Outcome { Applied, Refused, Undecidable };
+    const struct {
+        const char* what;
+        // The pair of a file and its log, made from the seeded file; the
+        // rows the file then holds (or held, when refused).
+        std::function<std::string(const std::string& file, const std::string& folder)> make;
+        Outcome outcome;
+        int rows;
+    } cases[] = {
+        {"saves after another program compacted the file under an open reader",
+         [](const std::string& file, const std::string& folder) {
+             Connection& reader = OpenTestDb(file);
+             reader.StartTransaction();
+             Read(reader);
+             ThroughSqlite(file, "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL <= 100; VACUUM");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 5);
+             const std::string crashed = Crashed(file, folder);
+             reader.Rollback();
+             EngineSession::Default().CloseDatabase(&reader);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows - 100 + 5},
+        {"saves between every kind of checkpoint by another program",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             int key = 2000;
+             for (const char* mode : {"PASSIVE", "FULL", "RESTART", "TRUNCATE"}) {
+                 Save(session, key++);
+                 ThroughSqlite(file, "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'OUTRO' WHERE SEQUENCIAL = 1;"
+                                     "PRAGMA wal_checkpoint(" + std::string(mode) + ")");
+             }
+             Save(session, key++);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 5},
+        {"saves of two sessions at once, one of them growing the file by hundreds of pages",
+         [](const std::string& file, const std::string& folder) {
+             Connection& one = OpenTestDb(file);
+             Connection& other = OpenTestDb(file);
+             for (int n = 0; n < 10; ++n) {
+                 Save(n % 2 ? one : other, 2000 + n);
+             }
+             other.StartTransaction();
+             auto big = other.Prepare("insert into app.item (sequencial, observacao) values (1, :t)");
+             big->Bind("t", Variant(std::string(900 * 1024, 'x')));
+             big->Execute();
+             other.Commit();
+             Save(one, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&one);
+             EngineSession::Default().CloseDatabase(&other);
+             return crashed;
+         },
+         Applied, kSeededRows + 11},
+        {"saves after another program's backup of the file",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             CopyThroughSqlite(file, folder + "/backup.db");
+             Save(session, 2001);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 2},
+        {"the crash's log of a session killed after a save, once the file was saved again",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(crashed + "-wal", folder + "/old-wal");
+             Connection& again = OpenTestDb(crashed);
+             Save(again, 2001);
+             EngineSession::Default().CloseDatabase(&again);
+             std::filesystem::rename(folder + "/old-wal", crashed + "-wal");
+             return crashed;
+         },
+         Refused, kSeededRows + 2},
+        {"a backup put back beside the crash's log",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+             Save(session, 2001);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(folder + "/backup.db", crashed, std::filesystem::copy_options::overwrite_existing);
+             return crashed;
+         },
+         Refused, kSeededRows},
+        {"another database's log, of the same page size and definitions",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::create_directory(folder + "/other");
+             const std::string other = folder + "/other/other.db";
+             EngineSession::Default().CloseDatabase(&OpenTestDb(other, true));
+             Connection& session = OpenTestDb(other);
+             Save(session, 2000);
+             const std::string crashed = Crashed(other, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(file, crashed, std::filesystem::copy_options::overwrite_existing);
+             return crashed;
+         },
+         Refused, kSeededRows},
+        {"saves before and after another program restored an older backup",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 3);
+             CopyThroughSqlite(folder + "/backup.db", file);
+             Save(session, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 1},
+        {"saves after another program restored an older backup into an emptied log",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 3);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+             CopyThroughSqlite(folder + "/backup.db", file);
+             Save(session, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Undecidable, kSeededRows + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        const TempFolder folder("engine-faults-crash");
+        std::filesystem::create_directory(folder.File("made"));
+        const std::string crashed = c.make(file.Path(), folder.File("made"));
+        const std::string before = Bytes(crashed), log = Bytes(crashed + "-wal");
+        ASSERT_FALSE(log.empty());
+        const Failure failure = FailureOf([&] { file.Open(crashed); });
+        if (c.outcome == Applied) {
+            EXPECT_EQ(failure.message, "no error");
+            EXPECT_EQ(InAnotherProgram(crashed, "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+            EXPECT_EQ(InAnotherProgram(crashed, "insert into app.grupo (sequencial, descricao) values (4000, 'DEPOIS')"),
+                      "");
+            EXPECT_EQ(FirstValue(crashed, "PRAGMA integrity_check"), "ok");
+            continue;
+        }
+        EXPECT_EQ(failure.code, OracleFault::ForeignLog) << failure.message;
+        EXPECT_NE(failure.message.find(crashed + "-wal"), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find(" " + crashed + ":"), std::string::npos) << failure.message;
+        EXPECT_EQ(failure.message.find("remov"), std::string::npos) << failure.message;
+        EXPECT_EQ(failure.message.find("apague"), std::string::npos) << failure.message;
+        if (c.outcome == Undecidable) {
+            EXPECT_NE(failure.message.find("não se pode saber"), std::string::npos) << failure.message;
+            EXPECT_NE(failure.message.find("com o log"), std::string::npos) << failure.message;
+            EXPECT_NE(failure.message.find("sem ele"), std::string::npos) << failure.message;
+        }
+        EXPECT_TRUE(Bytes(crashed) == before) << "the file changed";
+        EXPECT_TRUE(Bytes(crashed + "-wal") == log) << "the log changed";
+        std::filesystem::rename(crashed + "-wal", crashed + "-wal.kept");
+        EXPECT_EQ(InAnotherProgram(crashed, "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+    }
+}
+
 // What a session reads meanwhile: a query stepping through its rows, or a
 // transaction that has read.
 const struct {

@@ -329,20 +329,38 @@ unsigned NextOrder(unsigned order) {
     return start;
 }
 
+// One of the engine's own statements, compiled once and kept, as a save
+// runs them each time; the first column of its row, if any, into value.
+void RunOwn(Connection::Impl& connection, const std::string& sql, long long* value = nullptr) {
+    sqlite3_stmt* statement = connection.TakeCompiled(sql);
+    int rc = statement ? SQLITE_OK
+                       : sqlite3_prepare_v3(connection.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) RaiseSqliteError(connection.db, rc);
+    {
+        const SqlWait waiting;
+        rc = sqlite3_step(statement);
+    }
+    if (rc == SQLITE_ROW && value) *value = sqlite3_column_int64(statement, 0);
+    connection.KeepCompiled(sql, statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseSqliteError(connection.db, rc);
+}
+
 }  // namespace
+
+void BeginOwnTransaction(Connection::Impl& connection) { RunOwn(connection, "BEGIN IMMEDIATE"); }
 
 void CommitInOrder(Connection::Impl& connection, const char* sql) {
     sqlite3* db = connection.db;
     if (sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) {
-        unsigned order = 0;
-        if (const int rc = sqlite3_exec(db, "PRAGMA application_id", ReadOrder, &order, nullptr); rc != SQLITE_OK)
-            RaiseSqliteError(db, rc);
+        long long stored = 0;
+        RunOwn(connection, "PRAGMA application_id", &stored);
+        const unsigned order = static_cast<unsigned>(stored);
         const unsigned next = NextOrder(order);
         const std::string advance = "PRAGMA application_id = " + std::to_string(static_cast<int>(next));
         connection.Exec(advance.c_str());
         connection.ownCommitOrder = next;
     }
-    connection.Exec(sql);
+    RunOwn(connection, sql);
 }
 
 void NoteLogFiles(Connection::Impl& connection) {

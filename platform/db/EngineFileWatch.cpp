@@ -25,9 +25,6 @@ namespace {
 // closed there: a copy over it in place ends so (SQLite keeps its files
 // open, so another program's close ends so too, and the check tells).
 constexpr std::uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
-// The file itself written or cut (SQLite writes it only at a checkpoint);
-// not its log, which every commit writes.
-constexpr std::uint32_t kFileEvents = IN_MODIFY;
 // The folder itself removed or renamed.
 constexpr std::uint32_t kFolderEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT;
 
@@ -50,7 +47,7 @@ public:
         if (fd_ < 0 || slash == std::string::npos) return -1;
         const std::string folder = slash == 0 ? "/" : file.substr(0, slash);
         const std::lock_guard<std::mutex> hold(mutex_);
-        const int wd = inotify_add_watch(fd_, folder.c_str(), kNameEvents | kFileEvents | kFolderEvents);
+        const int wd = inotify_add_watch(fd_, folder.c_str(), kNameEvents | kFolderEvents);
         if (wd < 0) return -1;
         Folder& watched = folders_[wd];
         ++watched.files[file.substr(slash + 1)];
@@ -114,7 +111,7 @@ private:
         const auto found = folders_.find(event.wd);
         if (found == folders_.end()) return false;
         for (const auto& [file, count] : found->second.files)
-            if (name.compare(0, file.size(), file) == 0 && (!(event.mask & kFileEvents) || name == file)) return true;
+            if (name.compare(0, file.size(), file) == 0) return true;
         return false;
     }
 

@@ -210,6 +210,8 @@ void CheckNotMoved(Connection::Impl& connection);
 // After each commit of the connection (SQLite's log hook): its checkpoint
 // once the log has grown past SQLite's own mark.
 int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages);
+// Begins the transaction of a write outside any, holding the write lock.
+void BeginOwnTransaction(Connection::Impl& connection);
 // Ends the connection's transaction (COMMIT, or RELEASE of the outermost
 // savepoint), first advancing the order in the file's page 1 when it wrote.
 void CommitInOrder(Connection::Impl& connection, const char* sql);

@@ -29,7 +29,7 @@ public:
     OwnTransaction(Connection::Impl& connection, sqlite3_stmt* s)
         : connection_(connection),
           owns_(!connection.inTransaction && !sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(connection.db)) {
-        if (owns_) connection_.Exec("BEGIN IMMEDIATE");
+        if (owns_) BeginOwnTransaction(connection_);
     }
     ~OwnTransaction() {
         if (!owns_ || committed_) return;

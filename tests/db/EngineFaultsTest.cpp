@@ -982,6 +982,44 @@ TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhen
     }
 }
 
+// Debian's sqlite3 saving and checkpointing every way, again and again, on
+// a file of 20 MB while a session saves and reads: every statement of the
+// session is served, and every save it was told of is there after.
+TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsOfEveryKindNeverStopASessionNorLoseItsSaves) {
+    DatabaseFile file;
+    ThroughSqlite(file.Path(), "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 21000) "
+                               "INSERT INTO BIG SELECT randomblob(1000) FROM R");
+    ASSERT_GT(file.Size(), 20u << 20);
+    Connection& session = file.Open(file.Path());
+    const char* const modes[] = {"PASSIVE", "FULL", "RESTART", "TRUNCATE"};
+    std::string script;
+    for (int i = 0; i < 120; ++i)
+        script += "UPDATE BIG SET X = randomblob(1000) WHERE rowid IN (" + std::to_string(i * 80 + 1) + ", " +
+                  std::to_string(i * 80 + 2) + "); PRAGMA wal_checkpoint(" +
+                  modes[i % 4] + ");";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const char* const argv[] = {"sqlite3", "-bail", "-cmd", ".timeout 10000", file.Path().c_str(), script.c_str(), nullptr};
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawnp(&other, "sqlite3", &actions, nullptr, const_cast<char* const*>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int saves = 0, status = 0;
+    while (waitpid(other, &status, WNOHANG) == 0 || saves < 5) {
+        const Failure failure = FailureOf([&] {
+            Save(session, 2000 + saves);
+            Read(session);
+        });
+        ASSERT_EQ(failure.message, "no error") << "after " << saves << " saves";
+        ++saves;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sqlite3 failed";
+    file.Close(session);
+    EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL >= 2000"),
+              std::to_string(saves));
+    EXPECT_EQ(FirstValue(file.Path(), "PRAGMA quick_check"), "ok");
+}
+
 // What a session reads meanwhile: a query stepping through its rows, or a
 // transaction that has read.
 const struct {

@@ -982,42 +982,64 @@ TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhen
     }
 }
 
-// Debian's sqlite3 saving and checkpointing every way, again and again, on
-// a file of 20 MB while a session saves and reads: every statement of the
-// session is served, and every save it was told of is there after.
-TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsOfEveryKindNeverStopASessionNorLoseItsSaves) {
-    DatabaseFile file;
-    ThroughSqlite(file.Path(), "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 21000) "
-                               "INSERT INTO BIG SELECT randomblob(1000) FROM R");
-    ASSERT_GT(file.Size(), 20u << 20);
-    Connection& session = file.Open(file.Path());
+// Another program saving again and again on a file of 20 MB while a
+// session saves and reads: Debian's sqlite3 checkpointing every way after
+// each save, or another host of this system saving as often. Every
+// statement of both is served, and every save either was told of is there
+// after.
+TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsNeverStopASessionNorLoseItsSaves) {
     const char* const modes[] = {"PASSIVE", "FULL", "RESTART", "TRUNCATE"};
-    std::string script;
+    std::string sqliteScript;
     for (int i = 0; i < 120; ++i)
-        script += "UPDATE BIG SET X = randomblob(1000) WHERE rowid IN (" + std::to_string(i * 80 + 1) + ", " +
-                  std::to_string(i * 80 + 2) + "); PRAGMA wal_checkpoint(" +
-                  modes[i % 4] + ");";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const char* const argv[] = {"sqlite3", "-bail", "-cmd", ".timeout 10000", file.Path().c_str(), script.c_str(), nullptr};
-    pid_t other = 0;
-    ASSERT_EQ(posix_spawnp(&other, "sqlite3", &actions, nullptr, const_cast<char* const*>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int saves = 0, status = 0;
-    while (waitpid(other, &status, WNOHANG) == 0 || saves < 5) {
-        const Failure failure = FailureOf([&] {
-            Save(session, 2000 + saves);
-            Read(session);
-        });
-        ASSERT_EQ(failure.message, "no error") << "after " << saves << " saves";
-        ++saves;
+        sqliteScript += "UPDATE BIG SET X = randomblob(1000) WHERE rowid IN (" + std::to_string(i * 80 + 1) + ", " +
+                        std::to_string(i * 80 + 2) + "); PRAGMA wal_checkpoint(" + modes[i % 4] + ");";
+    const std::string hostSave = "insert into app.grupo (sequencial, descricao) values (app.sq_grupo.nextval + 10000, 'OUTRO')";
+    const struct {
+        const char* what;
+        std::vector<std::string> argv;  // the program and its arguments, the file's path for "@"
+        int othersSaves;                // the rows above 10,000 it leaves
+    } cases[] = {
+        {"Debian's sqlite3", {"sqlite3", "-bail", "-cmd", ".timeout 10000", "@", sqliteScript}, 0},
+        {"another host", {DB_OTHER_SESSION, "@", hostSave, "300"}, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        ThroughSqlite(file.Path(), "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < "
+                                   "21000) INSERT INTO BIG SELECT randomblob(1000) FROM R");
+        ASSERT_GT(file.Size(), 20u << 20);
+        Connection& session = file.Open(file.Path());
+        std::vector<std::string> arguments = c.argv;
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            if (argument == "@") argument = file.Path();
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (file.Path() + ".out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t other = 0;
+        ASSERT_EQ(posix_spawnp(&other, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int saves = 0, status = 0;
+        while (waitpid(other, &status, WNOHANG) == 0 || saves < 5) {
+            const Failure failure = FailureOf([&] {
+                Save(session, 2000 + saves);
+                Read(session);
+            });
+            ASSERT_EQ(failure.message, "no error") << "after " << saves << " saves";
+            ++saves;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Bytes(file.Path() + ".out");
+        file.Close(session);
+        EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL BETWEEN 2000 AND 9999"),
+                  std::to_string(saves));
+        EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL > 10000"),
+                  std::to_string(c.othersSaves));
+        EXPECT_EQ(FirstValue(file.Path(), "PRAGMA quick_check"), "ok");
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sqlite3 failed";
-    file.Close(session);
-    EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL >= 2000"),
-              std::to_string(saves));
-    EXPECT_EQ(FirstValue(file.Path(), "PRAGMA quick_check"), "ok");
 }
 
 // What a session reads meanwhile: a query stepping through its rows, or a

@@ -59,15 +59,18 @@ void Check(int rc, sqlite3* db) {
     }
 }
 
-void RawExec(sqlite3* db, const std::string& sql) { Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db); }
+void RawExec(sqlite3* db, const std::string& sql) {
+    Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
+}
 
 // A file of the size asked, in rows of 1 kB, and the table saved into.
 void MakeFile(const std::string& file, int megabytes) {
     sqlite3* db = nullptr;
     Check(sqlite3_open(file.c_str(), &db), db);
-    RawExec(db, "PRAGMA journal_mode = WAL; CREATE TABLE \"APP.FILLER\" (X); CREATE TABLE \"APP.SAVED\" (N NUMBER, T "
-                "VARCHAR2(30)); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " +
-                    std::to_string(megabytes * 1000) + ") INSERT INTO \"APP.FILLER\" SELECT randomblob(1000) FROM R");
+    RawExec(db,
+            "PRAGMA journal_mode = WAL; CREATE TABLE \"APP.FILLER\" (X); CREATE TABLE \"APP.SAVED\" (N NUMBER, T "
+            "VARCHAR2(30)); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < " +
+                std::to_string(megabytes * 1000) + ") INSERT INTO \"APP.FILLER\" SELECT randomblob(1000) FROM R");
     sqlite3_close(db);
 }
 
@@ -123,10 +126,11 @@ public:
         sqlite3_open(file.c_str(), &db);
         sqlite3_busy_timeout(db, 10000);
         for (long n = 0;; ++n) {
-            sqlite3_exec(db, ("UPDATE \"APP.FILLER\" SET X = randomblob(1000) WHERE rowid = " +
-                              std::to_string(n * 7919 % rows + 1))
-                                 .c_str(),
-                         nullptr, nullptr, nullptr);
+            sqlite3_exec(
+                db,
+                ("UPDATE \"APP.FILLER\" SET X = randomblob(1000) WHERE rowid = " + std::to_string(n * 7919 % rows + 1))
+                    .c_str(),
+                nullptr, nullptr, nullptr);
             if (n % 50 == 0) sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
         }
     }
@@ -157,8 +161,9 @@ void SingleRowSaves(const std::string& folder, int rounds, int saves) {
         raw.push_back(r);
     }
     EngineSession::Default().CloseDatabase(&session);
-    std::printf("  %d single-row saves, each its own commit: engine %.1f ms, raw SQLite %.1f ms, ratio %.2f (aim <= 1.5)\n",
-                saves, Median(engine) * 1000, Median(raw) * 1000, Median(engine) / Median(raw));
+    std::printf(
+        "  %d single-row saves, each its own commit: engine %.1f ms, raw SQLite %.1f ms, ratio %.2f (aim <= 1.5)\n",
+        saves, Median(engine) * 1000, Median(raw) * 1000, Median(engine) / Median(raw));
 }
 
 void SavesBesideAnotherProgram(const std::string& folder, int rounds, int megabytes, int saves) {
@@ -168,7 +173,8 @@ void SavesBesideAnotherProgram(const std::string& folder, int rounds, int megaby
     int key = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto measure = [&](bool withOther) {
-            std::unique_ptr<OtherProgram> other = withOther ? std::make_unique<OtherProgram>(file, megabytes * 1000) : nullptr;
+            std::unique_ptr<OtherProgram> other =
+                withOther ? std::make_unique<OtherProgram>(file, megabytes * 1000) : nullptr;
             Connection& session = OpenSession(file);
             const double slowest = SlowestFivePercent(EngineSaves(session, saves, key));
             EngineSession::Default().CloseDatabase(&session);
@@ -177,9 +183,10 @@ void SavesBesideAnotherProgram(const std::string& folder, int rounds, int megaby
         measure(round % 2 != 0);
         measure(round % 2 == 0);
     }
-    std::printf("  %d MB file, slowest 5%% of %d saves: alone %.2f ms, beside another program saving %.2f ms, "
-                "ratio %.1f (aim <= 10)\n",
-                megabytes, saves, Median(alone) * 1000, Median(beside) * 1000, Median(beside) / Median(alone));
+    std::printf(
+        "  %d MB file, slowest 5%% of %d saves: alone %.2f ms, beside another program saving %.2f ms, "
+        "ratio %.1f (aim <= 10)\n",
+        megabytes, saves, Median(alone) * 1000, Median(beside) * 1000, Median(beside) / Median(alone));
 }
 
 }  // namespace

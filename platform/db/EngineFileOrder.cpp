@@ -97,7 +97,8 @@ public:
 
     // The bytes at the offset, all of them or false.
     bool Read(std::string& bytes, long long offset) const {
-        return file_ && file_->pMethods->xRead(file_, bytes.data(), static_cast<int>(bytes.size()), offset) == SQLITE_OK;
+        return file_ &&
+               file_->pMethods->xRead(file_, bytes.data(), static_cast<int>(bytes.size()), offset) == SQLITE_OK;
     }
     long long Size() const {
         sqlite3_int64 size = 0;
@@ -132,8 +133,8 @@ struct LogChecksum {
 struct LogFacts {
     bool hasCommit = false;
     unsigned pageSize = 0;
-    unsigned committedPages = 0;         // the database's size at its last commit
-    std::vector<std::string> pageOnes;   // its committed images of page 1, oldest first
+    unsigned committedPages = 0;        // the database's size at its last commit
+    std::vector<std::string> pageOnes;  // its committed images of page 1, oldest first
     // Its first commit wrote every page of the database it left (a restore,
     // a new database): what it holds owes nothing to the file.
     bool beginsWhole = false;
@@ -163,8 +164,9 @@ LogFacts ReadLog(const SqliteFileReader& log) {
         if (!facts.hasCommit) firstCommitPages.insert(page);
         if (const unsigned pages = Word(frame, 4); pages != 0) {
             if (!facts.hasCommit)
-                facts.beginsWhole = static_cast<unsigned>(std::count_if(firstCommitPages.begin(), firstCommitPages.end(),
-                                                                        [&](unsigned p) { return p <= pages; })) == pages;
+                facts.beginsWhole =
+                    static_cast<unsigned>(std::count_if(firstCommitPages.begin(), firstCommitPages.end(),
+                                                        [&](unsigned p) { return p <= pages; })) == pages;
             facts.hasCommit = true, facts.pageSize = pageSize, facts.committedPages = pages;
             facts.pageOnes = pageOnes;
         }
@@ -189,7 +191,9 @@ LogVerdict Judge(const std::string& filePageOne, const LogFacts& log) {
     const unsigned first = Word(log.pageOnes.front(), kOrderAt), last = Word(log.pageOnes.back(), kOrderAt);
     // A file the engine never committed to carries no order to follow.
     if (file.order == 0 || first == file.order || first == file.order + 1) return LogVerdict::Own;
-    if (log.beginsWhole) return LogVerdict::Undecidable;
+    // A whole rewrite of a state of this file's, older or newer (a restore
+    // of a copy of it), may have come before the file or after it.
+    if (log.beginsWhole && (Follows(first, file.order) || Follows(file.order, first))) return LogVerdict::Undecidable;
     if (Follows(last, file.order)) return LogVerdict::OfAnOlderState;
     if (Follows(file.order, first)) return LogVerdict::OfALaterState;
     return LogVerdict::AnotherDatabase;
@@ -209,7 +213,8 @@ LogVerdict JudgeLog(sqlite3* db, const std::string& logPath) {
 // What the administrator is told, by what the orders say. A log that may
 // hold commits of this file is never to be removed.
 std::string ForeignLogText(LogVerdict verdict, const std::string& file, const std::string& log) {
-    const std::string aside = "guarde o log (e o " + file + "-shm) fora da pasta, sem apagá-lo, e abra o banco de dados sem ele";
+    const std::string aside =
+        "guarde o log (e o " + file + "-shm) fora da pasta, sem apagá-lo, e abra o banco de dados sem ele";
     const std::string notItsOwn = "ORA-00341: o arquivo de log " + log + " não é o do banco de dados " + file + ": ";
     switch (verdict) {
         case LogVerdict::OfAnOlderState:
@@ -222,10 +227,9 @@ std::string ForeignLogText(LogVerdict verdict, const std::string& file, const st
         case LogVerdict::Undecidable:
             return "ORA-00341: não se pode saber se o arquivo de log " + log + " é o do banco de dados " + file +
                    ": ele começa regravando o banco de dados inteiro, como uma restauração por outro programa; "
-                   "para abri-lo com o log, aplique-o com sqlite3 " + file +
-                   " \"PRAGMA wal_checkpoint(TRUNCATE)\"; para abri-lo sem o log, " + aside;
-        default:
-            return notItsOwn + "é de outro banco de dados; ponha ao lado do arquivo o log que é dele, ou " + aside;
+                   "para abri-lo com o log, aplique-o com sqlite3 " +
+                   file + " \"PRAGMA wal_checkpoint(TRUNCATE)\"; para abri-lo sem o log, " + aside;
+        default: return notItsOwn + "é de outro banco de dados; ponha ao lado do arquivo o log que é dele, ou " + aside;
     }
 }
 
@@ -333,8 +337,9 @@ unsigned NextOrder(unsigned order) {
 // runs them each time; the first column of its row, if any, into value.
 void RunOwn(Connection::Impl& connection, const std::string& sql, long long* value = nullptr) {
     sqlite3_stmt* statement = connection.TakeCompiled(sql);
-    int rc = statement ? SQLITE_OK
-                       : sqlite3_prepare_v3(connection.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    int rc = statement
+                 ? SQLITE_OK
+                 : sqlite3_prepare_v3(connection.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (rc != SQLITE_OK) RaiseSqliteError(connection.db, rc);
     {
         const SqlWait waiting;
@@ -368,8 +373,7 @@ void NoteLogFiles(Connection::Impl& connection) {
     connection.logIdentity = IdentityOf(LogPath(connection.db));
     connection.indexIdentity = IdentityOf(IndexPath(connection.db));
     FileHeader header;
-    if (!StateOf(connection.db, connection.fileState, header))
-        connection.fileState = {};
+    if (!StateOf(connection.db, connection.fileState, header)) connection.fileState = {};
 }
 
 int AfterCommit(void*, sqlite3* db, const char* name, int logPages) {
@@ -386,9 +390,9 @@ bool FilesMoved(Connection::Impl& connection) {
     const auto replaced = [](const Connection::Impl::FileIdentity& noted, const std::string& path) {
         return noted.inode != 0 && !(IdentityOf(path) == noted);
     };
-    connection.filesMoved =
-        (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
-        replaced(connection.logIdentity, LogPath(db)) || replaced(connection.indexIdentity, IndexPath(db));
+    connection.filesMoved = (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) ||
+                            replaced(connection.logIdentity, LogPath(db)) ||
+                            replaced(connection.indexIdentity, IndexPath(db));
     if (!connection.filesMoved && connection.fileState.size >= 0) {
         // A page 1 read while a checkpoint writes it may be torn.
         connection.overwritten = OverwrittenInPlace(connection) && OverwrittenInPlace(connection);

@@ -33,7 +33,8 @@ public:
     }
     ~OwnTransaction() {
         if (!owns_ || committed_) return;
-        if (!sqlite3_get_autocommit(connection_.db)) sqlite3_exec(connection_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(connection_.db))
+            sqlite3_exec(connection_.db, "ROLLBACK", nullptr, nullptr, nullptr);
         connection_.ShrinkLogAfterRollback();
     }
     OwnTransaction(const OwnTransaction&) = delete;

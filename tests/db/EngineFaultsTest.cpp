@@ -259,6 +259,38 @@ std::string Bytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// SQLite's backup from one file to the other, as sqlite3's .backup and
+// .restore make it.
+void CopyThroughSqlite(const std::string& from, const std::string& to) {
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    sqlite3_open(from.c_str(), &source);
+    sqlite3_open(to.c_str(), &target);
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+    EXPECT_EQ(sqlite3_backup_step(copy, -1), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_backup_finish(copy), SQLITE_OK);
+    sqlite3_close(target);
+    sqlite3_close(source);
+}
+
+// The first column of the first row, as another program reads it.
+std::string FirstValue(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::string value = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
+void ThroughSqlite(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 // What a session of another program (tests/db/OtherSession.cpp, a process of
 // its own) prints of a statement: its rows' first column, or its error.
@@ -327,12 +359,6 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
 // refused at the session's next statement and every later one, never
 // answered "ok".
 TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheckpointIsServed) {
-    const auto throughSqlite = [](const std::string& file, const std::string& sql) {
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
     const std::string otherSave = "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');";
     // A copy that this system saved further, in a session of its own.
     const auto savedFurther = [](const std::string& copy) {
@@ -354,39 +380,42 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
          },
          false, 2},
         {"another program's save and passive checkpoint",
-         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(PASSIVE)"); },
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(PASSIVE)");
+         },
          false, 2},
         {"another program's save and full checkpoint",
-         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(FULL)"); },
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(FULL)");
+         },
          false, 2},
         {"another program's save and a checkpoint that starts the log again",
-         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(RESTART)"); },
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(RESTART)");
+         },
          false, 2},
         {"another program's save and a checkpoint that empties the log",
-         [&](const std::string& file, const std::string&) { throughSqlite(file, otherSave + "PRAGMA wal_checkpoint(TRUNCATE)"); },
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(TRUNCATE)");
+         },
          false, 2},
         {"another program's compaction, checkpointed",
          [&](const std::string& file, const std::string&) {
-             throughSqlite(file, "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL < 200; VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+             ThroughSqlite(file,
+                           "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL < 200; VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
          },
          false, 1},
         {"a backup restored through SQLite, checkpointed",
          [&](const std::string& file, const std::string& backup) {
-             sqlite3* from = nullptr;
-             sqlite3* to = nullptr;
-             sqlite3_open(backup.c_str(), &from);
-             sqlite3_open(file.c_str(), &to);
-             sqlite3_backup* restore = sqlite3_backup_init(to, "main", from, "main");
-             EXPECT_EQ(sqlite3_backup_step(restore, -1), SQLITE_DONE);
-             sqlite3_backup_finish(restore);
-             EXPECT_EQ(sqlite3_exec(to, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
-             sqlite3_close(to);
-             sqlite3_close(from);
+             CopyThroughSqlite(backup, file);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
          },
          false, 0},
-        {"touched", [](const std::string& file, const std::string&) {
+        {"touched",
+         [](const std::string& file, const std::string&) {
              std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
-         }, false, 1},
+         },
+         false, 1},
         {"its own bytes written back",
          [](const std::string& file, const std::string&) {
              const std::string bytes = Bytes(file);
@@ -427,7 +456,7 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
         Connection& host = file.Open(file.Path());
         Write(host);
         // The session's save checkpointed by another program, and seen.
-        throughSqlite(file.Path(), "PRAGMA wal_checkpoint(PASSIVE)");
+        ThroughSqlite(file.Path(), "PRAGMA wal_checkpoint(PASSIVE)");
         Read(host);
         struct stat before {};
         ::stat(file.Path().c_str(), &before);
@@ -762,39 +791,6 @@ void Save(Connection& db, int from, int count = 1) {
     }
 }
 
-// SQLite's backup from one file to the other, as sqlite3's .backup and
-// .restore make it.
-void CopyThroughSqlite(const std::string& from, const std::string& to) {
-    sqlite3* source = nullptr;
-    sqlite3* target = nullptr;
-    sqlite3_open(from.c_str(), &source);
-    sqlite3_open(to.c_str(), &target);
-    sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
-    EXPECT_EQ(sqlite3_backup_step(copy, -1), SQLITE_DONE);
-    EXPECT_EQ(sqlite3_backup_finish(copy), SQLITE_OK);
-    sqlite3_close(target);
-    sqlite3_close(source);
-}
-
-// The first column of the first row, as another program reads it.
-std::string FirstValue(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    std::string value = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return value;
-}
-
-void ThroughSqlite(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 // What a session killed now leaves: the file and its log as they are,
 // copied into the folder under the file's name.
 std::string Crashed(const std::string& file, const std::string& folder) {
@@ -843,8 +839,10 @@ TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhen
              int key = 2000;
              for (const char* mode : {"PASSIVE", "FULL", "RESTART", "TRUNCATE"}) {
                  Save(session, key++);
-                 ThroughSqlite(file, "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'OUTRO' WHERE SEQUENCIAL = 1;"
-                                     "PRAGMA wal_checkpoint(" + std::string(mode) + ")");
+                 ThroughSqlite(file,
+                               "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'OUTRO' WHERE SEQUENCIAL = 1;"
+                               "PRAGMA wal_checkpoint(" +
+                                   std::string(mode) + ")");
              }
              Save(session, key++);
              const std::string crashed = Crashed(file, folder);
@@ -905,7 +903,8 @@ TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhen
              Save(session, 2001);
              const std::string crashed = Crashed(file, folder);
              EngineSession::Default().CloseDatabase(&session);
-             std::filesystem::copy_file(folder + "/backup.db", crashed, std::filesystem::copy_options::overwrite_existing);
+             std::filesystem::copy_file(folder + "/backup.db", crashed,
+                                        std::filesystem::copy_options::overwrite_existing);
              return crashed;
          },
          Refused, kSeededRows},
@@ -960,8 +959,8 @@ TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhen
         if (c.outcome == Applied) {
             EXPECT_EQ(failure.message, "no error");
             EXPECT_EQ(InAnotherProgram(crashed, "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
-            EXPECT_EQ(InAnotherProgram(crashed, "insert into app.grupo (sequencial, descricao) values (4000, 'DEPOIS')"),
-                      "");
+            EXPECT_EQ(
+                InAnotherProgram(crashed, "insert into app.grupo (sequencial, descricao) values (4000, 'DEPOIS')"), "");
             EXPECT_EQ(FirstValue(crashed, "PRAGMA integrity_check"), "ok");
             continue;
         }
@@ -993,7 +992,8 @@ TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsNeverStopASessionNorLoseIts
     for (int i = 0; i < 120; ++i)
         sqliteScript += "UPDATE BIG SET X = randomblob(1000) WHERE rowid IN (" + std::to_string(i * 80 + 1) + ", " +
                         std::to_string(i * 80 + 2) + "); PRAGMA wal_checkpoint(" + modes[i % 4] + ");";
-    const std::string hostSave = "insert into app.grupo (sequencial, descricao) values (app.sq_grupo.nextval + 10000, 'OUTRO')";
+    const std::string hostSave =
+        "insert into app.grupo (sequencial, descricao) values (app.sq_grupo.nextval + 10000, 'OUTRO')";
     const struct {
         const char* what;
         std::vector<std::string> argv;  // the program and its arguments, the file's path for "@"
@@ -1005,8 +1005,9 @@ TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsNeverStopASessionNorLoseIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DatabaseFile file;
-        ThroughSqlite(file.Path(), "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < "
-                                   "21000) INSERT INTO BIG SELECT randomblob(1000) FROM R");
+        ThroughSqlite(file.Path(),
+                      "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < "
+                      "21000) INSERT INTO BIG SELECT randomblob(1000) FROM R");
         ASSERT_GT(file.Size(), 20u << 20);
         Connection& session = file.Open(file.Path());
         std::vector<std::string> arguments = c.argv;

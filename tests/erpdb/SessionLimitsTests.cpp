@@ -1101,7 +1101,8 @@ TEST_F(ErpDatabase, TheLogOfTheErpsSavesFollowsItsFileAndABackupPutBackBesideItI
 
     const auto crashed = [&](const std::string& database) {
         std::filesystem::copy_file(database, file, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(crash + "/erp.db-wal", file + "-wal", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(crash + "/erp.db-wal", file + "-wal",
+                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(file + "-shm");
     };
     crashed(crash + "/erp.db");

@@ -312,7 +312,7 @@ void Connection::Commit() {
     if (!impl_->inTransaction) throw EDBEngineError("No transaction is active.");
     impl_->CheckTransactionNotLost();
     CheckNotMoved(*impl_);
-    impl_->Exec("COMMIT");
+    CommitInOrder(*impl_, "COMMIT");
     impl_->inTransaction = false;
 }
 

@@ -104,17 +104,14 @@ struct Connection::Impl {
     FileIdentity logIdentity, indexIdentity;
     // Set once a check found them moved; never cleared.
     bool filesMoved = false;
-    // What the file held at the connection's last check: its size and time
-    // of change, and a hash of each page; see OverwrittenInPlace.
-    struct FileContent {
+    // The file as the connection last found it its own: its size and the
+    // order its page 1 carries; see EngineFileOrder.cpp.
+    struct FileState {
         long long size = -1;
-        long long changedNanoseconds = 0;
-        std::vector<std::size_t> pages;
-        // The shared index's header and checkpoint mark: SQLite changes
-        // them with every commit and checkpoint.
-        std::string logIndex;
+        unsigned order = 0;
     };
-    FileContent content;
+    FileState fileState;
+    unsigned ownCommitOrder = 0;  // the order of the connection's last commit
     bool overwritten = false;  // the file was found overwritten, not moved
     // The watch of the file's folder (-1: none, every statement checks) and
     // the count of its changes at the connection's last check.
@@ -246,16 +243,20 @@ void CheckNotTruncated(sqlite3* db);
 // again: what it read may already be another file's.
 void CheckNotMoved(Connection::Impl& connection);
 // After each commit of the connection (SQLite's log hook): its checkpoint
-// when the log has grown past SQLite's own mark, and then the file's
-// content noted, as this connection's own writes left it.
+// once the log has grown past SQLite's own mark.
 int AfterCommit(void* connection, sqlite3* db, const char* name, int logPages);
+// Begins the transaction of a write outside any, holding the write lock.
+void BeginOwnTransaction(Connection::Impl& connection);
+// Ends the connection's transaction (COMMIT, or RELEASE of the outermost
+// savepoint), first advancing the order in the file's page 1 when it wrote.
+void CommitInOrder(Connection::Impl& connection, const char* sql);
 // Whether CheckNotMoved would refuse; a checkpoint through such an index
 // would write stale pages over another session's save.
 bool FilesMoved(Connection::Impl& connection);
 // The size of the connection's log; zero without one.
 long long LogBytes(sqlite3* db);
 // Notes the log and the index the connection opened, and the file's
-// content, for CheckNotMoved.
+// state, for CheckNotMoved.
 void NoteLogFiles(Connection::Impl& connection);
 // The kernel watches the folder of the connection's file (EngineFileWatch.cpp):
 // a statement that reads checks the files again, four system calls, only
@@ -268,11 +269,9 @@ bool FilesUnchangedSinceChecked(const Connection::Impl& connection);
 // The count of changes seen in the watched folders, read before a check.
 std::uint64_t FileChanges();
 // SQLite applies a log beside the file as it first reads it, whatever file
-// the log came from: a log that cannot be the file's own (its pages of
-// another size, its last commit smaller than the file, a page past the
-// file's end it does not hold, or images of page 1 the file's page 1 cannot
-// have come from or been copied from, or that take away its stamp) is
-// refused naming both, leaving the file and the log as they were.
+// the log came from: a log whose images of page 1 do not follow the order
+// of the file's (or, without any, whose size is not the file's) is refused
+// naming both, leaving the file and the log as they were.
 void RefuseForeignLog(sqlite3* db);
 // While it lives, what SQLite opens on this thread for a connection's file
 // is checked on the descriptor it opened (EngineOpenedFiles.cpp), and the

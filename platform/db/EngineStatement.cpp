@@ -19,6 +19,39 @@ namespace dbengine {
 
 namespace {
 
+// A write outside any transaction (the caller's, also one SQLite ended on
+// its own, which stays the caller's) commits as the engine's own, so that it
+// advances the file's order as every commit of the engine does. It takes
+// the write lock as it begins (waited for as the write itself would be),
+// so no other save comes between the order it reads and the one it writes.
+class OwnTransaction {
+public:
+    OwnTransaction(Connection::Impl& connection, sqlite3_stmt* s)
+        : connection_(connection),
+          owns_(!connection.inTransaction && !sqlite3_stmt_readonly(s) && sqlite3_get_autocommit(connection.db)) {
+        if (owns_) BeginOwnTransaction(connection_);
+    }
+    ~OwnTransaction() {
+        if (!owns_ || committed_) return;
+        if (!sqlite3_get_autocommit(connection_.db))
+            sqlite3_exec(connection_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        connection_.ShrinkLogAfterRollback();
+    }
+    OwnTransaction(const OwnTransaction&) = delete;
+    OwnTransaction& operator=(const OwnTransaction&) = delete;
+
+    void Commit() {
+        if (!owns_) return;
+        CommitInOrder(connection_, "COMMIT");
+        committed_ = true;
+    }
+
+private:
+    Connection::Impl& connection_;
+    const bool owns_;
+    bool committed_ = false;
+};
+
 // The one Null that binds and reads refer to.
 const Variant& NullVariant() {
     static const Variant null = Variant::Null();
@@ -274,10 +307,12 @@ struct Statement::Impl {
 
     void RunToEnd(sqlite3_stmt* s) {
         ApplyBinds(s);
+        OwnTransaction own(Conn().impl(), s);
         while (Step(s) == SQLITE_ROW) {
         }
         rowsAffected += sqlite3_changes(Db());
         sqlite3_reset(s);
+        own.Commit();
     }
 
     std::vector<Variant> CallArguments(sqlite3_stmt* s) {
@@ -320,6 +355,7 @@ struct Statement::Impl {
     void RunProgram() {
         Connection::Impl& c = Conn().impl();
         c.CheckTransactionNotLost();  // else the savepoint would begin a transaction
+        const bool outermost = sqlite3_get_autocommit(c.db) != 0;
         c.Exec("SAVEPOINT ORA_STATEMENT");
         try {
             for (size_t i = 0; i < translation.steps.size(); ++i) RunStep(i);
@@ -327,7 +363,8 @@ struct Statement::Impl {
             sqlite3_exec(c.db, "ROLLBACK TO ORA_STATEMENT; RELEASE ORA_STATEMENT", nullptr, nullptr, nullptr);
             throw;
         }
-        c.Exec("RELEASE ORA_STATEMENT");
+        if (outermost) CommitInOrder(c, "RELEASE ORA_STATEMENT");
+        else c.Exec("RELEASE ORA_STATEMENT");
     }
 
     // A change of the schema since the query was compiled (even by another

@@ -254,6 +254,44 @@ TEST(EngineFaults, StorageFaultsAreTheDatabasesErrorsEachWithItsCode) {
 
 // ------------------------------------------------------ another program's save
 
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// SQLite's backup from one file to the other, as sqlite3's .backup and
+// .restore make it.
+void CopyThroughSqlite(const std::string& from, const std::string& to) {
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    sqlite3_open(from.c_str(), &source);
+    sqlite3_open(to.c_str(), &target);
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+    EXPECT_EQ(sqlite3_backup_step(copy, -1), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_backup_finish(copy), SQLITE_OK);
+    sqlite3_close(target);
+    sqlite3_close(source);
+}
+
+// The first column of the first row, as another program reads it.
+std::string FirstValue(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::string value = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
+void ThroughSqlite(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 // What a session of another program (tests/db/OtherSession.cpp, a process of
 // its own) prints of a statement: its rows' first column, or its error.
 std::string InAnotherProgram(const std::string& file, const std::string& sql) {
@@ -315,64 +353,121 @@ TEST(EngineFaults, ASessionWhoseLogOrIndexWasReplacedNeitherReadsStaleRowsNorLos
 }
 
 // What another program does to the file while a session has it open and
-// has saved: through SQLite, a save and checkpoints stay served and every
-// save kept; a copy over the file in place (the same inode) is refused at
-// the session's next statement and every later one, never answered "ok".
+// has saved, after another program's checkpoint the session has seen: all
+// that SQLite does stays served and every save kept; a file written in place
+// (the same inode) with a state the session cannot see, or cut shorter, is
+// refused at the session's next statement and every later one, never
+// answered "ok".
 TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheckpointIsServed) {
-    const auto throughSqlite = [](const std::string& file, const char* sql) {
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
-    const auto copiedOver = [](const std::string& file, const std::string& extra) {
-        const std::string other = file + ".other";
-        std::filesystem::copy_file(file, other);
-        sqlite3* db = nullptr;
-        sqlite3_open(other.c_str(), &db);
-        sqlite3_exec(db, ("INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'DA COPIA');" + extra).c_str(),
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    const std::string otherSave = "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');";
+    // A copy that this system saved further, in a session of its own.
+    const auto savedFurther = [](const std::string& copy) {
+        Connection& db = OpenTestDb(copy);
+        db.Prepare("insert into app.grupo (sequencial, descricao) values (996, 'DA COPIA')")->Execute();
+        db.Prepare("update app.grupo set descricao = 'DE NOVO' where sequencial = 996")->Execute();
+        EngineSession::Default().CloseDatabase(&db);
     };
     const struct {
         const char* what;
-        std::function<void(const std::string& file)> act;
+        // The file, and a backup of it made before the session's save.
+        std::function<void(const std::string& file, const std::string& backup)> act;
         bool refused;
+        int keptOfOthers;  // rows 998 and 999 the file holds after
     } cases[] = {
         {"another program's save",
-         [](const std::string& file) {
+         [&](const std::string& file, const std::string&) {
              EXPECT_EQ(InAnotherProgram(file, "insert into app.grupo (sequencial, descricao) values (998, 'OUTRO')"), "");
          },
-         false},
-        {"another program's checkpoint",
-         [&](const std::string& file) {
-             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
-                                 "PRAGMA wal_checkpoint(PASSIVE)");
+         false, 2},
+        {"another program's save and passive checkpoint",
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(PASSIVE)");
          },
-         false},
-        {"another program's checkpoint that empties the log",
-         [&](const std::string& file) {
-             throughSqlite(file, "INSERT INTO \"APP.GRUPO\" (SEQUENCIAL, DESCRICAO) VALUES (998, 'OUTRO');"
-                                 "PRAGMA wal_checkpoint(TRUNCATE)");
+         false, 2},
+        {"another program's save and full checkpoint",
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(FULL)");
          },
-         false},
-        {"a copy with one more row copied over it", [&](const std::string& file) { copiedOver(file, ""); }, true},
-        {"a compacted copy copied over it", [&](const std::string& file) { copiedOver(file, "VACUUM;"); }, true},
+         false, 2},
+        {"another program's save and a checkpoint that starts the log again",
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(RESTART)");
+         },
+         false, 2},
+        {"another program's save and a checkpoint that empties the log",
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file, otherSave + "PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         false, 2},
+        {"another program's compaction, checkpointed",
+         [&](const std::string& file, const std::string&) {
+             ThroughSqlite(file,
+                           "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL < 200; VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         false, 1},
+        {"a backup restored through SQLite, checkpointed",
+         [&](const std::string& file, const std::string& backup) {
+             CopyThroughSqlite(backup, file);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+         },
+         false, 0},
+        {"touched",
+         [](const std::string& file, const std::string&) {
+             std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
+         },
+         false, 1},
+        {"its own bytes written back",
+         [](const std::string& file, const std::string&) {
+             const std::string bytes = Bytes(file);
+             std::ofstream(file, std::ios::binary | std::ios::in) << bytes;
+         },
+         false, 1},
+        {"an older backup copied over it",
+         [](const std::string& file, const std::string& backup) {
+             std::filesystem::copy_file(backup, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"a copy saved further by this system copied over it",
+         [&](const std::string& file, const std::string&) {
+             const std::string copy = file + ".copy";
+             std::filesystem::copy_file(file, copy);
+             savedFurther(copy);
+             std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"another database of this system copied over it",
+         [](const std::string& file, const std::string&) {
+             const std::string other = file + ".other";
+             EngineSession::Default().CloseDatabase(&OpenTestDb(other, true));
+             std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+         },
+         true, 0},
+        {"cut shorter",
+         [](const std::string& file, const std::string&) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) - 8 * DatabaseFile::kPageSize);
+         },
+         true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DatabaseFile file;
+        const std::string backup = file.Path() + ".backup";
+        std::filesystem::copy_file(file.Path(), backup);
         Connection& host = file.Open(file.Path());
         Write(host);
+        // The session's save checkpointed by another program, and seen.
+        ThroughSqlite(file.Path(), "PRAGMA wal_checkpoint(PASSIVE)");
+        Read(host);
         struct stat before {};
         ::stat(file.Path().c_str(), &before);
-        c.act(file.Path());
+        c.act(file.Path(), backup);
         struct stat after {};
         ::stat(file.Path().c_str(), &after);
         ASSERT_EQ(before.st_ino, after.st_ino);
 
-        const auto later = {std::function<void()>([&] { Read(host); }), std::function<void()>([&] {
+        // A save checks at once; a read once the kernel's watch told, the
+        // moment after.
+        const auto later = {std::function<void()>([&] {
                                 host.Prepare("insert into app.grupo (sequencial, descricao) values (997, 'DEPOIS')")
                                     ->Execute();
                             }),
@@ -381,6 +476,7 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
             const Failure failure = FailureOf(statement);
             if (c.refused) {
                 EXPECT_EQ(failure.code, OracleFault::FileRemoved) << failure.message;
+                EXPECT_NE(failure.message.find("sobrescrito"), std::string::npos) << failure.message;
                 EXPECT_NE(failure.message.find(file.Path()), std::string::npos) << failure.message;
             } else {
                 EXPECT_EQ(failure.message, "no error");
@@ -388,8 +484,9 @@ TEST(EngineFaults, AFileOverwrittenInPlaceIsRefusedAndAnotherProgramsSaveOrCheck
         }
         file.Close(host);
         if (!c.refused) {
-            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (997, 998, 999)"),
-                      "3\n");
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial = 997"), "1\n");
+            EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo where sequencial in (998, 999)"),
+                      std::to_string(c.keptOfOthers) + "\n");
         }
     }
 }
@@ -551,11 +648,6 @@ TEST_F(CountedWrites, AnOpenWhileAnotherConnectionCommitsAGrowingChangeSeesTheOl
     EXPECT_EQ(waited, 0);
 }
 
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The log a program killed while it had the database open leaves: its
 // script run in write-ahead-log mode, nothing checkpointed, and the log
 // copied to the path given.
@@ -687,6 +779,267 @@ TEST(EngineFaults, TheFilesOwnLogIsAppliedWithEveryCommitItHolds) {
         const TempFolder elsewhere("engine-faults-own");
         LeaveLog(file.Path(), script, elsewhere.File("kept-wal"));
         EXPECT_EQ(InAnotherProgram(file.Path(), "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+    }
+}
+
+// The engine's saves, each its own commit, from the key given on.
+void Save(Connection& db, int from, int count = 1) {
+    auto insert = db.Prepare("insert into app.grupo (sequencial, descricao) values (:n, 'SALVO')");
+    for (int n = from; n < from + count; ++n) {
+        insert->Bind("n", Variant(n));
+        insert->Execute();
+    }
+}
+
+// What a session killed now leaves: the file and its log as they are,
+// copied into the folder under the file's name.
+std::string Crashed(const std::string& file, const std::string& folder) {
+    const std::string image = folder + "/crashed.db";
+    std::filesystem::copy_file(file, image, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(file + "-wal", image + "-wal", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(image + "-shm");
+    return image;
+}
+
+// The log a killed session of this system left, put beside the file as an
+// administrator or a crash would. Applied when it follows the file, with
+// every save it holds, whatever SQLite or another program did meanwhile;
+// refused, naming both and leaving both as they were, when its orders say
+// it cannot follow the file; where they cannot tell (a log that begins with
+// a restore), the refusal says so and gives both ways out. No message tells
+// to remove the log.
+TEST(EngineFaults, ALogThisSystemLeftIsAppliedWhenItFollowsTheFileAndRefusedWhenItCannot) {
+    enum Outcome { Applied, Refused, Undecidable };
+    const struct {
+        const char* what;
+        // The pair of a file and its log, made from the seeded file; the
+        // rows the file then holds (or held, when refused).
+        std::function<std::string(const std::string& file, const std::string& folder)> make;
+        Outcome outcome;
+        int rows;
+    } cases[] = {
+        {"saves after another program compacted the file under an open reader",
+         [](const std::string& file, const std::string& folder) {
+             Connection& reader = OpenTestDb(file);
+             reader.StartTransaction();
+             Read(reader);
+             ThroughSqlite(file, "DELETE FROM \"APP.GRUPO\" WHERE SEQUENCIAL <= 100; VACUUM");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 5);
+             const std::string crashed = Crashed(file, folder);
+             reader.Rollback();
+             EngineSession::Default().CloseDatabase(&reader);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows - 100 + 5},
+        {"saves between every kind of checkpoint by another program",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             int key = 2000;
+             for (const char* mode : {"PASSIVE", "FULL", "RESTART", "TRUNCATE"}) {
+                 Save(session, key++);
+                 ThroughSqlite(file,
+                               "UPDATE \"APP.GRUPO\" SET DESCRICAO = 'OUTRO' WHERE SEQUENCIAL = 1;"
+                               "PRAGMA wal_checkpoint(" +
+                                   std::string(mode) + ")");
+             }
+             Save(session, key++);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 5},
+        {"saves of two sessions at once, one of them growing the file by hundreds of pages",
+         [](const std::string& file, const std::string& folder) {
+             Connection& one = OpenTestDb(file);
+             Connection& other = OpenTestDb(file);
+             for (int n = 0; n < 10; ++n) {
+                 Save(n % 2 ? one : other, 2000 + n);
+             }
+             other.StartTransaction();
+             auto big = other.Prepare("insert into app.item (sequencial, observacao) values (1, :t)");
+             big->Bind("t", Variant(std::string(900 * 1024, 'x')));
+             big->Execute();
+             other.Commit();
+             Save(one, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&one);
+             EngineSession::Default().CloseDatabase(&other);
+             return crashed;
+         },
+         Applied, kSeededRows + 11},
+        {"saves after another program's backup of the file",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             CopyThroughSqlite(file, folder + "/backup.db");
+             Save(session, 2001);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 2},
+        {"the crash's log of a session killed after a save, once the file was saved again",
+         [](const std::string& file, const std::string& folder) {
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(crashed + "-wal", folder + "/old-wal");
+             Connection& again = OpenTestDb(crashed);
+             Save(again, 2001);
+             EngineSession::Default().CloseDatabase(&again);
+             std::filesystem::rename(folder + "/old-wal", crashed + "-wal");
+             return crashed;
+         },
+         Refused, kSeededRows + 2},
+        {"a backup put back beside the crash's log",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+             Save(session, 2001);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(folder + "/backup.db", crashed,
+                                        std::filesystem::copy_options::overwrite_existing);
+             return crashed;
+         },
+         Refused, kSeededRows},
+        {"another database's log, of the same page size and definitions",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::create_directory(folder + "/other");
+             const std::string other = folder + "/other/other.db";
+             EngineSession::Default().CloseDatabase(&OpenTestDb(other, true));
+             Connection& session = OpenTestDb(other);
+             Save(session, 2000);
+             const std::string crashed = Crashed(other, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             std::filesystem::copy_file(file, crashed, std::filesystem::copy_options::overwrite_existing);
+             return crashed;
+         },
+         Refused, kSeededRows},
+        {"saves before and after another program restored an older backup",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 3);
+             CopyThroughSqlite(folder + "/backup.db", file);
+             Save(session, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Applied, kSeededRows + 1},
+        {"saves after another program restored an older backup into an emptied log",
+         [](const std::string& file, const std::string& folder) {
+             std::filesystem::copy_file(file, folder + "/backup.db");
+             Connection& session = OpenTestDb(file);
+             Save(session, 2000, 3);
+             ThroughSqlite(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+             CopyThroughSqlite(folder + "/backup.db", file);
+             Save(session, 3000);
+             const std::string crashed = Crashed(file, folder);
+             EngineSession::Default().CloseDatabase(&session);
+             return crashed;
+         },
+         Undecidable, kSeededRows + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        const TempFolder folder("engine-faults-crash");
+        std::filesystem::create_directory(folder.File("made"));
+        const std::string crashed = c.make(file.Path(), folder.File("made"));
+        const std::string before = Bytes(crashed), log = Bytes(crashed + "-wal");
+        ASSERT_FALSE(log.empty());
+        const Failure failure = FailureOf([&] { file.Open(crashed); });
+        if (c.outcome == Applied) {
+            EXPECT_EQ(failure.message, "no error");
+            EXPECT_EQ(InAnotherProgram(crashed, "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+            EXPECT_EQ(
+                InAnotherProgram(crashed, "insert into app.grupo (sequencial, descricao) values (4000, 'DEPOIS')"), "");
+            EXPECT_EQ(FirstValue(crashed, "PRAGMA integrity_check"), "ok");
+            continue;
+        }
+        EXPECT_EQ(failure.code, OracleFault::ForeignLog) << failure.message;
+        EXPECT_NE(failure.message.find(crashed + "-wal"), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find(" " + crashed + ":"), std::string::npos) << failure.message;
+        EXPECT_EQ(failure.message.find("remov"), std::string::npos) << failure.message;
+        EXPECT_EQ(failure.message.find("apague"), std::string::npos) << failure.message;
+        if (c.outcome == Undecidable) {
+            EXPECT_NE(failure.message.find("não se pode saber"), std::string::npos) << failure.message;
+            EXPECT_NE(failure.message.find("com o log"), std::string::npos) << failure.message;
+            EXPECT_NE(failure.message.find("sem ele"), std::string::npos) << failure.message;
+        }
+        EXPECT_TRUE(Bytes(crashed) == before) << "the file changed";
+        EXPECT_TRUE(Bytes(crashed + "-wal") == log) << "the log changed";
+        std::filesystem::rename(crashed + "-wal", crashed + "-wal.kept");
+        EXPECT_EQ(InAnotherProgram(crashed, "select count(*) from app.grupo"), std::to_string(c.rows) + "\n");
+    }
+}
+
+// Another program saving again and again on a file of 20 MB while a
+// session saves and reads: Debian's sqlite3 checkpointing every way after
+// each save, or another host of this system saving as often. Every
+// statement of both is served, and every save either was told of is there
+// after.
+TEST(EngineFaults, AnotherProgramsSavesAndCheckpointsNeverStopASessionNorLoseItsSaves) {
+    const char* const modes[] = {"PASSIVE", "FULL", "RESTART", "TRUNCATE"};
+    std::string sqliteScript;
+    for (int i = 0; i < 120; ++i)
+        sqliteScript += "UPDATE BIG SET X = randomblob(1000) WHERE rowid IN (" + std::to_string(i * 80 + 1) + ", " +
+                        std::to_string(i * 80 + 2) + "); PRAGMA wal_checkpoint(" + modes[i % 4] + ");";
+    const std::string hostSave =
+        "insert into app.grupo (sequencial, descricao) values (app.sq_grupo.nextval + 10000, 'OUTRO')";
+    const struct {
+        const char* what;
+        std::vector<std::string> argv;  // the program and its arguments, the file's path for "@"
+        int othersSaves;                // the rows above 10,000 it leaves
+    } cases[] = {
+        {"Debian's sqlite3", {"sqlite3", "-bail", "-cmd", ".timeout 10000", "@", sqliteScript}, 0},
+        {"another host", {DB_OTHER_SESSION, "@", hostSave, "300"}, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatabaseFile file;
+        ThroughSqlite(file.Path(),
+                      "CREATE TABLE BIG (X); WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < "
+                      "21000) INSERT INTO BIG SELECT randomblob(1000) FROM R");
+        ASSERT_GT(file.Size(), 20u << 20);
+        Connection& session = file.Open(file.Path());
+        std::vector<std::string> arguments = c.argv;
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            if (argument == "@") argument = file.Path();
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (file.Path() + ".out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t other = 0;
+        ASSERT_EQ(posix_spawnp(&other, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int saves = 0, status = 0;
+        while (waitpid(other, &status, WNOHANG) == 0 || saves < 5) {
+            const Failure failure = FailureOf([&] {
+                Save(session, 2000 + saves);
+                Read(session);
+            });
+            ASSERT_EQ(failure.message, "no error") << "after " << saves << " saves";
+            ++saves;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Bytes(file.Path() + ".out");
+        file.Close(session);
+        EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL BETWEEN 2000 AND 9999"),
+                  std::to_string(saves));
+        EXPECT_EQ(FirstValue(file.Path(), "SELECT COUNT(*) FROM \"APP.GRUPO\" WHERE SEQUENCIAL > 10000"),
+                  std::to_string(c.othersSaves));
+        EXPECT_EQ(FirstValue(file.Path(), "PRAGMA quick_check"), "ok");
     }
 }
 

@@ -1259,5 +1259,71 @@ TEST_F(ErpDatabase, TheMendOfAFileWhoseChecksCallTheEnginesFunctionsRunsInTheSql
     EXPECT_EQ(FileRows(DatabasePath(), {groups + " LIMIT 3"}), groupsBefore);
 }
 
+// Another program's statement on the file, through SQLite.
+void ThroughSqlite(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The ERP's saves and its log as a crash leaves them: applied on the next
+// log-on after another program compacted the file under a colleague's open
+// read and checkpointed it every way, with every save; a backup put back
+// beside the crash's log is refused, naming both and leaving both as they
+// were, and opens as it is once the log is moved aside.
+TEST_F(ErpDatabase, TheLogOfTheErpsSavesFollowsItsFileAndABackupPutBackBesideItIsRefused) {
+    const std::string file = DatabasePath(), crash = (folder_ / "crash").string();
+    const std::string insert =
+        "insert into Tulva_Ven.Grupo_Icms (CODIGO_GRUPO_ICMS, DESCRICAO) values (:CODIGO_GRUPO_ICMS, 'Salvo')";
+    const std::string saved = "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS WHERE CODIGO_GRUPO_ICMS >= 900";
+    std::filesystem::create_directory(crash);
+    dbengine::Connection& colleague = Connect(kReader);
+    const std::string backup = crash + "/backup.db";
+    std::filesystem::copy_file(file, backup);
+    colleague.StartTransaction();
+    Value(colleague, "SELECT COUNT(*) FROM TULVA_VEN.GRUPO_ICMS");
+    ThroughSqlite(file, "VACUUM");
+    dbengine::Connection& admin = Connect();
+    int code = 900;
+    for (const char* checkpoint : {"PASSIVE", "FULL", "RESTART", "TRUNCATE", ""}) {
+        Exec(admin, insert, {{"CODIGO_GRUPO_ICMS", code++}});
+        if (*checkpoint) ThroughSqlite(file, std::string("PRAGMA wal_checkpoint(") + checkpoint + ")");
+        if (code == 902) colleague.Rollback();
+    }
+    for (const char* name : {"/erp.db", "/erp.db-wal"})
+        std::filesystem::copy_file(folder_.string() + name, crash + name);
+    Close(admin);
+    Close(colleague);
+
+    const auto crashed = [&](const std::string& database) {
+        std::filesystem::copy_file(database, file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(crash + "/erp.db-wal", file + "-wal",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file + "-shm");
+    };
+    crashed(crash + "/erp.db");
+    dbengine::Connection& again = Connect();
+    EXPECT_EQ(Value(again, saved).AsInteger(), 5);
+    Close(again);
+
+    crashed(backup);
+    const std::string before = Bytes(file), log = Bytes(file + "-wal");
+    std::string refusal = "(no error)";
+    try {
+        Connect();
+    } catch (const EDBEngineError& error) {
+        refusal = error.Message();
+    }
+    EXPECT_THAT(refusal, StartsWith("ORA-00341"));
+    EXPECT_THAT(refusal, HasSubstr(file + "-wal"));
+    EXPECT_THAT(refusal, HasSubstr(" " + file + ":"));
+    EXPECT_THAT(refusal, Not(HasSubstr("remov")));
+    EXPECT_TRUE(Bytes(file) == before) << "the file changed";
+    EXPECT_TRUE(Bytes(file + "-wal") == log) << "the log changed";
+    std::filesystem::rename(file + "-wal", crash + "/kept-wal");
+    EXPECT_EQ(Value(Connect(), saved).AsInteger(), 0);
+}
+
 }  // namespace
 }  // namespace erpdb::testing

@@ -114,7 +114,9 @@ std::string TFloatField::FormatText(const Variant& value, bool displayText) cons
     if (IsNothing(value)) return {};
     const double number = value.AsFloat();
     if (!displayText && !EditFormat().empty()) return FormatFloat(EditFormat(), number, Settings());
-    if (DisplayFormat().empty()) return dbengine::NumberText(number, Settings().DecimalSeparator);
+    if (DisplayFormat().empty())
+        return value.Type() == varInteger ? std::to_string(value.AsInteger())
+                                          : dbengine::NumberText(number, Settings().DecimalSeparator);
     std::string text = FormatFloat(DisplayFormat(), number, Settings());
     if (!displayText) std::erase(text, Settings().ThousandSeparator);
     return text;

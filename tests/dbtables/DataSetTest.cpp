@@ -84,8 +84,8 @@ TEST_F(KeptOfAnotherKind, FetchedValuesTakeTheKindsOfTheirFields) {
 }
 
 // An integer no double holds stays as stored, in the column itself and
-// in an expression of it; it still reads as its nearest double and shows
-// as one. One that a double holds (a real written) arrives a double.
+// in an expression of it, and shows every digit; it still reads as its
+// nearest double. One that a double holds (a real written) arrives a double.
 TEST_F(KeptOfAnotherKind, IntegersPastADoublesDigitsStayAsStored) {
     WrittenByAnotherProgram(
         "update GRUPO set CODIGO = 12345678901234567 where SEQUENCIAL = 1;"
@@ -102,7 +102,7 @@ TEST_F(KeptOfAnotherKind, IntegersPastADoublesDigitsStayAsStored) {
             EXPECT_EQ(field.Value().Type(), held ? varDouble : varInteger) << name;
             EXPECT_EQ(field.Value().AsInteger(), value) << name;
             EXPECT_EQ(field.AsFloat(), static_cast<double>(value)) << name;
-            EXPECT_EQ(field.DisplayText(), FloatToStr(static_cast<double>(value), query->FormatSettings())) << name;
+            EXPECT_EQ(field.DisplayText(), std::to_string(value)) << name;
         }
         query->Next();
     }

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,26 +56,6 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
         }
         default: sqlite3_bind_null(stmt, index); break;
     }
-}
-
-// Text holding a number written with the session's decimal separator other
-// than a point ("5,102") is that number, as Oracle converts it; SQLite would
-// keep it as text even in a number column.
-std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSeparator) {
-    if (v.Type() != varString || decimalSeparator == '.') return std::nullopt;
-    const std::string_view s = v.Text();
-    if (s.empty()) return std::nullopt;
-    size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-    size_t separators = 0, separatorAt = 0;
-    for (size_t k = i; k < s.size(); ++k) {
-        if (s[k] >= '0' && s[k] <= '9') continue;
-        if (s[k] == decimalSeparator) ++separators, separatorAt = k;
-        else return std::nullopt;
-    }
-    if (separators != 1 || separatorAt == i || separatorAt + 1 == s.size()) return std::nullopt;
-    std::string number(s);
-    number[separatorAt] = '.';
-    return std::strtod(number.c_str(), nullptr);
 }
 
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
@@ -439,8 +417,7 @@ void Statement::BindBlob(const std::string& name, const std::string& bytes) {
 
 void Statement::BindAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
-    const std::optional<double> number = DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator);
-    b.value = number ? Variant(*number) : value;
+    b.value = value;
     b.reference = nullptr;
     b.isBlob = b.forOneRun = false;
     b.blob.clear();
@@ -448,13 +425,8 @@ void Statement::BindAt(std::size_t index, const Variant& value) {
 
 void Statement::BindReferenceAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
-    // A number in text is converted, so the converted value is bound.
-    if (DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator)) {
-        BindAt(index, value);
-    } else {
-        b.reference = &value;
-        b.isBlob = false;
-    }
+    b.reference = &value;
+    b.isBlob = false;
     b.forOneRun = true;
     impl_->referencesBound = true;
 }

@@ -744,12 +744,24 @@ private:
                !IsReserved(CanonicalName(t_[k].text));
     }
 
-    // The operand that starts at i: a literal, a bind, a call or a column.
+    // The END of the CASE at i, CASEs inside it skipped.
+    size_t CaseEnd(size_t i) const {
+        for (int depth = 0; i < t_.size(); ++i) {
+            depth += IsWord(t_[i], "CASE") - IsWord(t_[i], "END");
+            if (depth == 0) return i;
+        }
+        return t_.size() - 1;
+    }
+
+    // The operand that starts at i: a literal, a bind, a call, a column, a
+    // parenthesis (a scalar subquery too) or a CASE.
     Range OperandFrom(size_t i) const {
         if (i >= t_.size()) return {i, i};
         const Kind k = t_[i].kind;
         if (k == Kind::String || k == Kind::Bind || k == Kind::Number) return {i, i + 1};
         if (IsCallAt(i)) return {i, std::min(ClosingParen(t_, i + 1, t_.size()) + 1, t_.size())};
+        if (Is(t_[i], "(")) return {i, std::min(ClosingParen(t_, i, t_.size()) + 1, t_.size())};
+        if (IsWord(t_[i], "CASE")) return {i, CaseEnd(i) + 1};
         if (!IsName(i) || (i > 0 && Is(t_[i - 1], "."))) return {i, i};
         size_t e = i + 1;
         while (e + 1 < t_.size() && Is(t_[e], ".") && IsName(e + 1)) e += 2;
@@ -767,7 +779,12 @@ private:
                 if (Is(t_[open], ")")) ++depth;
                 if (Is(t_[open], "(") && depth-- == 0) break;
             }
-            if (open < t_.size() && open > 0 && IsCallAt(open - 1)) return {open - 1, i};
+            if (open >= t_.size()) return {i, i};
+            return open > 0 && IsCallAt(open - 1) ? Range{open - 1, i} : Range{open, i};
+        }
+        if (IsWord(t_[i - 1], "END")) {
+            for (size_t b = i - 1; b-- > 0;)
+                if (IsWord(t_[b], "CASE") && CaseEnd(b) == i - 1) return {b, i};
             return {i, i};
         }
         size_t b = i - 1;
@@ -789,41 +806,106 @@ private:
         return ColumnKindOf(r) == ValueKind::Text;
     }
 
+    // A value that may be a text where it meets a number or a date: a text,
+    // or NVL, COALESCE, DECODE or CASE with such a result, or parentheses or
+    // a scalar subquery around one.
+    bool MayBeText(Range r) const {
+        if (IsText(r)) return true;
+        if (r.empty()) return false;
+        if (Is(t_[r.b], "(")) {
+            const Range inner{r.b + 1, r.e - 1};
+            if (inner.empty()) return false;
+            if (IsWord(t_[inner.b], "SELECT") || IsWord(t_[inner.b], "WITH")) return true;
+            return OperandFrom(inner.b).e == inner.e && MayBeText(inner);
+        }
+        if (IsWord(t_[r.b], "CASE")) {
+            for (const Range result : CaseResults(r))
+                if (MayBeText(result)) return true;
+            return false;
+        }
+        std::vector<std::pair<size_t, size_t>> args;
+        if (t_[r.b].text != "COALESCE" || !CallArguments(t_, r.b, r.e, args)) return false;
+        for (const auto& [b, e] : args)
+            if (MayBeText({b, e})) return true;
+        return false;
+    }
+
+    // What the CASE [r) may give: each THEN's and the ELSE's expression.
+    std::vector<Range> CaseResults(Range r) const {
+        std::vector<Range> results;
+        size_t from = 0;
+        int depth = 0;
+        for (size_t i = r.b + 1; i + 1 < r.e; ++i) {
+            if (Is(t_[i], "(") || IsWord(t_[i], "CASE")) ++depth;
+            if (Is(t_[i], ")") || IsWord(t_[i], "END")) --depth;
+            if (depth != 0) continue;
+            if (IsWord(t_[i], "WHEN") || IsWord(t_[i], "ELSE")) {
+                if (from) results.push_back({from, i});
+                from = IsWord(t_[i], "ELSE") ? i + 1 : 0;
+            } else if (IsWord(t_[i], "THEN")) {
+                from = i + 1;
+            }
+        }
+        if (from) results.push_back({from, r.e - 1});
+        return results;
+    }
+
+    // The kind [r) gives where it can be told: a column's, a date's, or a
+    // number's (arithmetic, or NVL, TRUNC or ROUND of a number), in
+    // parentheses or not.
+    ValueKind KindOf(Range r) const {
+        if (r.empty()) return ValueKind::Unknown;
+        if (const ValueKind column = ColumnKindOf(r); column != ValueKind::Unknown) return column;
+        if (IsDate(r)) return ValueKind::Date;
+        if (Is(t_[r.b], "(")) {
+            const Range inner{r.b + 1, r.e - 1};
+            return !inner.empty() && OperandFrom(inner.b).e == inner.e ? KindOf(inner) : ValueKind::Unknown;
+        }
+        std::vector<std::pair<size_t, size_t>> args;
+        if (!IsCallAt(r.b) || !CallArguments(t_, r.b, r.e, args)) return ValueKind::Unknown;
+        const std::string& name = t_[r.b].text;
+        if (name == "ORA_ARITHMETIC") return ValueKind::Number;
+        if (name == "ORA_TRUNC" || name == "ORA_ROUND") return KindOf({args[0].first, args[0].second});
+        if (name != "COALESCE") return ValueKind::Unknown;
+        for (const auto& [b, e] : args)
+            if (const ValueKind kind = KindOf({b, e}); kind != ValueKind::Unknown) return kind;
+        return ValueKind::Unknown;
+    }
+
     static const char* ValueOf(ValueKind kind) {
         return kind == ValueKind::Number ? "ORA_NUMBER_VALUE" : kind == ValueKind::Date ? "ORA_DATE_VALUE" : nullptr;
     }
 
-    // `value` compared with `other`: a text meeting a number or date column
-    // is read as one.
-    void ReadAs(Range value, Range other) {
-        const char* function = ValueOf(ColumnKindOf(other));
-        if (function && IsText(value) && ColumnKindOf(value) != ColumnKindOf(other)) Wrap(value, function);
+    // `value` meeting a value of `kind`: a text meeting a number or date is
+    // read as one.
+    void ReadAs(Range value, ValueKind kind) {
+        const char* function = ValueOf(kind);
+        if (function && MayBeText(value) && ColumnKindOf(value) != kind) Wrap(value, function);
     }
 
     void Comparison(size_t op) {
         const Range left = OperandBefore(op), right = OperandFrom(op + 1);
         if (left.empty() || right.empty()) return;
-        ReadAs(right, left);
-        ReadAs(left, right);
+        ReadAs(right, ColumnKindOf(left));
+        ReadAs(left, ColumnKindOf(right));
     }
 
     // x [NOT] IN (a, b, ...), not a subquery.
     void InList(size_t in) {
-        const Range x = OperandBefore(WordAt(in - 1) == "NOT" ? in - 1 : in);
-        const char* function = ValueOf(ColumnKindOf(x));
-        if (!function || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
+        const ValueKind kind = KindOf(OperandBefore(WordAt(in - 1) == "NOT" ? in - 1 : in));
+        if (!ValueOf(kind) || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
             IsWord(t_[in + 2], "WITH"))
             return;
         for (const Range item : Items(in + 1))
-            if (OperandFrom(item.b).e == item.e && IsText(item)) Wrap(item, function);
+            if (OperandFrom(item.b).e == item.e) ReadAs(item, kind);
     }
 
     void Between(size_t between) {
-        const Range x = OperandBefore(WordAt(between - 1) == "NOT" ? between - 1 : between);
+        const ValueKind kind = KindOf(OperandBefore(WordAt(between - 1) == "NOT" ? between - 1 : between));
         const Range low = OperandFrom(between + 1);
         if (low.empty() || WordAt(low.e) != "AND") return;
-        ReadAs(low, x);
-        ReadAs(OperandFrom(low.e + 1), x);
+        ReadAs(low, kind);
+        ReadAs(OperandFrom(low.e + 1), kind);
     }
 
     void Like(size_t like) {
@@ -838,8 +920,8 @@ private:
         const std::string& name = t_[at].text;
         if (name == "ORA_COMPARE" && args.size() == 2) {
             const Range a{args[0].first, args[0].second}, b{args[1].first, args[1].second};
-            if (IsDate(a) && IsText(b)) Wrap(b, "ORA_DATE_VALUE");
-            if (IsDate(b) && IsText(a)) Wrap(a, "ORA_DATE_VALUE");
+            if (IsDate(a) && MayBeText(b)) Wrap(b, "ORA_DATE_VALUE");
+            if (IsDate(b) && MayBeText(a)) Wrap(a, "ORA_DATE_VALUE");
         }
         if (name == "ORA_DECODE_MATCH" && args.size() == 2) {
             const Range x{args[0].first, args[0].second}, search{args[1].first, args[1].second};
@@ -915,8 +997,8 @@ private:
         if (kind == ValueKind::Text) {
             if (IsDate(value)) Wrap(value, "ORA_DATE_TEXT");
             else if (!IsText(value) || t_[value.b].kind == Kind::Bind) Wrap(value, "ORA_TEXT_VALUE");
-        } else if (const char* function = ValueOf(kind); function && IsText(value) && ColumnKindOf(value) != kind) {
-            Wrap(value, function);
+        } else {
+            ReadAs(value, kind);
         }
     }
 

@@ -317,8 +317,9 @@ TEST_F(FileEngineTest, ABoundTextIsStoredAsGivenAndReadAsANumberOnlyByANumberCol
     auto text = db->Prepare("insert into app.grupo (sequencial, descricao) values (:s, :t)");
     auto number = db->Prepare("insert into app.item (sequencial, sequencial_grupo, aliquota) values (:s, :s, :t)");
     Connection* other = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(file.Path()));
-    auto readBack = other->Prepare("select g.descricao, i.aliquota from app.grupo g left join app.item i "
-                                   "on i.sequencial = g.sequencial where g.sequencial = :s");
+    auto readBack = other->Prepare(
+        "select g.descricao, i.aliquota from app.grupo g left join app.item i "
+        "on i.sequencial = g.sequencial where g.sequencial = :s");
     int row = 0;
     for (const char* locale : {"C", testsupport::kBrazilianLocale}) {
         testsupport::ProcessLocale set(locale);

@@ -415,9 +415,18 @@ TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
         {"DESTINO", "'1,5'", "num:4"},
     };
     const char* const kPlaces[] = {
-        "%s", "NVL(%s, NULL)", "NVL(NULL, %s)", "COALESCE(NULL, %s)", "DECODE(1, 1, %s)", "DECODE(1, 2, NULL, %s)",
-        "CASE WHEN 1 = 1 THEN %s END", "CASE 1 WHEN 2 THEN NULL ELSE %s END", "(%s)", "((%s))",
-        "(SELECT %s FROM DUAL)", "NVL(CASE WHEN 1 = 1 THEN (%s) END, NULL)",
+        "%s",
+        "NVL(%s, NULL)",
+        "NVL(NULL, %s)",
+        "COALESCE(NULL, %s)",
+        "DECODE(1, 1, %s)",
+        "DECODE(1, 2, NULL, %s)",
+        "CASE WHEN 1 = 1 THEN %s END",
+        "CASE 1 WHEN 2 THEN NULL ELSE %s END",
+        "(%s)",
+        "((%s))",
+        "(SELECT %s FROM DUAL)",
+        "NVL(CASE WHEN 1 = 1 THEN (%s) END, NULL)",
     };
     for (const auto& c : kColumns) {
         for (const char* place : kPlaces) {
@@ -434,8 +443,9 @@ TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
         EXPECT_EQ(Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = :P", unquoted), c.found);
         EXPECT_EQ(Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " IN (:P)", unquoted),
                   c.found);
-        EXPECT_EQ(Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = NVL(:P, NULL)", unquoted),
-                  c.found);
+        EXPECT_EQ(
+            Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = NVL(:P, NULL)", unquoted),
+            c.found);
     }
     const ResultCase kExpressions[] = {
         {">= NVL", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA >= NVL(NULL, '9,5')", "int:3"},
@@ -447,8 +457,7 @@ TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
         {"TRUNC NOT IN", "SELECT COUNT(*) FROM APP.ITEM WHERE TRUNC(INICIO) NOT IN ('11/03/2024', '01/02/2024')",
          "int:1"},
         {"NVL BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) BETWEEN '9' AND '17,5'", "int:2"},
-        {"NVL NOT BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) NOT BETWEEN '9' AND '17,5'",
-         "int:2"},
+        {"NVL NOT BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) NOT BETWEEN '9' AND '17,5'", "int:2"},
         {"+ 0 BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA + 0 BETWEEN '9' AND '17,5'", "int:2"},
         {"+ 0 NOT BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA + 0 NOT BETWEEN '9' AND '17,5'", "int:1"},
         {"NVL IN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) IN ('17', '9,5')", "int:2"},
@@ -464,8 +473,8 @@ TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
          "ORA-01722: invalid number"},
         {"ORDER BY TO_CHAR of a date sorts the texts",
          "SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO IS NOT NULL ORDER BY TO_CHAR(INICIO)", "num:2"},
-        {"ORDER BY TO_CHAR DESC", "SELECT I.SEQUENCIAL FROM APP.ITEM I WHERE I.INICIO IS NOT NULL ORDER BY TO_CHAR(I.INICIO) DESC",
-         "num:3"},
+        {"ORDER BY TO_CHAR DESC",
+         "SELECT I.SEQUENCIAL FROM APP.ITEM I WHERE I.INICIO IS NOT NULL ORDER BY TO_CHAR(I.INICIO) DESC", "num:3"},
     };
     for (const ResultCase& c : kExpressions) {
         SCOPED_TRACE(c.construct);

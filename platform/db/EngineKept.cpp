@@ -43,14 +43,15 @@ const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std:
 
 namespace {
 
-ValueKind KindOfDeclared(std::string type) {
-    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (type == "DATE") return ValueKind::Date;
-    if (type.find("CHAR") != std::string::npos || type == "CLOB" || type == "LONG" || type == "TEXT")
-        return ValueKind::Text;
-    static const char* const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC", "SMALLINT"};
-    for (const char* number : numbers)
-        if (type.rfind(number, 0) == 0) return ValueKind::Number;
+ValueKind KindOfDeclared(const char* declared) {
+    const ServerType* type = FindServerType(declared);
+    switch (type ? type->kind : ColumnKind::Blob) {
+        case ColumnKind::Text:
+        case ColumnKind::Memo: return ValueKind::Text;
+        case ColumnKind::Number: return ValueKind::Number;
+        case ColumnKind::Date: return ValueKind::Date;
+        case ColumnKind::Blob: return ValueKind::Unknown;
+    }
     return ValueKind::Unknown;
 }
 

@@ -86,16 +86,6 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
     }
 }
 
-ColumnKind KindOfDeclType(const std::string& declType) {
-    std::string t = CanonicalName(declType);
-    auto has = [&](const char* s) { return t.find(s) != std::string::npos; };
-    if (has("CLOB") || has("TEXT") || t == "LONG") return ColumnKind::Memo;
-    if (has("BLOB") || has("RAW")) return ColumnKind::Blob;
-    if (has("DATE") || has("TIME")) return ColumnKind::Date;
-    if (has("CHAR")) return ColumnKind::Text;
-    return ColumnKind::Number;
-}
-
 struct Column {
     std::string name;
     std::string declType;
@@ -317,10 +307,11 @@ struct Statement::Impl {
             Column col;
             col.name = sqlite3_column_name(query, i);
             const char* decl = sqlite3_column_decltype(query, i);
-            col.kindKnown = decl != nullptr;
-            if (decl) {
-                col.declType = decl;
-                col.kind = KindOfDeclType(col.declType);
+            const dbengine::ServerType* type = decl ? FindServerType(decl) : nullptr;
+            col.kindKnown = type != nullptr;
+            if (decl) col.declType = decl;
+            if (type) {
+                col.kind = type->kind;
                 col.oracleNumber = CanonicalName(col.declType).starts_with("NUMBER");
             } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) !=
                        step.dateColumns.end()) {
@@ -507,9 +498,9 @@ std::vector<Variant> Statement::InsertedValues(const std::vector<std::string>& c
     }
     for (int i = 0; i < sqlite3_column_count(raw); ++i) {
         const char* decl = sqlite3_column_decltype(raw, i);
-        const std::string declType = decl ? decl : "";
-        values.push_back(ColumnValue(raw, i, decl && KindOfDeclType(declType) == ColumnKind::Date,
-                                     CanonicalName(declType).starts_with("NUMBER")));
+        const dbengine::ServerType* type = decl ? FindServerType(decl) : nullptr;
+        values.push_back(ColumnValue(raw, i, type && type->kind == ColumnKind::Date,
+                                     CanonicalName(decl ? decl : "").starts_with("NUMBER")));
     }
     return values;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Translator.h"
 
 #include "platform/db/Catalog.h"
+#include "platform/db/ServerTypes.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/SqlScanner.h"
 
@@ -1155,6 +1156,7 @@ private:
         if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
         createTable_ = createIndex_ = alterTable_ = false;
+        columnStarts_.clear();
     }
 
     // Oracle draws from a sequence only in the select list of the statement's
@@ -1225,6 +1227,23 @@ private:
         createTable_ = what == "TABLE";
         createIndex_ = what == "INDEX";
         createdTable_ = createTable_ ? CreatedName(i + 1) : std::string();
+        if (createTable_) MarkColumnStarts(i + 1);
+    }
+
+    // Where each column of the table's definition (in the parentheses after
+    // its name) may start: after the opening one and each comma of its level.
+    void MarkColumnStarts(size_t name) {
+        columnStarts_.assign(limit_, false);
+        size_t open = name + 1;
+        while (Is(At(open), ".") && At(open + 1).kind != Kind::End) open += 2;
+        if (!Is(At(open), "(")) return;
+        columnStarts_[open] = true;
+        // Unbalanced, it is refused where it is read.
+        for (size_t k = open + 1, depth = 0; At(k).kind != Kind::End; ++k) {
+            if (Is(At(k), "(")) ++depth;
+            else if (Is(At(k), ")") && depth-- == 0) return;
+            else if (depth == 0 && Is(At(k), ",")) columnStarts_[k] = true;
+        }
     }
 
     std::vector<Token> Rewritten(size_t b, size_t e) {
@@ -1579,13 +1598,9 @@ private:
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
             return CatalogCall(w, *fn, next, call, out);
-        if (createTable_ && (w == "LONG" || w == "CLOB" || w == "BLOB") && IsColumnDefinition(i))
-            return LargeColumnType(i, out);
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
-        if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
-        if (const ValueType* type = createTable_ ? ValueTypeOf(w) : nullptr; type && IsColumnDefinition(i))
-            return ValueColumnType(i, *type, out);
+        if (IsTypeOfATablesColumn(i)) return ColumnDefinitionType(i, out);
         if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
@@ -1624,8 +1639,37 @@ private:
         return WordAt(close + 1) == "AS" && Is(At(close + 2), "(");
     }
 
-    static bool IsTextType(const std::string& w) {
-        return w == "VARCHAR2" || w == "VARCHAR" || w == "CHAR" || w == "NVARCHAR2" || w == "NCHAR";
+    // The word at i names the type of a column of the table being created:
+    // it follows the column's name at the start of a definition.
+    bool IsTypeOfATablesColumn(size_t i) const {
+        return createTable_ && i >= 2 && i - 2 < columnStarts_.size() && columnStarts_[i - 2] &&
+               !IsReserved(WordAt(i)) && IsColumnDefinition(i);
+    }
+
+    // The type at i as the list of the server's types names it, of one word
+    // or two (DOUBLE PRECISION, LONG RAW), and how many words it takes;
+    // ORA-00902 for a type the server does not know.
+    std::pair<const ServerType*, size_t> ColumnTypeAt(size_t i) const {
+        if (const ServerType* two = FindServerType(WordAt(i) + " " + WordAt(i + 1)); two && !WordAt(i + 1).empty())
+            return {two, 2};
+        if (const ServerType* one = FindServerType(WordAt(i))) return {one, 1};
+        Fail("ORA-00902: invalid datatype");
+    }
+
+    // A column's type, with the checks of its kind.
+    size_t ColumnDefinitionType(size_t i, std::vector<Token>& out) {
+        const auto [type, words] = ColumnTypeAt(i);
+        switch (type->kind) {
+            case ColumnKind::Text:
+                if (Is(At(i + 1), "(")) return TextColumnType(i, out);
+                out.push_back(Word(type->name));
+                return i + 1;
+            case ColumnKind::Memo:
+            case ColumnKind::Blob: return LargeColumnType(i, words, type->kind == ColumnKind::Blob, out);
+            case ColumnKind::Number:
+            case ColumnKind::Date: return ValueColumnType(i, words, ValueTypeOf(type->kind), out);
+        }
+        return i + words;
     }
 
     // The type word at i follows a column name that starts a definition (of
@@ -1666,10 +1710,7 @@ private:
     static constexpr long kLongTextCharacters = 4L << 20;
     static constexpr long kLongBinaryBytes = 16L << 20;
 
-    size_t LargeColumnType(size_t i, std::vector<Token>& out) {
-        const std::string w = CanonicalName(At(i).text);
-        const bool longRaw = w == "LONG" && WordAt(i + 1) == "RAW";
-        const bool binary = w == "BLOB" || longRaw;
+    size_t LargeColumnType(size_t i, size_t words, bool binary, std::vector<Token>& out) {
         out.push_back(Word(binary ? "BLOB" : "CLOB"));
         const std::string most = std::to_string(binary ? kLongBinaryBytes : kLongTextCharacters);
         NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + PartName(At(i - 1)) +
@@ -1677,7 +1718,8 @@ private:
                    {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
                     Word("AND"), Token{Kind::Number, most}},
                    out);
-        return longRaw ? i + 2 : i + 1;
+        const size_t end = i + words;
+        return Is(At(end), "(") ? MatchParen(end) + 1 : end;  // RAW(16): SQLite's BLOB takes no length
     }
 
     // What a NUMBER-like or DATE column holds, whoever writes: a value of
@@ -1689,27 +1731,23 @@ private:
         std::string low, high;
         bool lowIncluded;  // a day is; a number's magnitude stays below 1e126
     };
-    static const ValueType* ValueTypeOf(const std::string& w) {
-        static const std::set<std::string> numbers{"NUMBER",  "INTEGER", "INT",     "FLOAT",
-                                                   "DECIMAL", "NUMERIC", "SMALLINT"};
+    static const ValueType& ValueTypeOf(ColumnKind kind) {
         static const ValueType number{"ORA-01722: invalid number", "ORA-01426: numeric overflow", "-1e126", "1e126",
                                       false};
         static const ValueType date{"ORA-01861: literal does not match format string", kYearRange,
                                     std::to_string(static_cast<long>(kFirstDay)),
                                     std::to_string(static_cast<long>(kDayAfterLast)), true};
-        if (numbers.count(w)) return &number;
-        if (w == "DATE") return &date;
-        return nullptr;
+        return kind == ColumnKind::Date ? date : number;
     }
 
     // The type at i, with its precision if given, and its two checks. Both
     // are comparisons with numbers, which SQLite runs in a step each: every
     // text and blob sorts after any number, so what is no more than 1e999
     // (infinity) is a number; an infinity lies outside the range.
-    size_t ValueColumnType(size_t i, const ValueType& type, std::vector<Token>& out) {
-        size_t end = i + 1;
+    size_t ValueColumnType(size_t i, size_t words, const ValueType& type, std::vector<Token>& out) {
+        size_t end = i + words;
         if (Is(At(end), "(")) end = MatchParen(end) + 1;
-        for (size_t k = i; k < end; ++k) out.push_back(k == i ? Word(CanonicalName(At(k).text)) : At(k));
+        for (size_t k = i; k < end; ++k) out.push_back(k < i + words ? Word(CanonicalName(At(k).text)) : At(k));
         const Token column = PartToken(At(i - 1));
         NamedCheck(type.notOfTheType, {column, Op("<="), Token{Kind::Number, "1e999"}}, out);
         NamedCheck(type.outOfRange,
@@ -1886,6 +1924,8 @@ private:
     size_t limit_ = 0;
     std::string createdTable_;
     bool createTable_ = false;
+    // By token: a column of the table being created may start after it.
+    std::vector<bool> columnStarts_;
     bool createIndex_ = false;
     bool alterTable_ = false;
     // Where the step being translated may draw from a sequence, from its

@@ -482,6 +482,49 @@ TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
     }
 }
 
+// Each type of the server's list takes its kind, for the checks of its
+// definition, the conversions and the result's column alike; a type the
+// server does not know is refused as the table is created.
+TEST_F(SessionFormatsTest, EveryTypeOfTheListTakesItsKind) {
+    struct Expected {
+        const char* converted;  // '17,00' assigned, read back as text
+        const char* unchecked;  // 'dois' written where no conversion reads it
+    };
+    const auto expected = [](dbengine::ColumnKind kind) -> Expected {
+        switch (kind) {
+            case dbengine::ColumnKind::Number: return {"'17'", "ORA-01722: invalid number"};
+            case dbengine::ColumnKind::Date:
+                return {"ORA-01843: not a valid month", "ORA-01861: literal does not match format string"};
+            case dbengine::ColumnKind::Blob: return {"'17,00'", "no error"};
+            default: return {"'17,00'", "no error"};
+        }
+    };
+    int n = 0;
+    for (const dbengine::ServerType& type : dbengine::ServerTypes()) {
+        SCOPED_TRACE(type.name);
+        const std::string table = "APP.T" + std::to_string(++n);
+        const bool sized = type.kind == dbengine::ColumnKind::Text;
+        ASSERT_EQ(ErrorOf("CREATE TABLE " + table + " (K NUMBER, C " + type.name + (sized ? "(10))" : ")")),
+                  "no error");
+        auto st = db->Prepare("SELECT C FROM " + table);
+        st->Execute();
+        EXPECT_EQ(st->ColumnType(0), type.kind);
+        const Expected e = expected(type.kind);
+        const std::string assigned = ErrorOf("INSERT INTO " + table + " (K, C) VALUES (1, '17,00')");
+        EXPECT_EQ(assigned == "no error" ? FirstValue("SELECT C || '' FROM " + table + " WHERE K = 1") : assigned,
+                  e.converted);
+        EXPECT_EQ(ErrorOf("INSERT INTO " + table + " (K, C) SELECT 2, 'dois' FROM DUAL"), e.unchecked);
+    }
+    EXPECT_EQ(Answer("SELECT COUNT(*) FROM APP.T1 WHERE C = NVL(NULL, '17,00')"), "int:1");
+    for (const char* unknown : {"C VARCHAR3(2)", "C STRING", "C DOUBLE", "A NUMBER, C BOOLEAN"}) {
+        SCOPED_TRACE(unknown);
+        EXPECT_EQ(ErrorOf(std::string("CREATE TABLE APP.X (") + unknown + ")"), "ORA-00902: invalid datatype");
+    }
+    EXPECT_EQ(ErrorOf("CREATE TABLE APP.Y (A NUMBER, B VARCHAR2(30 CHAR), CONSTRAINT PK_Y PRIMARY KEY (A), "
+                      "FOREIGN KEY (A) REFERENCES APP.GRUPO (SEQUENCIAL), CHECK (A BETWEEN 0 AND 9))"),
+              "no error");
+}
+
 // What is assigned to a column of another kind is written as the session
 // writes it, and read back so.
 TEST_F(SessionFormatsTest, AnAssignedValueIsWrittenAsTheSessionWritesIt) {

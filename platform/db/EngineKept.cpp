@@ -26,6 +26,7 @@ bool ChangesTheSchema(const Translation& translation) {
 }  // namespace
 
 const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std::string& oracleSql) {
+    if (translatedAtChange_ != StateOf(catalog).changes) columnKinds_.Forget();
     if (translatedAtChange_ != StateOf(catalog).changes || translations_.size() >= kKeptTranslations) {
         translations_.clear();
         translatedAtChange_ = StateOf(catalog).changes;
@@ -34,7 +35,10 @@ const Connection::Impl::KeptTranslation& Connection::Impl::Translated(const std:
     if (found == translations_.end()) {
         KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
         // What the translations read of the tables may change with it.
-        if (ChangesTheSchema(kept.translation)) translations_.clear();
+        if (ChangesTheSchema(kept.translation)) {
+            translations_.clear();
+            columnKinds_.Forget();
+        }
         kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
         found = translations_.emplace(oracleSql, std::move(kept)).first;
     }
@@ -61,14 +65,17 @@ ValueKind KindOfDeclared(const char* declared) {
 // none. A table the session may not read compiles to no program.
 std::vector<std::pair<std::string, ValueKind>> Connection::Impl::SchemaKinds::ColumnsOf(
     const std::string& table) const {
-    std::vector<std::pair<std::string, ValueKind>> columns;
+    const auto known = byTable_.find(table);
+    if (known != byTable_.end()) return known->second;
+    std::vector<std::pair<std::string, ValueKind>>& columns = byTable_[table];
     std::string sql = "SELECT * FROM \"";
     for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
     sql += "\"";
     sqlite3_stmt* statement = nullptr;
     if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
-        return columns;
+        byTable_.erase(table);  // a schema locked for now is read the next time
+        return {};
     }
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         const char* name = sqlite3_column_name(statement, i);

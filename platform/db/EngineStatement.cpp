@@ -446,7 +446,10 @@ void Statement::Execute() {
         st.ChoosePrefixRanges();
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
-        if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) st.DescribeQuery();
+        if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) {
+            st.Conn().impl().SchemaChanged();
+            st.DescribeQuery();
+        }
         st.firstRowPending = true;
         if (!st.hasRow) sqlite3_reset(st.query);
         return;

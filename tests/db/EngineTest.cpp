@@ -351,6 +351,29 @@ TEST_F(FileEngineTest, ABoundTextIsStoredAsGivenAndReadAsANumberOnlyByANumberCol
     EngineSession::Default().CloseDatabase(other);
 }
 
+// The kinds of a table's columns are read once, until the schema is seen
+// changed: by this session, or by another program once a statement of this
+// one is compiled again for it.
+TEST_F(FileEngineTest, ColumnsKindsAreReadAgainOnceTheSchemaIsSeenChanged) {
+    db->SetNumericCharacters(',', '.');
+    Exec(*db, "create table app.t (c varchar2(10))");
+    Exec(*db, "insert into app.t (c) values ('1,5')");
+    const char* const kept = "select count(*) from app.t where c = '1,5'";
+    EXPECT_EQ(Scalar(*db, kept).AsInteger(), 1);
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,50'").AsInteger(), 0);
+    Connection* other = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(file.Path()));
+    Exec(*other, "drop table app.t");
+    Exec(*other, "create table app.t (c number)");
+    Exec(*other, "insert into app.t (c) values (1.5)");
+    EngineSession::Default().CloseDatabase(other);
+    Scalar(*db, kept);  // compiled again: this session sees the change
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,500'").AsInteger(), 1);
+    Exec(*db, "drop table app.t");
+    Exec(*db, "create table app.t (c varchar2(10))");
+    Exec(*db, "insert into app.t (c) values ('1,5')");
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,5000'").AsInteger(), 0);
+}
+
 TEST_F(FileEngineTest, ViewsReachCatalogFunctions) {
     Exec(*db, "create view app.v as select app.pkg.answer x from dual");
     EXPECT_EQ(SeenElsewhere("select x from app.v").AsInteger(), 42);

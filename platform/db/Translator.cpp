@@ -784,8 +784,11 @@ private:
             return open > 0 && IsCallAt(open - 1) ? Range{open - 1, i} : Range{open, i};
         }
         if (IsWord(t_[i - 1], "END")) {
-            for (size_t b = i - 1; b-- > 0;)
-                if (IsWord(t_[b], "CASE") && CaseEnd(b) == i - 1) return {b, i};
+            int depth = 0;
+            for (size_t b = i; b-- > 0;) {
+                depth += IsWord(t_[b], "END") - IsWord(t_[b], "CASE");
+                if (depth == 0) return {b, i};
+            }
             return {i, i};
         }
         size_t b = i - 1;

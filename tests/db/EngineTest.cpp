@@ -324,6 +324,7 @@ TEST_F(FileEngineTest, ABoundTextIsStoredAsGivenAndReadAsANumberOnlyByANumberCol
     for (const char* locale : {"C", testsupport::kBrazilianLocale}) {
         testsupport::ProcessLocale set(locale);
         if (!set.Set()) {
+            readBack.reset();
             EngineSession::Default().CloseDatabase(other);
             GTEST_SKIP() << testsupport::ProcessLocale::Missing(locale);
         }

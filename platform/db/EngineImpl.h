@@ -179,12 +179,12 @@ private:
     class SchemaKinds : public ColumnKinds {
     public:
         explicit SchemaKinds(sqlite3*& db) : db_(db) {}
-        std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const override;
+        const KindsByName& ColumnsOf(const std::string& table) const override;
         void Forget() { byTable_.clear(); }
 
     private:
         sqlite3*& db_;
-        mutable std::unordered_map<std::string, std::vector<std::pair<std::string, ValueKind>>> byTable_;
+        mutable std::unordered_map<std::string, KindsByName> byTable_;
     };
     SchemaKinds columnKinds_{db};
 

@@ -63,24 +63,26 @@ ValueKind KindOfDeclared(const char* declared) {
 
 // A view's column declares the type of the column it reads; a computed one
 // none. A table the session may not read compiles to no program.
-std::vector<std::pair<std::string, ValueKind>> Connection::Impl::SchemaKinds::ColumnsOf(
-    const std::string& table) const {
+const KindsByName& Connection::Impl::SchemaKinds::ColumnsOf(const std::string& table) const {
+    static const KindsByName none;
     const auto known = byTable_.find(table);
     if (known != byTable_.end()) return known->second;
-    std::vector<std::pair<std::string, ValueKind>>& columns = byTable_[table];
     std::string sql = "SELECT * FROM \"";
     for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
     sql += "\"";
     sqlite3_stmt* statement = nullptr;
+    // A schema locked for now is read the next time.
     if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
-        byTable_.erase(table);  // a schema locked for now is read the next time
-        return {};
+        return none;
     }
+    KindsByName& columns = byTable_[table];
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         const char* name = sqlite3_column_name(statement, i);
         const char* declared = sqlite3_column_decltype(statement, i);
-        if (name && declared) columns.emplace_back(name, KindOfDeclared(declared));
+        if (!name || !declared) continue;
+        const auto [at, added] = columns.try_emplace(name, KindOfDeclared(declared));
+        if (!added && at->second != KindOfDeclared(declared)) at->second = ValueKind::Unknown;
     }
     sqlite3_finalize(statement);
     return columns;

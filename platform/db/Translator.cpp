@@ -632,10 +632,6 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
     return true;
 }
 
-// The kinds of the columns of a statement's tables, by name: a name of two
-// kinds is Unknown.
-using KindsByName = std::unordered_map<std::string, ValueKind>;
-
 // The kind of the column [s, e) is (names joined by dots); Unknown when it
 // is no column.
 ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds) {
@@ -1152,7 +1148,8 @@ private:
         TranslatedStep step;
         std::vector<Token> out = Rewritten(b, e);
         // A definition keeps its checks as they are written.
-        if (kinds_ && first != "CREATE" && first != "ALTER") out = Conversions(out, KindsOfTables()).Written();
+        if (KindsByName merged; kinds_ && first != "CREATE" && first != "ALTER")
+            out = Conversions(out, KindsOfTables(merged)).Written();
         step.sql = Emit(out);
         AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
@@ -1550,14 +1547,16 @@ private:
         if (lv.pos != TablePos::None) tables_.push_back(name);
     }
 
-    KindsByName KindsOfTables() const {
-        KindsByName kinds;
+    // The kinds of the step's tables' columns: one table's as the engine
+    // keeps them, several merged into `merged`.
+    const KindsByName& KindsOfTables(KindsByName& merged) const {
+        if (tables_.size() == 1) return kinds_->ColumnsOf(tables_.front());
         for (const std::string& table : tables_)
             for (const auto& [column, kind] : kinds_->ColumnsOf(table)) {
-                const auto [at, added] = kinds.try_emplace(column, kind);
+                const auto [at, added] = merged.try_emplace(column, kind);
                 if (!added && at->second != kind) at->second = ValueKind::Unknown;
             }
-        return kinds;
+        return merged;
     }
 
     // After a table in FROM, JOIN, UPDATE or DELETE: a schema-qualified table

@@ -460,8 +460,8 @@ private:
                                 [this] {
                                     // Both sides of a round run the same texts; the next round new ones.
                                     if (++writtenKeySides_ % 2 == 0)
-                                        nextWrittenKey_ = (nextWrittenKey_ + kWrittenKeySelects) %
-                                                          (kFetchRows - kWrittenKeySelects);
+                                        nextWrittenKey_ =
+                                            (nextWrittenKey_ + kWrittenKeySelects) % (kFetchRows - kWrittenKeySelects);
                                 }});
     }
 

@@ -9,18 +9,18 @@ namespace dbengine {
 namespace {
 
 constexpr ServerType kServerTypes[] = {
-    {"VARCHAR2", ColumnKind::Text},      {"VARCHAR", ColumnKind::Text},
-    {"NVARCHAR2", ColumnKind::Text},     {"CHAR", ColumnKind::Text},
-    {"NCHAR", ColumnKind::Text},         {"CLOB", ColumnKind::Memo},
-    {"NCLOB", ColumnKind::Memo},         {"LONG", ColumnKind::Memo},
-    {"NUMBER", ColumnKind::Number},      {"INTEGER", ColumnKind::Number},
-    {"INT", ColumnKind::Number},         {"SMALLINT", ColumnKind::Number},
-    {"DECIMAL", ColumnKind::Number},     {"DEC", ColumnKind::Number},
-    {"NUMERIC", ColumnKind::Number},     {"FLOAT", ColumnKind::Number},
-    {"REAL", ColumnKind::Number},        {"DOUBLE PRECISION", ColumnKind::Number},
+    {"VARCHAR2", ColumnKind::Text},       {"VARCHAR", ColumnKind::Text},
+    {"NVARCHAR2", ColumnKind::Text},      {"CHAR", ColumnKind::Text},
+    {"NCHAR", ColumnKind::Text},          {"CLOB", ColumnKind::Memo},
+    {"NCLOB", ColumnKind::Memo},          {"LONG", ColumnKind::Memo},
+    {"NUMBER", ColumnKind::Number},       {"INTEGER", ColumnKind::Number},
+    {"INT", ColumnKind::Number},          {"SMALLINT", ColumnKind::Number},
+    {"DECIMAL", ColumnKind::Number},      {"DEC", ColumnKind::Number},
+    {"NUMERIC", ColumnKind::Number},      {"FLOAT", ColumnKind::Number},
+    {"REAL", ColumnKind::Number},         {"DOUBLE PRECISION", ColumnKind::Number},
     {"BINARY_FLOAT", ColumnKind::Number}, {"BINARY_DOUBLE", ColumnKind::Number},
-    {"DATE", ColumnKind::Date},          {"TIMESTAMP", ColumnKind::Date},
-    {"BLOB", ColumnKind::Blob},          {"RAW", ColumnKind::Blob},
+    {"DATE", ColumnKind::Date},           {"TIMESTAMP", ColumnKind::Date},
+    {"BLOB", ColumnKind::Blob},           {"RAW", ColumnKind::Blob},
     {"LONG RAW", ColumnKind::Blob},
 };
 

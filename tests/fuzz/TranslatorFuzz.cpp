@@ -45,8 +45,8 @@ public:
     const dbengine::KindsByName& ColumnsOf(const std::string&) const override {
         using dbengine::ValueKind;
         static const dbengine::KindsByName kinds{
-            {"DESCRICAO", ValueKind::Text},    {"DUMMY", ValueKind::Text},         {"B", ValueKind::Text},
-            {"CODIGO", ValueKind::Number},     {"VALOR", ValueKind::Number},       {"A", ValueKind::Number},
+            {"DESCRICAO", ValueKind::Text},    {"DUMMY", ValueKind::Text},        {"B", ValueKind::Text},
+            {"CODIGO", ValueKind::Number},     {"VALOR", ValueKind::Number},      {"A", ValueKind::Number},
             {"SEQUENCIAL", ValueKind::Number}, {"DATA_EMISSAO", ValueKind::Date}, {"C", ValueKind::Date},
             {"INICIO", ValueKind::Date}};
         return kinds;

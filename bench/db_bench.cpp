@@ -53,6 +53,10 @@ constexpr double kValueChecksAim = 1.3;
 // A read statement checks the files only once their folder changed.
 constexpr int kKeyedSelects = 10000;
 constexpr double kKeyedSelectAim = 1.3;
+// A new text each time, its key written: its translation reads the kinds
+// of its table's columns only the first time.
+constexpr int kWrittenKeySelects = 500;
+constexpr double kWrittenKeySelectAim = 3.0;
 // The item table and a copy of it without the checks of its values' type
 // and range; both copies hold its other checks, keys and references.
 constexpr const char* kItemTable = "TULVA_VEN.ITEM_GRUPO_ICMS";
@@ -267,6 +271,7 @@ public:
         AddFetch();
         AddValueChecks();
         AddKeyedSelects();
+        AddWrittenKeySelects();
     }
     ~PlaceBench() {
         target_.Close();
@@ -418,8 +423,52 @@ private:
                                 }});
     }
 
+    // A keyed select with its key written, a text not seen before in each
+    // round (until the keys come round again), against raw SQLite
+    // compiling and running the same translated texts.
+    void AddWrittenKeySelects() {
+        const auto oracle = [](int key) {
+            return "select destino from tulva_ven.item_grupo_icms where sequencial_item_grupo_icms = " +
+                   std::to_string(100000 + key);
+        };
+        for (int key = 0; key < kFetchRows; ++key) writtenKeyTexts_.push_back(SqliteText(Connection(), oracle(key)));
+        figures_.push_back({.what = std::to_string(kWrittenKeySelects) + " selects, each a new text:",
+                            .aim = kWrittenKeySelectAim,
+                            .components =
+                                [this, oracle] {
+                                    for (int n = 0; n < kWrittenKeySelects; ++n) {
+                                        auto statement = Connection().Prepare(oracle(nextWrittenKey_ + n));
+                                        statement->Execute();
+                                        statement->Fetch();
+                                        statement->Value(0);
+                                        statement->Fetch();
+                                    }
+                                },
+                            .raw =
+                                [this] {
+                                    for (int n = 0; n < kWrittenKeySelects; ++n) {
+                                        const std::string& sql = writtenKeyTexts_[nextWrittenKey_ + n];
+                                        sqlite3_stmt* s = nullptr;
+                                        Check(sqlite3_prepare_v2(Sqlite(), sql.c_str(), -1, &s, nullptr), Sqlite());
+                                        if (sqlite3_step(s) == SQLITE_ROW)
+                                            std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                                        static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+                                        sqlite3_finalize(s);
+                                    }
+                                },
+                            .restore =
+                                [this] {
+                                    // Both sides of a round run the same texts; the next round new ones.
+                                    if (++writtenKeySides_ % 2 == 0)
+                                        nextWrittenKey_ =
+                                            (nextWrittenKey_ + kWrittenKeySelects) % (kFetchRows - kWrittenKeySelects);
+                                }});
+    }
+
     const Place& place_;
     const int checkedInserts_;
+    std::vector<std::string> writtenKeyTexts_;
+    int nextWrittenKey_ = 0, writtenKeySides_ = 0;
     TDatabase database_{nullptr};
     std::vector<std::string> columns_;
     std::size_t keyColumn_ = 0, categoryColumn_ = 0;  // their places in columns_

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the host need. When
-# they are all there it changes nothing and needs no root; otherwise it
-# installs only the missing ones, one run at a time.
+# Installs the Debian packages the build, the tests and the host need, and
+# the Brazilian locale. When they are all there it changes nothing and needs
+# no root; otherwise it installs only the missing ones, one run at a time.
 set -eu
 PACKAGES="cmake g++ make pkg-config libsqlite3-dev sqlite3 libssl-dev libgtest-dev libgmock-dev \
   qt6-base-dev libqt6printsupport6 qt6-translations-l10n valgrind xvfb xauth poppler-utils fonts-liberation"
@@ -13,6 +13,17 @@ PACKAGES="$PACKAGES fonts-dejavu-core fonts-dejavu-extra"
 # The tests close windows through Qt's window-system interface, as a title
 # bar's close button does.
 PACKAGES="$PACKAGES qt6-base-private-dev"
+# The number readers are tested under the Brazilian locale, as Qt sets the C
+# library's from a Brazilian user's environment.
+PACKAGES="$PACKAGES locales"
+
+brazilian_locale() {
+  locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\{0,1\}8' && return 0
+  if [ "$(id -u)" -eq 0 ]; then localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
+  elif command -v sudo >/dev/null 2>&1; then sudo localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
+  else echo "install-deps: the pt_BR.UTF-8 locale is missing; as root run: localedef -i pt_BR -f UTF-8 pt_BR.UTF-8" >&2
+  fi
+}
 
 missing_packages() {
   for package in $PACKAGES; do
@@ -22,7 +33,7 @@ missing_packages() {
 }
 
 missing=$(missing_packages)
-[ -n "$missing" ] || exit 0
+[ -n "$missing" ] || { brazilian_locale; exit 0; }
 
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=""
@@ -41,7 +52,7 @@ lock="${TMPDIR:-/tmp}/tulva-install-deps.lock"
 exec 9<"$lock"
 flock 9
 missing=$(missing_packages)
-[ -n "$missing" ] || exit 0
+[ -n "$missing" ] || { brazilian_locale; exit 0; }
 
 echo "install-deps: installing$missing"
 # A package's own service (cupsd) must not start: while installing, a
@@ -67,3 +78,4 @@ case "$missing" in
   *" cups-daemon"*)
     if [ -d /run/systemd/system ]; then $SUDO systemctl disable --now cups.service cups.socket cups.path || true; fi ;;
 esac
+brazilian_locale

@@ -13,6 +13,7 @@
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/Variant.h"
 #include "platform/db/Catalog.h"
+#include "platform/db/ServerTypes.h"
 #include "platform/db/DBError.h"
 
 #include <cstddef>
@@ -113,13 +114,6 @@ public:
     virtual ~Driver() = default;
     virtual void Open(Connection& connection, const ConnectionParams& params) = 0;
 };
-
-// What a result column holds, from its declared type (VARCHAR2/CHAR: Text,
-// NUMBER: Number, DATE: Date, CLOB/LONG: Memo, BLOB/RAW: Blob). A column
-// of an expression has no declared type: SYSDATE, TO_DATE and TRUNC of them
-// are Date, others follow the value of the current row (Text when null or
-// before the first row).
-enum class ColumnKind { Text, Number, Date, Memo, Blob };
 
 // A statement prepared on a connection: translated once, run many times.
 // Values are read from the current row without copying beyond the Variant.

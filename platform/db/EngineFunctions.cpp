@@ -10,11 +10,11 @@
 #include "platform/db/EngineFormat.h"
 #include "platform/db/EngineText.h"
 #include "platform/db/OracleFunctions.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -96,29 +96,19 @@ private:
 };
 
 // Implicit text to number conversion, with the session's decimal separator
-// or a point; ORA-01722 when it is none, or longer than a literal.
+// or a point; ORA-01722 when it is none, or longer than a literal, and past
+// the server's range ('1e999') an overflow.
 double Number(sqlite3_context* ctx, sqlite3_value* v) {
     int type = sqlite3_value_type(v);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_value_double(v);
     const TextOf text(ctx, v);
     const std::string_view view = text.view();
     if (view.size() > kMaxTextBytes) Refuse("ORA-01722: invalid number");
-    size_t b = view.find_first_not_of(' '), e = view.find_last_not_of(' ');
-    if (b == std::string::npos) Refuse("ORA-01722: invalid number");
-    std::string s(view.substr(b, e - b + 1));
-    std::replace(s.begin(), s.end(), DecimalOf(ctx), '.');
-    if (s[0] == '+') s.erase(0, 1);
-    // Digits, a point and an exponent only: never "inf" or "nan".
-    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos) Refuse("ORA-01722: invalid number");
     double d = 0;
-    std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (r.ptr != s.data() + s.size() || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
-        Refuse("ORA-01722: invalid number");
-    // Past the server's range ('1e999') is an overflow; below it, zero.
-    if (r.ec == std::errc::result_out_of_range) {
-        if (std::isinf(std::strtod(s.c_str(), nullptr))) Refuse("ORA-01426: numeric overflow");
-        return 0;
-    }
+    NumberReading reading = ReadNumber(view, DecimalOf(ctx), d);
+    if (reading == NumberReading::NotANumber && DecimalOf(ctx) != '.') reading = ReadNumber(view, '.', d);
+    if (reading == NumberReading::NotANumber) Refuse("ORA-01722: invalid number");
+    if (reading == NumberReading::Overflow) Refuse("ORA-01426: numeric overflow");
     return d;
 }
 

@@ -206,16 +206,24 @@ private:
     bool LetGoOfOldestKept();
     // The kinds of the columns a translation reads, from the compiled
     // program of each table named (compiled only: no read begins, so a
-    // transaction's first write still waits for the lock).
+    // transaction's first write still waits for the lock), read once a
+    // table while the catalog and the definitions stay as they were.
     class SchemaKinds : public ColumnKinds {
     public:
         explicit SchemaKinds(sqlite3*& db) : db_(db) {}
-        std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const override;
+        const KindsByName& ColumnsOf(const std::string& table) const override;
+        void Forget() { byTable_.clear(); }
 
     private:
         sqlite3*& db_;
+        mutable std::unordered_map<std::string, KindsByName> byTable_;
     };
     SchemaKinds columnKinds_{db};
+
+public:
+    // A statement compiled again as it ran: the schema changed, maybe by
+    // another program, so the columns' kinds are read again.
+    void SchemaChanged() { columnKinds_.Forget(); }
 };
 
 // SQLite's authorizer, installed on every connection with its Impl: what

@@ -38,12 +38,16 @@ std::size_t BytesOf(const std::string& oracleSql, const Translation& translation
 Connection::Impl::KeptTranslation Connection::Impl::Translated(const std::string& oracleSql) {
     if (translatedAtChange_ != StateOf(catalog).changes) {
         ForgetTranslations();
+        columnKinds_.Forget();
         translatedAtChange_ = StateOf(catalog).changes;
     }
     if (const auto found = translations_.find(oracleSql); found != translations_.end()) return found->second.kept;
     KeptTranslation kept{TranslateOracle(oracleSql, catalog, language, &columnKinds_)};
     // What the translations read of the tables may change with it.
-    if (ChangesTheSchema(kept.translation)) ForgetTranslations();
+    if (ChangesTheSchema(kept.translation)) {
+        ForgetTranslations();
+        columnKinds_.Forget();
+    }
     kept.namesHiddenTable = ReadsAHiddenTable(db, kept.translation, StateOf(catalog).hiddenTables);
     if (translations_.size() >= kKeptTranslations) ForgetTranslation(translatedOldestFirst_.front());
     const std::size_t bytes = BytesOf(oracleSql, kept.translation);
@@ -86,14 +90,15 @@ bool Connection::Impl::LetGoOfOldestKept() {
 
 namespace {
 
-ValueKind KindOfDeclared(std::string type) {
-    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (type == "DATE") return ValueKind::Date;
-    if (type.find("CHAR") != std::string::npos || type == "CLOB" || type == "LONG" || type == "TEXT")
-        return ValueKind::Text;
-    static const char* const numbers[] = {"NUMBER", "INTEGER", "INT", "FLOAT", "DECIMAL", "NUMERIC", "SMALLINT"};
-    for (const char* number : numbers)
-        if (type.rfind(number, 0) == 0) return ValueKind::Number;
+ValueKind KindOfDeclared(const char* declared) {
+    const ServerType* type = FindServerType(declared);
+    switch (type ? type->kind : ColumnKind::Blob) {
+        case ColumnKind::Text:
+        case ColumnKind::Memo: return ValueKind::Text;
+        case ColumnKind::Number: return ValueKind::Number;
+        case ColumnKind::Date: return ValueKind::Date;
+        case ColumnKind::Blob: return ValueKind::Unknown;
+    }
     return ValueKind::Unknown;
 }
 
@@ -101,21 +106,26 @@ ValueKind KindOfDeclared(std::string type) {
 
 // A view's column declares the type of the column it reads; a computed one
 // none. A table the session may not read compiles to no program.
-std::vector<std::pair<std::string, ValueKind>> Connection::Impl::SchemaKinds::ColumnsOf(
-    const std::string& table) const {
-    std::vector<std::pair<std::string, ValueKind>> columns;
+const KindsByName& Connection::Impl::SchemaKinds::ColumnsOf(const std::string& table) const {
+    static const KindsByName none;
+    const auto known = byTable_.find(table);
+    if (known != byTable_.end()) return known->second;
     std::string sql = "SELECT * FROM \"";
     for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
     sql += "\"";
     sqlite3_stmt* statement = nullptr;
+    // A schema locked for now is read the next time.
     if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
-        return columns;
+        return none;
     }
+    KindsByName& columns = byTable_[table];
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
         const char* name = sqlite3_column_name(statement, i);
         const char* declared = sqlite3_column_decltype(statement, i);
-        if (name && declared) columns.emplace_back(name, KindOfDeclared(declared));
+        if (!name || !declared) continue;
+        const auto [at, added] = columns.try_emplace(name, KindOfDeclared(declared));
+        if (!added && at->second != KindOfDeclared(declared)) at->second = ValueKind::Unknown;
     }
     sqlite3_finalize(statement);
     return columns;

@@ -44,7 +44,7 @@ double FromDecimal(bool negative, const std::string& digits, int point) {
     if (digits.empty()) return 0;
     std::string text = "0." + digits + "e" + std::to_string(point);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    ReadNumber(text, '.', value);
     return negative ? -value : value;
 }
 

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,26 +91,6 @@ void BindValue(sqlite3_stmt* stmt, int index, const BoundValue& b) {
     }
 }
 
-// Text holding a number written with the session's decimal separator other
-// than a point ("5,102") is that number, as Oracle converts it; SQLite would
-// keep it as text even in a number column.
-std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSeparator) {
-    if (v.Type() != varString || decimalSeparator == '.') return std::nullopt;
-    const std::string_view s = v.Text();
-    if (s.empty()) return std::nullopt;
-    size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-    size_t separators = 0, separatorAt = 0;
-    for (size_t k = i; k < s.size(); ++k) {
-        if (s[k] >= '0' && s[k] <= '9') continue;
-        if (s[k] == decimalSeparator) ++separators, separatorAt = k;
-        else return std::nullopt;
-    }
-    if (separators != 1 || separatorAt == i || separatorAt + 1 == s.size()) return std::nullopt;
-    std::string number(s);
-    number[separatorAt] = '.';
-    return std::strtod(number.c_str(), nullptr);
-}
-
 // Values of a column declared NUMBER arrive as doubles, as the engine maps
 // Oracle numbers with integers switched off, but an integer no double holds
 // (Variant::Number). The column is looked up once and read through its
@@ -140,16 +118,6 @@ std::optional<double> DecimalSeparatorNumber(const Variant& v, char decimalSepar
             return std::string_view(p ? p : "", bytes);
         }
     }
-}
-
-ColumnKind KindOfDeclType(const std::string& declType) {
-    std::string t = CanonicalName(declType);
-    auto has = [&](const char* s) { return t.find(s) != std::string::npos; };
-    if (has("CLOB") || has("TEXT") || t == "LONG") return ColumnKind::Memo;
-    if (has("BLOB") || has("RAW")) return ColumnKind::Blob;
-    if (has("DATE") || has("TIME")) return ColumnKind::Date;
-    if (has("CHAR")) return ColumnKind::Text;
-    return ColumnKind::Number;
 }
 
 struct Column {
@@ -377,10 +345,11 @@ struct Statement::Impl {
             Column col;
             col.name = sqlite3_column_name(query, i);
             const char* decl = sqlite3_column_decltype(query, i);
-            col.kindKnown = decl != nullptr;
-            if (decl) {
-                col.declType = decl;
-                col.kind = KindOfDeclType(col.declType);
+            const dbengine::ServerType* type = decl ? FindServerType(decl) : nullptr;
+            col.kindKnown = type != nullptr;
+            if (decl) col.declType = decl;
+            if (type) {
+                col.kind = type->kind;
                 col.oracleNumber = CanonicalName(col.declType).starts_with("NUMBER");
             } else if (std::find(step.dateColumns.begin(), step.dateColumns.end(), col.name) !=
                        step.dateColumns.end()) {
@@ -484,8 +453,7 @@ void Statement::BindBlob(const std::string& name, const std::string& bytes) {
 
 void Statement::BindAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
-    const std::optional<double> number = DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator);
-    b.value = number ? Variant(*number) : value;
+    b.value = value;
     b.reference = nullptr;
     b.isBlob = b.forOneRun = false;
     b.blob.clear();
@@ -493,13 +461,8 @@ void Statement::BindAt(std::size_t index, const Variant& value) {
 
 void Statement::BindReferenceAt(std::size_t index, const Variant& value) {
     BoundValue& b = impl_->binds.at(index);
-    // A number in text is converted, so the converted value is bound.
-    if (DecimalSeparatorNumber(value, impl_->Conn().impl().decimalSeparator)) {
-        BindAt(index, value);
-    } else {
-        b.reference = &value;
-        b.isBlob = false;
-    }
+    b.reference = &value;
+    b.isBlob = false;
     b.forOneRun = true;
     impl_->referencesBound = true;
 }
@@ -528,7 +491,10 @@ void Statement::Execute() {
         st.ChoosePrefixRanges();
         st.ApplyBinds(st.query);
         st.hasRow = st.Step(st.query) == SQLITE_ROW;
-        if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) st.DescribeQuery();
+        if (sqlite3_stmt_status(st.query, SQLITE_STMTSTATUS_REPREPARE, 0) != st.describedAtCompile) {
+            st.Conn().impl().SchemaChanged();
+            st.DescribeQuery();
+        }
         st.firstRowPending = true;
         if (!st.hasRow) sqlite3_reset(st.query);
         return;
@@ -580,9 +546,9 @@ std::vector<Variant> Statement::InsertedValues(const std::vector<std::string>& c
     }
     for (int i = 0; i < sqlite3_column_count(raw); ++i) {
         const char* decl = sqlite3_column_decltype(raw, i);
-        const std::string declType = decl ? decl : "";
-        values.push_back(ColumnValue(raw, i, decl && KindOfDeclType(declType) == ColumnKind::Date,
-                                     CanonicalName(declType).starts_with("NUMBER")));
+        const dbengine::ServerType* type = decl ? FindServerType(decl) : nullptr;
+        values.push_back(ColumnValue(raw, i, type && type->kind == ColumnKind::Date,
+                                     CanonicalName(decl ? decl : "").starts_with("NUMBER")));
     }
     return values;
 }

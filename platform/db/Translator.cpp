@@ -6,6 +6,7 @@
 #include "platform/db/Translator.h"
 
 #include "platform/db/Catalog.h"
+#include "platform/db/ServerTypes.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/SqlScanner.h"
 
@@ -749,10 +750,6 @@ bool CallArguments(const std::vector<Token>& out, size_t s, size_t e, std::vecto
     return true;
 }
 
-// The kinds of the columns of a statement's tables, by name: a name of two
-// kinds is Unknown.
-using KindsByName = std::unordered_map<std::string, ValueKind>;
-
 // The kind of the column [s, e) is (names joined by dots); Unknown when it
 // is no column.
 ValueKind ColumnKindOf(const std::vector<Token>& out, size_t s, size_t e, const KindsByName* kinds) {
@@ -862,12 +859,24 @@ private:
                !IsReserved(CanonicalName(t_[k].text));
     }
 
-    // The operand that starts at i: a literal, a bind, a call or a column.
+    // The END of the CASE at i, CASEs inside it skipped.
+    size_t CaseEnd(size_t i) const {
+        for (int depth = 0; i < t_.size(); ++i) {
+            depth += IsWord(t_[i], "CASE") - IsWord(t_[i], "END");
+            if (depth == 0) return i;
+        }
+        return t_.size() - 1;
+    }
+
+    // The operand that starts at i: a literal, a bind, a call, a column, a
+    // parenthesis (a scalar subquery too) or a CASE.
     Range OperandFrom(size_t i) const {
         if (i >= t_.size()) return {i, i};
         const Kind k = t_[i].kind;
         if (k == Kind::String || k == Kind::Bind || k == Kind::Number) return {i, i + 1};
         if (IsCallAt(i)) return {i, std::min(ClosingParen(t_, i + 1, t_.size()) + 1, t_.size())};
+        if (Is(t_[i], "(")) return {i, std::min(ClosingParen(t_, i, t_.size()) + 1, t_.size())};
+        if (IsWord(t_[i], "CASE")) return {i, CaseEnd(i) + 1};
         if (!IsName(i) || (i > 0 && Is(t_[i - 1], "."))) return {i, i};
         size_t e = i + 1;
         while (e + 1 < t_.size() && Is(t_[e], ".") && IsName(e + 1)) e += 2;
@@ -885,7 +894,15 @@ private:
                 if (Is(t_[open], ")")) ++depth;
                 if (Is(t_[open], "(") && depth-- == 0) break;
             }
-            if (open < t_.size() && open > 0 && IsCallAt(open - 1)) return {open - 1, i};
+            if (open >= t_.size()) return {i, i};
+            return open > 0 && IsCallAt(open - 1) ? Range{open - 1, i} : Range{open, i};
+        }
+        if (IsWord(t_[i - 1], "END")) {
+            int depth = 0;
+            for (size_t b = i; b-- > 0;) {
+                depth += IsWord(t_[b], "END") - IsWord(t_[b], "CASE");
+                if (depth == 0) return {b, i};
+            }
             return {i, i};
         }
         size_t b = i - 1;
@@ -907,41 +924,106 @@ private:
         return ColumnKindOf(r) == ValueKind::Text;
     }
 
+    // A value that may be a text where it meets a number or a date: a text,
+    // or NVL, COALESCE, DECODE or CASE with such a result, or parentheses or
+    // a scalar subquery around one.
+    bool MayBeText(Range r) const {
+        if (IsText(r)) return true;
+        if (r.empty()) return false;
+        if (Is(t_[r.b], "(")) {
+            const Range inner{r.b + 1, r.e - 1};
+            if (inner.empty()) return false;
+            if (IsWord(t_[inner.b], "SELECT") || IsWord(t_[inner.b], "WITH")) return true;
+            return OperandFrom(inner.b).e == inner.e && MayBeText(inner);
+        }
+        if (IsWord(t_[r.b], "CASE")) {
+            for (const Range result : CaseResults(r))
+                if (MayBeText(result)) return true;
+            return false;
+        }
+        std::vector<std::pair<size_t, size_t>> args;
+        if (t_[r.b].text != "COALESCE" || !CallArguments(t_, r.b, r.e, args)) return false;
+        for (const auto& [b, e] : args)
+            if (MayBeText({b, e})) return true;
+        return false;
+    }
+
+    // What the CASE [r) may give: each THEN's and the ELSE's expression.
+    std::vector<Range> CaseResults(Range r) const {
+        std::vector<Range> results;
+        size_t from = 0;
+        int depth = 0;
+        for (size_t i = r.b + 1; i + 1 < r.e; ++i) {
+            if (Is(t_[i], "(") || IsWord(t_[i], "CASE")) ++depth;
+            if (Is(t_[i], ")") || IsWord(t_[i], "END")) --depth;
+            if (depth != 0) continue;
+            if (IsWord(t_[i], "WHEN") || IsWord(t_[i], "ELSE")) {
+                if (from) results.push_back({from, i});
+                from = IsWord(t_[i], "ELSE") ? i + 1 : 0;
+            } else if (IsWord(t_[i], "THEN")) {
+                from = i + 1;
+            }
+        }
+        if (from) results.push_back({from, r.e - 1});
+        return results;
+    }
+
+    // The kind [r) gives where it can be told: a column's, a date's, or a
+    // number's (arithmetic, or NVL, TRUNC or ROUND of a number), in
+    // parentheses or not.
+    ValueKind KindOf(Range r) const {
+        if (r.empty()) return ValueKind::Unknown;
+        if (const ValueKind column = ColumnKindOf(r); column != ValueKind::Unknown) return column;
+        if (IsDate(r)) return ValueKind::Date;
+        if (Is(t_[r.b], "(")) {
+            const Range inner{r.b + 1, r.e - 1};
+            return !inner.empty() && OperandFrom(inner.b).e == inner.e ? KindOf(inner) : ValueKind::Unknown;
+        }
+        std::vector<std::pair<size_t, size_t>> args;
+        if (!IsCallAt(r.b) || !CallArguments(t_, r.b, r.e, args)) return ValueKind::Unknown;
+        const std::string& name = t_[r.b].text;
+        if (name == "ORA_ARITHMETIC") return ValueKind::Number;
+        if (name == "ORA_TRUNC" || name == "ORA_ROUND") return KindOf({args[0].first, args[0].second});
+        if (name != "COALESCE") return ValueKind::Unknown;
+        for (const auto& [b, e] : args)
+            if (const ValueKind kind = KindOf({b, e}); kind != ValueKind::Unknown) return kind;
+        return ValueKind::Unknown;
+    }
+
     static const char* ValueOf(ValueKind kind) {
         return kind == ValueKind::Number ? "ORA_NUMBER_VALUE" : kind == ValueKind::Date ? "ORA_DATE_VALUE" : nullptr;
     }
 
-    // `value` compared with `other`: a text meeting a number or date column
-    // is read as one.
-    void ReadAs(Range value, Range other) {
-        const char* function = ValueOf(ColumnKindOf(other));
-        if (function && IsText(value) && ColumnKindOf(value) != ColumnKindOf(other)) Wrap(value, function);
+    // `value` meeting a value of `kind`: a text meeting a number or date is
+    // read as one.
+    void ReadAs(Range value, ValueKind kind) {
+        const char* function = ValueOf(kind);
+        if (function && MayBeText(value) && ColumnKindOf(value) != kind) Wrap(value, function);
     }
 
     void Comparison(size_t op) {
         const Range left = OperandBefore(op), right = OperandFrom(op + 1);
         if (left.empty() || right.empty()) return;
-        ReadAs(right, left);
-        ReadAs(left, right);
+        ReadAs(right, ColumnKindOf(left));
+        ReadAs(left, ColumnKindOf(right));
     }
 
     // x [NOT] IN (a, b, ...), not a subquery.
     void InList(size_t in) {
-        const Range x = OperandBefore(WordAt(in - 1) == "NOT" ? in - 1 : in);
-        const char* function = ValueOf(ColumnKindOf(x));
-        if (!function || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
+        const ValueKind kind = KindOf(OperandBefore(WordAt(in - 1) == "NOT" ? in - 1 : in));
+        if (!ValueOf(kind) || in + 2 >= t_.size() || !Is(t_[in + 1], "(") || IsWord(t_[in + 2], "SELECT") ||
             IsWord(t_[in + 2], "WITH"))
             return;
         for (const Range item : Items(in + 1))
-            if (OperandFrom(item.b).e == item.e && IsText(item)) Wrap(item, function);
+            if (OperandFrom(item.b).e == item.e) ReadAs(item, kind);
     }
 
     void Between(size_t between) {
-        const Range x = OperandBefore(WordAt(between - 1) == "NOT" ? between - 1 : between);
+        const ValueKind kind = KindOf(OperandBefore(WordAt(between - 1) == "NOT" ? between - 1 : between));
         const Range low = OperandFrom(between + 1);
         if (low.empty() || WordAt(low.e) != "AND") return;
-        ReadAs(low, x);
-        ReadAs(OperandFrom(low.e + 1), x);
+        ReadAs(low, kind);
+        ReadAs(OperandFrom(low.e + 1), kind);
     }
 
     void Like(size_t like) {
@@ -956,8 +1038,8 @@ private:
         const std::string& name = t_[at].text;
         if (name == "ORA_COMPARE" && args.size() == 2) {
             const Range a{args[0].first, args[0].second}, b{args[1].first, args[1].second};
-            if (IsDate(a) && IsText(b)) Wrap(b, "ORA_DATE_VALUE");
-            if (IsDate(b) && IsText(a)) Wrap(a, "ORA_DATE_VALUE");
+            if (IsDate(a) && MayBeText(b)) Wrap(b, "ORA_DATE_VALUE");
+            if (IsDate(b) && MayBeText(a)) Wrap(a, "ORA_DATE_VALUE");
         }
         if (name == "ORA_DECODE_MATCH" && args.size() == 2) {
             const Range x{args[0].first, args[0].second}, search{args[1].first, args[1].second};
@@ -1033,8 +1115,8 @@ private:
         if (kind == ValueKind::Text) {
             if (IsDate(value)) Wrap(value, "ORA_DATE_TEXT");
             else if (!IsText(value) || t_[value.b].kind == Kind::Bind) Wrap(value, "ORA_TEXT_VALUE");
-        } else if (const char* function = ValueOf(kind); function && IsText(value) && ColumnKindOf(value) != kind) {
-            Wrap(value, function);
+        } else {
+            ReadAs(value, kind);
         }
     }
 
@@ -1184,13 +1266,15 @@ private:
         TranslatedStep step;
         std::vector<Token> out = Rewritten(b, e);
         // A definition keeps its checks as they are written.
-        if (kinds_ && first != "CREATE" && first != "ALTER") out = Conversions(out, KindsOfTables()).Written();
+        if (KindsByName merged; kinds_ && first != "CREATE" && first != "ALTER")
+            out = Conversions(out, KindsOfTables(merged)).Written();
         step.sql = Emit(out);
         AddPrefixRanges(b, out, step);
         step.dateColumns = dateColumns_;
         if (first == "INSERT" && out.size() > 3 && !Is(out[3], ".")) step.insertTable = Emit({out[2]});
         tr_.steps.push_back(std::move(step));
         createTable_ = createIndex_ = alterTable_ = false;
+        columnStarts_.clear();
     }
 
     // Oracle draws from a sequence only in the select list of the statement's
@@ -1261,6 +1345,23 @@ private:
         createTable_ = what == "TABLE";
         createIndex_ = what == "INDEX";
         createdTable_ = createTable_ ? CreatedName(i + 1) : std::string();
+        if (createTable_) MarkColumnStarts(i + 1);
+    }
+
+    // Where each column of the table's definition (in the parentheses after
+    // its name) may start: after the opening one and each comma of its level.
+    void MarkColumnStarts(size_t name) {
+        columnStarts_.assign(limit_, false);
+        size_t open = name + 1;
+        while (Is(At(open), ".") && At(open + 1).kind != Kind::End) open += 2;
+        if (!Is(At(open), "(")) return;
+        columnStarts_[open] = true;
+        // Unbalanced, it is refused where it is read.
+        for (size_t k = open + 1, depth = 0; At(k).kind != Kind::End; ++k) {
+            if (Is(At(k), "(")) ++depth;
+            else if (Is(At(k), ")") && depth-- == 0) return;
+            else if (depth == 0 && Is(At(k), ",")) columnStarts_[k] = true;
+        }
     }
 
     std::vector<Token> Rewritten(size_t b, size_t e) {
@@ -1564,14 +1665,16 @@ private:
         if (lv.pos != TablePos::None) tables_.push_back(name);
     }
 
-    KindsByName KindsOfTables() const {
-        KindsByName kinds;
+    // The kinds of the step's tables' columns: one table's as the engine
+    // keeps them, several merged into `merged`.
+    const KindsByName& KindsOfTables(KindsByName& merged) const {
+        if (tables_.size() == 1) return kinds_->ColumnsOf(tables_.front());
         for (const std::string& table : tables_)
             for (const auto& [column, kind] : kinds_->ColumnsOf(table)) {
-                const auto [at, added] = kinds.try_emplace(column, kind);
+                const auto [at, added] = merged.try_emplace(column, kind);
                 if (!added && at->second != kind) at->second = ValueKind::Unknown;
             }
-        return kinds;
+        return merged;
     }
 
     // After a table in FROM, JOIN, UPDATE or DELETE: a schema-qualified table
@@ -1615,13 +1718,9 @@ private:
         }
         if (const std::optional<Catalog::Arity> fn = catalog_.FunctionArity(w))
             return CatalogCall(w, *fn, next, call, out);
-        if (createTable_ && (w == "LONG" || w == "CLOB" || w == "BLOB") && IsColumnDefinition(i))
-            return LargeColumnType(i, out);
         if (createTable_ && (w == "CHAR" || w == "BYTE") && Is(At(next), ")") && At(i - 1).kind == Kind::Number)
             return next;  // VARCHAR2(30 CHAR): SQLite takes the length only
-        if (createTable_ && IsTextType(w) && Is(At(next), "(") && IsColumnDefinition(i)) return TextColumnType(i, out);
-        if (const ValueType* type = createTable_ ? ValueTypeOf(w) : nullptr; type && IsColumnDefinition(i))
-            return ValueColumnType(i, *type, out);
+        if (IsTypeOfATablesColumn(i)) return ColumnDefinitionType(i, out);
         if (!IsReserved(w) && call && !NamesColumns(lv) && !IsSizedType(i) && !IsQueryNameWithColumns(next))
             FailUnknownFunction(w);
         if (w == "LIKE" && !FollowsAnOperand(i)) FailUnknownFunction(w);  // SQLite's like(x, y)
@@ -1660,8 +1759,37 @@ private:
         return WordAt(close + 1) == "AS" && Is(At(close + 2), "(");
     }
 
-    static bool IsTextType(const std::string& w) {
-        return w == "VARCHAR2" || w == "VARCHAR" || w == "CHAR" || w == "NVARCHAR2" || w == "NCHAR";
+    // The word at i names the type of a column of the table being created:
+    // it follows the column's name at the start of a definition.
+    bool IsTypeOfATablesColumn(size_t i) const {
+        return createTable_ && i >= 2 && i - 2 < columnStarts_.size() && columnStarts_[i - 2] &&
+               !IsReserved(WordAt(i)) && IsColumnDefinition(i);
+    }
+
+    // The type at i as the list of the server's types names it, of one word
+    // or two (DOUBLE PRECISION, LONG RAW), and how many words it takes;
+    // ORA-00902 for a type the server does not know.
+    std::pair<const ServerType*, size_t> ColumnTypeAt(size_t i) const {
+        if (const ServerType* two = FindServerType(WordAt(i) + " " + WordAt(i + 1)); two && !WordAt(i + 1).empty())
+            return {two, 2};
+        if (const ServerType* one = FindServerType(WordAt(i))) return {one, 1};
+        Fail("ORA-00902: invalid datatype");
+    }
+
+    // A column's type, with the checks of its kind.
+    size_t ColumnDefinitionType(size_t i, std::vector<Token>& out) {
+        const auto [type, words] = ColumnTypeAt(i);
+        switch (type->kind) {
+            case ColumnKind::Text:
+                if (Is(At(i + 1), "(")) return TextColumnType(i, out);
+                out.push_back(Word(type->name));
+                return i + 1;
+            case ColumnKind::Memo:
+            case ColumnKind::Blob: return LargeColumnType(i, words, type->kind == ColumnKind::Blob, out);
+            case ColumnKind::Number:
+            case ColumnKind::Date: return ValueColumnType(i, words, ValueTypeOf(type->kind), out);
+        }
+        return i + words;
     }
 
     // The type word at i follows a column name that starts a definition (of
@@ -1702,10 +1830,7 @@ private:
     static constexpr long kLongTextCharacters = 4L << 20;
     static constexpr long kLongBinaryBytes = 16L << 20;
 
-    size_t LargeColumnType(size_t i, std::vector<Token>& out) {
-        const std::string w = CanonicalName(At(i).text);
-        const bool longRaw = w == "LONG" && WordAt(i + 1) == "RAW";
-        const bool binary = w == "BLOB" || longRaw;
+    size_t LargeColumnType(size_t i, size_t words, bool binary, std::vector<Token>& out) {
         out.push_back(Word(binary ? "BLOB" : "CLOB"));
         const std::string most = std::to_string(binary ? kLongBinaryBytes : kLongTextCharacters);
         NamedCheck("ORA-12899: value too large for column \"" + createdTable_ + "\".\"" + PartName(At(i - 1)) +
@@ -1713,7 +1838,8 @@ private:
                    {Word("LENGTH"), Op("("), PartToken(At(i - 1)), Op(")"), Word("BETWEEN"), Token{Kind::Number, "0"},
                     Word("AND"), Token{Kind::Number, most}},
                    out);
-        return longRaw ? i + 2 : i + 1;
+        const size_t end = i + words;
+        return Is(At(end), "(") ? MatchParen(end) + 1 : end;  // RAW(16): SQLite's BLOB takes no length
     }
 
     // What a NUMBER-like or DATE column holds, whoever writes: a value of
@@ -1725,27 +1851,23 @@ private:
         std::string low, high;
         bool lowIncluded;  // a day is; a number's magnitude stays below 1e126
     };
-    static const ValueType* ValueTypeOf(const std::string& w) {
-        static const std::set<std::string> numbers{"NUMBER",  "INTEGER", "INT",     "FLOAT",
-                                                   "DECIMAL", "NUMERIC", "SMALLINT"};
+    static const ValueType& ValueTypeOf(ColumnKind kind) {
         static const ValueType number{"ORA-01722: invalid number", "ORA-01426: numeric overflow", "-1e126", "1e126",
                                       false};
         static const ValueType date{"ORA-01861: literal does not match format string", kYearRange,
                                     std::to_string(static_cast<long>(kFirstDay)),
                                     std::to_string(static_cast<long>(kDayAfterLast)), true};
-        if (numbers.count(w)) return &number;
-        if (w == "DATE") return &date;
-        return nullptr;
+        return kind == ColumnKind::Date ? date : number;
     }
 
     // The type at i, with its precision if given, and its two checks. Both
     // are comparisons with numbers, which SQLite runs in a step each: every
     // text and blob sorts after any number, so what is no more than 1e999
     // (infinity) is a number; an infinity lies outside the range.
-    size_t ValueColumnType(size_t i, const ValueType& type, std::vector<Token>& out) {
-        size_t end = i + 1;
+    size_t ValueColumnType(size_t i, size_t words, const ValueType& type, std::vector<Token>& out) {
+        size_t end = i + words;
         if (Is(At(end), "(")) end = MatchParen(end) + 1;
-        for (size_t k = i; k < end; ++k) out.push_back(k == i ? Word(CanonicalName(At(k).text)) : At(k));
+        for (size_t k = i; k < end; ++k) out.push_back(k < i + words ? Word(CanonicalName(At(k).text)) : At(k));
         const Token column = PartToken(At(i - 1));
         NamedCheck(type.notOfTheType, {column, Op("<="), Token{Kind::Number, "1e999"}}, out);
         NamedCheck(type.outOfRange,
@@ -1942,6 +2064,8 @@ private:
     size_t limit_ = 0;
     std::string createdTable_;
     bool createTable_ = false;
+    // By token: a column of the table being created may start after it.
+    std::vector<bool> columnStarts_;
     bool createIndex_ = false;
     bool alterTable_ = false;
     // Where the step being translated may draw from a sequence, from its

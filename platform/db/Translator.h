@@ -9,6 +9,7 @@
 #include "platform/rtl/Platform.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ inline constexpr std::size_t kMaxStatementBytes = 64 * 1024;
 // session's formats.
 enum class ValueKind { Unknown, Text, Number, Date };
 
+// The kinds of columns by their names; a name of two kinds is Unknown.
+using KindsByName = std::unordered_map<std::string, ValueKind>;
+
 // The columns of the tables and views a statement names, as the engine
 // finds them in the database.
 class PLATFORM_API ColumnKinds {
@@ -69,7 +73,8 @@ public:
     virtual ~ColumnKinds() = default;
     // The columns of the table or view named (SQLite's name, as the
     // translation writes it) and their kinds; none when there is no such.
-    virtual std::vector<std::pair<std::string, ValueKind>> ColumnsOf(const std::string& table) const = 0;
+    // Valid while the translation that asked runs.
+    virtual const KindsByName& ColumnsOf(const std::string& table) const = 0;
 };
 
 // A refusal in the translator's own words is given in language. Without

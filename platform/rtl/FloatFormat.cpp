@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Variant.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -319,47 +320,79 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Rewrites s into from_chars' syntax: [-]digits[.digits][e[-]digits].
-bool NormalizeFloatText(const std::string& s, char decimalSeparator, std::string& normalized) {
+// Rewrites s into from_chars' syntax, [-]digits[.digits][e[-]digits], and
+// tells the power of ten of its first significant digit, past which a
+// value is too large or too small for a double (saturated: an exponent of
+// a thousand digits is as far off as one of ten).
+struct NormalizedNumber {
+    std::string text;
+    long magnitude = 0;
+};
+
+bool Normalize(std::string_view s, char decimalSeparator, NormalizedNumber& n) {
     std::size_t i = s.find_first_not_of(' ');
     const std::size_t end = s.find_last_not_of(' ') + 1;
-    if (i == std::string::npos) return false;
+    if (i == std::string_view::npos) return false;
     if (s[i] == '+' || s[i] == '-') {
-        if (s[i] == '-') normalized += '-';
+        if (s[i] == '-') n.text += '-';
         ++i;
     }
-    bool mantissaDigits = false;
-    bool point = false;
+    bool mantissaDigits = false, point = false, significant = false;
     for (; i < end && (IsDigit(s[i]) || (s[i] == decimalSeparator && !point)); ++i) {
         mantissaDigits = mantissaDigits || IsDigit(s[i]);
         point = point || s[i] == decimalSeparator;
-        normalized += IsDigit(s[i]) ? s[i] : '.';
+        n.text += IsDigit(s[i]) ? s[i] : '.';
+        if (!IsDigit(s[i]) || significant) {
+            n.magnitude += !point && IsDigit(s[i]);
+        } else if (s[i] != '0') {
+            significant = true;
+            n.magnitude += point ? 0 : 1;
+        } else if (point) {
+            --n.magnitude;
+        }
     }
     if (!mantissaDigits) return false;
     if (i < end && (s[i] == 'e' || s[i] == 'E')) {
-        normalized += 'e';
+        n.text += 'e';
         ++i;
+        bool negative = false;
         if (i < end && (s[i] == '+' || s[i] == '-')) {
-            if (s[i] == '-') normalized += '-';
+            negative = s[i] == '-';
+            if (negative) n.text += '-';
             ++i;
         }
         const std::size_t exponentStart = i;
-        for (; i < end && IsDigit(s[i]); ++i) normalized += s[i];
+        long exponent = 0;
+        for (; i < end && IsDigit(s[i]); ++i) {
+            n.text += s[i];
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+        }
         if (i == exponentStart) return false;
+        n.magnitude += negative ? -exponent : exponent;
     }
     return i == end;
 }
 
 }  // namespace
 
-bool TryStrToFloat(const std::string& s, double& value, const TFormatSettings& fs) {
-    std::string normalized;
-    if (!NormalizeFloatText(s, fs.DecimalSeparator, normalized)) return false;
+NumberReading ReadNumber(std::string_view text, char decimalSeparator, double& value) {
+    NormalizedNumber n;
+    if (!Normalize(text, decimalSeparator, n)) return NumberReading::NotANumber;
     double parsed = 0;
-    const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), parsed);
-    if (result.ec != std::errc() || result.ptr != normalized.data() + normalized.size()) return false;
+    const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), parsed);
+    if (result.ptr != n.text.data() + n.text.size()) return NumberReading::NotANumber;
+    if (result.ec == std::errc::result_out_of_range) {
+        if (n.magnitude > 0) return NumberReading::Overflow;
+        parsed = 0;
+    } else if (result.ec != std::errc()) {
+        return NumberReading::NotANumber;
+    }
     value = parsed;
-    return true;
+    return NumberReading::Number;
+}
+
+bool TryStrToFloat(const std::string& s, double& value, const TFormatSettings& fs) {
+    return ReadNumber(s, fs.DecimalSeparator, value) == NumberReading::Number;
 }
 
 double StrToFloat(const std::string& s, const TFormatSettings& fs) {

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // ---------------------------------------------------------------- exceptions
@@ -92,8 +93,15 @@ PLATFORM_API int StrToIntDef(const std::string& s, int defaultValue);
 // Shortest general form with up to 15 significant digits ("1,5", "1E20").
 PLATFORM_API std::string FloatToStr(double value, const TFormatSettings& fs);
 
-// Blanks around, a sign, fs.DecimalSeparator and an exponent are accepted;
-// thousand separators are not. Raises EConvertError
+// The one reader of a number's text, whatever the C library's locale (Qt
+// sets it from the environment): blanks around, a sign, digits with at
+// most one decimalSeparator, an exponent; no thousand separators. A value
+// the user writes is read by the session's separator, a setting by a point.
+// Too small for a double reads as zero, too large as Overflow.
+enum class NumberReading { Number, NotANumber, Overflow };
+PLATFORM_API NumberReading ReadNumber(std::string_view text, char decimalSeparator, double& value);
+
+// ReadNumber by fs.DecimalSeparator, an overflow no number. Raises EConvertError
 // "'<s>' is not a valid floating point value".
 PLATFORM_API double StrToFloat(const std::string& s, const TFormatSettings& fs);
 PLATFORM_API bool TryStrToFloat(const std::string& s, double& value, const TFormatSettings& fs);

@@ -4,6 +4,7 @@
 #include "platform/db/Engine.h"
 
 #include "tests/db/TestDatabase.h"
+#include "tests/support/ProcessLocale.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,85 @@ TEST_F(FileEngineTest, ATextRunAgainReadsItsTablesAsTheyAreNow) {
     elsewhere("drop table app.item");
     elsewhere("drop table app.grupo");
     EXPECT_NE(ErrorOf([&] { columns(); }).find("ORA-00942"), std::string::npos);
+}
+
+// What a caller binds is stored as given in a text column, and read by the
+// session's separators only where it meets a number column; the same under
+// the locale Qt sets for a Brazilian user. Another program reads it back.
+TEST_F(FileEngineTest, ABoundTextIsStoredAsGivenAndReadAsANumberOnlyByANumberColumn) {
+    struct Case {
+        const char* text;
+        double asNumber;    // as ALIQUOTA holds it
+        const char* error;  // or the error its conversion gives
+    };
+    const Case cases[] = {
+        {"17,00", 17, nullptr},       {"2,50", 2.5, nullptr},
+        {"0,5", 0.5, nullptr},        {"12,345678901234567", 12.345678901234567, nullptr},
+        {"1.234,56", 0, "ORA-01722"}, {"007", 7, nullptr},
+        {"1e5", 1e5, nullptr},        {" 12 ", 12, nullptr},
+        {"-0", 0, nullptr},           {"1,5", 1.5, nullptr},
+        {"5,102", 5.102, nullptr},    {"1,5e999", 0, "ORA-01426"},
+    };
+    db->SetNumericCharacters(',', '.');
+    auto text = db->Prepare("insert into app.grupo (sequencial, descricao) values (:s, :t)");
+    auto number = db->Prepare("insert into app.item (sequencial, sequencial_grupo, aliquota) values (:s, :s, :t)");
+    Connection* other = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(file.Path()));
+    auto readBack = other->Prepare(
+        "select g.descricao, i.aliquota from app.grupo g left join app.item i "
+        "on i.sequencial = g.sequencial where g.sequencial = :s");
+    int row = 0;
+    for (const char* locale : {"C", testsupport::kBrazilianLocale}) {
+        testsupport::ProcessLocale set(locale);
+        if (!set.Set()) {
+            readBack.reset();
+            EngineSession::Default().CloseDatabase(other);
+            GTEST_SKIP() << testsupport::ProcessLocale::Missing(locale);
+        }
+        for (const bool byReference : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(locale) + (byReference ? " by reference " : " ") + c.text);
+                const Variant key(++row), value{std::string(c.text)};
+                for (auto* st : {text.get(), number.get()}) {
+                    st->BindAt(0, key);
+                    if (byReference) st->BindReferenceAt(1, value);
+                    else st->BindAt(1, value);
+                }
+                text->Execute();
+                const std::string error = ErrorOf([&] { number->Execute(); });
+                readBack->BindAt(0, key);
+                readBack->Execute();
+                ASSERT_TRUE(readBack->Fetch());
+                EXPECT_EQ(readBack->Value(0).AsString(), c.text);
+                if (c.error) EXPECT_EQ(error.substr(0, 9), c.error);
+                else EXPECT_NEAR(readBack->Value(1).AsFloat(), c.asNumber, 1e-13);
+            }
+        }
+    }
+    readBack.reset();
+    EngineSession::Default().CloseDatabase(other);
+}
+
+// The kinds of a table's columns are read once, until the schema is seen
+// changed: by this session, or by another program once a statement of this
+// one is compiled again for it.
+TEST_F(FileEngineTest, ColumnsKindsAreReadAgainOnceTheSchemaIsSeenChanged) {
+    db->SetNumericCharacters(',', '.');
+    Exec(*db, "create table app.t (c varchar2(10))");
+    Exec(*db, "insert into app.t (c) values ('1,5')");
+    const char* const kept = "select count(*) from app.t where c = '1,5'";
+    EXPECT_EQ(Scalar(*db, kept).AsInteger(), 1);
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,50'").AsInteger(), 0);
+    Connection* other = EngineSession::Default().OpenDatabase("TESTDB", testdb::Params(file.Path()));
+    Exec(*other, "drop table app.t");
+    Exec(*other, "create table app.t (c number)");
+    Exec(*other, "insert into app.t (c) values (1.5)");
+    EngineSession::Default().CloseDatabase(other);
+    Scalar(*db, kept);  // compiled again: this session sees the change
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,500'").AsInteger(), 1);
+    Exec(*db, "drop table app.t");
+    Exec(*db, "create table app.t (c varchar2(10))");
+    Exec(*db, "insert into app.t (c) values ('1,5')");
+    EXPECT_EQ(Scalar(*db, "select count(*) from app.t where c = '1,5000'").AsInteger(), 0);
 }
 
 TEST_F(FileEngineTest, ViewsReachCatalogFunctions) {

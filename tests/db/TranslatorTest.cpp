@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -413,6 +414,131 @@ TEST_F(SessionFormatsTest, TextMeetsNumbersAndDatesAsTheSessionWritesThem) {
     EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE ALIQUOTA = :P", "58,8235"), "num:3");
     EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO = :P", "20/12/2023"), "num:3");
     EXPECT_EQ(Bound("SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO LIKE :P", "%/02/%"), "num:2");
+}
+
+// A text meets the column's kind wherever it stands: bare, inside NVL,
+// COALESCE, DECODE or CASE, in parentheses, as a scalar subquery or bound;
+// against a text column it stays the text it is.
+TEST_F(SessionFormatsTest, ATextMeetsTheColumnsKindWhereverItStands) {
+    db->ExecuteScript("INSERT INTO APP.ITEM (SEQUENCIAL, DESTINO) VALUES (4, '1,5')");
+    const struct {
+        const char* column;
+        const char* text;
+        const char* found;
+    } kColumns[] = {
+        {"ALIQUOTA", "'17,00'", "num:1"},
+        {"INICIO", "'01/02/2024'", "num:2"},
+        {"DESTINO", "'1,5'", "num:4"},
+    };
+    const char* const kPlaces[] = {
+        "%s",
+        "NVL(%s, NULL)",
+        "NVL(NULL, %s)",
+        "COALESCE(NULL, %s)",
+        "DECODE(1, 1, %s)",
+        "DECODE(1, 2, NULL, %s)",
+        "CASE WHEN 1 = 1 THEN %s END",
+        "CASE 1 WHEN 2 THEN NULL ELSE %s END",
+        "(%s)",
+        "((%s))",
+        "(SELECT %s FROM DUAL)",
+        "NVL(CASE WHEN 1 = 1 THEN (%s) END, NULL)",
+    };
+    for (const auto& c : kColumns) {
+        for (const char* place : kPlaces) {
+            char value[128];
+            std::snprintf(value, sizeof value, place, c.text);
+            const std::string sql = std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = " + value;
+            SCOPED_TRACE(sql);
+            EXPECT_EQ(Answer(sql), c.found);
+            EXPECT_EQ(Answer(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + value + " = " + c.column),
+                      c.found);
+        }
+        std::string unquoted(c.text + 1, std::strlen(c.text) - 2);
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = :P", unquoted), c.found);
+        EXPECT_EQ(Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " IN (:P)", unquoted),
+                  c.found);
+        EXPECT_EQ(
+            Bound(std::string("SELECT SEQUENCIAL FROM APP.ITEM WHERE ") + c.column + " = NVL(:P, NULL)", unquoted),
+            c.found);
+    }
+    const ResultCase kExpressions[] = {
+        {">= NVL", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA >= NVL(NULL, '9,5')", "int:3"},
+        {"TRUNC BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE TRUNC(INICIO) BETWEEN '01/01/2024' AND '11/03/2024'",
+         "int:2"},
+        {"TRUNC NOT BETWEEN",
+         "SELECT COUNT(*) FROM APP.ITEM WHERE TRUNC(INICIO) NOT BETWEEN '01/01/2024' AND '11/03/2024'", "int:1"},
+        {"TRUNC IN", "SELECT COUNT(*) FROM APP.ITEM WHERE TRUNC(INICIO) IN ('11/03/2024', '01/02/2024')", "int:2"},
+        {"TRUNC NOT IN", "SELECT COUNT(*) FROM APP.ITEM WHERE TRUNC(INICIO) NOT IN ('11/03/2024', '01/02/2024')",
+         "int:1"},
+        {"NVL BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) BETWEEN '9' AND '17,5'", "int:2"},
+        {"NVL NOT BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) NOT BETWEEN '9' AND '17,5'", "int:2"},
+        {"+ 0 BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA + 0 BETWEEN '9' AND '17,5'", "int:2"},
+        {"+ 0 NOT BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA + 0 NOT BETWEEN '9' AND '17,5'", "int:1"},
+        {"NVL IN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) IN ('17', '9,5')", "int:2"},
+        {"NVL NOT IN", "SELECT COUNT(*) FROM APP.ITEM WHERE NVL(ALIQUOTA, 0) NOT IN ('17', '9,5')", "int:2"},
+        {"(x) BETWEEN", "SELECT COUNT(*) FROM APP.ITEM WHERE (ALIQUOTA) BETWEEN NVL(NULL, '9') AND (('17,5'))",
+         "int:2"},
+        {"IN of NVL and CASE",
+         "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA IN (NVL(NULL, '17,00'), CASE WHEN 1 = 1 THEN '9,5' END)",
+         "int:2"},
+        {"a text column's text is no number", "SELECT COUNT(*) FROM APP.ITEM WHERE DESTINO = NVL(NULL, '1,50')",
+         "int:0"},
+        {"a text the number column cannot read", "SELECT COUNT(*) FROM APP.ITEM WHERE ALIQUOTA = NVL(NULL, 'x')",
+         "ORA-01722: invalid number"},
+        {"ORDER BY TO_CHAR of a date sorts the texts",
+         "SELECT SEQUENCIAL FROM APP.ITEM WHERE INICIO IS NOT NULL ORDER BY TO_CHAR(INICIO)", "num:2"},
+        {"ORDER BY TO_CHAR DESC",
+         "SELECT I.SEQUENCIAL FROM APP.ITEM I WHERE I.INICIO IS NOT NULL ORDER BY TO_CHAR(I.INICIO) DESC", "num:3"},
+    };
+    for (const ResultCase& c : kExpressions) {
+        SCOPED_TRACE(c.construct);
+        EXPECT_EQ(Answer(c.oracle), c.expected);
+    }
+}
+
+// Each type of the server's list takes its kind, for the checks of its
+// definition, the conversions and the result's column alike; a type the
+// server does not know is refused as the table is created.
+TEST_F(SessionFormatsTest, EveryTypeOfTheListTakesItsKind) {
+    struct Expected {
+        const char* converted;  // '17,00' assigned, read back as text
+        const char* unchecked;  // 'dois' written where no conversion reads it
+    };
+    const auto expected = [](dbengine::ColumnKind kind) -> Expected {
+        switch (kind) {
+            case dbengine::ColumnKind::Number: return {"'17'", "ORA-01722: invalid number"};
+            case dbengine::ColumnKind::Date:
+                return {"ORA-01843: not a valid month", "ORA-01861: literal does not match format string"};
+            case dbengine::ColumnKind::Blob: return {"'17,00'", "no error"};
+            default: return {"'17,00'", "no error"};
+        }
+    };
+    int n = 0;
+    for (const dbengine::ServerType& type : dbengine::ServerTypes()) {
+        SCOPED_TRACE(type.name);
+        const std::string table = "APP.T" + std::to_string(++n);
+        const bool sized = type.kind == dbengine::ColumnKind::Text;
+        ASSERT_EQ(ErrorOf("CREATE TABLE " + table + " (K NUMBER, C " + type.name + (sized ? "(10))" : ")")),
+                  "no error");
+        auto st = db->Prepare("SELECT C FROM " + table);
+        st->Execute();
+        EXPECT_EQ(st->ColumnType(0), type.kind);
+        const Expected e = expected(type.kind);
+        const std::string assigned = ErrorOf("INSERT INTO " + table + " (K, C) VALUES (1, '17,00')");
+        EXPECT_EQ(assigned == "no error" ? FirstValue("SELECT C || '' FROM " + table + " WHERE K = 1") : assigned,
+                  e.converted);
+        EXPECT_EQ(ErrorOf("INSERT INTO " + table + " (K, C) SELECT 2, 'dois' FROM DUAL"), e.unchecked);
+    }
+    EXPECT_EQ(Answer("SELECT COUNT(*) FROM APP.T1 WHERE C = NVL(NULL, '17,00')"), "int:1");
+    for (const char* unknown : {"C VARCHAR3(2)", "C STRING", "C DOUBLE", "A NUMBER, C BOOLEAN"}) {
+        SCOPED_TRACE(unknown);
+        EXPECT_EQ(ErrorOf(std::string("CREATE TABLE APP.X (") + unknown + ")"), "ORA-00902: invalid datatype");
+    }
+    EXPECT_EQ(ErrorOf("CREATE TABLE APP.Y (A NUMBER, B VARCHAR2(30 CHAR), CONSTRAINT PK_Y PRIMARY KEY (A), "
+                      "FOREIGN KEY (A) REFERENCES APP.GRUPO (SEQUENCIAL), CHECK (A BETWEEN 0 AND 9))"),
+              "no error");
 }
 
 // What is assigned to a column of another kind is written as the session

@@ -42,12 +42,14 @@ const dbengine::Catalog& ErpLikeCatalog() {
 // conversions by the columns' kinds run over whatever the text holds.
 class EveryKind : public dbengine::ColumnKinds {
 public:
-    std::vector<std::pair<std::string, dbengine::ValueKind>> ColumnsOf(const std::string&) const override {
+    const dbengine::KindsByName& ColumnsOf(const std::string&) const override {
         using dbengine::ValueKind;
-        return {{"DESCRICAO", ValueKind::Text}, {"DUMMY", ValueKind::Text},   {"B", ValueKind::Text},
-                {"CODIGO", ValueKind::Number},  {"VALOR", ValueKind::Number}, {"A", ValueKind::Number},
-                {"SEQUENCIAL", ValueKind::Number}, {"DATA_EMISSAO", ValueKind::Date}, {"C", ValueKind::Date},
-                {"INICIO", ValueKind::Date}};
+        static const dbengine::KindsByName kinds{
+            {"DESCRICAO", ValueKind::Text},    {"DUMMY", ValueKind::Text},        {"B", ValueKind::Text},
+            {"CODIGO", ValueKind::Number},     {"VALOR", ValueKind::Number},      {"A", ValueKind::Number},
+            {"SEQUENCIAL", ValueKind::Number}, {"DATA_EMISSAO", ValueKind::Date}, {"C", ValueKind::Date},
+            {"INICIO", ValueKind::Date}};
+        return kinds;
     }
 };
 

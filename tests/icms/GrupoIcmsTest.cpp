@@ -111,6 +111,24 @@ TEST_F(GrupoIcms, AChangedGroupIsWrittenAndItsCodeIsNotTestedAgain) {
     EXPECT_THAT(TakeSentSql(), ::testing::Not(Contains(::testing::HasSubstr("select 1 existe"))));
 }
 
+// What the user types into a text field is stored as typed, even what
+// reads as a number under the session's decimal comma; another session
+// reads it back so.
+TEST_F(GrupoIcms, ADescriptionIsStoredAsTyped) {
+    for (const char* typed :
+         {"17,00", "2,50", "0,5", "12,345678901234567", "1.234,56", "007", "1e5", " 12 ", "-0", "1,5"}) {
+        SCOPED_TRACE(typed);
+        InGroup(100, [&](TF_Grupo_Icms_Detalhe& form) {
+            Type(*form.DBEdit2, typed);
+            KeyboardKey(Qt::Key_Tab);
+            WindowClick(form.B_Grava);
+        });
+        EXPECT_EQ(CommittedValue("select descricao from tulva_ven.grupo_icms where codigo_grupo_icms = 100").AsString(),
+                  typed);
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
 TEST_F(GrupoIcms, ADoubleClickOpensTheCurrentGroupAsTheChangeButtonDoes) {
     TF_Grupo_Icms& browse = OpenBrowse();
     SelectGroup(300);

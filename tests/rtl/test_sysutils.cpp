@@ -2,10 +2,12 @@
 #include "platform/rtl/Variant.h"
 
 #include "BrazilianSettings.h"
+#include "tests/support/ProcessLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -126,6 +128,49 @@ TEST(StrToFloat, AcceptsTheDecimalSeparatorOnly) {
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'1.5' is not a valid floating point value");
+    }
+}
+
+// A value by the session's separator, a setting by a point; the same under
+// the locale Qt sets for a Brazilian user, whose strtod reads "1.5" as 1.
+TEST(ReadNumber, ReadsTheSameWhateverTheProcessLocale) {
+    struct Case {
+        std::string text;
+        char separator;
+        NumberReading reading;
+        double value;
+    };
+    const Case cases[] = {
+        {"17,00", ',', NumberReading::Number, 17},
+        {"12,345678901234567", ',', NumberReading::Number, 12.345678901234567},
+        {" 12 ", ',', NumberReading::Number, 12},
+        {"007", ',', NumberReading::Number, 7},
+        {"1e5", ',', NumberReading::Number, 1e5},
+        {"-0", ',', NumberReading::Number, 0},
+        {"1.5", '.', NumberReading::Number, 1.5},
+        {"1.5", ',', NumberReading::NotANumber, 0},
+        {"1,5", '.', NumberReading::NotANumber, 0},
+        {"1.234,56", ',', NumberReading::NotANumber, 0},
+        {"inf", '.', NumberReading::NotANumber, 0},
+        {"nan", '.', NumberReading::NotANumber, 0},
+        {"0x10", '.', NumberReading::NotANumber, 0},
+        {"1,5e999", ',', NumberReading::Overflow, 0},
+        {"-1e999", '.', NumberReading::Overflow, 0},
+        {"1" + std::string(400, '0'), '.', NumberReading::Overflow, 0},
+        {"1e-999", '.', NumberReading::Number, 0},
+        {"0," + std::string(400, '0') + "1e100", ',', NumberReading::Number, 1e-301},
+    };
+    for (const char* locale : {"C", testsupport::kBrazilianLocale}) {
+        testsupport::ProcessLocale set(locale);
+        if (!set.Set()) GTEST_SKIP() << testsupport::ProcessLocale::Missing(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.text);
+            double value = -1;
+            EXPECT_EQ(ReadNumber(c.text, c.separator, value), c.reading);
+            if (c.reading == NumberReading::Number) EXPECT_DOUBLE_EQ(value, c.value);
+            else EXPECT_EQ(value, -1);
+        }
+        EXPECT_DOUBLE_EQ(StrToFloat("5,102", kBrazil), 5.102);
     }
 }
 

@@ -1,12 +1,13 @@
 // The folders of the open files, watched by the kernel: a statement that
-// reads asks a counter, no system call, whether its file, log or index may
-// have been removed, renamed, replaced or written over since the connection
-// last looked.
+// reads asks a counter and the kernel's queue (one system call) whether its
+// file, log or index may have been removed, renamed, replaced or written
+// over since the connection last looked.
 
 #include "platform/db/EngineImpl.h"
 
 #include <pthread.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,6 +38,12 @@ public:
     }
 
     std::uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
+    // Events the kernel holds that the thread has not read yet: a change
+    // made the moment before a statement must not pass it unchecked.
+    bool Pending() const {
+        int bytes = 0;
+        return ioctl(fd_, FIONREAD, &bytes) != 0 || bytes > 0;
+    }
     // False once the watch can no longer be trusted: its reading failed, or
     // this is a forked child, which has the descriptor but not the thread.
     bool Working() const { return !lost_.load(std::memory_order_acquire); }
@@ -136,7 +143,8 @@ void UnwatchFiles(Connection::Impl& connection) {
 
 bool FilesUnchangedSinceChecked(const Connection::Impl& connection) {
     const FolderWatch& watch = FolderWatch::Process();
-    return connection.folderWatch >= 0 && watch.Working() && watch.Changes() == connection.checkedAtChange;
+    return connection.folderWatch >= 0 && watch.Working() && watch.Changes() == connection.checkedAtChange &&
+           !watch.Pending();
 }
 
 std::uint64_t FileChanges() { return FolderWatch::Process().Changes(); }

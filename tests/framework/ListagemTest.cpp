@@ -272,7 +272,7 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
     const Case cases[] = {
         {"the queue printing", [] {}, spooler.Socket(), "", true},
         {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
-         "\" até que o liberem: a fila retém cada trabalho até que o liberem."},
+         "\" por ora: ela retém cada trabalho até que o liberem."},
         {"the spooler answering late", [] {}, late.Socket(),
          "\": o spooler de impressão (" + late.Socket() +
              ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",

@@ -177,7 +177,7 @@ TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
         {"the queue stopped", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Grupo ICMS\" até voltar a imprimir: \"paper jam\"."},
         {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
-         queue + "retém \"Grupo ICMS\" até que o liberem: a fila retém cada trabalho até que o liberem."},
+         queue + "não imprime \"Grupo ICMS\" por ora: ela retém cada trabalho até que o liberem."},
         {"the spooler answering late", [] {}, late.Socket(),
          queue + "não confirmou \"Grupo ICMS\": o spooler de impressão (" + late.Socket() +
              ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",

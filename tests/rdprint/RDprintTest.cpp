@@ -786,7 +786,7 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".", 1, true},
         {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
-         queue + "retém \"Emissão dos Fretes\" até que o liberem: a fila retém cada trabalho até que o liberem.", 1,
+         queue + "não imprime \"Emissão dos Fretes\" por ora: ela retém cada trabalho até que o liberem.", 1,
          true},
         {"the queue's device failing", [&] { spooler_.FailDevice("sem papel na bandeja 2"); }, spooler_.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"sem papel na bandeja 2\".", 1,

@@ -105,7 +105,7 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"paper jam\".", false, 1},
         {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
-         queue + "retém \"Nomes\" até que o liberem: a fila retém cada trabalho até que o liberem.", false, 1},
+         queue + "não imprime \"Nomes\" por ora: ela retém cada trabalho até que o liberem.", false, 1},
         {"the queue's device failing", [&] { spooler_.FailDevice("tampa aberta"); }, spooler_.Socket(),
          queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"tampa aberta\".", false, 1},
         {"the spooler answering late", [] {}, late.Socket(),

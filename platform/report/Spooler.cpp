@@ -96,8 +96,11 @@ namespace {
 // which no answer that comes a byte at a time can put off.
 class Exchange {
 public:
-    explicit Exchange(double bound) : bound_(bound) {}
-    ~Exchange() { Watch(-1); }
+    explicit Exchange(SpoolerWait& wait) : wait_(wait), bound_(wait.Bound()), silent_(wait.Spent()) {}
+    ~Exchange() {
+        Watch(-1);
+        wait_.Spend(silent_);
+    }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
@@ -176,6 +179,7 @@ private:
     }
 
     mutable std::mutex guard_;
+    SpoolerWait& wait_;
     const double bound_;
     int watched_ = -1;
     bool waiting_ = false;
@@ -183,7 +187,7 @@ private:
     std::size_t whole_ = 0;
     std::size_t moved_ = 0;
     bool bodyWritten_ = false;
-    double silent_ = 0;
+    double silent_;
     Clock::time_point last_ = Clock::now();
     bool passed_ = false;
     bool cancelled_ = false;
@@ -318,7 +322,8 @@ QueueState StateOf(Exchange& exchange, http_t* connection, const std::string& qu
 // the spooler's own words. Without an answer the job was not written
 // whole, so the spooler keeps none of it.
 std::string Reason(Exchange& exchange, http_t* connection, const std::string& queue, bool answered) {
-    const std::string words = Quoted(cupsLastErrorString());
+    const char* said = cupsLastErrorString();
+    const std::string words = Quoted(said ? said : "");
     const std::string own = " (" + words + ")";
     const ipp_status_t status = cupsLastError();
     if (AsksForPassword(status)) return "a fila pede uma senha, e a impressão não pergunta senhas" + own;
@@ -452,9 +457,10 @@ JobState StateOfJob(Exchange& exchange, http_t* connection, const std::string& q
     JobState held{state ? ippGetInteger(state, 0) : 0, {}, TextOf(response.get(), "job-printer-state-message")};
     ipp_attribute_t* reasons = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD);
     for (int i = 0; i < ippGetCount(reasons); ++i) {
-        const std::string reason = ippGetString(reasons, i, nullptr);
+        const char* keyword = ippGetString(reasons, i, nullptr);
+        const std::string reason = keyword ? keyword : "";
         // Passing states, not why the job ended or waits.
-        if (reason == "none" || reason == "processing-to-stop-point" || reason == "job-printing") continue;
+        if (reason.empty() || reason == "none" || reason == "processing-to-stop-point" || reason == "job-printing") continue;
         held.reasons += (held.reasons.empty() ? "" : ", ") + ReasonInWords(reason);
     }
     return held;
@@ -572,18 +578,21 @@ std::string Bounded(Exchange& exchange, const std::string& title, std::function<
 
 }  // namespace
 
-std::string SpoolerWithoutDefaultQueue() {
-    Exchange exchange(SilenceBound());
+std::string SpoolerWithoutDefaultQueue(SpoolerWait& wait) {
+    Exchange exchange(wait);
     return Bounded(exchange, "", [&] {
         const HoldingBrokenPipe holding;
         const Connection connection = Connect(exchange);
         std::string queue;
-        return NoDefaultQueue(exchange, connection.get(), queue);
+        const std::string why = NoDefaultQueue(exchange, connection.get(), queue);
+        wait.SetDefaultQueue(queue);
+        return why;
     });
 }
 
-std::string SendToSpooler(const std::string& title, const std::string& queue, const char* format,
+std::string SendToSpooler(SpoolerWait& wait, const std::string& title, const std::string& queue, const char* format,
                           const std::string& bytes) {
-    Exchange exchange(SilenceBound());
-    return Bounded(exchange, title, [&] { return Send(exchange, title, queue, format, bytes); });
+    Exchange exchange(wait);
+    const std::string& named = queue.empty() ? wait.DefaultQueue() : queue;
+    return Bounded(exchange, title, [&] { return Send(exchange, title, named, format, bytes); });
 }

@@ -26,10 +26,28 @@ inline constexpr int kSpoolerWaitMost = 300;
 // else kSpoolerWait, the setting that cannot be used told once.
 PLATFORM_API double SilenceBound();
 
+// One print's wait on the spooler, carried across its questions (is there
+// a default queue, then the job), so that they share the one bound.
+class PLATFORM_API SpoolerWait {
+public:
+    double Bound() const { return bound_; }
+    // The seconds already waited on the spooler's answers.
+    double Spent() const { return spent_; }
+    void Spend(double seconds) { spent_ = seconds; }
+    // The spooler's default queue, once it has named it.
+    const std::string& DefaultQueue() const { return defaultQueue_; }
+    void SetDefaultQueue(const std::string& queue) { defaultQueue_ = queue; }
+
+private:
+    double bound_ = SilenceBound();
+    double spent_ = 0;
+    std::string defaultQueue_;
+};
+
 // Why there is no default queue to print on (the spooler not reached, not
 // answering in time, or without one), in words that follow "a print did
 // not go to the printer:"; empty when there is one.
-PLATFORM_API std::string SpoolerWithoutDefaultQueue();
+PLATFORM_API std::string SpoolerWithoutDefaultQueue(SpoolerWait& wait);
 
 // Sends the bytes as one job named `title` to the queue (the spooler's
 // default one when empty), and follows the job for a few seconds. Returns
@@ -46,5 +64,5 @@ PLATFORM_API std::string SpoolerWithoutDefaultQueue();
 // again). The exchange waits no longer than the bound in all while the
 // calling window goes on answering; a job still on its way shows that it
 // is sending and can be cancelled.
-PLATFORM_API std::string SendToSpooler(const std::string& title, const std::string& queue, const char* format,
-                                       const std::string& bytes);
+PLATFORM_API std::string SendToSpooler(SpoolerWait& wait, const std::string& title, const std::string& queue,
+                                       const char* format, const std::string& bytes);

@@ -49,7 +49,9 @@ void WritePdfFile(const QString& path, const Document& document) {
 }
 
 PrintedWhere PrintDocument(const Document& document) {
-    const std::optional<PdfInPrinterPlace> pdf = PdfInsteadOfPrinter(document.name, SpoolerWithoutDefaultQueue);
+    SpoolerWait wait;
+    const std::optional<PdfInPrinterPlace> pdf =
+        PdfInsteadOfPrinter(document.name, [&] { return SpoolerWithoutDefaultQueue(wait); });
     if (pdf) {
         WritePdfFile(QString::fromStdString(pdf->path), document);
         return {pdf, {}};
@@ -57,7 +59,7 @@ PrintedWhere PrintDocument(const Document& document) {
     QBuffer pages;
     pages.open(QIODevice::WriteOnly);
     if (!WritePdf(pages, document)) throw Exception("Cannot print \"" + document.name + "\"");
-    return {std::nullopt, SendToSpooler(document.name, "", kSpoolerPdf, pages.data().toStdString())};
+    return {std::nullopt, SendToSpooler(wait, document.name, "", kSpoolerPdf, pages.data().toStdString())};
 }
 
 }  // namespace ppengine

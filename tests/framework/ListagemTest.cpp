@@ -255,8 +255,8 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
     UseColumns({{"Código", "CODIGO_EMPRESA", 60}});
     unsetenv("TULVA_PDF_DIR");
     testsupport::PrintSpooler spooler("laser");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn late(spooler.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const testsupport::SilentSpooler silent;
     const QTemporaryDir home;
     const std::string nowhere = home.filePath(QStringLiteral("no-spooler.sock")).toStdString();

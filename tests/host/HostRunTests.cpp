@@ -824,8 +824,8 @@ TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
 // (set short here) leaves the job to the queue, which prints it.
 TEST_F(Host, APrintTheSpoolerDoesNotPrintFailsTheStep) {
     testsupport::PrintSpooler spooler("matricial");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn late(spooler.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const std::string queue = "print=1: failed (A fila de impressão \"matricial\" ";
     struct Case {
         const char* model;

@@ -154,8 +154,8 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
 TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
     unsetenv("TULVA_PDF_DIR");
     testsupport::PrintSpooler spooler("laser");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn late(spooler.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const testsupport::SilentSpooler silent;
     const QTemporaryDir home;
     const std::string nowhere = QDir(home.path()).filePath("no-spooler.sock").toStdString();

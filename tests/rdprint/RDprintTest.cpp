@@ -762,9 +762,10 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
 TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
     const std::string queue = "A fila de impressão \"matricial\" ";
     const std::string notTaken = queue + "não recebeu \"Emissão dos Fretes\": ";
-    const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
-    using Then = testsupport::SpoolerStoppingMidJob::Then;
-    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048, Then::AnswersLate);
+    testsupport::SpoolerStandIn stopping(spooler_.Socket());
+    stopping.Set(testsupport::SpoolerStandIn::Fault::DropMidJob);
+    testsupport::SpoolerStandIn late(spooler_.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const testsupport::SilentSpooler silent;
     const std::string unconfirmed = queue + "não confirmou \"Emissão dos Fretes\": o spooler de impressão (";
     const std::string mayHaveIt =

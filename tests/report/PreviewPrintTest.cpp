@@ -79,9 +79,10 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
     unsetenv("TULVA_PDF_DIR");
     const std::string queue = "A fila de impressão \"laser\" ";
     const std::string notTaken = queue + "não recebeu \"Nomes\": ";
-    const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
-    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn stopping(spooler_.Socket());
+    stopping.Set(testsupport::SpoolerStandIn::Fault::DropMidJob);
+    testsupport::SpoolerStandIn late(spooler_.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const testsupport::SilentSpooler silent;
     const std::string nowhere = folder_.File("no-spooler.sock");
     const std::string pdfFolder = folder_.File("pdf");

@@ -46,7 +46,9 @@ constexpr auto kFollowStep = std::chrono::milliseconds(100);
 constexpr auto kTick = std::chrono::milliseconds(50);
 // A transfer this long shows that it is sending.
 constexpr auto kShowSendingAfter = std::chrono::milliseconds(500);
-constexpr std::size_t kChunk = 16 * 1024;
+// Written a piece at a time, each to the socket: the socket's buffers free
+// a piece once its peer read it, and so the watch sees the job move.
+constexpr std::size_t kPiece = 4 * 1024;
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -131,14 +133,20 @@ public:
     }
 
     // The watch, from the caller's thread.
+    // A job on its way is cut only once it stops moving for the bound.
     void Tick() {
         const std::lock_guard lock(guard_);
         const Clock::time_point now = Clock::now();
-        const std::size_t moved = MovedLocked();
-        if (waiting_ && moved <= moved_) silent_ += std::chrono::duration<double>(now - last_).count();
-        moved_ = std::max(moved_, moved);
+        const double waited = std::chrono::duration<double>(now - last_).count();
         last_ = now;
-        if (silent_ >= bound_ && !ended_) End(passed_);
+        const std::size_t queued = QueuedLocked();
+        const bool moving = handed_ > handedBefore_ || queued < queuedBefore_;
+        handedBefore_ = handed_;
+        queuedBefore_ = queued;
+        if (moving) stalled_ = 0;
+        else if (waiting_ && SendingLocked(queued)) stalled_ += waited;
+        else if (waiting_) silent_ += waited;
+        if (silent_ + stalled_ >= bound_ && !ended_) End(passed_);
     }
     // A person stopped the transfer: only while the job is not yet whole.
     void Cancel() {
@@ -154,24 +162,25 @@ public:
         const std::lock_guard lock(guard_);
         return cancelled_;
     }
-    // Whether the job is still on its way out, and how much of it left.
+    // Whether the job is still on its way out, and the share of it handed.
     bool Sending() const {
         const std::lock_guard lock(guard_);
-        return whole_ > 0 && MovedLocked() < whole_ && !ended_;
+        return SendingLocked(QueuedLocked()) && !ended_;
     }
-    std::pair<std::size_t, std::size_t> Moved() const {
+    double Handed() const {
         const std::lock_guard lock(guard_);
-        return {std::min(MovedLocked(), whole_), whole_};
+        return whole_ ? static_cast<double>(handed_) / static_cast<double>(whole_) : 0;
     }
 
 private:
-    // What the spooler's end took of what was handed: the socket's own
-    // buffers hold the rest.
-    std::size_t MovedLocked() const {
+    // What the socket's buffers hold that its peer has not taken yet (as
+    // the buffers count it, which is more than the bytes).
+    std::size_t QueuedLocked() const {
         int queued = 0;
-        if (watched_ < 0 || ioctl(watched_, SIOCOUTQ, &queued) != 0) return handed_;
-        return handed_ - std::min(handed_, static_cast<std::size_t>(std::max(queued, 0)));
+        if (watched_ < 0 || ioctl(watched_, SIOCOUTQ, &queued) != 0) return 0;
+        return static_cast<std::size_t>(std::max(queued, 0));
     }
+    bool SendingLocked(std::size_t queued) const { return whole_ > 0 && (handed_ < whole_ || queued > 0); }
     void End(bool& why) {
         why = true;
         ended_ = true;
@@ -185,9 +194,11 @@ private:
     bool waiting_ = false;
     std::size_t handed_ = 0;
     std::size_t whole_ = 0;
-    std::size_t moved_ = 0;
+    std::size_t handedBefore_ = 0;
+    std::size_t queuedBefore_ = 0;
     bool bodyWritten_ = false;
     double silent_;
+    double stalled_ = 0;
     Clock::time_point last_ = Clock::now();
     bool passed_ = false;
     bool cancelled_ = false;
@@ -236,16 +247,15 @@ Connection Connect(Exchange& exchange) {
     Connection connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                        static_cast<int>(exchange.Bound() * 1000), nullptr));
     exchange.Waiting(false);
-    if (connection)
-        httpSetTimeout(connection.get(), std::chrono::duration<double>(kTick).count() * 4, GoOn, &exchange);
+    if (connection) httpSetTimeout(connection.get(), std::chrono::duration<double>(kTick).count() * 4, GoOn, &exchange);
     return connection;
 }
 
 // The spooler as its user names it: its socket, or its host and port.
 std::string SpoolerName() {
     const std::string server = cupsServer();
-    return "o spooler de impressão (" +
-           (server.starts_with('/') ? server : server + ":" + std::to_string(ippPort())) + ")";
+    return "o spooler de impressão (" + (server.starts_with('/') ? server : server + ":" + std::to_string(ippPort())) +
+           ")";
 }
 
 std::string QueueResource(const std::string& queue) { return "/printers/" + queue; }
@@ -343,8 +353,8 @@ std::string QueueName(const std::string& queue) { return "A fila de impressão "
 
 // How the spooler went from the exchange before it answered.
 std::string WentSilent(const Exchange& exchange) {
-    return SpoolerName() + (exchange.Passed() ? " não respondeu em " + Seconds(exchange.Bound())
-                                              : " fechou a conexão sem responder");
+    return SpoolerName() +
+           (exchange.Passed() ? " não respondeu em " + Seconds(exchange.Bound()) : " fechou a conexão sem responder");
 }
 
 // The job went whole and no answer came: the spooler may have it and print
@@ -388,12 +398,13 @@ Exception NotSent(const std::string& title, const std::string& why) {
 // The job's body, in pieces, so the watch sees it move.
 bool WriteBody(Exchange& exchange, http_t* connection, const std::string& bytes) {
     for (std::size_t written = 0; written < bytes.size();) {
-        const std::size_t piece = std::min(kChunk, bytes.size() - written);
-        if (cupsWriteRequestData(connection, bytes.data() + written, piece) != HTTP_STATUS_CONTINUE) return false;
+        const std::size_t piece = std::min(kPiece, bytes.size() - written);
+        if (cupsWriteRequestData(connection, bytes.data() + written, piece) != HTTP_STATUS_CONTINUE ||
+            httpFlushWrite(connection) < 0)
+            return false;
         written += piece;
-        exchange.Handed(written - std::min(written, httpGetPending(connection)), bytes.size());
+        exchange.Handed(written, bytes.size());
     }
-    exchange.Handed(bytes.size(), bytes.size());
     return true;
 }
 
@@ -405,7 +416,8 @@ int PrintJob(Exchange& exchange, http_t* connection, const std::string& title, c
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
     const std::string resource = QueueResource(queue);
     const Awaiting awaiting(exchange, connection);
-    const http_status_t sending = cupsSendRequest(connection, request.get(), resource.c_str(), ippLength(request.get()) + bytes.size());
+    const http_status_t sending =
+        cupsSendRequest(connection, request.get(), resource.c_str(), ippLength(request.get()) + bytes.size());
     bool whole = false;
     if (sending == HTTP_STATUS_CONTINUE) {
         whole = WriteBody(exchange, connection, bytes);
@@ -460,17 +472,25 @@ JobState StateOfJob(Exchange& exchange, http_t* connection, const std::string& q
         const char* keyword = ippGetString(reasons, i, nullptr);
         const std::string reason = keyword ? keyword : "";
         // Passing states, not why the job ended or waits.
-        if (reason.empty() || reason == "none" || reason == "processing-to-stop-point" || reason == "job-printing") continue;
+        if (reason.empty() || reason == "none" || reason == "processing-to-stop-point" || reason == "job-printing")
+            continue;
         held.reasons += (held.reasons.empty() ? "" : ", ") + ReasonInWords(reason);
     }
     return held;
 }
 
+// The device's own words for a job dropped, else the spooler's reasons.
+std::string WhyDropped(const JobState& state) {
+    if (!state.message.empty()) return Quoted(state.message);
+    if (!state.reasons.empty()) return state.reasons;
+    return state.state == IPP_JSTATE_CANCELED ? "ele foi cancelado" : "ele foi interrompido";
+}
+
 // Words for a job taken, as the spooler numbers it, with what is left to
 // know of it.
 std::string Taken(const std::string& title, const std::string& queue, int job, const std::string& after) {
-    return QueueName(queue) + " recebeu " + Quoted(title) + " como a solicitação " + queue + "-" +
-           std::to_string(job) + " (1 arquivo(s))" + after;
+    return QueueName(queue) + " recebeu " + Quoted(title) + " como a solicitação " + queue + "-" + std::to_string(job) +
+           " (1 arquivo(s))" + after;
 }
 
 // What the queue did with the job within a few seconds of taking it: a job
@@ -488,14 +508,14 @@ std::string Follow(Exchange& exchange, http_t* connection, const std::string& ti
                               ", mas " + WentSilent(exchange) + " sobre ela; veja a fila antes de imprimir de novo."));
     };
     for (;;) {
-        const JobState state = job ? StateOfJob(exchange, connection, queue, job) : JobState{IPP_JSTATE_COMPLETED, {}, {}};
+        const JobState state =
+            job ? StateOfJob(exchange, connection, queue, job) : JobState{IPP_JSTATE_COMPLETED, {}, {}};
         if (exchange.Passed() || state.state == 0) return unfollowed();
         if (state.state == IPP_JSTATE_COMPLETED) return "";
         if (state.state == IPP_JSTATE_HELD)
             throw Exception(QueueName(queue) + " não imprime " + Quoted(title) + " por ora: " + state.reasons + ".");
         if (state.state == IPP_JSTATE_CANCELED || state.state == IPP_JSTATE_ABORTED)
-            throw Exception(QueueName(queue) + " descartou " + Quoted(title) + ": " +
-                            (state.message.empty() ? state.reasons : Quoted(state.message)) + ".");
+            throw Exception(QueueName(queue) + " descartou " + Quoted(title) + ": " + WhyDropped(state) + ".");
         const QueueState printer = StateOf(exchange, connection, queue);
         if (exchange.Passed() || printer.state == 0) return unfollowed();
         if (state.state == IPP_JSTATE_STOPPED || printer.state == IPP_PSTATE_STOPPED)
@@ -530,7 +550,6 @@ public:
             return;
         }
         if (Clock::now() - start_ < kShowSendingAfter) return;
-        const auto [moved, whole] = exchange_.Moved();
         if (!dialog_) {
             dialog_ = std::make_unique<QProgressDialog>(
                 QString::fromStdString("Enviando " + Quoted(title_) + " ao spooler de impressão…"),
@@ -542,7 +561,7 @@ public:
             dialog_->setAutoReset(false);
             QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { exchange_.Cancel(); });
         }
-        dialog_->setValue(static_cast<int>(whole ? moved * 1000 / whole : 0));
+        dialog_->setValue(static_cast<int>(exchange_.Handed() * 1000));
     }
     bool Showing() const { return dialog_ && dialog_->isVisible(); }
 

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -69,6 +70,12 @@ public:
               "echo \"ERROR: $(cat \"${DEVICE_URI#fail:}\")\" >&2\n"
               "exit 1\n");
         fs::permissions(root / "bin/backend/fail", fs::perms::owner_all);
+        // A device that asks each job for a password, or cancels it.
+        for (const auto& [name, code] : {std::pair{"auth", "2"}, std::pair{"cancel", "5"}}) {
+            Write(root / "bin/backend" / name, std::string("#!/bin/sh\n[ $# -eq 0 ] && { echo 'direct ") + name +
+                                                   " \"Unknown\" \"Ends each job\"'; exit 0; }\nexit " + code + "\n");
+            fs::permissions(root / "bin/backend" / name, fs::perms::owner_all);
+        }
         const std::string r = root.string();
         Write(root / "cups-files.conf", "ServerRoot " + r + "\nServerBin " + r + "/bin\nRequestRoot " + r +
                                             "/spool\nTempDir " + r + "/spool/temp\nCacheDir " + r +
@@ -153,9 +160,7 @@ public:
         const std::string fault = folder_.File("device-fault");
         Write(fault, words);
         SetDevice("fail:" + fault);
-        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
-            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, "stop-printer");
-        });
+        SetErrorPolicy("stop-printer");
         http_t* connection = Connect();
         cupsPrintFile2(connection, queue_.c_str(), fault.c_str(), "failing", 0, nullptr);
         httpClose(connection);
@@ -163,6 +168,18 @@ public:
         if (!Stopped()) ADD_FAILURE() << "the failing device did not stop the queue: " << Log();
         Administer(IPP_OP_PURGE_JOBS);
     }
+    // The queue's device fails each job in these words, and the queue
+    // drops the job and goes on.
+    void AbortJobsAtDevice(const std::string& words) {
+        const std::string fault = folder_.File("device-fault");
+        Write(fault, words);
+        SetDevice("fail:" + fault);
+        SetErrorPolicy("abort-job");
+    }
+    // The queue's device asks each job for a password: the queue holds it.
+    void DeviceAsksPassword() { SetDevice("auth:"); }
+    // The queue's device cancels each job at once.
+    void DeviceCancels() { SetDevice("cancel:"); }
     // The queue stops for the reason and holds the jobs it takes.
     void Stop(const std::string& reason) {
         Administer(IPP_OP_PAUSE_PRINTER, [&](ipp_t* request) {
@@ -177,6 +194,7 @@ public:
     void Restore() {
         UsePolicy("default");
         SetDevice("keep:" + (folder_.Path() / "jobs").string());
+        SetErrorPolicy("stop-printer");
         Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
             ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-hold-until-default", nullptr, "no-hold");
         });
@@ -265,6 +283,12 @@ private:
         });
     }
 
+    void SetErrorPolicy(const char* policy) {
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, policy);
+        });
+    }
+
     bool Stopped() const {
         http_t* connection = Connect();
         char uri[HTTP_MAX_URI];
@@ -315,7 +339,7 @@ public:
         LateAnswers,      // every answer passed `delay` after it came
         ByteAtATime,      // the job's answer and those after, a byte every `delay`
         DropAfterJob,     // the job passed whole, the link closed instead of its answer
-        DropMidJob,       // the link closed with part of the job passed
+        DropMidJob,       // the link closed with part of the job passed, the rest unread
         SilentFromJob,    // the job passed whole, no answer from it on
         PartOfAnswer,     // kAnswerPart bytes of the job's answer, then the link closed
         NothingAfterJob,  // the job's answer passed, no answer after it (the job's state)
@@ -380,7 +404,7 @@ private:
     // Returns when either end closes, or the fault closes the link.
     void Pass(int client, int server, Fault fault, std::chrono::milliseconds delay) {
         std::size_t fromClient = 0, answeredAfterJob = 0;
-        bool jobAnswered = false;
+        bool jobAnswered = false, askedAfterJob = false;
         std::string held;  // the spooler's bytes not yet passed on
         Clock::time_point passAt{}, readClientAt{};
         char buffer[4096];
@@ -390,10 +414,14 @@ private:
             pollfd ends[] = {{client, static_cast<short>(now >= readClientAt ? POLLIN : 0), 0}, {server, POLLIN, 0}};
             if (poll(ends, 2, 5) < 0 || (ends[0].revents & (POLLHUP | POLLERR))) return;
             if (ends[0].revents & POLLIN) {
-                const std::size_t most = fault == Fault::SlowLink ? kSlowLinkBytes : sizeof buffer;
+                // Stopping mid-job, the rest of the job is left unread.
+                const std::size_t most = fault == Fault::SlowLink     ? kSlowLinkBytes
+                                         : fault == Fault::DropMidJob ? kJobBytes + 1 - fromClient
+                                                                      : sizeof buffer;
                 const ssize_t n = read(client, buffer, most);
                 if (n <= 0 || send(server, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) return;
                 fromClient += static_cast<std::size_t>(n);
+                askedAfterJob = jobAnswered;
                 if (fault == Fault::SlowLink) readClientAt = Clock::now() + delay;
                 if (fault == Fault::DropMidJob && fromClient > kJobBytes) return;
             }
@@ -402,7 +430,7 @@ private:
                 if (n <= 0) return;
                 if (job && fault == Fault::DropAfterJob) return;
                 const bool withheld =
-                    job && (fault == Fault::SilentFromJob || (fault == Fault::NothingAfterJob && jobAnswered));
+                    job && (fault == Fault::SilentFromJob || (fault == Fault::NothingAfterJob && askedAfterJob));
                 if (!withheld) {
                     if (held.empty()) passAt = Clock::now() + (fault == Fault::LateAnswers ? delay : delay.zero());
                     held.append(buffer, static_cast<std::size_t>(n));

@@ -49,6 +49,7 @@ constexpr auto kShowSendingAfter = std::chrono::milliseconds(500);
 // Written a piece at a time, each to the socket: the socket's buffers free
 // a piece once its peer read it, and so the watch sees the job move.
 constexpr std::size_t kPiece = 4 * 1024;
+constexpr int kSocketBuffer = 32 * 1024;
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -247,7 +248,12 @@ Connection Connect(Exchange& exchange) {
     Connection connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                        static_cast<int>(exchange.Bound() * 1000), nullptr));
     exchange.Waiting(false);
-    if (connection) httpSetTimeout(connection.get(), std::chrono::duration<double>(kTick).count() * 4, GoOn, &exchange);
+    if (connection) {
+        httpSetTimeout(connection.get(), std::chrono::duration<double>(kTick).count() * 4, GoOn, &exchange);
+        // Most of a job waits here until the link takes it, where a cancel
+        // still stops it, not in the socket's buffers.
+        setsockopt(httpGetFd(connection.get()), SOL_SOCKET, SO_SNDBUF, &kSocketBuffer, sizeof kSocketBuffer);
+    }
     return connection;
 }
 

@@ -17,6 +17,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QApplication>
+#include <QPushButton>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -998,6 +1001,45 @@ TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound
                 standIn.Set(Fault::None);
             }
     unsetenv("TULVA_SPOOLER_WAIT");
+}
+
+// A job still on its way over a slow link shows that it is sending, and
+// its "Cancelar" stops it: nothing is kept, and the words say so.
+TEST_F(RDprintEscPTest, AJobOnItsWayShowsItIsSendingAndCancelarStopsIt) {
+    testsupport::SpoolerStandIn standIn(spooler_.Socket());
+    standIn.Set(testsupport::SpoolerStandIn::Fault::SlowLink, std::chrono::milliseconds(100));
+    UseSpooler(standIn.Socket());
+    printer_.Abrir();
+    // Far longer on the link than the window waits to show it is sending,
+    // and more than the connection's buffers hold.
+    for (int pagina = 1; pagina <= 2000; ++pagina) {
+        if (pagina > 1) printer_.NovaPagina();
+        for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+    }
+    std::string shown;
+    QTimer cancelling;
+    QObject::connect(&cancelling, &QTimer::timeout, [&] {
+        auto* sending = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!sending || !shown.empty()) return;
+        shown = sending->labelText().toStdString();
+        QPushButton* cancelar = sending->findChild<QPushButton*>();
+        ASSERT_NE(cancelar, nullptr);
+        EXPECT_EQ(cancelar->text().toStdString(), "Cancelar");
+        tulva::testing::WindowClick(cancelar, cancelar->rect().center());
+    });
+    cancelling.start(10);
+    try {
+        printer_.Fechar();
+        ADD_FAILURE() << "printed";
+    } catch (const ERDprintError& e) {
+        EXPECT_EQ(e.Message(),
+                  "O envio de \"Emissão dos Fretes\" à fila de impressão \"matricial\" foi cancelado antes "
+                  "de o trabalho ir inteiro: ele não foi impresso.");
+    }
+    EXPECT_EQ(shown, "Enviando \"Emissão dos Fretes\" ao spooler de impressão…");
+    UseSpooler(spooler_.Socket());
+    EXPECT_EQ(spooler_.PendingJobs(), 0);
+    EXPECT_FALSE(spooler_.MoreJobs());
 }
 
 // With TULVA_PDF_DIR set every print goes there as PDF, never replacing

@@ -7,6 +7,7 @@
 #include "platform/report/ppReport.h"
 #include "platform/report/qrPreview.h"
 #include "platform/report/qrReport.h"
+#include "platform/report/Spooler.h"
 #include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -153,6 +155,38 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         }
     }
     unsetenv("TULVA_SPOOLER_WAIT");
+}
+
+// TULVA_SPOOLER_WAIT is read as written, whatever the locale (a decimal
+// comma locale here); a setting that cannot be used is told once, naming
+// it, and the default holds.
+TEST(SpoolerWaitSetting, IsReadAsWrittenAndOneThatCannotBeUsedIsToldOnce) {
+    const std::string localeBefore = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr) << "the pt_BR.UTF-8 locale is missing: locale-gen it";
+    struct Case {
+        std::string setting;
+        double bound;
+        bool told;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5, false}, {"1", 1, false},   {"300", 300, false}, {"0", 15, true},    {"-5", 15, true},
+        {"abc", 15, true},   {"1e9", 15, true}, {"inf", 15, true},   {"nan", 15, true},  {"10000", 15, true},
+        {"1,5", 15, true},   {"0.5", 15, true}, {"", 15, true},      {"15 s", 15, true}, {"300.5", 15, true},
+    };
+    for (const Case& c : cases) {
+        setenv("TULVA_SPOOLER_WAIT", c.setting.c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(SilenceBound(), c.bound) << c.setting;
+        EXPECT_EQ(SilenceBound(), c.bound) << c.setting;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told, c.told ? "TULVA_SPOOLER_WAIT=\"" + c.setting +
+                                     "\" não é um número de segundos de 1 a 300: a impressão espera o spooler 15 s.\n"
+                               : "")
+            << c.setting;
+    }
+    unsetenv("TULVA_SPOOLER_WAIT");
+    EXPECT_EQ(SilenceBound(), 15);
+    std::setlocale(LC_ALL, localeBefore.c_str());
 }
 
 }  // namespace

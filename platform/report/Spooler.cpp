@@ -163,10 +163,11 @@ public:
         const std::lock_guard lock(guard_);
         return cancelled_;
     }
-    // Whether the job is still on its way out, and the share of it handed.
-    bool Sending() const {
+    // Whether the job is still on its way out, where a cancel can stop it,
+    // and the share of it handed.
+    bool Cancellable() const {
         const std::lock_guard lock(guard_);
-        return SendingLocked(QueuedLocked()) && !ended_;
+        return SendingLocked(QueuedLocked()) && !bodyWritten_ && !ended_;
     }
     double Handed() const {
         const std::lock_guard lock(guard_);
@@ -551,7 +552,7 @@ class SendingShown {
 public:
     SendingShown(Exchange& exchange, const std::string& title) : exchange_(exchange), title_(title) {}
     void Update() {
-        if (!exchange_.Sending()) {
+        if (!exchange_.Cancellable()) {
             if (dialog_) dialog_->hide();
             return;
         }
@@ -584,7 +585,8 @@ std::string Bounded(Exchange& exchange, const std::string& title, std::function<
     std::packaged_task<std::string()> task(std::move(work));
     std::future<std::string> done = task.get_future();
     std::thread worker(std::move(task));
-    const bool windows = QApplication::instance() && QThread::currentThread() == QApplication::instance()->thread();
+    const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    const bool windows = application && QThread::currentThread() == application->thread();
     std::optional<SendingShown> shown;
     if (windows) shown.emplace(exchange, title);
     while (done.wait_for(kTick) != std::future_status::ready) {

@@ -284,6 +284,8 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
          true},
         {"the job's state never answered", [&] { standIn.Set(Fault::NothingAfterJob); }, standIn.Socket(),
          "\" como a solicitação laser-", true},
+        {"a device slow to print", [&] { spooler.SlowDevice(); }, spooler.Socket(),
+         " (1 arquivo(s)), que ainda não foi impressa.", true},
         {"a device dropping the job", [&] { spooler.AbortJobsAtDevice("Printer on fire"); }, spooler.Socket(),
          "descartou \""},
         {"a device asking for a password", [&] { spooler.DeviceAsksPassword(); }, spooler.Socket(),

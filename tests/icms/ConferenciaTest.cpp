@@ -189,6 +189,8 @@ TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
          true},
         {"the job's state never answered", [&] { standIn.Set(Fault::NothingAfterJob); }, standIn.Socket(),
          queue + "recebeu \"Grupo ICMS\" como a solicitação laser-", true},
+        {"a device slow to print", [&] { spooler.SlowDevice(); }, spooler.Socket(),
+         queue + "recebeu \"Grupo ICMS\" como a solicitação laser-", true},
         {"a device dropping the job", [&] { spooler.AbortJobsAtDevice("Printer on fire"); }, spooler.Socket(),
          queue + "descartou \"Grupo ICMS\": \"Printer on fire"},
         {"a device asking for a password", [&] { spooler.DeviceAsksPassword(); }, spooler.Socket(),

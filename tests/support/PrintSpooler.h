@@ -70,6 +70,14 @@ public:
               "echo \"ERROR: $(cat \"${DEVICE_URI#fail:}\")\" >&2\n"
               "exit 1\n");
         fs::permissions(root / "bin/backend/fail", fs::perms::owner_all);
+        // A device that takes seconds to print each job.
+        Write(root / "bin/backend/slow",
+              "#!/bin/sh\n"
+              "[ $# -eq 0 ] && { echo 'direct slow \"Unknown\" \"Keeps each job slowly\"'; exit 0; }\n"
+              "sleep 3\n"
+              "jobs=${DEVICE_URI#slow:}\n"
+              "cat ${6:+\"$6\"} >\"$jobs/.job-$1\" && mv \"$jobs/.job-$1\" \"$jobs/job-$1\"\n");
+        fs::permissions(root / "bin/backend/slow", fs::perms::owner_all);
         // A device that asks each job for a password, or cancels it.
         for (const auto& [name, code] : {std::pair{"auth", "2"}, std::pair{"cancel", "5"}}) {
             Write(root / "bin/backend" / name, std::string("#!/bin/sh\n[ $# -eq 0 ] && { echo 'direct ") + name +
@@ -176,6 +184,8 @@ public:
         SetDevice("fail:" + fault);
         SetErrorPolicy("abort-job");
     }
+    // The queue's device takes seconds to print each job.
+    void SlowDevice() { SetDevice("slow:" + (folder_.Path() / "jobs").string()); }
     // The queue's device asks each job for a password: the queue holds it.
     void DeviceAsksPassword() { SetDevice("auth:"); }
     // The queue's device cancels each job at once.

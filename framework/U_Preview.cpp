@@ -302,12 +302,13 @@ void TF_Preview::SpeedButton4Click(TObject*) { ppViewer1->PriorPage(); }
 void TF_Preview::SpeedButton5Click(TObject*) { ppViewer1->NextPage(); }
 void TF_Preview::SpeedButton6Click(TObject*) { ppViewer1->LastPage(); }
 
-// A print written as a PDF in the printer's place says where and why.
+// A print not simply on paper says where it went.
 void TF_Preview::B_ImprimeClick(TObject*) {
-    const std::optional<PdfInPrinterPlace> pdf = ppViewer1->Print();
-    if (pdf && ppViewer1->Report())
-        MessageDlg(PdfInsteadOfPrinterNotice(ppViewer1->Report()->PrinterSetup().DocumentName, *pdf), mtInformation,
-                   mbOK);
+    const PrintedWhere where = ppViewer1->Print();
+    if (!ppViewer1->Report()) return;
+    if (const std::string notice = PrintedWhereNotice(ppViewer1->Report()->PrinterSetup().DocumentName, where);
+        !notice.empty())
+        MessageDlg(notice, mtInformation, mbOK);
 }
 void TF_Preview::B_SairClick(TObject*) { Close(); }
 

@@ -77,21 +77,22 @@ bool EscrevePdf(QIODevice& destino, const Job& job) {
 }
 
 // The spooler's words, as this printer's error.
-void EnviaComErroDaImpressora(const Job& job, const char* formato, const std::string& bytes) {
+std::string EnviaComErroDaImpressora(SpoolerWait& espera, const Job& job, const char* formato,
+                                     const std::string& bytes) {
     try {
-        SendToSpooler(job.titulo, job.modelo == TRDModelo::EscP ? job.fila : "", formato, bytes);
+        return SendToSpooler(espera, job.titulo, job.modelo == TRDModelo::EscP ? job.fila : "", formato, bytes);
     } catch (const Exception& e) {
         throw ERDprintError(e.Message());
     }
 }
 
 // The graphic printer is the spooler's default queue, sent the pages as PDF.
-void ImprimeGrafico(const Job& job) {
+std::string ImprimeGrafico(SpoolerWait& espera, const Job& job) {
     QBuffer paginas;
     paginas.open(QIODevice::WriteOnly);
     if (!EscrevePdf(paginas, job))
         throw ERDprintError("Não foi possível pintar \"" + job.titulo + "\" para a impressora.");
-    EnviaComErroDaImpressora(job, kSpoolerPdf, paginas.data().toStdString());
+    return EnviaComErroDaImpressora(espera, job, kSpoolerPdf, paginas.data().toStdString());
 }
 
 }  // namespace
@@ -138,17 +139,22 @@ void GravaPdf(const Job& job, const std::string& arquivo) {
     if (!gravou) throw NaoGravou(arquivo);
 }
 
-std::optional<PdfInPrinterPlace> Imprime(const Job& job) {
+PrintedWhere Envia(const Job& job) {
     const bool texto = job.modelo == TRDModelo::EscP;
     // A text printer is the host's choice, not the system's: without its
     // spooler nothing is printed, never a painted page in its place.
+    SpoolerWait espera;
     const std::optional<PdfInPrinterPlace> pdf =
-        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? std::string() : SpoolerWithoutDefaultQueue(); });
-    if (pdf) GravaPdf(job, pdf->path);
-    else if (texto) EnviaComErroDaImpressora(job, kSpoolerRaw, EscPDoTrabalho(job));
-    else ImprimeGrafico(job);
-    return pdf;
+        PdfInsteadOfPrinter(job.titulo, [&] { return texto ? std::string() : SpoolerWithoutDefaultQueue(espera); });
+    if (pdf) {
+        GravaPdf(job, pdf->path);
+        return {pdf, {}};
+    }
+    return {std::nullopt, texto ? EnviaComErroDaImpressora(espera, job, kSpoolerRaw, EscPDoTrabalho(job))
+                                : ImprimeGrafico(espera, job)};
 }
+
+std::optional<PdfInPrinterPlace> Imprime(const Job& job) { return Envia(job).pdf; }
 
 void GravaTexto(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "texto");

@@ -98,10 +98,14 @@ void GravaPdf(const Job& job, const std::string& arquivo);
 void GravaTexto(const Job& job, const std::string& arquivo);
 void GravaRegistro(const Job& job, const std::string& arquivo);
 // The printer of the job's model, or a PDF where PrintDestination.h says:
-// the PDF written in the printer's place, if any. A text printer's job
-// goes raw to its queue unless TULVA_PDF_DIR is set; the graphic one's
-// pages go as PDF to the default queue. Either raises with the spooler's
-// words when it does not print the job (Spooler.h).
+// where the job went when not simply on paper (the PDF written in the
+// printer's place, or the queue's words for a job taken but not printed
+// yet). A text printer's job goes raw to its queue unless TULVA_PDF_DIR is
+// set; the graphic one's pages go as PDF to the default queue. Either
+// raises with the spooler's words when it does not print the job
+// (Spooler.h).
+PrintedWhere Envia(const Job& job);
+// Envia's PDF written in the printer's place, if any.
 std::optional<PdfInPrinterPlace> Imprime(const Job& job);
 void Visualiza(const Job& job);
 

@@ -229,7 +229,7 @@ bool TRDPreview::SaveImage(const std::string& fileName) const {
     return impl_->shown.save(QString::fromStdString(fileName));
 }
 
-std::optional<PdfInPrinterPlace> TRDPreview::Print() { return rdengine::Imprime(impl_->job); }
+PrintedWhere TRDPreview::Print() { return rdengine::Envia(impl_->job); }
 
 void TRDPreview::Close() { impl_->dialog.close(); }
 

@@ -33,7 +33,7 @@ public:
     bool SaveImage(const std::string& fileName) const;
     // Sends the pages to the printer; the PDF written in its place, if any
     // (PrintDestination.h).
-    std::optional<PdfInPrinterPlace> Print();
+    PrintedWhere Print();
     void Close();
 
     struct Impl;

@@ -48,3 +48,7 @@ std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const Pdf
     return "\"" + documentName + "\" foi gravado em \"" + pdf.path + "\" em vez de ir para a impressora: " + pdf.why +
            ".";
 }
+
+std::string PrintedWhereNotice(const std::string& documentName, const PrintedWhere& where) {
+    return where.pdf ? PdfInsteadOfPrinterNotice(documentName, *where.pdf) : where.queued;
+}

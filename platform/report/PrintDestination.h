@@ -23,6 +23,14 @@ struct PdfInPrinterPlace {
     std::string why;
 };
 
+// Where a print went when it is not simply on paper: a PDF written in the
+// printer's place, or the spooler's words for a job its queue took but has
+// not printed yet; neither: printed.
+struct PrintedWhere {
+    std::optional<PdfInPrinterPlace> pdf;
+    std::string queued;
+};
+
 // The PDF file to write instead of printing, its folder made; none: print.
 // `whyNoPrinter` (empty when there is a printer) is asked only when
 // TULVA_PDF_DIR is not set. Raises Exception when the folder cannot be made.
@@ -32,3 +40,6 @@ PLATFORM_API std::optional<PdfInPrinterPlace> PdfInsteadOfPrinter(const std::str
 // What a print that wrote that PDF tells its user: the file, and why it
 // is not on paper.
 PLATFORM_API std::string PdfInsteadOfPrinterNotice(const std::string& documentName, const PdfInPrinterPlace& pdf);
+
+// What a print tells its user of where it went; empty when it printed.
+PLATFORM_API std::string PrintedWhereNotice(const std::string& documentName, const PrintedWhere& where);

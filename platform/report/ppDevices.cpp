@@ -48,17 +48,18 @@ void WritePdfFile(const QString& path, const Document& document) {
     if (!written) throw Exception("Cannot create file \"" + path.toStdString() + "\"");
 }
 
-std::optional<PdfInPrinterPlace> PrintDocument(const Document& document) {
-    const std::optional<PdfInPrinterPlace> pdf = PdfInsteadOfPrinter(document.name, SpoolerWithoutDefaultQueue);
+PrintedWhere PrintDocument(const Document& document) {
+    SpoolerWait wait;
+    const std::optional<PdfInPrinterPlace> pdf =
+        PdfInsteadOfPrinter(document.name, [&] { return SpoolerWithoutDefaultQueue(wait); });
     if (pdf) {
         WritePdfFile(QString::fromStdString(pdf->path), document);
-        return pdf;
+        return {pdf, {}};
     }
     QBuffer pages;
     pages.open(QIODevice::WriteOnly);
     if (!WritePdf(pages, document)) throw Exception("Cannot print \"" + document.name + "\"");
-    SendToSpooler(document.name, "", kSpoolerPdf, pages.data().toStdString());
-    return std::nullopt;
+    return {std::nullopt, SendToSpooler(wait, document.name, "", kSpoolerPdf, pages.data().toStdString())};
 }
 
 }  // namespace ppengine

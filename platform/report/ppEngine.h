@@ -90,7 +90,7 @@ QImage PageImage(const Document& document, std::size_t page, double dpi);
 
 // The printer device: ppReport.h tells where the pages go; the PDF written
 // in the printer's place, if any. A job the spooler does not print raises.
-std::optional<PdfInPrinterPlace> PrintDocument(const Document& document);
+PrintedWhere PrintDocument(const Document& document);
 
 // The file device: every page into that PDF file, replacing it once it is
 // whole; a failed write leaves the file as it was.

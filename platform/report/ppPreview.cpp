@@ -146,7 +146,7 @@ void TppPreview::SetZoomPercentage(int percentage) { impl_->viewer->SetZoomPerce
 
 std::vector<std::string> TppPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-std::optional<PdfInPrinterPlace> TppPreview::Print() { return impl_->viewer->Print(); }
+PrintedWhere TppPreview::Print() { return impl_->viewer->Print(); }
 
 void TppPreview::Close() { impl_->dialog.close(); }
 

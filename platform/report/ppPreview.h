@@ -45,7 +45,7 @@ public:
 
     // Sends the pages to the printer device: the PDF written in the
     // printer's place, if any (PrintDestination.h).
-    std::optional<PdfInPrinterPlace> Print();
+    PrintedWhere Print();
     void Close();
 
     struct Impl;

@@ -39,13 +39,12 @@ template <class Action> void ShowingErrors(QDialog& dialog, Action action) {
     }
 }
 
-// A print from the preview's bar: a failure told as above, and a PDF
-// written in the printer's place told by where it went and why.
+// A print from the preview's bar: a failure told as above, and a print
+// not simply on paper told by where it went.
 template <class Print> void PrintTellingWhere(QDialog& dialog, const std::string& documentName, Print print) {
     ShowingErrors(dialog, [&] {
-        if (const std::optional<PdfInPrinterPlace> pdf = print())
-            QMessageBox::information(&dialog, dialog.windowTitle(),
-                                     QString::fromStdString(PdfInsteadOfPrinterNotice(documentName, *pdf)));
+        if (const std::string notice = PrintedWhereNotice(documentName, print()); !notice.empty())
+            QMessageBox::information(&dialog, dialog.windowTitle(), QString::fromStdString(notice));
     });
 }
 

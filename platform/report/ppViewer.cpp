@@ -201,8 +201,8 @@ void TppViewer::LayoutSheet() {
     surface.update();
 }
 
-std::optional<PdfInPrinterPlace> TppViewer::Print() {
+PrintedWhere TppViewer::Print() {
     if (!pages_ && report_) report_->PrintToDevices();
     if (pages_) return ppengine::PrintDocument(*pages_);
-    return std::nullopt;
+    return {};
 }

@@ -60,7 +60,7 @@ public:
     // Sends the pages shown to the printer device; the report generates
     // them first when none arrived yet. The PDF written in the printer's
     // place, if any (PrintDestination.h), for the caller to tell.
-    std::optional<PdfInPrinterPlace> Print();
+    PrintedWhere Print();
 
     // A page change, pages arriving included, then its status change.
     TNotifyEvent OnPageChange;

@@ -187,7 +187,7 @@ bool TQRPreview::SavePageImage(const std::string& fileName) const {
 
 std::vector<std::string> TQRPreview::PageTexts(int page) const { return ppengine::PageTexts(impl_->document, page); }
 
-std::optional<PdfInPrinterPlace> TQRPreview::Print() { return ppengine::PrintDocument(impl_->document); }
+PrintedWhere TQRPreview::Print() { return ppengine::PrintDocument(impl_->document); }
 
 void TQRPreview::SaveToPdf(const std::string& fileName) {
     ppengine::WritePdfFile(QString::fromStdString(fileName), impl_->document);

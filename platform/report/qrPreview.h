@@ -48,7 +48,7 @@ public:
 
     // Sends the pages to the printer device: the PDF written in the
     // printer's place, if any (PrintDestination.h).
-    std::optional<PdfInPrinterPlace> Print();
+    PrintedWhere Print();
     // Writes the pages into the PDF file.
     void SaveToPdf(const std::string& fileName);
     void Close();

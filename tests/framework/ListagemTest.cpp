@@ -255,8 +255,8 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
     UseColumns({{"Código", "CODIGO_EMPRESA", 60}});
     unsetenv("TULVA_PDF_DIR");
     testsupport::PrintSpooler spooler("laser");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    using Fault = testsupport::SpoolerStandIn::Fault;
+    testsupport::SpoolerStandIn standIn(spooler.Socket());
     const testsupport::SilentSpooler silent;
     const QTemporaryDir home;
     const std::string nowhere = home.filePath(QStringLiteral("no-spooler.sock")).toStdString();
@@ -272,11 +272,24 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
     const Case cases[] = {
         {"the queue printing", [] {}, spooler.Socket(), "", true},
         {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
-         "\" até que o liberem: a fila retém cada trabalho até que o liberem."},
-        {"the spooler answering late", [] {}, late.Socket(),
-         "\": o spooler de impressão (" + late.Socket() +
+         "\" por ora: ela retém cada trabalho até que o liberem."},
+        {"the spooler answering late", [&] { standIn.Set(Fault::SilentFromJob); }, standIn.Socket(),
+         "\": o spooler de impressão (" + standIn.Socket() +
              ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
          true},
+        {"the link dropped after the whole job", [&] { standIn.Set(Fault::DropAfterJob); }, standIn.Socket(),
+         "\": o spooler de impressão (" + standIn.Socket() +
+             ") fechou a conexão sem responder, e o trabalho pode ter sido recebido; veja a fila antes de imprimir "
+             "de novo.",
+         true},
+        {"the job's state never answered", [&] { standIn.Set(Fault::NothingAfterJob); }, standIn.Socket(),
+         "\" como a solicitação laser-", true},
+        {"a device slow to print", [&] { spooler.SlowDevice(); }, spooler.Socket(),
+         " (1 arquivo(s)), que ainda não foi impressa.", true},
+        {"a device dropping the job", [&] { spooler.AbortJobsAtDevice("Printer on fire"); }, spooler.Socket(),
+         "descartou \""},
+        {"a device asking for a password", [&] { spooler.DeviceAsksPassword(); }, spooler.Socket(),
+         "\" por ora: seu dispositivo pede uma senha, e a impressão não pergunta senhas."},
         {"a spooler not answering", [] {}, silent.Server(), inPdf + silent.Server() + ") não respondeu em 1,5 s."},
         {"no spooler", [] {}, nowhere, inPdf + nowhere + ") não responde."},
     };
@@ -304,6 +317,7 @@ TEST_P(EitherListing, ItsPrintSaysWhatTheSpoolerDidOrWhyAPdfTookThePrintersPlace
             EXPECT_THAT(spooler.NextJob(), ::testing::StartsWith("%PDF-")) << c.name;
         }
         spooler.Restore();
+        standIn.Set(Fault::None);
     }
     setenv("HOME", keptHome.c_str(), 1);
     unsetenv("TULVA_SPOOLER_WAIT");

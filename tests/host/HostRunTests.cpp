@@ -858,8 +858,8 @@ TEST_F(Host, ATextPrintThatReachesNoPrinterSaysSo) {
 // (set short here) leaves the job to the queue, which prints it.
 TEST_F(Host, APrintTheSpoolerDoesNotPrintFailsTheStep) {
     testsupport::PrintSpooler spooler("matricial");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn late(spooler.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const std::string queue = "print=1: failed (A fila de impressão \"matricial\" ";
     struct Case {
         const char* model;
@@ -876,11 +876,9 @@ TEST_F(Host, APrintTheSpoolerDoesNotPrintFailsTheStep) {
         {"escp", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".)"},
         {"escp", [&] { spooler.HoldJobs(); }, spooler.Socket(),
-         queue + "retém \"Emissão dos Fretes\" até que o liberem: a fila retém cada trabalho até que o liberem.)"},
+         queue + "não imprime \"Emissão dos Fretes\" por ora: ela retém cada trabalho até que o liberem.)"},
         {"escp", [] {}, late.Socket(),
-         queue + "não confirmou \"Emissão dos Fretes\": o spooler de impressão (" + late.Socket() +
-             ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.)",
-         true},
+         queue + "recebeu \"Emissão dos Fretes\" como a solicitação matricial-", true},
     };
     setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
     for (const Case& c : cases) {

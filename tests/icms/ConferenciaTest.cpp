@@ -154,8 +154,8 @@ TEST_F(Conferencia, ListsItemsWhoseCategoryOrTaxSituationHasNoRow) {
 TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
     unsetenv("TULVA_PDF_DIR");
     testsupport::PrintSpooler spooler("laser");
-    const testsupport::SpoolerStoppingMidJob late(spooler.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    using Fault = testsupport::SpoolerStandIn::Fault;
+    testsupport::SpoolerStandIn standIn(spooler.Socket());
     const testsupport::SilentSpooler silent;
     const QTemporaryDir home;
     const std::string nowhere = QDir(home.path()).filePath("no-spooler.sock").toStdString();
@@ -177,11 +177,25 @@ TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
         {"the queue stopped", [&] { spooler.Stop("paper jam"); }, spooler.Socket(),
          queue + "está parada e retém \"Grupo ICMS\" até voltar a imprimir: \"paper jam\"."},
         {"the queue holding every job", [&] { spooler.HoldJobs(); }, spooler.Socket(),
-         queue + "retém \"Grupo ICMS\" até que o liberem: a fila retém cada trabalho até que o liberem."},
-        {"the spooler answering late", [] {}, late.Socket(),
-         queue + "não confirmou \"Grupo ICMS\": o spooler de impressão (" + late.Socket() +
+         queue + "não imprime \"Grupo ICMS\" por ora: ela retém cada trabalho até que o liberem."},
+        {"the spooler answering late", [&] { standIn.Set(Fault::SilentFromJob); }, standIn.Socket(),
+         queue + "não confirmou \"Grupo ICMS\": o spooler de impressão (" + standIn.Socket() +
              ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.",
          true},
+        {"the link dropped after the whole job", [&] { standIn.Set(Fault::DropAfterJob); }, standIn.Socket(),
+         queue + "não confirmou \"Grupo ICMS\": o spooler de impressão (" + standIn.Socket() +
+             ") fechou a conexão sem responder, e o trabalho pode ter sido recebido; veja a fila antes de imprimir "
+             "de novo.",
+         true},
+        {"the job's state never answered", [&] { standIn.Set(Fault::NothingAfterJob); }, standIn.Socket(),
+         queue + "recebeu \"Grupo ICMS\" como a solicitação laser-", true},
+        {"a device slow to print", [&] { spooler.SlowDevice(); }, spooler.Socket(),
+         queue + "recebeu \"Grupo ICMS\" como a solicitação laser-", true},
+        {"a device dropping the job", [&] { spooler.AbortJobsAtDevice("Printer on fire"); }, spooler.Socket(),
+         queue + "descartou \"Grupo ICMS\": \"Printer on fire"},
+        {"a device asking for a password", [&] { spooler.DeviceAsksPassword(); }, spooler.Socket(),
+         queue + "não imprime \"Grupo ICMS\" por ora: seu dispositivo pede uma senha, e a impressão não pergunta "
+                 "senhas."},
         {"a spooler not answering", [] {}, silent.Server(),
          inPdf + "o spooler de impressão (" + silent.Server() + ") não respondeu em 1,5 s."},
         {"no spooler", [] {}, nowhere, inPdf + "o spooler de impressão (" + nowhere + ") não responde."},
@@ -208,6 +222,7 @@ TEST_F(Conferencia, APrintTheSpoolerDoesNotPrintSaysWhatBecameOfIt) {
         setenv("CUPS_SERVER", spooler.Socket().c_str(), 1);
         cupsSetServer(nullptr);
         spooler.Restore();
+        standIn.Set(Fault::None);
         QFile::remove(QString::fromStdString(pdf));
     }
     setenv("HOME", keptHome.c_str(), 1);

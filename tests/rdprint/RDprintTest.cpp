@@ -17,11 +17,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QApplication>
+#include <QPushButton>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -755,20 +760,12 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
 }
 
 // Whatever the spooler makes of a job, the text printer and the graphic one
-// say it in the same words, closed or from the preview, at once (a queue asking for a password fails,
-// never waits for one), and a job not sent whole is not kept. A spooler
-// silent past the bound (set short here) leaves the job to the queue: the
-// words never say it was not printed, and a late spooler prints it.
+// say it in the same words, closed or from the preview, at once (a queue
+// asking for a password fails, never waits for one).
 TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
     const std::string queue = "A fila de impressão \"matricial\" ";
     const std::string notTaken = queue + "não recebeu \"Emissão dos Fretes\": ";
-    const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
-    using Then = testsupport::SpoolerStoppingMidJob::Then;
-    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048, Then::AnswersLate);
     const testsupport::SilentSpooler silent;
-    const std::string unconfirmed = queue + "não confirmou \"Emissão dos Fretes\": o spooler de impressão (";
-    const std::string mayHaveIt =
-        ") não respondeu em 1,5 s, e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.";
     struct Case {
         const char* name;
         std::function<void()> setUp;
@@ -776,7 +773,6 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
         std::string message;
         int jobsKept;
         bool paintedToo;  // the graphic printer, without a spooler, writes a PDF instead
-        bool printed = false;
     };
     const Case cases[] = {
         {"the queue refusing jobs", [&] { spooler_.Refuse(); }, spooler_.Socket(),
@@ -786,16 +782,12 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"paper jam\".", 1, true},
         {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
-         queue + "retém \"Emissão dos Fretes\" até que o liberem: a fila retém cada trabalho até que o liberem.", 1,
-         true},
+         queue + "não imprime \"Emissão dos Fretes\" por ora: ela retém cada trabalho até que o liberem.", 1, true},
         {"the queue's device failing", [&] { spooler_.FailDevice("sem papel na bandeja 2"); }, spooler_.Socket(),
          queue + "está parada e retém \"Emissão dos Fretes\" até voltar a imprimir: \"sem papel na bandeja 2\".", 1,
          true},
         {"the queue asking for a password", [&] { spooler_.AskPassword(); }, spooler_.TcpServer(),
          notTaken + "a fila pede uma senha, e a impressão não pergunta senhas (\"", 0, true},
-        {"the spooler stopping mid-job", [] {}, stopping.Socket(),
-         notTaken + "o spooler parou antes de receber o trabalho inteiro, que não foi impresso (\"", 0, true},
-        {"the spooler answering late", [] {}, late.Socket(), unconfirmed + late.Socket() + mayHaveIt, 0, true, true},
         {"a TCP spooler not answering", [] {}, silent.Server(),
          "O spooler de impressão (" + silent.Server() +
              ") não respondeu em 1,5 s: \"Emissão dos Fretes\" não foi enviado.",
@@ -846,15 +838,207 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
                 }
                 EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
                 EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
-                if (c.printed) {
-                    EXPECT_NE(spooler_.NextJob(), "") << name;
-                } else {
-                    EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
-                }
+                EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
                 spooler_.Restore();
             }
     unsetenv("TULVA_SPOOLER_WAIT");
     UseSpooler(spooler_.Socket());
+    EXPECT_FALSE(spooler_.MoreJobs());
+}
+
+// The longest time the window's thread did not answer while `print` ran.
+template <class Print> double LongestUnanswered(Print print) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    const auto answered = [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+        last = now;
+    };
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, answered);
+    ticking.start(10);
+    print();
+    answered();
+    return longest;
+}
+
+// Every way the link or the spooler can fail a print, one stand-in for all
+// of them, on every printer: the words say what the spooler did with the
+// job as far as the host can know (a job sent whole is never said not
+// printed; without its answer, to look at the queue before printing again),
+// the copies the spooler kept match them, and the window never waits on the
+// spooler past the bound in all, plus a second, however the answers come.
+// A queue whose device drops the job, holds it for a password or cancels it
+// at once says so in its own words.
+TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound) {
+    using Fault = testsupport::SpoolerStandIn::Fault;
+    using std::chrono::milliseconds;
+    testsupport::SpoolerStandIn standIn(spooler_.Socket());
+    const std::string title = "\"Emissão dos Fretes\"";
+    const std::string mayHaveIt = ", e o trabalho pode ter sido recebido; veja a fila antes de imprimir de novo.";
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;  // on the stand-in, or the queue when `direct`
+        bool direct;
+        std::vector<std::string> words;  // parts of what is said; none: printed
+        int kept;                        // copies the backend kept
+    };
+    const Case cases[] = {
+        {"every answer late, each within the bound",
+         [&] { standIn.Set(Fault::LateAnswers, milliseconds(600)); },
+         false,
+         {"não respondeu em 1 s", "veja a fila antes de imprimir de novo."},
+         0},
+        {"the answers a byte at a time",
+         [&] { standIn.Set(Fault::ByteAtATime, milliseconds(100)); },
+         false,
+         {"não confirmou " + title, "não respondeu em 1 s" + mayHaveIt},
+         1},
+        {"no answer from the job on",
+         [&] { standIn.Set(Fault::SilentFromJob); },
+         false,
+         {"não confirmou " + title, "não respondeu em 1 s" + mayHaveIt},
+         1},
+        {"the link dropped after the whole job",
+         [&] { standIn.Set(Fault::DropAfterJob); },
+         false,
+         {"não confirmou " + title, "fechou a conexão sem responder" + mayHaveIt},
+         1},
+        {"the link dropped after part of the job",
+         [&] { standIn.Set(Fault::DropMidJob); },
+         false,
+         {"não recebeu " + title, "o spooler parou antes de receber o trabalho inteiro, que não foi impresso"},
+         0},
+        {"part of the answer",
+         [&] { standIn.Set(Fault::PartOfAnswer); },
+         false,
+         {"não confirmou " + title, "fechou a conexão sem responder" + mayHaveIt},
+         1},
+        {"the job's state never answered",
+         [&] { standIn.Set(Fault::NothingAfterJob); },
+         false,
+         {"recebeu " + title + " como a solicitação matricial-",
+          " (1 arquivo(s)), mas o spooler de impressão (" + standIn.Socket() +
+              ") não respondeu em 1 s sobre ela; veja a fila antes de imprimir de novo."},
+         1},
+        {"a slow link", [&] { standIn.Set(Fault::SlowLink, milliseconds(100)); }, false, {}, 1},
+        {"a device dropping the job",
+         [&] { spooler_.AbortJobsAtDevice("Printer on fire"); },
+         true,
+         {"A fila de impressão \"matricial\" descartou " + title + ": \"Printer on fire"},
+         0},
+        {"a device asking for a password",
+         [&] { spooler_.DeviceAsksPassword(); },
+         true,
+         {"A fila de impressão \"matricial\" não imprime " + title +
+          " por ora: seu dispositivo pede uma senha, e a impressão não pergunta senhas."},
+         0},
+        {"a device cancelling the job at once",
+         [&] { spooler_.DeviceCancels(); },
+         true,
+         {"A fila de impressão \"matricial\" descartou " + title + ": ele foi cancelado."},
+         0},
+    };
+    setenv("TULVA_SPOOLER_WAIT", "1", 1);
+    struct Route {
+        const char* name;
+        TRDDestino destino;
+        std::function<std::string()> print;  // what is said; empty: nothing
+    };
+    const Route routes[] = {
+        {"closed", TRDDestino::Impressora,
+         [&]() -> std::string {
+             try {
+                 printer_.Fechar();
+             } catch (const ERDprintError& e) {
+                 return e.Message();
+             }
+             return "";
+         }},
+        {"the preview's Imprime", TRDDestino::Visualizacao,
+         [&] {
+             std::string told;
+             RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
+             printer_.Fechar();
+             RDSetPreviewHook({});
+             return told;
+         }},
+    };
+    for (const Route& route : routes)
+        for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico})
+            for (const Case& c : cases) {
+                const std::string name =
+                    std::string(c.name) + (modelo == TRDModelo::EscP ? ", text, " : ", graphic, ") + route.name;
+                printer_.SetModelo(modelo);
+                printer_.SetDestino(route.destino);
+                c.setUp();
+                UseSpooler(c.direct ? spooler_.Socket() : standIn.Socket());
+                printer_.Abrir();
+                // More than the stand-in lets through before it fails a job.
+                for (int pagina = 1; pagina <= 50; ++pagina) {
+                    if (pagina > 1) printer_.NovaPagina();
+                    for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+                }
+                std::string said;
+                const double held = LongestUnanswered([&] { said = route.print(); });
+                if (c.words.empty()) {
+                    EXPECT_EQ(said, "") << name;
+                }
+                for (const std::string& part : c.words) EXPECT_THAT(said, HasSubstr(part)) << name;
+                EXPECT_THAT(said, ::testing::Not(::testing::AnyOf(HasSubstr("processing-to-stop-point"),
+                                                                  HasSubstr("(\"Success\")"))))
+                    << name;
+                EXPECT_LE(held, 2.0) << name;
+                EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
+                UseSpooler(spooler_.Socket());
+                if (c.kept == 1) {
+                    EXPECT_NE(spooler_.NextJob(), "") << name;
+                }
+                EXPECT_FALSE(spooler_.MoreJobs()) << name;
+                spooler_.Restore();
+                standIn.Set(Fault::None);
+            }
+    unsetenv("TULVA_SPOOLER_WAIT");
+}
+
+// A job still on its way over a slow link shows that it is sending, and
+// its "Cancelar" stops it: nothing is kept, and the words say so.
+TEST_F(RDprintEscPTest, AJobOnItsWayShowsItIsSendingAndCancelarStopsIt) {
+    testsupport::SpoolerStandIn standIn(spooler_.Socket());
+    standIn.Set(testsupport::SpoolerStandIn::Fault::SlowLink, std::chrono::milliseconds(100));
+    UseSpooler(standIn.Socket());
+    printer_.Abrir();
+    // Far longer on the link than the window waits to show it is sending,
+    // and more than the connection's buffers hold.
+    for (int pagina = 1; pagina <= 2000; ++pagina) {
+        if (pagina > 1) printer_.NovaPagina();
+        for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
+    }
+    std::string shown;
+    QTimer cancelling;
+    QObject::connect(&cancelling, &QTimer::timeout, [&] {
+        auto* sending = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!sending || !shown.empty()) return;
+        shown = sending->labelText().toStdString();
+        QPushButton* cancelar = sending->findChild<QPushButton*>();
+        ASSERT_NE(cancelar, nullptr);
+        EXPECT_EQ(cancelar->text().toStdString(), "Cancelar");
+        tulva::testing::WindowClick(cancelar, cancelar->rect().center());
+    });
+    cancelling.start(10);
+    try {
+        printer_.Fechar();
+        ADD_FAILURE() << "printed";
+    } catch (const ERDprintError& e) {
+        EXPECT_EQ(e.Message(),
+                  "O envio de \"Emissão dos Fretes\" à fila de impressão \"matricial\" foi cancelado antes "
+                  "de o trabalho ir inteiro: ele não foi impresso.");
+    }
+    EXPECT_EQ(shown, "Enviando \"Emissão dos Fretes\" ao spooler de impressão…");
+    UseSpooler(spooler_.Socket());
+    EXPECT_EQ(spooler_.PendingJobs(), 0);
     EXPECT_FALSE(spooler_.MoreJobs());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/ppReport.h"
 #include "platform/report/qrPreview.h"
 #include "platform/report/qrReport.h"
+#include "platform/report/Spooler.h"
 #include "tests/support/PrintSpooler.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowInput.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -79,9 +81,10 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
     unsetenv("TULVA_PDF_DIR");
     const std::string queue = "A fila de impressão \"laser\" ";
     const std::string notTaken = queue + "não recebeu \"Nomes\": ";
-    const testsupport::SpoolerStoppingMidJob stopping(spooler_.Socket(), 2048);
-    const testsupport::SpoolerStoppingMidJob late(spooler_.Socket(), 2048,
-                                                  testsupport::SpoolerStoppingMidJob::Then::AnswersLate);
+    testsupport::SpoolerStandIn stopping(spooler_.Socket());
+    stopping.Set(testsupport::SpoolerStandIn::Fault::DropMidJob);
+    testsupport::SpoolerStandIn late(spooler_.Socket());
+    late.Set(testsupport::SpoolerStandIn::Fault::SilentFromJob);
     const testsupport::SilentSpooler silent;
     const std::string nowhere = folder_.File("no-spooler.sock");
     const std::string pdfFolder = folder_.File("pdf");
@@ -105,7 +108,7 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         {"the queue stopped", [&] { spooler_.Stop("paper jam"); }, spooler_.Socket(),
          queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"paper jam\".", false, 1},
         {"the queue holding every job", [&] { spooler_.HoldJobs(); }, spooler_.Socket(),
-         queue + "retém \"Nomes\" até que o liberem: a fila retém cada trabalho até que o liberem.", false, 1},
+         queue + "não imprime \"Nomes\" por ora: ela retém cada trabalho até que o liberem.", false, 1},
         {"the queue's device failing", [&] { spooler_.FailDevice("tampa aberta"); }, spooler_.Socket(),
          queue + "está parada e retém \"Nomes\" até voltar a imprimir: \"tampa aberta\".", false, 1},
         {"the spooler answering late", [] {}, late.Socket(),
@@ -152,6 +155,38 @@ TEST_F(PreviewPrint, EveryPreviewTellsWhatBecameOfItsPrint) {
         }
     }
     unsetenv("TULVA_SPOOLER_WAIT");
+}
+
+// TULVA_SPOOLER_WAIT is read as written, whatever the locale (a decimal
+// comma locale here); a setting that cannot be used is told once, naming
+// it, and the default holds.
+TEST(SpoolerWaitSetting, IsReadAsWrittenAndOneThatCannotBeUsedIsToldOnce) {
+    const std::string localeBefore = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "pt_BR.UTF-8"), nullptr) << "the pt_BR.UTF-8 locale is missing: locale-gen it";
+    struct Case {
+        std::string setting;
+        double bound;
+        bool told;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5, false}, {"1", 1, false},   {"300", 300, false}, {"0", 15, true},    {"-5", 15, true},
+        {"abc", 15, true},   {"1e9", 15, true}, {"inf", 15, true},   {"nan", 15, true},  {"10000", 15, true},
+        {"1,5", 15, true},   {"0.5", 15, true}, {"", 15, true},      {"15 s", 15, true}, {"300.5", 15, true},
+    };
+    for (const Case& c : cases) {
+        setenv("TULVA_SPOOLER_WAIT", c.setting.c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(SilenceBound(), c.bound) << c.setting;
+        EXPECT_EQ(SilenceBound(), c.bound) << c.setting;
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told, c.told ? "TULVA_SPOOLER_WAIT=\"" + c.setting +
+                                     "\" não é um número de segundos de 1 a 300: a impressão espera o spooler 15 s.\n"
+                               : "")
+            << c.setting;
+    }
+    unsetenv("TULVA_SPOOLER_WAIT");
+    EXPECT_EQ(SilenceBound(), 15);
+    std::setlocale(LC_ALL, localeBefore.c_str());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -69,6 +70,20 @@ public:
               "echo \"ERROR: $(cat \"${DEVICE_URI#fail:}\")\" >&2\n"
               "exit 1\n");
         fs::permissions(root / "bin/backend/fail", fs::perms::owner_all);
+        // A device that takes seconds to print each job.
+        Write(root / "bin/backend/slow",
+              "#!/bin/sh\n"
+              "[ $# -eq 0 ] && { echo 'direct slow \"Unknown\" \"Keeps each job slowly\"'; exit 0; }\n"
+              "sleep 3\n"
+              "jobs=${DEVICE_URI#slow:}\n"
+              "cat ${6:+\"$6\"} >\"$jobs/.job-$1\" && mv \"$jobs/.job-$1\" \"$jobs/job-$1\"\n");
+        fs::permissions(root / "bin/backend/slow", fs::perms::owner_all);
+        // A device that asks each job for a password, or cancels it.
+        for (const auto& [name, code] : {std::pair{"auth", "2"}, std::pair{"cancel", "5"}}) {
+            Write(root / "bin/backend" / name, std::string("#!/bin/sh\n[ $# -eq 0 ] && { echo 'direct ") + name +
+                                                   " \"Unknown\" \"Ends each job\"'; exit 0; }\nexit " + code + "\n");
+            fs::permissions(root / "bin/backend" / name, fs::perms::owner_all);
+        }
         const std::string r = root.string();
         Write(root / "cups-files.conf", "ServerRoot " + r + "\nServerBin " + r + "/bin\nRequestRoot " + r +
                                             "/spool\nTempDir " + r + "/spool/temp\nCacheDir " + r +
@@ -153,9 +168,7 @@ public:
         const std::string fault = folder_.File("device-fault");
         Write(fault, words);
         SetDevice("fail:" + fault);
-        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
-            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, "stop-printer");
-        });
+        SetErrorPolicy("stop-printer");
         http_t* connection = Connect();
         cupsPrintFile2(connection, queue_.c_str(), fault.c_str(), "failing", 0, nullptr);
         httpClose(connection);
@@ -163,6 +176,20 @@ public:
         if (!Stopped()) ADD_FAILURE() << "the failing device did not stop the queue: " << Log();
         Administer(IPP_OP_PURGE_JOBS);
     }
+    // The queue's device fails each job in these words, and the queue
+    // drops the job and goes on.
+    void AbortJobsAtDevice(const std::string& words) {
+        const std::string fault = folder_.File("device-fault");
+        Write(fault, words);
+        SetDevice("fail:" + fault);
+        SetErrorPolicy("abort-job");
+    }
+    // The queue's device takes seconds to print each job.
+    void SlowDevice() { SetDevice("slow:" + (folder_.Path() / "jobs").string()); }
+    // The queue's device asks each job for a password: the queue holds it.
+    void DeviceAsksPassword() { SetDevice("auth:"); }
+    // The queue's device cancels each job at once.
+    void DeviceCancels() { SetDevice("cancel:"); }
     // The queue stops for the reason and holds the jobs it takes.
     void Stop(const std::string& reason) {
         Administer(IPP_OP_PAUSE_PRINTER, [&](ipp_t* request) {
@@ -177,6 +204,7 @@ public:
     void Restore() {
         UsePolicy("default");
         SetDevice("keep:" + (folder_.Path() / "jobs").string());
+        SetErrorPolicy("stop-printer");
         Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
             ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-hold-until-default", nullptr, "no-hold");
         });
@@ -265,6 +293,12 @@ private:
         });
     }
 
+    void SetErrorPolicy(const char* policy) {
+        Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, [&](ipp_t* request) {
+            ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, policy);
+        });
+    }
+
     bool Stopped() const {
         http_t* connection = Connect();
         char uri[HTTP_MAX_URI];
@@ -300,16 +334,29 @@ private:
     int jobs_ = 0;
 };
 
-// In front of a spooler's socket: passes each connection on until a client
-// has sent more than `bytes` on one (a job coming in), and then stops (it
-// closes the connection), as a spooler that stops while a job comes in,
-// or, answering late, passes the job on but none of the spooler's answers.
-class SpoolerStoppingMidJob {
+// Between a spooler's socket and its clients: one stand-in for the ways a
+// link or a spooler fails a print, the fault set for each row. The job is
+// the request that takes a connection past kJobBytes from the client;
+// delays are given by the row, relative to the print's bound.
+class SpoolerStandIn {
 public:
-    enum class Then { Stops, AnswersLate };
+    static constexpr std::size_t kJobBytes = 2048;
+    static constexpr std::size_t kAnswerPart = 40;
+    static constexpr std::size_t kSlowLinkBytes = 1024;
 
-    SpoolerStoppingMidJob(const std::string& spooler, std::size_t bytes, Then then = Then::Stops)
-        : spooler_(spooler), bytes_(bytes), then_(then) {
+    enum class Fault {
+        None,
+        LateAnswers,      // every answer passed `delay` after it came
+        ByteAtATime,      // the job's answer and those after, a byte every `delay`
+        DropAfterJob,     // the job passed whole, the link closed instead of its answer
+        DropMidJob,       // the link closed with part of the job passed, the rest unread
+        SilentFromJob,    // the job passed whole, no answer from it on
+        PartOfAnswer,     // kAnswerPart bytes of the job's answer, then the link closed
+        NothingAfterJob,  // the job's answer passed, no answer after it (the job's state)
+        SlowLink,         // the client's bytes taken kSlowLinkBytes every `delay`
+    };
+
+    explicit SpoolerStandIn(const std::string& spooler) : spooler_(spooler) {
         listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un address = Address(Socket());
         if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
@@ -317,17 +364,24 @@ public:
             ADD_FAILURE() << "cannot listen on " << Socket();
         relay_ = std::thread([this] { Run(); });
     }
-    ~SpoolerStoppingMidJob() {
+    ~SpoolerStandIn() {
         stop_ = true;
         relay_.join();
         close(listening_);
     }
-    SpoolerStoppingMidJob(const SpoolerStoppingMidJob&) = delete;
-    SpoolerStoppingMidJob& operator=(const SpoolerStoppingMidJob&) = delete;
+    SpoolerStandIn(const SpoolerStandIn&) = delete;
+    SpoolerStandIn& operator=(const SpoolerStandIn&) = delete;
 
-    std::string Socket() const { return folder_.File("stopping.sock"); }
+    // For the connections that come after.
+    void Set(Fault fault, std::chrono::milliseconds delay = {}) {
+        fault_ = fault;
+        delay_ = delay.count();
+    }
+    std::string Socket() const { return folder_.File("stand-in.sock"); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static sockaddr_un Address(const std::string& path) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -335,18 +389,10 @@ private:
         return address;
     }
 
-    // Whether the thread may wait on fd again (it is open, nothing to end).
-    bool Wait(pollfd* fds, nfds_t count) const {
-        while (!stop_) {
-            const int ready = poll(fds, count, 20);
-            if (ready != 0) return ready > 0;
-        }
-        return false;
-    }
-
     void Run() {
-        pollfd listening{listening_, POLLIN, 0};
-        while (Wait(&listening, 1)) {
+        while (!stop_) {
+            pollfd listening{listening_, POLLIN, 0};
+            if (poll(&listening, 1, 20) <= 0) continue;
             const int client = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0) Relay(client);
         }
@@ -355,30 +401,69 @@ private:
     // One connection at a time: a client of the spooler sends one request
     // at a time on one.
     void Relay(int client) {
+        const Fault fault = fault_;
+        const auto delay = std::chrono::milliseconds(delay_.load());
         const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un address = Address(spooler_);
-        std::size_t sent = 0;
-        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            pollfd ends[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-            char buffer[4096];
-            while ((sent <= bytes_ || then_ == Then::AnswersLate) && Wait(ends, 2)) {
-                const bool fromClient = ends[0].revents != 0;
-                const ssize_t n = read(fromClient ? client : server, buffer, sizeof buffer);
-                if (n <= 0) break;
-                // The answer comes after the client stopped waiting: never.
-                if (!fromClient && sent > bytes_) continue;
-                if (send(fromClient ? server : client, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) break;
-                if (fromClient) sent += static_cast<std::size_t>(n);
-            }
-        }
+        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            Pass(client, server, fault, delay);
         close(server);
         close(client);
     }
 
-    TempFolder folder_{"spooler-stopping"};
+    // Returns when either end closes, or the fault closes the link.
+    void Pass(int client, int server, Fault fault, std::chrono::milliseconds delay) {
+        std::size_t fromClient = 0, answeredAfterJob = 0;
+        bool jobAnswered = false, askedAfterJob = false;
+        std::string held;  // the spooler's bytes not yet passed on
+        Clock::time_point passAt{}, readClientAt{};
+        char buffer[4096];
+        while (!stop_) {
+            const bool job = fromClient > kJobBytes;
+            const Clock::time_point now = Clock::now();
+            pollfd ends[] = {{client, static_cast<short>(now >= readClientAt ? POLLIN : 0), 0}, {server, POLLIN, 0}};
+            if (poll(ends, 2, 5) < 0 || (ends[0].revents & (POLLHUP | POLLERR))) return;
+            if (ends[0].revents & POLLIN) {
+                // Stopping mid-job, the rest of the job is left unread.
+                const std::size_t most = fault == Fault::SlowLink     ? kSlowLinkBytes
+                                         : fault == Fault::DropMidJob ? kJobBytes + 1 - fromClient
+                                                                      : sizeof buffer;
+                const ssize_t n = read(client, buffer, most);
+                if (n <= 0 || send(server, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL) != n) return;
+                fromClient += static_cast<std::size_t>(n);
+                askedAfterJob = jobAnswered;
+                if (fault == Fault::SlowLink) readClientAt = Clock::now() + delay;
+                if (fault == Fault::DropMidJob && fromClient > kJobBytes) return;
+            }
+            if (ends[1].revents & POLLIN) {
+                const ssize_t n = read(server, buffer, sizeof buffer);
+                if (n <= 0) return;
+                if (job && fault == Fault::DropAfterJob) return;
+                const bool withheld =
+                    job && (fault == Fault::SilentFromJob || (fault == Fault::NothingAfterJob && askedAfterJob));
+                if (!withheld) {
+                    if (held.empty()) passAt = Clock::now() + (fault == Fault::LateAnswers ? delay : delay.zero());
+                    held.append(buffer, static_cast<std::size_t>(n));
+                }
+                if (job) jobAnswered = true;
+            }
+            const bool dribble = fault == Fault::ByteAtATime && job;
+            if (!held.empty() && Clock::now() >= passAt) {
+                std::size_t passing = dribble ? 1 : held.size();
+                if (fault == Fault::PartOfAnswer && job) passing = std::min(passing, kAnswerPart - answeredAfterJob);
+                if (send(client, held.data(), passing, MSG_NOSIGNAL) != static_cast<ssize_t>(passing)) return;
+                held.erase(0, passing);
+                if (job) answeredAfterJob += passing;
+                if (fault == Fault::PartOfAnswer && answeredAfterJob >= kAnswerPart) return;
+                if (dribble) passAt = Clock::now() + delay;
+            }
+        }
+    }
+
+    TempFolder folder_{"spooler-stand-in"};
     std::string spooler_;
-    std::size_t bytes_;
-    Then then_;
+    std::atomic<Fault> fault_{Fault::None};
+    std::atomic<long> delay_{0};
     int listening_ = -1;
     std::atomic<bool> stop_{false};
     std::thread relay_;

@@ -282,8 +282,10 @@ HostScript::Outcome HostScript::Print(const std::string& layout) {
     const TRDprint& printer = *window_.Fretes()->RDprint1;
     const std::string printed =
         std::to_string(printer.Paginas()) + " page(s), " + std::to_string(printer.Itens().size()) + " item(s)";
-    const std::string& pdf = printer.PdfEmVezDaImpressora();
-    return {true, pdf.empty() ? printed : printed + "; not on the printer: written as PDF to " + pdf};
+    const std::string pdf = printer.PdfEmVezDaImpressora();
+    if (!pdf.empty()) return {true, printed + "; not on the printer: written as PDF to " + pdf};
+    const std::string& queued = printer.NaFilaSemImprimir();
+    return {true, queued.empty() ? printed : printed + "; " + queued};
 }
 
 HostScript::Outcome HostScript::PressKeys(const std::string& keys) {

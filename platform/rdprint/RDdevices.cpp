@@ -154,8 +154,6 @@ PrintedWhere Envia(const Job& job) {
                                 : ImprimeGrafico(espera, job)};
 }
 
-std::optional<PdfInPrinterPlace> Imprime(const Job& job) { return Envia(job).pdf; }
-
 void GravaTexto(const Job& job, const std::string& arquivo) {
     ExigeArquivo(arquivo, "texto");
     const std::string texto = TextoDoTrabalho(job);

@@ -105,8 +105,6 @@ void GravaRegistro(const Job& job, const std::string& arquivo);
 // raises with the spooler's words when it does not print the job
 // (Spooler.h).
 PrintedWhere Envia(const Job& job);
-// Envia's PDF written in the printer's place, if any.
-std::optional<PdfInPrinterPlace> Imprime(const Job& job);
 void Visualiza(const Job& job);
 
 // The plain text of the job (UTF-8): one line per form line, a column per

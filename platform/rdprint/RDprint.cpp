@@ -92,7 +92,7 @@ void TRDprint::SetTamanhoQteColunas(int value) {
 void TRDprint::Abrir() {
     if (aberto_) throw ERDprintError("Já há um trabalho de impressão aberto.");
     itens_.clear();
-    pdfEmVez_.clear();
+    ondeFoi_ = {};
     linhasDaPagina_.resize(static_cast<std::size_t>(linhas_));
     EsvaziaLinhasDaPagina();
     paginas_ = 1;
@@ -211,7 +211,7 @@ void TRDprint::Fechar() {
             break;
         case TRDDestino::Impressora:
             if (job.paginas == 0) break;
-            if (const auto pdf = rdengine::Imprime(job)) pdfEmVez_ = pdf->path;
+            ondeFoi_ = rdengine::Envia(job);
             break;
         case TRDDestino::ArquivoPdf: rdengine::GravaPdf(job, arquivo_); break;
         case TRDDestino::ArquivoTexto: rdengine::GravaTexto(job, arquivo_); break;

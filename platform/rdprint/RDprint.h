@@ -14,6 +14,7 @@
 // too long for its place is cut where, on paper, it would pass the right
 // edge or reach the next text on its line.
 
+#include "platform/report/PrintDestination.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Platform.h"
 #include "platform/rtl/SysUtils.h"
@@ -149,7 +150,10 @@ public:
     // place (PrintDestination.h: TULVA_PDF_DIR set, or no printer at all),
     // for the caller to tell; empty when it reached the printer or went
     // elsewhere.
-    const std::string& PdfEmVezDaImpressora() const { return pdfEmVez_; }
+    std::string PdfEmVezDaImpressora() const { return ondeFoi_.pdf ? ondeFoi_.pdf->path : std::string(); }
+    // The queue's words for the last job closed when it took the job but
+    // had not printed it yet; empty otherwise.
+    const std::string& NaFilaSemImprimir() const { return ondeFoi_.queued; }
 
     // The items of the open job, or of the last one closed (none after
     // Descarta).
@@ -175,7 +179,7 @@ private:
     bool aberto_ = false;
     int paginas_ = 0;
     std::vector<TRDItem> itens_;
-    std::string pdfEmVez_;
+    PrintedWhere ondeFoi_;
     // The line an item is tried on, kept so that no item allocates it.
     std::vector<rdengine::Trecho> linhaEmEnsaio_;
     // The open page's lines, each with its items (places in itens_) and

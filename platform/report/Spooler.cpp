@@ -12,7 +12,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cerrno>
 #include <cmath>
@@ -59,11 +58,10 @@ std::string Seconds(double seconds) {
     return written + " s";
 }
 
-// A number of seconds as written, whatever the locale.
+// A number of seconds as a setting writes it, with a point.
 std::optional<double> SecondsWritten(std::string_view text) {
     double seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) return std::nullopt;
+    if (ReadNumber(text, '.', seconds) != NumberReading::Number || !std::isfinite(seconds)) return std::nullopt;
     return seconds;
 }
 

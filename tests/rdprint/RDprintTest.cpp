@@ -924,6 +924,12 @@ TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound
               ") não respondeu em 1 s sobre ela; veja a fila antes de imprimir de novo."},
          1},
         {"a slow link", [&] { standIn.Set(Fault::SlowLink, milliseconds(100)); }, false, {}, 1},
+        {"a device slow to print",
+         [&] { spooler_.SlowDevice(); },
+         true,
+         {"A fila de impressão \"matricial\" recebeu " + title + " como a solicitação matricial-",
+          " (1 arquivo(s)), que ainda não foi impressa."},
+         1},
         {"a device dropping the job",
          [&] { spooler_.AbortJobsAtDevice("Printer on fire"); },
          true,
@@ -955,7 +961,7 @@ TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound
              } catch (const ERDprintError& e) {
                  return e.Message();
              }
-             return "";
+             return printer_.NaFilaSemImprimir();
          }},
         {"the preview's Imprime", TRDDestino::Visualizacao,
          [&] {

@@ -759,6 +759,34 @@ TEST_F(RDprintEscPTest, AJobTheSpoolerDoesNotTakeIsRefusedWithItsReason) {
     EXPECT_FALSE(spooler_.MoreJobs());
 }
 
+// The printer sends the job when it closes, or when the preview's "Imprime"
+// is clicked: what is said is the error, the queue's words for a job it
+// took but has not printed yet, or the box the click opens; empty: nothing.
+struct PrintRoute {
+    const char* name;
+    TRDDestino destino;
+    std::string (*print)(TRDprint& printer);
+};
+const PrintRoute kPrintRoutes[] = {
+    {"closed", TRDDestino::Impressora,
+     [](TRDprint& printer) -> std::string {
+         try {
+             printer.Fechar();
+         } catch (const ERDprintError& e) {
+             return e.Message();
+         }
+         return printer.NaFilaSemImprimir();
+     }},
+    {"the preview's Imprime", TRDDestino::Visualizacao,
+     [](TRDprint& printer) {
+         std::string told;
+         RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
+         printer.Fechar();
+         RDSetPreviewHook({});
+         return told;
+     }},
+};
+
 // Whatever the spooler makes of a job, the text printer and the graphic one
 // say it in the same words, closed or from the preview, at once (a queue
 // asking for a password fails, never waits for one).
@@ -794,33 +822,7 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
          0, false},
     };
     setenv("TULVA_SPOOLER_WAIT", "1.5", 1);
-    // The printer sent the job when it closes, or the preview's "Imprime"
-    // clicked: what the error says, or the box the click opens.
-    struct Route {
-        const char* name;
-        TRDDestino destino;
-        std::function<std::string()> print;
-    };
-    const Route routes[] = {
-        {"closed", TRDDestino::Impressora,
-         [&]() -> std::string {
-             try {
-                 printer_.Fechar();
-             } catch (const ERDprintError& e) {
-                 return e.Message();
-             }
-             return "printed";
-         }},
-        {"the preview's Imprime", TRDDestino::Visualizacao,
-         [&] {
-             std::string told;
-             RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
-             printer_.Fechar();
-             RDSetPreviewHook({});
-             return told;
-         }},
-    };
-    for (const Route& route : routes)
+    for (const PrintRoute& route : kPrintRoutes)
         for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico})
             for (const Case& c : cases) {
                 if (modelo == TRDModelo::Grafico && !c.paintedToo) continue;
@@ -836,7 +838,7 @@ TEST_F(RDprintEscPTest, EveryPrinterSaysWhatTheSpoolerDidWithTheJob) {
                     if (pagina > 1) printer_.NovaPagina();
                     for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
                 }
-                EXPECT_THAT(route.print(), ::testing::StartsWith(c.message)) << name;
+                EXPECT_THAT(route.print(printer_), ::testing::StartsWith(c.message)) << name;
                 EXPECT_EQ(printer_.PdfEmVezDaImpressora(), "") << name;
                 EXPECT_EQ(spooler_.PendingJobs(), c.jobsKept) << name;
                 spooler_.Restore();
@@ -948,31 +950,7 @@ TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound
          0},
     };
     setenv("TULVA_SPOOLER_WAIT", "1", 1);
-    struct Route {
-        const char* name;
-        TRDDestino destino;
-        std::function<std::string()> print;  // what is said; empty: nothing
-    };
-    const Route routes[] = {
-        {"closed", TRDDestino::Impressora,
-         [&]() -> std::string {
-             try {
-                 printer_.Fechar();
-             } catch (const ERDprintError& e) {
-                 return e.Message();
-             }
-             return printer_.NaFilaSemImprimir();
-         }},
-        {"the preview's Imprime", TRDDestino::Visualizacao,
-         [&] {
-             std::string told;
-             RDSetPreviewHook([&](TRDPreview&) { told = tulva::testing::WindowClickButtonReadingMessage("&Imprime"); });
-             printer_.Fechar();
-             RDSetPreviewHook({});
-             return told;
-         }},
-    };
-    for (const Route& route : routes)
+    for (const PrintRoute& route : kPrintRoutes)
         for (const TRDModelo modelo : {TRDModelo::EscP, TRDModelo::Grafico})
             for (const Case& c : cases) {
                 const std::string name =
@@ -988,7 +966,7 @@ TEST_F(RDprintEscPTest, EveryStandInAndQueueSaysWhatBecameOfTheJobWithinTheBound
                     for (int linha = 1; linha <= 3; ++linha) printer_.Imprime(linha, 1, "0123456789ABCDEFGHIJ");
                 }
                 std::string said;
-                const double held = LongestUnanswered([&] { said = route.print(); });
+                const double held = LongestUnanswered([&] { said = route.print(printer_); });
                 if (c.words.empty()) {
                     EXPECT_EQ(said, "") << name;
                 }

@@ -618,14 +618,7 @@ TEST_F(GrupoIcmsBeneficioFiscal, AnAmountOfAThousandTakesEveryKey) {
             InItem(200, 3, [&](TF_Grupo_Icms_Item& editor) {
                 InBenefit(editor, Modo::Altera, [&](TF_Grupo_Icms_Item_BeneficioFiscal& form) {
                     EachAmount(form, *form.MainTable, [&](TDBEdit& field) {
-                        if (field.DataField() == percentage) return;
-                        const std::string shown = field.Text();
-                        const int beeps = VclScript::BeepCount();
-                        way.keys(shown);
-                        EXPECT_EQ(field.Text(), way.typed(shown));
-                        EXPECT_EQ(VclScript::BeepCount(), beeps);
-                        typed[field.DataField()] = field.Text();
-                        KeyboardKey(Qt::Key_Tab);
+                        if (field.DataField() != percentage) typed[field.DataField()] = TypeOverAmount(field, way);
                     });
                     WindowClick(form.B_Grava);
                 });

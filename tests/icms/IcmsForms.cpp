@@ -185,6 +185,17 @@ const std::vector<IcmsForms::TThousandsKeys>& IcmsForms::ThousandsKeys() {
     return ways;
 }
 
+std::string IcmsForms::TypeOverAmount(TDBEdit& field, const TThousandsKeys& way) {
+    const std::string shown = field.Text();
+    const int beeps = VclScript::BeepCount();
+    way.keys(shown);
+    EXPECT_EQ(field.Text(), way.typed(shown));
+    EXPECT_EQ(VclScript::BeepCount(), beeps);
+    const std::string typed = field.Text();
+    KeyboardKey(Qt::Key_Tab);
+    return typed;
+}
+
 double IcmsForms::TypedAmount(std::string text) {
     std::erase(text, LibraryFormatSettings().ThousandSeparator);
     return StrToFloat(text, LibraryFormatSettings());

@@ -56,6 +56,9 @@ protected:
     };
     // At the start and at the end, digits, Backspace and the comma.
     static const std::vector<TThousandsKeys>& ThousandsKeys();
+    // The way's keys over the amount in focus, none refused, then Tab: the
+    // text it showed as it was left.
+    static std::string TypeOverAmount(TDBEdit& field, const TThousandsKeys& way);
     // The number an amount's text stands for, thousand separators or not.
     static double TypedAmount(std::string text);
     // Visits each amount of the form's data set (a number field with a

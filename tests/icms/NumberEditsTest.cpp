@@ -205,14 +205,7 @@ TEST_F(NumberEditSaves, AnAmountOfAThousandTakesEveryKey) {
             std::map<std::string, std::string> typed;  // column -> text typed
             InStoredItem(100, 10, [&](TF_Grupo_Icms_Item& editor) {
                 EachAmount(editor, *editor.MainTable, [&](TDBEdit& field) {
-                    if (percentages.contains(field.DataField())) return;
-                    const std::string shown = field.Text();
-                    const int beeps = VclScript::BeepCount();
-                    way.keys(shown);
-                    EXPECT_EQ(field.Text(), way.typed(shown));
-                    EXPECT_EQ(VclScript::BeepCount(), beeps);
-                    typed[field.DataField()] = field.Text();
-                    Key(Qt::Key_Tab);
+                    if (!percentages.contains(field.DataField())) typed[field.DataField()] = TypeOverAmount(field, way);
                 });
                 WindowClick(editor.B_Grava);
                 EXPECT_NE(editor.ModalResult(), mrNone) << "saved";

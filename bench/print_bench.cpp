@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
         std::printf("%d bills of layout 1, %zu items, median of %d rounds\n", kBills, printer.Itens().size(), rounds);
         std::printf("print routine to the job's record: %8.2f ms\n", print * 1000);
         std::printf("printf of the same items to a file: %8.2f ms\n", bare * 1000);
-        std::printf("ratio: %.2f (aim: at most 3)\n", print / bare);
+        std::printf("ratio: %.2f (aim: at most 2.5)\n", print / bare);
 
         delete std::exchange(F_Fretes_CTRC, nullptr);
         delete std::exchange(DataModule_Library, nullptr);
